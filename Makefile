@@ -1,0 +1,48 @@
+# The front door: every target installs what is missing, then drives CMake.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+export CCACHE_NOHASHDIR := 1
+export CCACHE_DIR ?= $(CURDIR)/build/ccache
+
+.PHONY: all deps release debug-test run test bench screenshot clean
+
+all: release
+
+deps:
+	@bash scripts/install-deps.sh
+
+release: deps
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLW_BUILD_BENCH=ON -DLW_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: release
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  $(RELEASE_DIR)/bin/loomwright; \
+	else \
+	  echo "No display: starting Loomwright on a virtual one."; \
+	  xvfb-run -a -s "-screen 0 1280x800x24" $(RELEASE_DIR)/bin/loomwright; \
+	fi
+
+debug-test: deps
+	@start=$$(date +%s); \
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLW_SANITIZE=ON >/dev/null && \
+	cmake --build $(TEST_DIR) -j $(JOBS) && \
+	echo "Build took $$(( $$(date +%s) - start )) s"
+
+# One CTest run under a virtual display: tests labelled "gui" use it, the
+# others have DISPLAY removed and so run truly headless.
+test: debug-test
+	@cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x800x24" \
+	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: release
+	@bash scripts/run-benchmarks.sh $(RELEASE_DIR)
+
+screenshot: release
+	@bash scripts/install-deps.sh --screenshot
+	@bash scripts/screenshot.sh $(RELEASE_DIR) build/screenshot.png
+
+clean:
+	rm -rf build

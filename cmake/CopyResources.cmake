@@ -1,0 +1,11 @@
+# cmake -DSOURCE=<Resources> -DDEST=<share/loomwright> -P CopyResources.cmake
+file(MAKE_DIRECTORY "${DEST}")
+file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
+foreach(rel IN LISTS files)
+  if(rel STREQUAL "CMakeLists.txt" OR rel MATCHES "(^|/)\\.gitkeep$")
+    continue()
+  endif()
+  get_filename_component(dir "${DEST}/${rel}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY_FILE "${SOURCE}/${rel}" "${DEST}/${rel}" ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those missing.
+# A second run finds nothing to do and never touches the network.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config ccache
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev zlib1g-dev libminizip-dev libpcre3-dev
+  libtinyxml-dev libjsoncpp-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev
+  libcurl4-openssl-dev libglib2.0-dev
+  libx11-dev libgdk-pixbuf-2.0-dev
+  xvfb xauth wget
+  vsftpd openssh-server openssl
+)
+
+# "make screenshot" draws window frames with a window manager.
+if [[ "${1:-}" == "--screenshot" ]]; then
+  PACKAGES+=(openbox)
+fi
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+done
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+  exit 0
+fi
+
+echo "install-deps: missing packages: ${missing[*]}"
+SUDO=()
+if [[ $(id -u) -ne 0 ]]; then
+  SUDO=(sudo)
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+APT_OPTS=(-y -q --no-install-recommends -o DPkg::Lock::Timeout=600)
+if ! "${SUDO[@]}" apt-get update -q -o DPkg::Lock::Timeout=600; then
+  echo "install-deps: cannot reach the package archive; still missing: ${missing[*]}" >&2
+  exit 1
+fi
+if ! "${SUDO[@]}" apt-get install "${APT_OPTS[@]}" "${missing[@]}"; then
+  echo "install-deps: installing failed; still missing: ${missing[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,89 @@
+#include "TestEnvironment.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <ftw.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return remove(path);
+}
+
+void MakeParents(const std::string& file)
+{
+    for (size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1))
+        mkdir(file.substr(0, slash).c_str(), 0755);
+}
+}
+
+bool RemoveTree(const std::string& path)
+{
+    return nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+std::string ReadFileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TestEnvironment::TestEnvironment()
+{
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lwtest-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder");
+    m_sRoot = pattern + "/";
+    m_sHome = m_sRoot + "home/";
+    mkdir(m_sHome.c_str(), 0700);
+    SetVariable("HOME", m_sHome);
+    SetVariable("XDG_DATA_HOME", m_sHome + ".local/share");
+    SetVariable("XDG_CONFIG_HOME", m_sHome + ".config");
+    SetVariable("LOOMWRIGHT_RESOURCES", ResourcesFolder());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    for (const auto& [name, value] : m_mSaved)
+    {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    RemoveTree(m_sRoot);
+}
+
+std::string TestEnvironment::ResourcesFolder()
+{
+    return LW_TEST_RESOURCES "/";
+}
+
+void TestEnvironment::SetVariable(const std::string& name, const std::optional<std::string>& value)
+{
+    if (m_mSaved.find(name) == m_mSaved.end())
+    {
+        const char* old = getenv(name.c_str());
+        m_mSaved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+std::string TestEnvironment::WriteFile(const std::string& relative, const std::string& content)
+{
+    std::string path = m_sRoot + relative;
+    MakeParents(path);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
