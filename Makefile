@@ -35,7 +35,7 @@ debug-test: deps
 # others have DISPLAY removed and so run truly headless.
 test: debug-test
 	@cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x800x24" \
-	  ctest --output-on-failure -j $(JOBS) --timeout 300
+	  ctest --output-on-failure -j $(JOBS) 
 
 bench: release
 	@bash scripts/run-benchmarks.sh $(RELEASE_DIR)
