@@ -38,6 +38,7 @@ test: debug-test
 	  ctest --output-on-failure -j $(JOBS) 
 
 bench: release
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/run-benchmarks.sh $(RELEASE_DIR)
 
 screenshot: release
