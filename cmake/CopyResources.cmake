@@ -2,7 +2,8 @@
 file(MAKE_DIRECTORY "${DEST}")
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
 foreach(rel IN LISTS files)
-  if(rel STREQUAL "CMakeLists.txt" OR rel MATCHES "(^|/)\\.gitkeep$")
+  # seed/ holds the SQL text of the seed database, which is built, not copied.
+  if(rel STREQUAL "CMakeLists.txt" OR rel MATCHES "(^|/)\\.gitkeep$" OR rel MATCHES "^seed/")
     continue()
   endif()
   get_filename_component(dir "${DEST}/${rel}" DIRECTORY)
