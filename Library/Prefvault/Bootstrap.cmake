@@ -1,0 +1,8 @@
+# The settings bootstrap: file-system layer, application row, settings helper
+# with its schema upgrade, and the editor-option and program-setting records.
+target_sources(prefvault PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/FSFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/LinuxVer/FSLinux.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/LinuxVer/UtilFuncs.cpp
+)
+target_link_libraries(prefvault PUBLIC lw_wx_base)

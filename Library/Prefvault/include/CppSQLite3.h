@@ -1,0 +1,231 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+// A thin object layer over SQLite. Every failure is thrown as a
+// CppSQLite3Exception; nothing here logs or returns an error value.
+
+#define CPPSQLITE_ERROR 1000
+
+class CppSQLite3Exception
+{
+public:
+    // With bDeleteMsg set, szErrMess was allocated by SQLite and is freed
+    // once the message is built.
+    CppSQLite3Exception(int iErrCode, const char* szErrMess, bool bDeleteMsg = true);
+    CppSQLite3Exception(const CppSQLite3Exception& e) = default;
+    CppSQLite3Exception& operator=(const CppSQLite3Exception& e) = default;
+    virtual ~CppSQLite3Exception();
+
+    int errorCode() const { return m_iErrCode; }
+    const char* errorMessage() const { return m_sErrMess.c_str(); }
+
+    static const char* errorCodeAsString(int iErrCode);
+
+private:
+    int m_iErrCode;
+    std::string m_sErrMess;
+};
+
+// Text built with SQLite's printf: %q doubles single quotes, %Q also wraps
+// the text in quotes and writes NULL for a null pointer.
+class CppSQLite3Buffer
+{
+public:
+    CppSQLite3Buffer() = default;
+    CppSQLite3Buffer(const CppSQLite3Buffer&) = delete;
+    CppSQLite3Buffer& operator=(const CppSQLite3Buffer&) = delete;
+    ~CppSQLite3Buffer();
+
+    const char* format(const char* szFormat, ...);
+    operator const char*() { return m_pBuf; }
+    void clear();
+
+private:
+    char* m_pBuf = nullptr;
+};
+
+// Bytes kept as text in SQLite's historic binary-to-text encoding.
+class CppSQLite3Binary
+{
+public:
+    CppSQLite3Binary() = default;
+
+    void setBinary(const unsigned char* pBuf, int nLen);
+    void setEncoded(const unsigned char* pBuf);
+    const unsigned char* getEncoded();
+    const unsigned char* getBinary();
+    int getBinaryLength();
+    unsigned char* allocBuffer(int nLen);
+    void clear();
+
+private:
+    std::vector<unsigned char> m_vBuf;
+    int m_nBinaryLen = 0;
+    bool m_bEncoded = false;
+};
+
+int sqlite3_encode_binary(const unsigned char* in, int n, unsigned char* out);
+int sqlite3_decode_binary(const unsigned char* in, unsigned char* out);
+
+// A forward-only cursor. Copy construction and copy assignment TRANSFER the
+// statement like the move operations: the target takes it over and the
+// source is left without one (its use then raises "Null Virtual Machine
+// pointer"). Assignment first finalizes the target's own statement.
+class CppSQLite3Query
+{
+public:
+    CppSQLite3Query();
+    CppSQLite3Query(sqlite3* pDB, sqlite3_stmt* pVM, bool bEof, bool bOwnVM = true);
+    CppSQLite3Query(const CppSQLite3Query& rQuery);
+    CppSQLite3Query(CppSQLite3Query&& rQuery) noexcept;
+    CppSQLite3Query& operator=(const CppSQLite3Query& rQuery);
+    CppSQLite3Query& operator=(CppSQLite3Query&& rQuery) noexcept;
+    virtual ~CppSQLite3Query();
+
+    int numFields() const;
+    int fieldIndex(const char* szField) const;
+    const char* fieldName(int nCol) const;
+    const char* fieldDeclType(int nCol) const;
+    int fieldDataType(int nCol) const;
+
+    const char* fieldValue(int nField) const;
+    const char* fieldValue(const char* szField) const;
+    int fieldBytes(int nField) const;
+
+    int getIntField(int nField, int nNullValue = 0) const;
+    int getIntField(const char* szField, int nNullValue = 0) const;
+    double getFloatField(int nField, double fNullValue = 0.0) const;
+    double getFloatField(const char* szField, double fNullValue = 0.0) const;
+    const char* getStringField(int nField, const char* szNullValue = "") const;
+    const char* getStringField(const char* szField, const char* szNullValue = "") const;
+    const unsigned char* getBlobField(int nField, int& nLen) const;
+    const unsigned char* getBlobField(const char* szField, int& nLen) const;
+
+    bool fieldIsNull(int nField) const;
+    bool fieldIsNull(const char* szField) const;
+
+    bool eof() const;
+    void nextRow();
+    void finalize();
+
+private:
+    void takeFrom(const CppSQLite3Query& rQuery);
+    void finalizeQuietly();
+    void checkVM() const;
+    void checkIndex(int nField) const;
+    void loadNames() const;
+
+    mutable sqlite3* m_pDB;
+    mutable sqlite3_stmt* m_pVM;
+    mutable bool m_bEof;
+    mutable int m_nCols;
+    mutable bool m_bOwnVM;
+    // Column names, read once per statement; records read their columns in
+    // the same order on every row, so the next lookup starts after the last.
+    mutable std::vector<const char*> m_vNames;
+    mutable std::vector<bool> m_vFirstOfName;
+    mutable int m_iNextHint = 0;
+};
+
+class CppSQLite3Table
+{
+public:
+    CppSQLite3Table();
+    CppSQLite3Table(char** paszResults, int nRows, int nCols);
+    CppSQLite3Table(const CppSQLite3Table& rTable) = delete;
+    CppSQLite3Table(CppSQLite3Table&& rTable) noexcept;
+    CppSQLite3Table& operator=(const CppSQLite3Table& rTable) = delete;
+    CppSQLite3Table& operator=(CppSQLite3Table&& rTable) noexcept;
+    virtual ~CppSQLite3Table();
+
+    int numFields() const;
+    int numRows() const;
+    const char* fieldName(int nCol) const;
+    const char* fieldValue(int nField) const;
+    const char* fieldValue(const char* szField) const;
+    int getIntField(int nField, int nNullValue = 0) const;
+    int getIntField(const char* szField, int nNullValue = 0) const;
+    double getFloatField(int nField, double fNullValue = 0.0) const;
+    double getFloatField(const char* szField, double fNullValue = 0.0) const;
+    const char* getStringField(int nField, const char* szNullValue = "") const;
+    const char* getStringField(const char* szField, const char* szNullValue = "") const;
+    bool fieldIsNull(int nField) const;
+    bool fieldIsNull(const char* szField) const;
+    void setRow(int nRow);
+    void finalize();
+
+private:
+    void checkResults() const;
+    int columnOf(const char* szField) const;
+
+    int m_nCols;
+    int m_nRows;
+    int m_nCurrentRow;
+    char** m_paszResults;
+};
+
+class CppSQLite3Statement
+{
+public:
+    CppSQLite3Statement();
+    CppSQLite3Statement(sqlite3* pDB, sqlite3_stmt* pVM);
+    CppSQLite3Statement(const CppSQLite3Statement&) = delete;
+    CppSQLite3Statement(CppSQLite3Statement&& rStatement) noexcept;
+    CppSQLite3Statement& operator=(const CppSQLite3Statement&) = delete;
+    CppSQLite3Statement& operator=(CppSQLite3Statement&& rStatement) noexcept;
+    virtual ~CppSQLite3Statement();
+
+    int execDML();
+    // The cursor does not own the statement; reset() ends it.
+    CppSQLite3Query execQuery();
+
+    void bind(int nParam, const char* szValue);
+    void bind(int nParam, int nValue);
+    void bind(int nParam, double dwValue);
+    void bind(int nParam, const unsigned char* blobValue, int nLen);
+    void bindNull(int nParam);
+
+    void reset();
+    void finalize();
+
+private:
+    void checkDB() const;
+    void checkVM() const;
+
+    sqlite3* m_pDB;
+    sqlite3_stmt* m_pVM;
+};
+
+class CppSQLite3DB
+{
+public:
+    CppSQLite3DB();
+    CppSQLite3DB(const CppSQLite3DB&) = delete;
+    CppSQLite3DB& operator=(const CppSQLite3DB&) = delete;
+    virtual ~CppSQLite3DB();
+
+    void open(const char* szFile);
+    void close();
+    bool isOpen() const { return m_pDB != nullptr; }
+
+    bool tableExists(const char* szTable);
+    int execDML(const char* szSQL);
+    CppSQLite3Query execQuery(const char* szSQL);
+    int execScalar(const char* szSQL);
+    CppSQLite3Table getTable(const char* szSQL);
+    CppSQLite3Statement compileStatement(const char* szSQL);
+
+    sqlite_int64 lastRowId() const;
+    void setBusyTimeout(int nMillisecs);
+
+private:
+    sqlite3_stmt* compile(const char* szSQL);
+    void checkDB() const;
+
+    sqlite3* m_pDB;
+    int m_nBusyTimeoutMs;
+};

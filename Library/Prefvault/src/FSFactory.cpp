@@ -1,0 +1,8 @@
+#include "FSFactory.h"
+
+#include "FSLinux.h"
+
+IFileSystem* FSFactory::GetFileSystemInterface()
+{
+    return new FSLinux();
+}
