@@ -1,5 +1,6 @@
 # The settings bootstrap: file-system layer, application row, settings helper
 # with its schema upgrade, and the editor-option and program-setting records.
+include_guard(GLOBAL)
 target_sources(prefvault PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/FSFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/LinuxVer/FSLinux.cpp
