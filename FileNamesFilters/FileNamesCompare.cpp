@@ -1,0 +1,25 @@
+#include "FileNamesCompare.h"
+
+#include "UpToLow.h"
+
+#include <algorithm>
+
+bool AlphabeticalCompare(const FileNameEntry& a, const FileNameEntry& b)
+{
+    const std::string& x = a.first;
+    const std::string& y = b.first;
+    const size_t common = std::min(x.size(), y.size());
+    for (size_t i = 0; i < common; ++i)
+    {
+        const signed char cx = static_cast<signed char>(UpToLowChar(x[i]));
+        const signed char cy = static_cast<signed char>(UpToLowChar(y[i]));
+        if (cx != cy)
+            return cx < cy;
+    }
+    return x.size() < y.size();
+}
+
+bool ModDateCompare(const FileNameEntry& a, const FileNameEntry& b)
+{
+    return a.second > b.second;
+}

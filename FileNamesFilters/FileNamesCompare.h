@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+typedef std::pair<std::string, int64_t> FileNameEntry;
+
+// Name order: bytes compared as signed values with "A" to "Z" lowered, so
+// bytes from 128 up sort before every ASCII byte; a prefix sorts first.
+bool AlphabeticalCompare(const FileNameEntry& a, const FileNameEntry& b);
+
+// Newest first.
+bool ModDateCompare(const FileNameEntry& a, const FileNameEntry& b);

@@ -1,0 +1,144 @@
+#include "FileNamesList.h"
+
+#include "UpToLow.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace
+{
+const char* const kEmptyListError = "List with names is empty.";
+
+// The first eight bytes of a name, lowered, with the sign bit flipped so that
+// an unsigned compare of keys follows the signed byte order of names.
+uint64_t SortKey(const std::string& name)
+{
+    uint64_t key = 0;
+    for (size_t i = 0; i < 8; ++i)
+    {
+        const unsigned char b = i < name.size() ? static_cast<unsigned char>(UpToLowChar(name[i])) ^ 0x80u : 0;
+        key = (key << 8) | b;
+    }
+    return key;
+}
+}
+
+FileNamesList::FileNamesList() : m_iOptions(0), m_bByteMode(false)
+{
+}
+
+FileNamesList::~FileNamesList()
+{
+    Release(m_main);
+}
+
+void FileNamesList::SetRegex(const std::string& sPattern)
+{
+    m_sPattern = sPattern;
+    m_pRegex.reset();
+    Release(m_main);
+    m_sError.clear();
+    m_bByteMode = false;
+}
+
+int FileNamesList::EffectiveOptions() const
+{
+    return m_bByteMode ? (m_iOptions & ~PCRE_UTF8) : m_iOptions;
+}
+
+pcrecpp::RE* FileNamesList::GetRegex()
+{
+    if (!m_pRegex)
+        m_pRegex.reset(new pcrecpp::RE(m_sPattern, pcrecpp::RE_Options(EffectiveOptions())));
+    return m_pRegex.get();
+}
+
+bool FileNamesList::IsOk()
+{
+    if (m_vNames.empty())
+    {
+        m_sError = kEmptyListError;
+        return false;
+    }
+    if (!m_main.bTried && !Compile(m_sPattern, EffectiveOptions(), m_main))
+        m_sError = m_main.sError;
+    return m_sError.empty() && m_main.pCode != nullptr;
+}
+
+void FileNamesList::OrderList(bool bAlphabetical)
+{
+    const std::vector<uint32_t>& order = Order(bAlphabetical);
+    std::vector<FileNameEntry> ordered;
+    ordered.reserve(m_vNames.size());
+    for (uint32_t index : order)
+        ordered.push_back(m_vNames[index]);
+    m_vNames.swap(ordered);
+}
+
+const std::vector<uint32_t>& FileNamesList::Order(bool bAlphabetical)
+{
+    if (m_vOrderedNames != m_vNames)
+    {
+        m_vOrderedNames = m_vNames;
+        m_vAlphabeticalOrder.clear();
+        m_vDateOrder.clear();
+    }
+    std::vector<uint32_t>& order = bAlphabetical ? m_vAlphabeticalOrder : m_vDateOrder;
+    if (order.size() == m_vNames.size())
+        return order;
+    order.resize(m_vNames.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const std::vector<FileNameEntry>& names = m_vOrderedNames;
+    if (bAlphabetical)
+    {
+        std::vector<uint64_t> keys(names.size());
+        for (size_t i = 0; i < names.size(); ++i)
+            keys[i] = SortKey(names[i].first);
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            if (keys[a] != keys[b])
+                return keys[a] < keys[b];
+            return AlphabeticalCompare(names[a], names[b]);
+        });
+    }
+    else
+    {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return ModDateCompare(names[a], names[b]); });
+    }
+    return order;
+}
+
+bool FileNamesList::Compile(const std::string& sPattern, int iOptions, SCompiled& compiled)
+{
+    Release(compiled);
+    compiled.bTried = true;
+    const char* error = nullptr;
+    int errorOffset = 0;
+    compiled.pCode = pcre_compile(sPattern.c_str(), iOptions | PCRE_ANCHORED, &error, &errorOffset, nullptr);
+    if (!compiled.pCode)
+    {
+        compiled.sError = error ? error : "The pattern does not compile.";
+        return false;
+    }
+    const char* studyError = nullptr;
+    compiled.pExtra = pcre_study(compiled.pCode, PCRE_STUDY_JIT_COMPILE, &studyError);
+    return true;
+}
+
+void FileNamesList::Release(SCompiled& compiled)
+{
+    if (compiled.pExtra)
+        pcre_free_study(compiled.pExtra);
+    if (compiled.pCode)
+        pcre_free(compiled.pCode);
+    compiled = SCompiled();
+}
+
+bool FileNamesList::Match(const SCompiled& compiled, const std::string& sSubject, bool& bBadUtf8)
+{
+    int vector[3];
+    const int rc = pcre_exec(compiled.pCode, compiled.pExtra, sSubject.data(), static_cast<int>(sSubject.size()), 0, 0,
+                             vector, 3);
+    bBadUtf8 = rc == PCRE_ERROR_BADUTF8 || rc == PCRE_ERROR_BADUTF8_OFFSET;
+    return rc >= 0;
+}

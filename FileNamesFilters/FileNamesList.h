@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FileNamesCompare.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pcre.h>
+#include <pcrecpp.h>
+
+// The names of a project's files with their modification times, the pattern
+// that filters them and their two orderings. The owner fills and reads the
+// public fields directly.
+class FileNamesList
+{
+public:
+    FileNamesList();
+    virtual ~FileNamesList();
+    FileNamesList(const FileNamesList&) = delete;
+    FileNamesList& operator=(const FileNamesList&) = delete;
+
+    virtual void SetRegex(const std::string& sPattern);
+
+    // The pattern compiled with the options word, built on first use.
+    pcrecpp::RE* GetRegex();
+
+    bool IsOk();
+    void OrderList(bool bAlphabetical);
+
+    std::vector<FileNameEntry> m_vNames;
+    std::string m_sPattern;
+    int32_t m_iOptions;
+    std::unique_ptr<pcrecpp::RE> m_pRegex;
+    std::string m_sError;
+
+protected:
+    // A pattern compiled anchored through the C interface and studied for
+    // the JIT; pcrecpp offers no JIT.
+    struct SCompiled
+    {
+        pcre* pCode = nullptr;
+        pcre_extra* pExtra = nullptr;
+        bool bTried = false;
+        std::string sError;
+    };
+
+    static bool Compile(const std::string& sPattern, int iOptions, SCompiled& compiled);
+    static void Release(SCompiled& compiled);
+    // True when subject matches; false with bBadUtf8 when the subject is not
+    // UTF-8 under a UTF-8 pattern.
+    static bool Match(const SCompiled& compiled, const std::string& sSubject, bool& bBadUtf8);
+
+    int EffectiveOptions() const;
+    // Indices of the names in the given order, reused while the names stay
+    // the same as when it was computed.
+    const std::vector<uint32_t>& Order(bool bAlphabetical);
+
+    SCompiled m_main;
+    bool m_bByteMode;
+
+private:
+    std::vector<FileNameEntry> m_vOrderedNames;
+    std::vector<uint32_t> m_vAlphabeticalOrder;
+    std::vector<uint32_t> m_vDateOrder;
+};
