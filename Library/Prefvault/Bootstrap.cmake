@@ -5,5 +5,8 @@ target_sources(prefvault PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/FSFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/LinuxVer/FSLinux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/LinuxVer/UtilFuncs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ApplicationInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/EditorCommon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ExtraSettings.cpp
 )
 target_link_libraries(prefvault PUBLIC lw_wx_base)

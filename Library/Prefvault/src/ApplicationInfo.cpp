@@ -101,9 +101,9 @@ void ApplicationInfo::UpdateAppInfo(const std::string& appVersion, int usesCommo
     ReadAppInfo();
     if (m_nIDApp == -1)
     {
-        SettsFieldList fields = {"AppName", "UsesCommonEditor", "UsesCommonServers", "UsesCommonProxies",
+        std::vector<std::string> fields = {"AppName", "UsesCommonEditor", "UsesCommonServers", "UsesCommonProxies",
                                  "UsesCommonTemplates", "AppVersion"};
-        SettsFieldList values = {m_sAppName,
+        std::vector<std::string> values = {m_sAppName,
                                  IntToStr(usesCommonEditor),
                                  IntToStr(usesCommonServers),
                                  IntToStr(usesCommonProxies),
@@ -114,8 +114,8 @@ void ApplicationInfo::UpdateAppInfo(const std::string& appVersion, int usesCommo
     }
     else
     {
-        SettsFieldList fields = {"AppVersion"};
-        SettsFieldList values = {appVersion};
+        std::vector<std::string> fields = {"AppVersion"};
+        std::vector<std::string> values = {appVersion};
         const std::pair<const char*, int> sharing[] = {{"UsesCommonEditor", usesCommonEditor},
                                                        {"UsesCommonServers", usesCommonServers},
                                                        {"UsesCommonProxies", usesCommonProxies},
@@ -128,8 +128,7 @@ void ApplicationInfo::UpdateAppInfo(const std::string& appVersion, int usesCommo
             values.push_back(IntToStr(value));
         }
         CppSQLite3Buffer where;
-        where.format("%s=%d", "IDApp", m_nIDApp);
-        m_pDB->UpdateTable(kTable, fields, values, where);
+        m_pDB->UpdateTable(kTable, fields, values, where.format("%s=%d", "IDApp", m_nIDApp));
     }
     m_sAppVersion = appVersion;
 }
