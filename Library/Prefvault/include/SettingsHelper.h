@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class ApplicationInfo;
@@ -29,6 +30,23 @@ bool TableExists(SharedSettsDB* db, const std::string& name);
 bool RecordExists(SharedSettsDB* db, const std::string& table, const std::string& field, int value);
 bool AddFieldToTable(SharedSettsDB* db, const std::string& table, const SFieldInfo& field);
 std::string StdMakeLower(const std::string& text);
+
+// The settings type of a record class, from its static GetSettingsType when
+// it has one, else from a default-constructed object.
+template <class T, class = void> struct SHasStaticSettingsType : std::false_type
+{
+};
+template <class T>
+struct SHasStaticSettingsType<T, std::void_t<decltype(T::GetSettingsType())>> : std::true_type
+{
+};
+template <class T> int SettingsTypeOf()
+{
+    if constexpr (SHasStaticSettingsType<T>::value)
+        return T::GetSettingsType();
+    else
+        return T().GetSettingsType();
+}
 
 // A new record object of a settings type; EditorCommon takes option set 1.
 template <class T> SettsBase* NewSettingsRecord()
@@ -66,7 +84,7 @@ public:
     {
         if (!m_bInitialized)
             return false;
-        int id = T::GetSettingsType();
+        int id = SettingsTypeOf<T>();
         auto found = m_mapSettings.find(id);
         if (found == m_mapSettings.end())
         {
@@ -109,12 +127,16 @@ private:
         EOR_Failed,
     };
 
+    using SchemaMap = std::map<std::string, std::vector<SFieldInfo>>;
+
+    bool AddMissingTablesAndColumns(SharedSettsDB* seed, const SchemaMap& seedSchema, const SchemaMap& userSchema,
+                                    bool& changed);
     bool EnsureDatabaseFile(const std::string& dbPath, const std::string& seedPath);
     EOpenResult OpenDatabase(const std::string& dbPath);
     bool MoveAside(const std::string& dbPath, std::string& movedTo);
     bool OpenOrRecreate(const std::string& dbPath, const std::string& seedPath);
-    bool BringSchemaUpToDate(const std::string& seedPath);
-    bool RegisterApplication(const std::string& appName);
+    bool BringSchemaUpToDate(const std::string& seedPath, bool upgrade);
+    bool RegisterApplication();
     bool NeedsMigration(const std::string& appVersion, bool upgraded) const;
     SharedSettsDB* OpenSeed(const std::string& seedPath);
     void CloseDatabase();

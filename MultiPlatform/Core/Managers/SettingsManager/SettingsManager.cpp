@@ -1,0 +1,100 @@
+#include "SettingsManager.h"
+
+#include "EditorCommon.h"
+#include "ExtraSettings.h"
+#include "MySettingsHelper.h"
+#include "ServersInfo.h"
+
+SettingsManager::SettingsManager()
+    : m_bInitialized(false), m_bPreInitialized(false), m_pfnCallback(nullptr), m_pUserParam(nullptr),
+      m_bIsFromPreferencesOK(false), m_bIsFromModifiedDropdown(false), m_bIsFromSaveAs(false),
+      m_pSettingsHelper(nullptr)
+{
+}
+
+SettingsManager::~SettingsManager()
+{
+    Done();
+    // Also a helper of a start that failed or never reached the interface.
+    delete m_pSettingsHelper;
+}
+
+bool SettingsManager::InitPreInterface(const std::string& appName, const std::string& appVersion,
+                                       const std::string& dbPath, const std::string& seedPath)
+{
+    if (m_bPreInitialized)
+        return false;
+    m_bInitialized = false;
+    m_sLastError = "";
+    m_pfnCallback = nullptr;
+    m_pUserParam = nullptr;
+    delete m_pSettingsHelper;
+    m_pSettingsHelper = new MySettingsHelper();
+    bool started = m_pSettingsHelper->Init(appName, appVersion, dbPath, seedPath);
+    m_sLastError = m_pSettingsHelper->GetLastError();
+    if (!started)
+        return false;
+    m_bPreInitialized = true;
+    return true;
+}
+
+bool SettingsManager::RegisterCallback(PFN_SettingsCallback pfnCallback, void* pUserParam)
+{
+    if (!m_bPreInitialized)
+        return false;
+    m_pfnCallback = pfnCallback;
+    m_pUserParam = pUserParam;
+    return true;
+}
+
+bool SettingsManager::InitPostInterface()
+{
+    if (!m_bPreInitialized || m_bInitialized)
+        return false;
+    if (m_pfnCallback != nullptr)
+        m_pfnCallback(m_pUserParam, ESM_Initialized, nullptr);
+    m_bInitialized = true;
+    m_bIsFromPreferencesOK = false;
+    m_bIsFromModifiedDropdown = false;
+    m_bIsFromSaveAs = false;
+    return true;
+}
+
+void SettingsManager::Done()
+{
+    if (!m_bInitialized)
+        return;
+    m_sLastError = "";
+    m_pfnCallback = nullptr;
+    m_pUserParam = nullptr;
+    delete m_pSettingsHelper;
+    m_pSettingsHelper = nullptr;
+    m_bInitialized = false;
+}
+
+template <class T> bool SettingsManager::GetRecord(void*& pOut)
+{
+    T* record = nullptr;
+    bool found = m_pSettingsHelper->GetInfo(&record);
+    pOut = record;
+    return found;
+}
+
+bool SettingsManager::GetInfo(ESM_SettingsType eType, void*& pOut)
+{
+    if (!m_bInitialized)
+        return false;
+    pOut = nullptr;
+    switch (eType)
+    {
+    case ESM_EditorCommon:
+        return GetRecord<EditorCommon>(pOut);
+    case ESM_ExtraSettings:
+        return GetRecord<ExtraSettings>(pOut);
+    case ESM_Servers:
+        return GetRecord<ServersInfo>(pOut);
+    default:
+        // The other record classes join as they are built.
+        return false;
+    }
+}
