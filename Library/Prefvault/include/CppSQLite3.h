@@ -117,18 +117,18 @@ private:
     void finalizeQuietly();
     void checkVM() const;
     void checkIndex(int nField) const;
-    void loadNames() const;
+    int findField(const char* szField) const;
 
     mutable sqlite3* m_pDB;
     mutable sqlite3_stmt* m_pVM;
     mutable bool m_bEof;
     mutable int m_nCols;
     mutable bool m_bOwnVM;
-    // Column names, read once per statement; records read their columns in
-    // the same order on every row, so the next lookup starts after the last.
-    mutable std::vector<const char*> m_vNames;
-    mutable std::vector<bool> m_vFirstOfName;
-    mutable int m_iNextHint = 0;
+    // Readers ask for the same columns in the same order on every row: the
+    // lookups of the first row are kept, and on later rows the n-th lookup
+    // is first compared with the n-th kept one.
+    mutable std::vector<std::pair<std::string, int>> m_vLookups;
+    mutable size_t m_iLookupPos = 0;
 };
 
 class CppSQLite3Table

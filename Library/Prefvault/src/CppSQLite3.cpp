@@ -263,13 +263,12 @@ void CppSQLite3Query::takeFrom(const CppSQLite3Query& rQuery)
     m_bEof = rQuery.m_bEof;
     m_nCols = rQuery.m_nCols;
     m_bOwnVM = rQuery.m_bOwnVM;
-    m_vNames.swap(rQuery.m_vNames);
-    m_vFirstOfName.swap(rQuery.m_vFirstOfName);
-    m_iNextHint = rQuery.m_iNextHint;
+    m_vLookups.swap(rQuery.m_vLookups);
+    m_iLookupPos = rQuery.m_iLookupPos;
     rQuery.m_pVM = nullptr;
     rQuery.m_bOwnVM = false;
-    rQuery.m_vNames.clear();
-    rQuery.m_vFirstOfName.clear();
+    rQuery.m_vLookups.clear();
+    rQuery.m_iLookupPos = 0;
 }
 
 void CppSQLite3Query::finalizeQuietly()
@@ -277,8 +276,8 @@ void CppSQLite3Query::finalizeQuietly()
     if (m_pVM && m_bOwnVM)
         sqlite3_finalize(m_pVM);
     m_pVM = nullptr;
-    m_vNames.clear();
-    m_vFirstOfName.clear();
+    m_vLookups.clear();
+    m_iLookupPos = 0;
 }
 
 void CppSQLite3Query::checkVM() const
@@ -300,48 +299,39 @@ int CppSQLite3Query::numFields() const
     return m_nCols;
 }
 
-void CppSQLite3Query::loadNames() const
+int CppSQLite3Query::findField(const char* szField) const
 {
-    m_vNames.resize(static_cast<size_t>(m_nCols));
-    m_vFirstOfName.assign(static_cast<size_t>(m_nCols), true);
     for (int i = 0; i < m_nCols; ++i)
     {
-        m_vNames[i] = sqlite3_column_name(m_pVM, i);
-        for (int j = 0; j < i && m_vNames[i]; ++j)
-        {
-            if (m_vNames[j] && strcmp(m_vNames[j], m_vNames[i]) == 0)
-            {
-                m_vFirstOfName[i] = false;
-                break;
-            }
-        }
+        const char* szName = sqlite3_column_name(m_pVM, i);
+        if (szName && strcmp(szName, szField) == 0)
+            return i;
     }
-    m_iNextHint = 0;
+    ThrowOwn(BAD_FIELD_NAME);
 }
 
 int CppSQLite3Query::fieldIndex(const char* szField) const
 {
     checkVM();
-    if (szField)
+    if (szField == nullptr)
+        ThrowOwn(BAD_FIELD_NAME);
+    if (m_iLookupPos < m_vLookups.size())
     {
-        if (static_cast<int>(m_vNames.size()) != m_nCols)
-            loadNames();
-        const int iHint = m_iNextHint < m_nCols ? m_iNextHint : 0;
-        if (iHint < m_nCols && m_vFirstOfName[iHint] && m_vNames[iHint] && strcmp(m_vNames[iHint], szField) == 0)
+        const std::pair<std::string, int>& rKept = m_vLookups[m_iLookupPos];
+        if (strcmp(rKept.first.c_str(), szField) == 0)
         {
-            m_iNextHint = iHint + 1;
-            return iHint;
+            ++m_iLookupPos;
+            return rKept.second;
         }
-        for (int i = 0; i < m_nCols; ++i)
-        {
-            if (m_vNames[i] && strcmp(m_vNames[i], szField) == 0)
-            {
-                m_iNextHint = i + 1;
-                return i;
-            }
-        }
+        return findField(szField);
     }
-    ThrowOwn(BAD_FIELD_NAME);
+    const int iIndex = findField(szField);
+    if (m_iLookupPos == m_vLookups.size() && m_vLookups.size() < 256)
+    {
+        m_vLookups.emplace_back(szField, iIndex);
+        ++m_iLookupPos;
+    }
+    return iIndex;
 }
 
 const char* CppSQLite3Query::fieldName(int nCol) const
@@ -381,9 +371,12 @@ int CppSQLite3Query::fieldBytes(int nField) const
 
 int CppSQLite3Query::getIntField(int nField, int nNullValue) const
 {
-    if (fieldDataType(nField) == SQLITE_NULL)
+    checkIndex(nField);
+    // Only a 0 can stand for NULL; the type is asked for then alone.
+    const int iValue = sqlite3_column_int(m_pVM, nField);
+    if (iValue == 0 && sqlite3_column_type(m_pVM, nField) == SQLITE_NULL)
         return nNullValue;
-    return sqlite3_column_int(m_pVM, nField);
+    return iValue;
 }
 
 int CppSQLite3Query::getIntField(const char* szField, int nNullValue) const
@@ -448,6 +441,7 @@ void CppSQLite3Query::nextRow()
 {
     checkVM();
     const int iStep = sqlite3_step(m_pVM);
+    m_iLookupPos = 0;
     if (iStep == SQLITE_DONE)
     {
         m_bEof = true;
@@ -457,8 +451,8 @@ void CppSQLite3Query::nextRow()
         return;
     const int iCode = m_bOwnVM ? sqlite3_finalize(m_pVM) : sqlite3_reset(m_pVM);
     m_pVM = nullptr;
-    m_vNames.clear();
-    m_vFirstOfName.clear();
+    m_vLookups.clear();
+    m_iLookupPos = 0;
     ThrowConnection(iCode, m_pDB);
 }
 
@@ -468,8 +462,8 @@ void CppSQLite3Query::finalize()
     {
         const int iCode = sqlite3_finalize(m_pVM);
         m_pVM = nullptr;
-        m_vNames.clear();
-        m_vFirstOfName.clear();
+        m_vLookups.clear();
+        m_iLookupPos = 0;
         if (iCode != SQLITE_OK)
             ThrowConnection(iCode, m_pDB);
     }
@@ -768,7 +762,10 @@ CppSQLite3DB::~CppSQLite3DB()
 void CppSQLite3DB::open(const char* szFile)
 {
     close();
-    const int iCode = sqlite3_open(szFile, &m_pDB);
+    // A connection and its cursors are used from one thread, so SQLite's
+    // per-call connection mutex is not needed.
+    const int iCode =
+        sqlite3_open_v2(szFile, &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (iCode != SQLITE_OK)
     {
         CppSQLite3Exception e(iCode, m_pDB ? sqlite3_errmsg(m_pDB) : "", false);

@@ -372,9 +372,11 @@ std::string SharedSettsDB::ReadString(CppSQLite3Query& rQuery, const std::string
     try
     {
         const int iIndex = rQuery.fieldIndex(sField.c_str());
-        if (rQuery.fieldIsNull(iIndex))
+        // SQLite gives no text only for NULL (or when out of memory).
+        const char* szValue = rQuery.fieldValue(iIndex);
+        if (szValue == nullptr)
             return sDefault;
-        std::string sValue(rQuery.fieldValue(iIndex), static_cast<size_t>(rQuery.fieldBytes(iIndex)));
+        std::string sValue(szValue, static_cast<size_t>(rQuery.fieldBytes(iIndex)));
         const bool bEncrypted = bCurrentTable ? IsColumnEncrypted(iIndex) : IsFieldEncrypted(sTable, sField);
         if (!bEncrypted)
             return sValue;
