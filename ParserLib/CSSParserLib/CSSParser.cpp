@@ -1,5 +1,7 @@
 #include "CSSParser.h"
 
+#include "TextSearch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -374,7 +376,7 @@ bool CSSParser::GetTextOfSelector(const std::string& sText, const std::string& s
     if (!m_bInit)
         return false;
     iLine = 1;
-    const size_t match = sText.find(sSelector);
+    const size_t match = TextSearch(sSelector).FindIn(sText, 0);
     if (match == npos)
         return false;
     iLine = 1 + static_cast<int>(std::count(sText.begin(), sText.begin() + match, '\n'));

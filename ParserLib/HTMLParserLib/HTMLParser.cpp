@@ -1,5 +1,7 @@
 #include "HTMLParser.h"
 
+#include "TextSearch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -413,7 +415,8 @@ bool HTMLParser::AdmitTag(const std::string& sText, size_t uPosition)
     const size_t gt = FindGt(sText, uPosition + 1);
     if (gt == npos)
         return true;
-    const size_t length = gt - uPosition + 1;
+    // Each recorded tag keeps its text twice: display text and present tag.
+    const size_t length = 2 * (gt - uPosition + 1);
     if (m_uInnerBytes + length >= m_uInnerLimit)
         return false;
     m_uInnerBytes += length;
@@ -619,7 +622,7 @@ std::string HTMLParser::GetTagWithId(const std::string& sText, const std::string
     needle += "=\"";
     needle += sId;
     needle += '"';
-    const size_t match = sText.find(needle);
+    const size_t match = TextSearch(needle).FindIn(sText, 0);
     if (match == npos)
         return std::string();
     const size_t start = sText.rfind('<', match);
@@ -795,10 +798,9 @@ int HTMLParser::ParseForTotalTags(const std::string& sText, const std::string& s
     size_t lookEnd = 0;
     bool lookCounts = false;
     int count = 0;
-    for (size_t at = text.find(needle); at != npos; at = text.find(needle, at + 1))
-    {
+    TextSearch(needle).EachIn(text, 0, [&](size_t at) {
         if (static_cast<int64_t>(at) >= limit)
-            break;
+            return false;
         const size_t after = at + needle.size();
         if (lookFrom == npos || after < lookFrom || after > lookEnd)
         {
@@ -820,7 +822,8 @@ int HTMLParser::ParseForTotalTags(const std::string& sText, const std::string& s
         }
         if (lookCounts)
             ++count;
-    }
+        return true;
+    });
     return count;
 }
 
