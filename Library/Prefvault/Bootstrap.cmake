@@ -10,3 +10,11 @@ target_sources(prefvault PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ExtraSettings.cpp
 )
 target_link_libraries(prefvault PUBLIC lw_wx_base)
+
+# The settings helper opens the seed with the store's read-only open; it
+# joins the library once the store offers that open.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/include/SharedSettsDB.h lw_store_read_only REGEX "InitReadOnly")
+if(lw_store_read_only)
+  target_sources(prefvault PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src/SettingsHelper.cpp)
+  set_property(GLOBAL PROPERTY LW_SETTINGS_HELPER ON)
+endif()
