@@ -88,24 +88,30 @@ const std::vector<uint32_t>& FileNamesList::Order(bool bAlphabetical)
         return order;
     order.resize(m_vNames.size());
     std::iota(order.begin(), order.end(), 0u);
-    const std::vector<FileNameEntry>& names = m_vOrderedNames;
-    if (bAlphabetical)
-    {
-        std::vector<uint64_t> keys(names.size());
-        for (size_t i = 0; i < names.size(); ++i)
-            keys[i] = SortKey(names[i].first);
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            if (keys[a] != keys[b])
-                return keys[a] < keys[b];
-            return AlphabeticalCompare(names[a], names[b]);
-        });
-    }
-    else
-    {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return ModDateCompare(names[a], names[b]); });
-    }
+    SortIndices(order, bAlphabetical);
     return order;
+}
+
+void FileNamesList::SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const
+{
+    const std::vector<FileNameEntry>& names = m_vNames;
+    if (!bAlphabetical)
+    {
+        std::stable_sort(vIndices.begin(), vIndices.end(),
+                         [&](uint32_t a, uint32_t b) { return ModDateCompare(names[a], names[b]); });
+        return;
+    }
+    std::vector<std::pair<uint64_t, uint32_t>> keyed;
+    keyed.reserve(vIndices.size());
+    for (uint32_t index : vIndices)
+        keyed.emplace_back(SortKey(names[index].first), index);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return AlphabeticalCompare(names[a.second], names[b.second]);
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        vIndices[i] = keyed[i].second;
 }
 
 bool FileNamesList::Compile(const std::string& sPattern, int iOptions, SCompiled& compiled)

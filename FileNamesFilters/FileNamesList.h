@@ -56,6 +56,8 @@ protected:
     // Indices of the names in the given order, reused while the names stay
     // the same as when it was computed.
     const std::vector<uint32_t>& Order(bool bAlphabetical);
+    // Stable sort of indices into the names by the given order.
+    void SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const;
 
     SCompiled m_main;
     bool m_bByteMode;

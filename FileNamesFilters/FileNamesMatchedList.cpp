@@ -172,13 +172,35 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
     if (!IsOk())
         return false;
     m_vMatches.clear();
-    const std::vector<uint32_t>& order = Order(bAlphabetical);
+    // Names are matched in load order, which walks memory in sequence; only
+    // the survivors are then taken in the chosen order.
+    const bool everyName = m_sTyped.empty();
+    std::vector<char> matched(m_vNames.size(), 1);
+    std::vector<uint32_t> survivors;
+    if (!everyName)
+    {
+        for (size_t i = 0; i < m_vNames.size(); ++i)
+        {
+            matched[i] = MatchesName(m_vNames[i].first) ? 1 : 0;
+            if (matched[i])
+                survivors.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    // Few survivors are sorted on their own; many take the order of all the
+    // names, kept while the loaded names stay the same.
+    const bool few = !everyName && survivors.size() * 8 < m_vNames.size();
+    if (few)
+        SortIndices(survivors, bAlphabetical);
+    const std::vector<uint32_t>& order = few ? survivors : Order(bAlphabetical);
+    const size_t count = everyName ? m_vNames.size() : survivors.size();
     std::vector<FileNameEntry> kept;
+    kept.reserve(count);
+    m_vMatches.reserve(count);
     for (uint32_t index : order)
     {
-        FileNameEntry& entry = m_vNames[index];
-        if (!MatchesName(entry.first))
+        if (!matched[index])
             continue;
+        FileNameEntry& entry = m_vNames[index];
         m_vMatches.push_back(Offsets(entry.first, bCaseSensitive));
         kept.push_back(std::move(entry));
     }

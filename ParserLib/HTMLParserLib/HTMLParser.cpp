@@ -173,11 +173,16 @@ bool HTMLParser::Parse(const std::string& sFileKey, const std::string& sText)
     if (!m_bInit)
         return false;
     ResetScan();
+    const size_t openings = static_cast<size_t>(std::count(sText.begin(), sText.end(), '<'));
+    m_vTags.reserve(openings);
+    m_vPresentTags.reserve(openings);
     TreatFile(sText, false);
-    m_mTags[sFileKey] = std::move(m_vTags);
-    m_mIds[sFileKey] = std::move(m_vIds);
-    m_mClasses[sFileKey] = std::move(m_vClasses);
-    m_mPresentTags[sFileKey] = std::move(m_vPresentTags);
+    // Swapping hands the key's old vectors back as scratch space, so the
+    // next scan reuses their storage.
+    m_mTags[sFileKey].swap(m_vTags);
+    m_mIds[sFileKey].swap(m_vIds);
+    m_mClasses[sFileKey].swap(m_vClasses);
+    m_mPresentTags[sFileKey].swap(m_vPresentTags);
     m_mDoctypes[sFileKey] = m_eDoc;
     ResetScan();
     return true;

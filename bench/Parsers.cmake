@@ -1,0 +1,1 @@
+lw_add_benchmark(parsers_bench LIBS parsers SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ParsersBench.cpp)
