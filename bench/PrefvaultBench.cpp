@@ -15,9 +15,6 @@ namespace
 {
 const char* const SETTINGS_SQL = "SELECT * FROM TExtraSettings WHERE IDApp=1 ORDER BY IDExtraSettings";
 const char* const SERVERS_SQL = "SELECT * FROM TServers";
-const char* const SERVER_TEXTS[] = {"ServerName", "Url", "ServerUser", "ServerPass", "localDir", "remoteDir", "comment"};
-const char* const SERVER_INTS[] = {"IDServer", "IDApp", "Protocol", "port", "connections", "IDProxy",
-                                   "PassiveMode", "ModDateSet", "ModDateGet"};
 
 // A settings file in a temporary folder, made once for the whole run.
 class CBenchFile
@@ -89,6 +86,14 @@ std::string Text(sqlite3_stmt* pStmt, int i)
              : std::string();
 }
 
+// Opened as the store opens its connection.
+sqlite3* OpenRaw()
+{
+    sqlite3* pDB = nullptr;
+    sqlite3_open_v2(BenchFile().Path().c_str(), &pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    return pDB;
+}
+
 class CQuietDB : public SharedSettsDB
 {
 public:
@@ -121,8 +126,7 @@ void StoreSettingsRead(benchmark::State& state)
 
 void RawSettingsRead(benchmark::State& state)
 {
-    sqlite3* pDB = nullptr;
-    sqlite3_open(BenchFile().Path().c_str(), &pDB);
+    sqlite3* pDB = OpenRaw();
     for (auto _ : state)
     {
         sqlite3_stmt* pStmt = nullptr;
@@ -152,13 +156,20 @@ void StoreServersCursor(benchmark::State& state)
         oDB.ExecQuery("TServers", SERVERS_SQL);
         for (; !oDB.EndOfQuery(); oDB.NextRowQuery())
         {
-            for (const char* szField : SERVER_INTS)
-                benchmark::DoNotOptimize(oDB.GetIntFieldQuery(szField, 0));
-            for (const char* szField : SERVER_TEXTS)
-            {
-                std::string s = oDB.GetStringFieldQuery(szField, "");
-                benchmark::DoNotOptimize(s);
-            }
+            // As a record reads its row: every column by name, literals.
+            int iSum = oDB.GetIntFieldQuery("IDServer", 0) + oDB.GetIntFieldQuery("IDApp", 0) +
+                       oDB.GetIntFieldQuery("Protocol", 0) + oDB.GetIntFieldQuery("port", 0) +
+                       oDB.GetIntFieldQuery("connections", 0) + oDB.GetIntFieldQuery("IDProxy", 0) +
+                       oDB.GetIntFieldQuery("PassiveMode", 0) + oDB.GetIntFieldQuery("ModDateSet", 0) +
+                       oDB.GetIntFieldQuery("ModDateGet", 0);
+            benchmark::DoNotOptimize(iSum);
+            std::string asTexts[] = {
+                oDB.GetStringFieldQuery("ServerName", ""), oDB.GetStringFieldQuery("Url", ""),
+                oDB.GetStringFieldQuery("ServerUser", ""), oDB.GetStringFieldQuery("ServerPass", ""),
+                oDB.GetStringFieldQuery("localDir", ""),   oDB.GetStringFieldQuery("remoteDir", ""),
+                oDB.GetStringFieldQuery("comment", ""),
+            };
+            benchmark::DoNotOptimize(asTexts);
         }
         oDB.FinalizeQuery();
     }
@@ -166,23 +177,21 @@ void StoreServersCursor(benchmark::State& state)
 
 void RawServersCursor(benchmark::State& state)
 {
-    sqlite3* pDB = nullptr;
-    sqlite3_open(BenchFile().Path().c_str(), &pDB);
+    sqlite3* pDB = OpenRaw();
     const int aiInts[] = {0, 1, 6, 9, 10, 12, 13, 14, 15};
-    const int aiTexts[] = {2, 3, 4, 5, 7, 8, 11};
     for (auto _ : state)
     {
         sqlite3_stmt* pStmt = nullptr;
         sqlite3_prepare_v2(pDB, SERVERS_SQL, -1, &pStmt, nullptr);
         while (sqlite3_step(pStmt) == SQLITE_ROW)
         {
+            int iSum = 0;
             for (int i : aiInts)
-                benchmark::DoNotOptimize(sqlite3_column_int(pStmt, i));
-            for (int i : aiTexts)
-            {
-                std::string s = Text(pStmt, i);
-                benchmark::DoNotOptimize(s);
-            }
+                iSum += sqlite3_column_int(pStmt, i);
+            benchmark::DoNotOptimize(iSum);
+            std::string asTexts[] = {Text(pStmt, 2), Text(pStmt, 3), Text(pStmt, 4), Text(pStmt, 5),
+                                     Text(pStmt, 7), Text(pStmt, 8), Text(pStmt, 11)};
+            benchmark::DoNotOptimize(asTexts);
         }
         sqlite3_finalize(pStmt);
     }

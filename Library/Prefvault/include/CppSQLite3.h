@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A thin object layer over SQLite. Every failure is thrown as a
@@ -88,15 +91,37 @@ public:
 
     int numFields() const;
     int fieldIndex(const char* szField) const;
+    int fieldIndex(std::string_view sField) const
+    {
+        if (m_pVM && m_iLookupPos < m_iLookupCount && SameName(m_vLookups[m_iLookupPos].first, sField))
+            return m_vLookups[m_iLookupPos++].second;
+        return lookUpField(sField);
+    }
     const char* fieldName(int nCol) const;
     const char* fieldDeclType(int nCol) const;
     int fieldDataType(int nCol) const;
 
-    const char* fieldValue(int nField) const;
+    const char* fieldValue(int nField) const
+    {
+        checkIndex(nField);
+        return reinterpret_cast<const char*>(sqlite3_column_text(m_pVM, nField));
+    }
     const char* fieldValue(const char* szField) const;
-    int fieldBytes(int nField) const;
+    int fieldBytes(int nField) const
+    {
+        checkIndex(nField);
+        return sqlite3_column_bytes(m_pVM, nField);
+    }
 
-    int getIntField(int nField, int nNullValue = 0) const;
+    int getIntField(int nField, int nNullValue = 0) const
+    {
+        checkIndex(nField);
+        // Only a 0 can stand for NULL; the type is asked for then alone.
+        const int iValue = sqlite3_column_int(m_pVM, nField);
+        if (iValue == 0 && sqlite3_column_type(m_pVM, nField) == SQLITE_NULL)
+            return nNullValue;
+        return iValue;
+    }
     int getIntField(const char* szField, int nNullValue = 0) const;
     double getFloatField(int nField, double fNullValue = 0.0) const;
     double getFloatField(const char* szField, double fNullValue = 0.0) const;
@@ -115,9 +140,51 @@ public:
 private:
     void takeFrom(const CppSQLite3Query& rQuery);
     void finalizeQuietly();
-    void checkVM() const;
-    void checkIndex(int nField) const;
-    int findField(const char* szField) const;
+    void checkVM() const
+    {
+        if (m_pVM == nullptr)
+            throwNoVM();
+    }
+    void checkIndex(int nField) const
+    {
+        checkVM();
+        if (nField < 0 || nField >= m_nCols)
+            throwBadIndex();
+    }
+    [[noreturn]] static void throwNoVM();
+    [[noreturn]] static void throwBadIndex();
+    // Names are short: compared in word-sized pieces, the last one overlapping.
+    static bool SameName(const std::string& sKept, std::string_view sField)
+    {
+        const size_t n = sField.size();
+        if (sKept.size() != n)
+            return false;
+        const char* p = sKept.data();
+        const char* q = sField.data();
+        if (n < 8)
+        {
+            for (size_t i = 0; i < n; ++i)
+            {
+                if (p[i] != q[i])
+                    return false;
+            }
+            return true;
+        }
+        for (size_t i = 0; i + 8 < n; i += 8)
+        {
+            if (Word(p + i) != Word(q + i))
+                return false;
+        }
+        return Word(p + n - 8) == Word(q + n - 8);
+    }
+    static uint64_t Word(const char* p)
+    {
+        uint64_t u;
+        memcpy(&u, p, sizeof(u));
+        return u;
+    }
+    int lookUpField(std::string_view sField) const;
+    int findField(std::string_view sField) const;
 
     mutable sqlite3* m_pDB;
     mutable sqlite3_stmt* m_pVM;
@@ -129,6 +196,7 @@ private:
     // is first compared with the n-th kept one.
     mutable std::vector<std::pair<std::string, int>> m_vLookups;
     mutable size_t m_iLookupPos = 0;
+    mutable size_t m_iLookupCount = 0;
 };
 
 class CppSQLite3Table

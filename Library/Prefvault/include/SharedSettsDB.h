@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CppSQLite3DB;
@@ -62,20 +63,21 @@ public:
     void NextRowQuery();
     // True when the current query failed to start or one of its steps failed.
     bool QueryFailed() const { return m_bQueryFailed; }
-    int GetIntFieldQuery(const std::string& sField, int iDefault);
-    int GetIntFieldQueryFromTable(const std::string& sTable, const std::string& sField, int iDefault);
-    std::string GetStringFieldQuery(const std::string& sField, const std::string& sDefault);
-    std::string GetStringFieldQueryFromTable(const std::string& sTable, const std::string& sField,
-                                             const std::string& sDefault);
+    // Field names and defaults are views so that literals cost no copies.
+    int GetIntFieldQuery(std::string_view sField, int iDefault);
+    int GetIntFieldQueryFromTable(const std::string& sTable, std::string_view sField, int iDefault);
+    std::string GetStringFieldQuery(std::string_view sField, std::string_view sDefault);
+    std::string GetStringFieldQueryFromTable(const std::string& sTable, std::string_view sField,
+                                             std::string_view sDefault);
     std::string GetFieldNameQuery(int iIndex);
     int NumFieldsQuery();
     void FinalizeQuery();
 
     // Queries on the caller's own cursor.
     bool ExecAndReturnQuery(const std::string& sSQL, CppSQLite3Query& rQuery);
-    int GetIntFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sField, int iDefault);
-    std::string GetStringFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sTable, const std::string& sField,
-                                         const std::string& sDefault);
+    int GetIntFieldUsingQuery(CppSQLite3Query& rQuery, std::string_view sField, int iDefault);
+    std::string GetStringFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sTable, std::string_view sField,
+                                         std::string_view sDefault);
 
     // Statements.
     bool ExecDML(const char* szSQL);
@@ -121,7 +123,7 @@ private:
     void ComputeQueryColumns();
     bool IsColumnEncrypted(int iIndex) const;
     std::string ReadString(CppSQLite3Query& rQuery, const std::string& sTable, bool bCurrentTable,
-                           const std::string& sField, const std::string& sDefault);
+                           std::string_view sField, std::string_view sDefault);
     bool EncryptValues(const std::string& sTable, const std::vector<std::string>& vFields,
                        std::vector<std::string>& rvValues);
     CEncrypter2& GlobalsCipher();

@@ -265,10 +265,12 @@ void CppSQLite3Query::takeFrom(const CppSQLite3Query& rQuery)
     m_bOwnVM = rQuery.m_bOwnVM;
     m_vLookups.swap(rQuery.m_vLookups);
     m_iLookupPos = rQuery.m_iLookupPos;
+    m_iLookupCount = rQuery.m_iLookupCount;
     rQuery.m_pVM = nullptr;
     rQuery.m_bOwnVM = false;
     rQuery.m_vLookups.clear();
     rQuery.m_iLookupPos = 0;
+    rQuery.m_iLookupCount = 0;
 }
 
 void CppSQLite3Query::finalizeQuietly()
@@ -278,19 +280,17 @@ void CppSQLite3Query::finalizeQuietly()
     m_pVM = nullptr;
     m_vLookups.clear();
     m_iLookupPos = 0;
+    m_iLookupCount = 0;
 }
 
-void CppSQLite3Query::checkVM() const
+void CppSQLite3Query::throwNoVM()
 {
-    if (m_pVM == nullptr)
-        ThrowOwn(NULL_VM);
+    ThrowOwn(NULL_VM);
 }
 
-void CppSQLite3Query::checkIndex(int nField) const
+void CppSQLite3Query::throwBadIndex()
 {
-    checkVM();
-    if (nField < 0 || nField >= m_nCols)
-        ThrowOwn(BAD_FIELD_INDEX);
+    ThrowOwn(BAD_FIELD_INDEX);
 }
 
 int CppSQLite3Query::numFields() const
@@ -299,12 +299,12 @@ int CppSQLite3Query::numFields() const
     return m_nCols;
 }
 
-int CppSQLite3Query::findField(const char* szField) const
+int CppSQLite3Query::findField(std::string_view sField) const
 {
     for (int i = 0; i < m_nCols; ++i)
     {
         const char* szName = sqlite3_column_name(m_pVM, i);
-        if (szName && strcmp(szName, szField) == 0)
+        if (szName && strncmp(szName, sField.data(), sField.size()) == 0 && szName[sField.size()] == '\0')
             return i;
     }
     ThrowOwn(BAD_FIELD_NAME);
@@ -315,20 +315,19 @@ int CppSQLite3Query::fieldIndex(const char* szField) const
     checkVM();
     if (szField == nullptr)
         ThrowOwn(BAD_FIELD_NAME);
-    if (m_iLookupPos < m_vLookups.size())
+    return fieldIndex(std::string_view(szField));
+}
+
+int CppSQLite3Query::lookUpField(std::string_view sField) const
+{
+    checkVM();
+    if (m_iLookupPos < m_iLookupCount)
+        return findField(sField); // this row reads in another order
+    const int iIndex = findField(sField);
+    if (m_vLookups.size() < 256)
     {
-        const std::pair<std::string, int>& rKept = m_vLookups[m_iLookupPos];
-        if (strcmp(rKept.first.c_str(), szField) == 0)
-        {
-            ++m_iLookupPos;
-            return rKept.second;
-        }
-        return findField(szField);
-    }
-    const int iIndex = findField(szField);
-    if (m_iLookupPos == m_vLookups.size() && m_vLookups.size() < 256)
-    {
-        m_vLookups.emplace_back(szField, iIndex);
+        m_vLookups.emplace_back(sField, iIndex);
+        m_iLookupCount = m_vLookups.size();
         ++m_iLookupPos;
     }
     return iIndex;
@@ -352,31 +351,9 @@ int CppSQLite3Query::fieldDataType(int nCol) const
     return sqlite3_column_type(m_pVM, nCol);
 }
 
-const char* CppSQLite3Query::fieldValue(int nField) const
-{
-    checkIndex(nField);
-    return reinterpret_cast<const char*>(sqlite3_column_text(m_pVM, nField));
-}
-
 const char* CppSQLite3Query::fieldValue(const char* szField) const
 {
     return fieldValue(fieldIndex(szField));
-}
-
-int CppSQLite3Query::fieldBytes(int nField) const
-{
-    checkIndex(nField);
-    return sqlite3_column_bytes(m_pVM, nField);
-}
-
-int CppSQLite3Query::getIntField(int nField, int nNullValue) const
-{
-    checkIndex(nField);
-    // Only a 0 can stand for NULL; the type is asked for then alone.
-    const int iValue = sqlite3_column_int(m_pVM, nField);
-    if (iValue == 0 && sqlite3_column_type(m_pVM, nField) == SQLITE_NULL)
-        return nNullValue;
-    return iValue;
 }
 
 int CppSQLite3Query::getIntField(const char* szField, int nNullValue) const
@@ -453,6 +430,7 @@ void CppSQLite3Query::nextRow()
     m_pVM = nullptr;
     m_vLookups.clear();
     m_iLookupPos = 0;
+    m_iLookupCount = 0;
     ThrowConnection(iCode, m_pDB);
 }
 

@@ -251,27 +251,27 @@ void SharedSettsDB::NextRowQuery()
     }
 }
 
-int SharedSettsDB::GetIntFieldQuery(const std::string& sField, int iDefault)
+int SharedSettsDB::GetIntFieldQuery(std::string_view sField, int iDefault)
 {
     if (!m_pQuery)
         return iDefault;
     return GetIntFieldUsingQuery(*m_pQuery, sField, iDefault);
 }
 
-int SharedSettsDB::GetIntFieldQueryFromTable(const std::string&, const std::string& sField, int iDefault)
+int SharedSettsDB::GetIntFieldQueryFromTable(const std::string&, std::string_view sField, int iDefault)
 {
     return GetIntFieldQuery(sField, iDefault);
 }
 
-std::string SharedSettsDB::GetStringFieldQuery(const std::string& sField, const std::string& sDefault)
+std::string SharedSettsDB::GetStringFieldQuery(std::string_view sField, std::string_view sDefault)
 {
     if (!m_pQuery)
         return std::string();
     return ReadString(*m_pQuery, m_sCurrentTable, true, sField, sDefault);
 }
 
-std::string SharedSettsDB::GetStringFieldQueryFromTable(const std::string& sTable, const std::string& sField,
-                                                        const std::string& sDefault)
+std::string SharedSettsDB::GetStringFieldQueryFromTable(const std::string& sTable, std::string_view sField,
+                                                        std::string_view sDefault)
 {
     if (!m_pQuery)
         return std::string();
@@ -342,21 +342,21 @@ bool SharedSettsDB::ExecAndReturnQuery(const std::string& sSQL, CppSQLite3Query&
     }
 }
 
-int SharedSettsDB::GetIntFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sField, int iDefault)
+int SharedSettsDB::GetIntFieldUsingQuery(CppSQLite3Query& rQuery, std::string_view sField, int iDefault)
 {
     try
     {
-        return rQuery.getIntField(sField.c_str(), iDefault);
+        return rQuery.getIntField(rQuery.fieldIndex(sField), iDefault);
     }
     catch (const CppSQLite3Exception& e)
     {
-        LogException("Exception in GetIntFieldQuery: ", sField, e.errorCode(), e.errorMessage());
+        LogException("Exception in GetIntFieldQuery: ", std::string(sField), e.errorCode(), e.errorMessage());
         return iDefault;
     }
 }
 
 std::string SharedSettsDB::GetStringFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sTable,
-                                                    const std::string& sField, const std::string& sDefault)
+                                                    std::string_view sField, std::string_view sDefault)
 {
     return ReadString(rQuery, sTable, false, sField, sDefault);
 }
@@ -367,31 +367,31 @@ bool SharedSettsDB::IsColumnEncrypted(int iIndex) const
 }
 
 std::string SharedSettsDB::ReadString(CppSQLite3Query& rQuery, const std::string& sTable, bool bCurrentTable,
-                                      const std::string& sField, const std::string& sDefault)
+                                      std::string_view sField, std::string_view sDefault)
 {
     try
     {
-        const int iIndex = rQuery.fieldIndex(sField.c_str());
+        const int iIndex = rQuery.fieldIndex(sField);
         // SQLite gives no text only for NULL (or when out of memory).
         const char* szValue = rQuery.fieldValue(iIndex);
         if (szValue == nullptr)
-            return sDefault;
+            return std::string(sDefault);
         std::string sValue(szValue, static_cast<size_t>(rQuery.fieldBytes(iIndex)));
-        const bool bEncrypted = bCurrentTable ? IsColumnEncrypted(iIndex) : IsFieldEncrypted(sTable, sField);
+        const bool bEncrypted = bCurrentTable ? IsColumnEncrypted(iIndex) : IsFieldEncrypted(sTable, std::string(sField));
         if (!bEncrypted)
             return sValue;
         std::string sPlain;
         if (!m_pFieldCipher || !m_pFieldCipher->TryDeEncrypt(sValue, sPlain))
         {
-            LogCipherError(sTable, sField);
-            return sDefault;
+            LogCipherError(sTable, std::string(sField));
+            return std::string(sDefault);
         }
         return sPlain;
     }
     catch (const CppSQLite3Exception& e)
     {
-        LogException("Exception in GetStringFieldQuery: ", sField, e.errorCode(), e.errorMessage());
-        return sDefault;
+        LogException("Exception in GetStringFieldQuery: ", std::string(sField), e.errorCode(), e.errorMessage());
+        return std::string(sDefault);
     }
 }
 
