@@ -82,8 +82,7 @@ const CBenchFile& BenchFile()
 std::string Text(sqlite3_stmt* pStmt, int i)
 {
     const unsigned char* p = sqlite3_column_text(pStmt, i);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(pStmt, i)))
-             : std::string();
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(pStmt, i))) : std::string();
 }
 
 // Opened as the store opens its connection.
@@ -197,7 +196,7 @@ void RawServersCursor(benchmark::State& state)
     }
     sqlite3_close(pDB);
 }
-}
+} // namespace
 
 BENCHMARK(RawSettingsRead);
 BENCHMARK(StoreSettingsRead);

@@ -52,15 +52,15 @@ std::string OpenSslEncrypt(const std::string& sKey, const std::string& sText)
     sPadded.append((sText.size() / 8 + 1) * 8 - sText.size(), '\x03');
     std::string sKeyHex = ToHex(reinterpret_cast<const unsigned char*>(sKey.data()), sKey.size());
     std::string sOut;
-    const int iStatus = RunWithInput({"openssl", "enc", "-bf-cfb", "-provider", "legacy", "-K", sKeyHex, "-iv",
-                                      "0000000000000000", "-nopad", "-a", "-A"},
-                                     sPadded, sOut);
+    const int iStatus = RunWithInput(
+        {"openssl", "enc", "-bf-cfb", "-provider", "legacy", "-K", sKeyHex, "-iv", "0000000000000000", "-nopad", "-a", "-A"},
+        sPadded, sOut);
     EXPECT_EQ(iStatus, 0) << "openssl failed";
     while (!sOut.empty() && (sOut.back() == '\n' || sOut.back() == '\r'))
         sOut.pop_back();
     return sOut;
 }
-}
+} // namespace
 
 TEST(BlowFishTest, PublishedEcbVectors)
 {
@@ -120,8 +120,13 @@ TEST(BlowFishTest, BlocksAreBigEndianAndChainedModesRoundTrip)
 TEST(Base64Test, Rfc4648Vectors)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases)
     {
@@ -194,7 +199,8 @@ TEST(Encrypter2Test, FixedVectorsFromOpenSsl)
 TEST(Encrypter2Test, MatchesOpenSslForEveryLengthUpTo40)
 {
     const std::string sKey = "Key-0123456789AB";
-    const std::string sSource = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln \xE2\x82\xAC 'quoted' \xF0\x9F\x8C\x8D tail 0123456789";
+    const std::string sSource = "Gr\xC3\xBC\xC3\x9F"
+                                "e aus K\xC3\xB6ln \xE2\x82\xAC 'quoted' \xF0\x9F\x8C\x8D tail 0123456789";
     ASSERT_GE(sSource.size(), 40u);
     CEncrypter2 oCipher(sKey);
     EXPECT_EQ(oCipher.Encrypt(""), "");
@@ -239,7 +245,9 @@ TEST(Encrypter2Test, LengthsKeysAndDecodingRules)
     sBroken.insert(4, "\n");
     EXPECT_EQ(oCipher.DeEncrypt(sBroken), "a longer secret text");
 
-    EXPECT_EQ(oCipher.DeEncrypt(oCipher.Encrypt(std::string("before\x03" "after"))), "before");
+    EXPECT_EQ(oCipher.DeEncrypt(oCipher.Encrypt(std::string("before\x03"
+                                                            "after"))),
+              "before");
 }
 
 TEST(Encrypter2Test, ForeignOrWrongKeyTextsAreDetected)

@@ -32,7 +32,7 @@ protected:
 
     CppSQLite3DB m_db;
 };
-}
+} // namespace
 
 TEST_F(CppSQLite3Test, MessagesAndCodes)
 {
@@ -53,8 +53,7 @@ TEST_F(CppSQLite3Test, MessagesAndCodes)
         {"code 26", [] { throw CppSQLite3Exception(26, nullptr, false); }, 26, "UNKNOWN_ERROR[26]: "},
         {"row code", [] { throw CppSQLite3Exception(SQLITE_DONE, "x", false); }, 101, "SQLITE_DONE[101]: x"},
         {"not open", [&] { closed.execDML("SELECT 1"); }, 1000, "CPPSQLITE_ERROR[1000]: Database not open"},
-        {"no row", [&] { m_db.execScalar("SELECT n FROM T WHERE 0"); }, 1000,
-         "CPPSQLITE_ERROR[1000]: Invalid scalar query"},
+        {"no row", [&] { m_db.execScalar("SELECT n FROM T WHERE 0"); }, 1000, "CPPSQLITE_ERROR[1000]: Invalid scalar query"},
         {"field name", [&] { m_db.execQuery("SELECT name FROM T").fieldIndex("NAME"); }, 1000,
          "CPPSQLITE_ERROR[1000]: Invalid field name requested"},
         {"field index", [&] { m_db.execQuery("SELECT name FROM T").fieldValue(1); }, 1000,
@@ -80,8 +79,7 @@ TEST_F(CppSQLite3Test, CursorMovesOnCopyAndAssignment)
     CppSQLite3Query source = m_db.execQuery("SELECT name FROM T ORDER BY id");
     source.nextRow();
     CppSQLite3Query copied(source);
-    EXPECT_EQ(Raised([&] { source.eof(); }).errorMessage(),
-              std::string("CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer"));
+    EXPECT_EQ(Raised([&] { source.eof(); }).errorMessage(), std::string("CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer"));
     EXPECT_STREQ(copied.getStringField("name"), "two");
 
     CppSQLite3Query assigned = m_db.execQuery("SELECT 1");
@@ -178,7 +176,9 @@ TEST(CppSQLite3BinaryTest, EncodingRoundTripsEveryByte)
     EXPECT_EQ(memcmp(decoded.getBinary(), aData, sizeof(aData)), 0);
 
     CppSQLite3Binary malformed;
-    malformed.setEncoded(reinterpret_cast<const unsigned char*>("\x05" "ab\x01" "z"));
+    malformed.setEncoded(reinterpret_cast<const unsigned char*>("\x05"
+                                                                "ab\x01"
+                                                                "z"));
     try
     {
         malformed.getBinary();

@@ -30,7 +30,7 @@ protected:
         return s;
     }
 };
-}
+} // namespace
 
 TEST_F(KeyTest, FirstOpenStoresTheSeedAndLaterOpensBuildTheSameKey)
 {

@@ -27,7 +27,7 @@ protected:
         ASSERT_EQ(sLine, "locked");
     }
 };
-}
+} // namespace
 
 TEST_F(OtherProcessTest, WriterWaitsForABriefLock)
 {

@@ -11,7 +11,7 @@ class ServersTest : public StoreTest
 protected:
     void SetUp() override { MakeStore(false); }
 };
-}
+} // namespace
 
 TEST_F(ServersTest, ListWritesFollowTheStoredRows)
 {
@@ -24,22 +24,24 @@ TEST_F(ServersTest, ListWritesFollowTheStoredRows)
     } const cases[] = {
         {"empty list deletes every row", "(1, 4, 'a', 'p'), (2, 4, 'b', 'q')", [](auto) { return std::vector<ServerInfo>(); },
          ""},
-        {"kept row updated, others deleted, new ids after the highest kept",
-         "(1, 4, 'a', ''), (2, 4, 'b', ''), (5, 4, 'e', '')",
-         [](std::vector<ServerInfo> v) {
+        {"kept row updated, others deleted, new ids after the highest kept", "(1, 4, 'a', ''), (2, 4, 'b', ''), (5, 4, 'e', '')",
+         [](std::vector<ServerInfo> v)
+         {
              v[1].ServerName = "b2";
              return std::vector<ServerInfo>{v[1], MakeServer(-1, "n1"), MakeServer(-1, "n2")};
          },
          "2|-1|b2|;3|-1|n1|;4|-1|n2|"},
         {"every written row gets IDApp -1", "(1, 4, 'a', 'p')", [](std::vector<ServerInfo> v) { return v; }, "1|-1|a|p"},
         {"unknown id is dropped", "(1, 4, 'a', 'p')",
-         [](std::vector<ServerInfo> v) {
+         [](std::vector<ServerInfo> v)
+         {
              v.push_back(MakeServer(9, "ghost"));
              return v;
          },
          "1|-1|a|p"},
         {"temporary password is never stored", "(1, 4, 'a', '')",
-         [](std::vector<ServerInfo> v) {
+         [](std::vector<ServerInfo> v)
+         {
              v[0].SetServerPass("temp", true);
              ServerInfo oNew = MakeServer(-1, "n");
              oNew.SetServerPass("temp2", true);

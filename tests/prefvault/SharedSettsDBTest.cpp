@@ -20,7 +20,7 @@ void WriteBytes(const std::string& sPath, const std::string& sBytes)
 {
     std::ofstream(sPath, std::ios::binary | std::ios::trunc) << sBytes;
 }
-}
+} // namespace
 
 TEST_F(HandleTest, InitRefusesWhatIsNotADatabase)
 {

@@ -55,7 +55,7 @@ int WaitFor(int iPid)
     }
     return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
 }
-}
+} // namespace
 
 int RunWithInput(const std::vector<std::string>& vArgs, const std::string& sInput, std::string& rsOutput)
 {

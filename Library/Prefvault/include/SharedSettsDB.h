@@ -67,8 +67,7 @@ public:
     int GetIntFieldQuery(std::string_view sField, int iDefault);
     int GetIntFieldQueryFromTable(const std::string& sTable, std::string_view sField, int iDefault);
     std::string GetStringFieldQuery(std::string_view sField, std::string_view sDefault);
-    std::string GetStringFieldQueryFromTable(const std::string& sTable, std::string_view sField,
-                                             std::string_view sDefault);
+    std::string GetStringFieldQueryFromTable(const std::string& sTable, std::string_view sField, std::string_view sDefault);
     std::string GetFieldNameQuery(int iIndex);
     int NumFieldsQuery();
     void FinalizeQuery();
@@ -90,8 +89,8 @@ public:
     bool RollbackTransaction();
     bool InsertIntoTable(const std::string& sTable, const std::vector<std::string>& vFields,
                          const std::vector<std::string>& vValues);
-    bool UpdateTable(const std::string& sTable, const std::vector<std::string>& vFields,
-                     const std::vector<std::string>& vValues, const std::string& sWhere);
+    bool UpdateTable(const std::string& sTable, const std::vector<std::string>& vFields, const std::vector<std::string>& vValues,
+                     const std::string& sWhere);
 
     // The encryption registry.
     int IsTableEncrypted(const std::string& sTable) const;
@@ -122,12 +121,10 @@ private:
     void LogCipherError(const std::string& sTable, const std::string& sField);
     void ComputeQueryColumns();
     bool IsColumnEncrypted(int iIndex) const;
-    std::string ReadString(CppSQLite3Query& rQuery, const std::string& sTable, bool bCurrentTable,
-                           std::string_view sField, std::string_view sDefault);
-    bool EncryptValues(const std::string& sTable, const std::vector<std::string>& vFields,
-                       std::vector<std::string>& rvValues);
+    std::string ReadString(CppSQLite3Query& rQuery, const std::string& sTable, bool bCurrentTable, std::string_view sField,
+                           std::string_view sDefault);
+    bool EncryptValues(const std::string& sTable, const std::vector<std::string>& vFields, std::vector<std::string>& rvValues);
     CEncrypter2& GlobalsCipher();
-    bool MakeAutoKey(std::string& rsKey);
     bool RekeyTable(size_t iPosition, CEncrypter2* pNew, const char* szPrefix);
     bool RewriteKey(const std::string& sPassword, std::unique_ptr<CEncrypter2>& rpNew);
     void AbandonKeyChange();

@@ -28,7 +28,7 @@ int TextToInt(const char* szValue)
     const long long llValue = strtoll(szValue, nullptr, 10);
     return static_cast<int>(llValue);
 }
-}
+} // namespace
 
 // ---------------------------------------------------------------- exception
 
@@ -46,12 +46,11 @@ CppSQLite3Exception::~CppSQLite3Exception() = default;
 const char* CppSQLite3Exception::errorCodeAsString(int iErrCode)
 {
     static const char* const aszNames[] = {
-        "SQLITE_OK",       "SQLITE_ERROR",    "SQLITE_INTERNAL", "SQLITE_PERM",     "SQLITE_ABORT",
-        "SQLITE_BUSY",     "SQLITE_LOCKED",   "SQLITE_NOMEM",    "SQLITE_READONLY", "SQLITE_INTERRUPT",
-        "SQLITE_IOERR",    "SQLITE_CORRUPT",  "SQLITE_NOTFOUND", "SQLITE_FULL",     "SQLITE_CANTOPEN",
-        "SQLITE_PROTOCOL", "SQLITE_EMPTY",    "SQLITE_SCHEMA",   "SQLITE_TOOBIG",   "SQLITE_CONSTRAINT",
-        "SQLITE_MISMATCH", "SQLITE_MISUSE",   "SQLITE_NOLFS",    "SQLITE_AUTH",     "SQLITE_FORMAT",
-        "SQLITE_RANGE",
+        "SQLITE_OK",       "SQLITE_ERROR",      "SQLITE_INTERNAL", "SQLITE_PERM",      "SQLITE_ABORT", "SQLITE_BUSY",
+        "SQLITE_LOCKED",   "SQLITE_NOMEM",      "SQLITE_READONLY", "SQLITE_INTERRUPT", "SQLITE_IOERR", "SQLITE_CORRUPT",
+        "SQLITE_NOTFOUND", "SQLITE_FULL",       "SQLITE_CANTOPEN", "SQLITE_PROTOCOL",  "SQLITE_EMPTY", "SQLITE_SCHEMA",
+        "SQLITE_TOOBIG",   "SQLITE_CONSTRAINT", "SQLITE_MISMATCH", "SQLITE_MISUSE",    "SQLITE_NOLFS", "SQLITE_AUTH",
+        "SQLITE_FORMAT",   "SQLITE_RANGE",
     };
     if (iErrCode >= 0 && iErrCode <= 25)
         return aszNames[iErrCode];
@@ -457,8 +456,7 @@ CppSQLite3Table::CppSQLite3Table(char** paszResults, int nRows, int nCols)
 }
 
 CppSQLite3Table::CppSQLite3Table(CppSQLite3Table&& rTable) noexcept
-    : m_nCols(rTable.m_nCols), m_nRows(rTable.m_nRows), m_nCurrentRow(rTable.m_nCurrentRow),
-      m_paszResults(rTable.m_paszResults)
+    : m_nCols(rTable.m_nCols), m_nRows(rTable.m_nRows), m_nCurrentRow(rTable.m_nCurrentRow), m_paszResults(rTable.m_paszResults)
 {
     rTable.m_paszResults = nullptr;
 }
@@ -742,8 +740,7 @@ void CppSQLite3DB::open(const char* szFile)
     close();
     // A connection and its cursors are used from one thread, so SQLite's
     // per-call connection mutex is not needed.
-    const int iCode =
-        sqlite3_open_v2(szFile, &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int iCode = sqlite3_open_v2(szFile, &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (iCode != SQLITE_OK)
     {
         CppSQLite3Exception e(iCode, m_pDB ? sqlite3_errmsg(m_pDB) : "", false);

@@ -26,7 +26,7 @@ public:
 private:
     std::vector<unsigned char> m_vData;
 };
-}
+} // namespace
 
 CEncrypter2::CEncrypter2(const std::string& sKey)
 {
@@ -37,8 +37,7 @@ CEncrypter2::CEncrypter2(const std::string& sKey)
 }
 
 CEncrypter2::CEncrypter2(const unsigned char* pucKey, size_t iLength)
-    : m_sKey(reinterpret_cast<const char*>(pucKey), iLength),
-      m_pBlowFish(std::make_unique<CBlowFish>(pucKey, iLength))
+    : m_sKey(reinterpret_cast<const char*>(pucKey), iLength), m_pBlowFish(std::make_unique<CBlowFish>(pucKey, iLength))
 {
 }
 
@@ -87,7 +86,6 @@ bool CEncrypter2::TryDeEncrypt(const std::string& sText, std::string& rsPlain)
     if (oBuffer.Data()[iLength - 1] != PAD_BYTE)
         return false;
     const void* pStop = memchr(oBuffer.Data(), PAD_BYTE, iLength);
-    rsPlain.assign(reinterpret_cast<const char*>(oBuffer.Data()),
-                   static_cast<const unsigned char*>(pStop) - oBuffer.Data());
+    rsPlain.assign(reinterpret_cast<const char*>(oBuffer.Data()), static_cast<const unsigned char*>(pStop) - oBuffer.Data());
     return true;
 }

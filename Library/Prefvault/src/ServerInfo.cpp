@@ -2,8 +2,7 @@
 
 ServerInfo::ServerInfo()
     : IDServer(-1), ServerName("Enter a nickname for this server"), Protocol(0), port(21), connections(1),
-      comment("Insert a comment about the server here"), IDProxy(-1), PassiveMode(false), ModDateSet(false),
-      ModDateGet(false)
+      comment("Insert a comment about the server here"), IDProxy(-1), PassiveMode(false), ModDateSet(false), ModDateGet(false)
 {
 }
 

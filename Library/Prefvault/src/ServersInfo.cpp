@@ -13,8 +13,8 @@ const char* const ID_COLUMN = "IDServer";
 const std::vector<std::string>& ServerFields()
 {
     static const std::vector<std::string> vFields = {
-        "IDServer", "IDApp",   "ServerName", "Url",     "ServerUser", "ServerPass", "Protocol",   "localDir",
-        "remoteDir", "port",   "connections", "comment", "IDProxy",    "PassiveMode", "ModDateSet", "ModDateGet",
+        "IDServer",  "IDApp", "ServerName",  "Url",     "ServerUser", "ServerPass",  "Protocol",   "localDir",
+        "remoteDir", "port",  "connections", "comment", "IDProxy",    "PassiveMode", "ModDateSet", "ModDateGet",
     };
     return vFields;
 }
@@ -24,7 +24,7 @@ std::string IdCondition(int iId)
     CppSQLite3Buffer oWhere;
     return oWhere.format("%s=%d", ID_COLUMN, iId);
 }
-}
+} // namespace
 
 ServersInfo::ServersInfo() : m_bLoaded(false) {}
 
@@ -137,14 +137,22 @@ void ServersInfo::UpdateValuesList(std::vector<std::string>& rvValues, const Ser
 {
     // The temporary password stays in memory; only ServerPass is stored.
     rvValues = {
-        IntToStr(rServer.IDServer), "-1",
-        rServer.ServerName,         rServer.Url,
-        rServer.ServerUser,         rServer.ServerPass,
-        IntToStr(rServer.Protocol), rServer.localDir,
-        rServer.remoteDir,          IntToStr(rServer.port),
-        IntToStr(rServer.connections), rServer.comment,
-        IntToStr(rServer.IDProxy),  IntToStr(rServer.PassiveMode ? 1 : 0),
-        IntToStr(rServer.ModDateSet ? 1 : 0), IntToStr(rServer.ModDateGet ? 1 : 0),
+        IntToStr(rServer.IDServer),
+        "-1",
+        rServer.ServerName,
+        rServer.Url,
+        rServer.ServerUser,
+        rServer.ServerPass,
+        IntToStr(rServer.Protocol),
+        rServer.localDir,
+        rServer.remoteDir,
+        IntToStr(rServer.port),
+        IntToStr(rServer.connections),
+        rServer.comment,
+        IntToStr(rServer.IDProxy),
+        IntToStr(rServer.PassiveMode ? 1 : 0),
+        IntToStr(rServer.ModDateSet ? 1 : 0),
+        IntToStr(rServer.ModDateGet ? 1 : 0),
     };
 }
 

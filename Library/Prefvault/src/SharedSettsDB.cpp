@@ -96,7 +96,7 @@ CppSQLite3DB& Open(const std::unique_ptr<CppSQLite3DB>& pDB)
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Database not open", false);
     return *pDB;
 }
-}
+} // namespace
 
 std::string PrefvaultBuiltinKey()
 {
@@ -165,8 +165,7 @@ bool SharedSettsDB::Init(const std::string& sPath)
     return true;
 }
 
-void SharedSettsDB::LogException(const std::string& sPrefix, const std::string& sDetail, int iCode,
-                                 const char* szMessage)
+void SharedSettsDB::LogException(const std::string& sPrefix, const std::string& sDetail, int iCode, const char* szMessage)
 {
     m_iLastError = iCode;
     SendToLog(sPrefix + sDetail + "\n" + szMessage + "\n");
@@ -355,8 +354,8 @@ int SharedSettsDB::GetIntFieldUsingQuery(CppSQLite3Query& rQuery, std::string_vi
     }
 }
 
-std::string SharedSettsDB::GetStringFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sTable,
-                                                    std::string_view sField, std::string_view sDefault)
+std::string SharedSettsDB::GetStringFieldUsingQuery(CppSQLite3Query& rQuery, const std::string& sTable, std::string_view sField,
+                                                    std::string_view sDefault)
 {
     return ReadString(rQuery, sTable, false, sField, sDefault);
 }
@@ -612,8 +611,7 @@ int SharedSettsDB::GetGlobalSettingAsInt(const std::string& sName, int iDefault)
     return LeadingInt(sValue);
 }
 
-bool SharedSettsDB::SetGlobalSetting(const std::string& sName, const std::string& sValue, bool bEncrypt,
-                                     EDataType eFormat)
+bool SharedSettsDB::SetGlobalSetting(const std::string& sName, const std::string& sValue, bool bEncrypt, EDataType eFormat)
 {
     // Without the stored rows a write could add a second row of one name.
     if (!GetGlobalSettingsTable())
@@ -623,9 +621,9 @@ bool SharedSettsDB::SetGlobalSetting(const std::string& sName, const std::string
     if (it == m_mGlobals.end())
     {
         const std::string sStored = bEncrypt ? GlobalsCipher().Encrypt(sValue) : sValue;
-        if (!ExecDML(oSQL.format("INSERT INTO %s (%s, %s, %s, %s) VALUES ( %d, %Q, %Q, %d );", GLOBALS_TABLE,
-                                 "GlobalEncrypt", "GlobalName", "GlobalValue", "GlobalFormat", bEncrypt ? 1 : 0,
-                                 sName.c_str(), sStored.c_str(), static_cast<int>(eFormat))))
+        if (!ExecDML(oSQL.format("INSERT INTO %s (%s, %s, %s, %s) VALUES ( %d, %Q, %Q, %d );", GLOBALS_TABLE, "GlobalEncrypt",
+                                 "GlobalName", "GlobalValue", "GlobalFormat", bEncrypt ? 1 : 0, sName.c_str(), sStored.c_str(),
+                                 static_cast<int>(eFormat))))
             return false;
         SGlobalData oData;
         oData.m_bEncrypted = bEncrypt;
@@ -640,8 +638,8 @@ bool SharedSettsDB::SetGlobalSetting(const std::string& sName, const std::string
         return true;
     // The row keeps its GlobalEncrypt flag, so its value follows that flag.
     const std::string sStored = rData.m_bEncrypted ? GlobalsCipher().Encrypt(sValue) : sValue;
-    if (!ExecDML(oSQL.format("UPDATE %s SET %s=%Q WHERE %s= %d;", GLOBALS_TABLE, "GlobalValue", sStored.c_str(),
-                             "IDGlobal", rData.m_iRowId)))
+    if (!ExecDML(oSQL.format("UPDATE %s SET %s=%Q WHERE %s= %d;", GLOBALS_TABLE, "GlobalValue", sStored.c_str(), "IDGlobal",
+                             rData.m_iRowId)))
         return false;
     rData.m_sValue = sValue;
     rData.m_bUnreadable = false;
@@ -795,8 +793,7 @@ bool SharedSettsDB::RekeyTable(size_t iPosition, CEncrypter2* pNew, const char* 
             continue;
         const std::string sWhere = sKeyColumn + "=" + rRow.m_sKey;
         CppSQLite3Buffer oSQL;
-        if (!ExecDML(oSQL.format("UPDATE %s SET %s WHERE %s", sTable.c_str(), Join(vPairs, ", ").c_str(),
-                                 sWhere.c_str())))
+        if (!ExecDML(oSQL.format("UPDATE %s SET %s WHERE %s", sTable.c_str(), Join(vPairs, ", ").c_str(), sWhere.c_str())))
             return false;
     }
     return true;

@@ -82,7 +82,7 @@ bool StopsOn(char c, unsigned flags)
         return (flags & B64_F_STOP_ON_UNEXPECTED_WS) != 0;
     return (flags & B64_F_STOP_ON_UNKNOWN_CHAR) != 0;
 }
-}
+} // namespace
 
 size_t b64_encode2(const void* src, size_t srcSize, char* dest, size_t destLen, unsigned flags, int lineLen, B64_RC* rc)
 {
@@ -121,8 +121,7 @@ size_t b64_encode(const void* src, size_t srcSize, char* dest, size_t destLen)
     return b64_encode2(src, srcSize, dest, destLen, B64_F_LINE_LEN_INFINITE, 0, nullptr);
 }
 
-size_t b64_decode2(const char* src, size_t srcLen, void* dest, size_t destSize, unsigned flags, const char** badChar,
-                   B64_RC* rc)
+size_t b64_decode2(const char* src, size_t srcLen, void* dest, size_t destSize, unsigned flags, const char** badChar, B64_RC* rc)
 {
     if (rc)
         *rc = B64_RC_OK;

@@ -35,8 +35,7 @@ size_t b64_encode2(const void* src, size_t srcSize, char* dest, size_t destLen, 
 // Characters outside the alphabet are skipped; decoding stops after the
 // group that holds "=".
 size_t b64_decode(const char* src, size_t srcLen, void* dest, size_t destSize);
-size_t b64_decode2(const char* src, size_t srcLen, void* dest, size_t destSize, unsigned flags, const char** badChar,
-                   B64_RC* rc);
+size_t b64_decode2(const char* src, size_t srcLen, void* dest, size_t destSize, unsigned flags, const char** badChar, B64_RC* rc);
 
 const char* b64_getErrorString(B64_RC code);
 size_t b64_getErrorStringLength(B64_RC code);
