@@ -179,3 +179,33 @@ TEST_F(HandleTest, DamagedPagesFailEveryCallWithoutWriting)
     EXPECT_FALSE(oDB.m_vLines.empty());
     EXPECT_TRUE(ReadBytes(Path()) == sBytes);
 }
+
+TEST_F(HandleTest, ReadOnlyOpenNeverWrites)
+{
+    MakeStore();
+    const std::string sBefore = ReadBytes(Path());
+    chmod(Path().c_str(), 0444);
+    CLogDB oDB;
+    ASSERT_TRUE(oDB.InitReadOnly(Path()));
+    EXPECT_EQ(oDB.GetGlobalSettingAsString("DataBaseVersion", ""), "1.0.10");
+    EXPECT_FALSE(oDB.IsFieldEncrypted("TServers", "ServerPass"));
+    EXPECT_FALSE(oDB.ExecDML("INSERT INTO TServers (ServerName) VALUES ('x')"));
+    EXPECT_TRUE(ReadBytes(Path()) == sBefore);
+
+    CLogDB oMissing;
+    EXPECT_FALSE(oMissing.InitReadOnly(m_env.Root() + "missing.qbs"));
+    EXPECT_FALSE(std::ifstream(m_env.Root() + "missing.qbs").good());
+}
+
+TEST_F(HandleTest, RegistryReadAgainSeesNewRowsAndKey)
+{
+    Exec(SCHEMA);
+    auto pDB = OpenStore();
+    EXPECT_FALSE(pDB->IsFieldEncrypted("TServers", "ServerPass"));
+    Exec(REGISTRY);
+    Exec("UPDATE TGlobalSettings SET GlobalValue = '12345' WHERE GlobalName = 'MagicNumber'");
+    ASSERT_TRUE(pDB->ReadEncryptedInfo());
+    EXPECT_TRUE(pDB->IsFieldEncrypted("TServers", "ServerPass"));
+    EXPECT_EQ(pDB->GetGlobalSettingAsInt("MagicNumber", -1), 12345);
+    EXPECT_EQ(pDB->GetDbPassword(), SharedSettsDB::AutoKeyFromSeed(12345));
+}

@@ -277,6 +277,8 @@ public:
     virtual ~CppSQLite3DB();
 
     void open(const char* szFile);
+    // Opens an existing file that is never written.
+    void openReadOnly(const char* szFile);
     void close();
     bool isOpen() const { return m_pDB != nullptr; }
 
@@ -291,6 +293,7 @@ public:
     void setBusyTimeout(int nMillisecs);
 
 private:
+    void openWithFlags(const char* szFile, int iFlags);
     sqlite3_stmt* compile(const char* szSQL);
     void checkDB() const;
 

@@ -53,6 +53,9 @@ public:
     // Before Init only; the default is 60000 ms.
     void SetBusyTimeout(int iMilliseconds);
     bool Init(const std::string& sPath);
+    // Opens an existing file for reading only: no registry, no key, and
+    // nothing is ever written to it.
+    bool InitReadOnly(const std::string& sPath);
     CppSQLite3DB* GetDB() const { return m_pDB.get(); }
     int GetLastErrorCode() const { return m_iLastError; }
 
@@ -106,7 +109,10 @@ public:
 
     // Keys.
     std::string GetDbPassword() const;
-    void ReadEncryptedInfo();
+    // Reads the registry and chooses the key anew; may run again after the
+    // registry tables or the global settings changed. False when no field
+    // cipher could be made.
+    bool ReadEncryptedInfo();
     // False when the key's seed could not be read or stored.
     bool GenerateAutoPassword(std::string& rsKey);
     bool SetDbPassword(const std::string& sPassword);

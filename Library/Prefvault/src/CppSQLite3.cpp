@@ -737,10 +737,20 @@ CppSQLite3DB::~CppSQLite3DB()
 
 void CppSQLite3DB::open(const char* szFile)
 {
+    openWithFlags(szFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void CppSQLite3DB::openReadOnly(const char* szFile)
+{
+    openWithFlags(szFile, SQLITE_OPEN_READONLY);
+}
+
+void CppSQLite3DB::openWithFlags(const char* szFile, int iFlags)
+{
     close();
     // A connection and its cursors are used from one thread, so SQLite's
     // per-call connection mutex is not needed.
-    const int iCode = sqlite3_open_v2(szFile, &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int iCode = sqlite3_open_v2(szFile, &m_pDB, iFlags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (iCode != SQLITE_OK)
     {
         CppSQLite3Exception e(iCode, m_pDB ? sqlite3_errmsg(m_pDB) : "", false);

@@ -165,6 +165,26 @@ bool SharedSettsDB::Init(const std::string& sPath)
     return true;
 }
 
+bool SharedSettsDB::InitReadOnly(const std::string& sPath)
+{
+    if (m_pDB)
+        return false;
+    m_pDB = std::make_unique<CppSQLite3DB>();
+    m_pDB->setBusyTimeout(m_iBusyTimeout);
+    try
+    {
+        m_pDB->openReadOnly(sPath.c_str());
+        m_pDB->execScalar("SELECT count(*) FROM sqlite_master");
+    }
+    catch (const CppSQLite3Exception& e)
+    {
+        m_pDB->close();
+        LogException("Failed to open database file: ", sPath, e.errorCode(), e.errorMessage());
+        return false;
+    }
+    return true;
+}
+
 void SharedSettsDB::LogException(const std::string& sPrefix, const std::string& sDetail, int iCode, const char* szMessage)
 {
     m_iLastError = iCode;
@@ -658,11 +678,14 @@ std::string SharedSettsDB::GetDbPassword() const
     return m_pFieldCipher ? m_pFieldCipher->GetKey() : std::string();
 }
 
-void SharedSettsDB::ReadEncryptedInfo()
+bool SharedSettsDB::ReadEncryptedInfo()
 {
     m_vEncTables.clear();
     m_vEncFields.clear();
     m_pFieldCipher.reset();
+    m_pGlobalsCipher.reset();
+    m_mGlobals.clear();
+    m_bGlobalsLoaded = false;
     CppSQLite3Buffer oSQL;
     oSQL.format("SELECT * FROM %s JOIN %s ON %s=%s", "TEncryptedTables", "TEncryptedFields", "IDEncTable", "IDTable");
     try
@@ -694,14 +717,15 @@ void SharedSettsDB::ReadEncryptedInfo()
     {
         const auto it = m_mGlobals.find("EncryptionKey");
         if (it != m_mGlobals.end() && it->second.m_bUnreadable)
-            return; // a stored password this program cannot read is not an empty one
+            return false; // a stored password this program cannot read is not an empty one
         sKey = GetGlobalSettingAsString("EncryptionKey", "");
         if (sKey.empty())
             SetGlobalSetting("UsesPassword", 0, false);
     }
     if (sKey.empty() && !GenerateAutoPassword(sKey))
-        return;
+        return false;
     m_pFieldCipher = std::make_unique<CEncrypter2>(sKey);
+    return true;
 }
 
 bool SharedSettsDB::GenerateAutoPassword(std::string& rsKey)
