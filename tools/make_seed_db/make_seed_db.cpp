@@ -1,9 +1,11 @@
 // make_seed_db <output> <file.sql>...
-// Runs the SQL files, in the order given, into a new database next to the
-// output and renames it over the output once every file has run.
+// Runs the SQL files, in the order given and each in one transaction, into a
+// new database next to the output and renames it over the output once every
+// file has run. A failing statement stops the build with its file and line.
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +24,52 @@ bool ReadText(const std::string& path, std::string& text)
     return !in.bad();
 }
 
+int LineOf(const std::string& sql, size_t offset)
+{
+    int line = 1;
+    for (size_t i = 0; i < offset && i < sql.size(); ++i)
+        line += sql[i] == '\n' ? 1 : 0;
+    return line;
+}
+
+std::string Excerpt(const char* start, const char* end)
+{
+    std::string text(start, end);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == ';'))
+        text.pop_back();
+    const size_t kMax = 300;
+    if (text.size() > kMax)
+        text = text.substr(0, kMax) + " ...";
+    return text;
+}
+
+// Runs one statement; a failure names the file, the line and the statement.
+bool RunStatement(sqlite3* db, const std::string& path, const std::string& sql, const char*& cursor)
+{
+    const char* start = cursor;
+    while (*start == ' ' || *start == '\n' || *start == '\t' || *start == '\r')
+        ++start;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, start, -1, &stmt, &cursor);
+    if (rc == SQLITE_OK && stmt != nullptr)
+    {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        {
+        }
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK)
+    {
+        const char* end = cursor > start ? cursor : start + std::strlen(start);
+        std::fprintf(stderr, "make_seed_db: %s:%d: %s\n  in: %s\n", path.c_str(), LineOf(sql, start - sql.c_str()),
+                     sqlite3_errmsg(db), Excerpt(start, end).c_str());
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK;
+}
+
+// Each file runs in one transaction of its own.
 bool RunFile(sqlite3* db, const std::string& path)
 {
     std::string sql;
@@ -30,14 +78,23 @@ bool RunFile(sqlite3* db, const std::string& path)
         std::fprintf(stderr, "make_seed_db: cannot read %s\n", path.c_str());
         return false;
     }
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
     {
-        std::fprintf(stderr, "make_seed_db: %s: %s\n", path.c_str(), error ? error : "unknown error");
-        sqlite3_free(error);
+        std::fprintf(stderr, "make_seed_db: %s: cannot begin: %s\n", path.c_str(), sqlite3_errmsg(db));
         return false;
     }
-    return true;
+    const char* cursor = sql.c_str();
+    bool ok = true;
+    while (ok && *cursor != '\0')
+        ok = RunStatement(db, path, sql, cursor);
+    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        std::fprintf(stderr, "make_seed_db: %s: cannot commit: %s\n", path.c_str(), sqlite3_errmsg(db));
+        ok = false;
+    }
+    if (!ok)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
 }
 
 bool BuildInto(const std::string& temp, int count, char** files)
