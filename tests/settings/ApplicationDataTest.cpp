@@ -219,7 +219,7 @@ TEST_F(ApplicationDataTest, TheManagerHandsOutRecordsAfterTheInterfaceExists)
         EXPECT_NE(first, nullptr);
         EXPECT_EQ(first, second) << type;
     }
-    for (int id : {19, -1, 18})
+    for (int id : {19, -1})
     {
         void* out = &calls;
         EXPECT_FALSE(manager.GetInfo(static_cast<ESM_SettingsType>(id), out)) << id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ESM_SettingsType.h"
 #include "ServerInfo.h"
 #include "SettsBase.h"
 
@@ -16,7 +17,7 @@ public:
     ServersInfo();
     ~ServersInfo() override;
 
-    int GetSettingsType() const { return 7; }
+    static int GetSettingsType() { return ESM_Servers; }
     // Loaded only when every row was read; a failed read leaves it empty.
     void ReadFromDB();
     bool IsLoaded() const { return m_bLoaded; }

@@ -31,21 +31,11 @@ bool RecordExists(SharedSettsDB* db, const std::string& table, const std::string
 bool AddFieldToTable(SharedSettsDB* db, const std::string& table, const SFieldInfo& field);
 std::string StdMakeLower(const std::string& text);
 
-// The settings type of a record class, from its static GetSettingsType when
-// it has one, else from a default-constructed object.
-template <class T, class = void> struct SHasStaticSettingsType : std::false_type
-{
-};
-template <class T>
-struct SHasStaticSettingsType<T, std::void_t<decltype(T::GetSettingsType())>> : std::true_type
-{
-};
+// The settings type of a record class.
 template <class T> int SettingsTypeOf()
 {
-    if constexpr (SHasStaticSettingsType<T>::value)
-        return T::GetSettingsType();
-    else
-        return T().GetSettingsType();
+    static_assert(std::is_base_of<SettsBase, T>::value, "settings records derive from SettsBase");
+    return T::GetSettingsType();
 }
 
 // A new record object of a settings type; EditorCommon takes option set 1.

@@ -1,9 +1,16 @@
 #include "SettingsManager.h"
 
 #include "EditorCommon.h"
+#include "EditorExtraSettings.h"
+#include "EditorTypesInfo.h"
 #include "ExtraSettings.h"
+#include "HelpersInfo.h"
+#include "LanguagesInfo.h"
+#include "LanguagesKeywords.h"
+#include "LanguagesStyles.h"
 #include "MySettingsHelper.h"
 #include "ServersInfo.h"
+#include "SnippetsInfo.h"
 
 SettingsManager::SettingsManager()
     : m_bInitialized(false), m_bPreInitialized(false), m_pfnCallback(nullptr), m_pUserParam(nullptr),
@@ -93,6 +100,20 @@ bool SettingsManager::GetInfo(ESM_SettingsType eType, void*& pOut)
         return GetRecord<ExtraSettings>(pOut);
     case ESM_Servers:
         return GetRecord<ServersInfo>(pOut);
+    case ESM_EditorTypes:
+        return GetRecord<EditorTypesInfo>(pOut);
+    case ESM_Languages:
+        return GetRecord<LanguagesInfo>(pOut);
+    case ESM_LanguagesKeywords:
+        return GetRecord<LanguagesKeywords>(pOut);
+    case ESM_LanguagesStyles:
+        return GetRecord<LanguagesStyles>(pOut);
+    case ESM_Snippets:
+        return GetRecord<SnippetsInfo>(pOut);
+    case ESM_Helpers:
+        return GetRecord<HelpersInfo>(pOut);
+    case ESM_EditorExtraSettings:
+        return GetRecord<EditorExtraSettings>(pOut);
     default:
         // The other record classes join as they are built.
         return false;

@@ -1,0 +1,209 @@
+#include "LanguagesInfo.h"
+
+#include "CppSQLite3.h"
+#include "SharedSettsDB.h"
+#include "UtilFuncs.h"
+#include "WriteTransaction.h"
+
+namespace
+{
+const char* const kTable = "TEditorLangs";
+
+// The entries of a pattern text: each runs up to the next ";", and a ";" at
+// the very end opens no further entry.
+std::vector<std::string> PatternEntries(const std::string& sPattern)
+{
+    std::vector<std::string> vEntries;
+    size_t iStart = 0;
+    while (iStart < sPattern.size())
+    {
+        size_t iEnd = sPattern.find(';', iStart);
+        if (iEnd == std::string::npos)
+            iEnd = sPattern.size();
+        vEntries.push_back(sPattern.substr(iStart, iEnd - iStart));
+        iStart = iEnd + 1;
+    }
+    return vEntries;
+}
+
+bool SameText(const std::string& a, const std::string& b)
+{
+    return Utf8CaseInsensitiveCompare(a, b) == 0;
+}
+
+bool IsWildcard(const std::string& sEntry)
+{
+    return SameText(sEntry, "*.*") || SameText(sEntry, ".*");
+}
+
+// The three forms a file name can take in a pattern: itself, its stem with
+// ".*", and "*." with its extension.
+struct SNameForms
+{
+    explicit SNameForms(const std::string& sName) : sWhole(sName)
+    {
+        const size_t iDot = sName.rfind('.');
+        sStemAny = (iDot == std::string::npos ? sName : sName.substr(0, iDot)) + ".*";
+        sAnyExt = "*." + (iDot == std::string::npos ? std::string() : sName.substr(iDot + 1));
+    }
+    bool Match(const std::string& sEntry) const
+    {
+        return SameText(sEntry, sWhole) || SameText(sEntry, sStemAny) || SameText(sEntry, sAnyExt);
+    }
+    std::string sWhole;
+    std::string sStemAny;
+    std::string sAnyExt;
+};
+} // namespace
+
+LanguagesInfo::LanguagesInfo() : m_bLoaded(false) {}
+
+LanguagesInfo::~LanguagesInfo() = default;
+
+void LanguagesInfo::ReadFromDB()
+{
+    if (m_bLoaded || m_pDB == nullptr)
+        return;
+    m_mapLanguagesInfo.clear();
+    const std::string sSQL = std::string("SELECT * FROM ") + kTable;
+    if (!m_pDB->ExecQuery(kTable, sSQL.c_str()))
+        return;
+    for (; !m_pDB->EndOfQuery(); m_pDB->NextRowQuery())
+    {
+        LanguageInfo oLang;
+        oLang.IDLang = m_pDB->GetIntFieldQuery("IDLang", 0);
+        oLang.LangName = m_pDB->GetStringFieldQuery("LangName", "");
+        oLang.Lexer = m_pDB->GetIntFieldQuery("Lexer", 0);
+        oLang.FilePattern = m_pDB->GetStringFieldQuery("FilePattern", "");
+        oLang.Folds = m_pDB->GetIntFieldQuery("Folds", 0);
+        oLang.StyleBits = m_pDB->GetIntFieldQuery("StyleBits", 0);
+        oLang.DisplayPos = m_pDB->GetIntFieldQuery("DisplayPos", -1);
+        oLang.ShortName = m_pDB->GetStringFieldQuery("ShortName", "");
+        m_mapLanguagesInfo[oLang.IDLang] = oLang;
+    }
+    if (!FinishQuery(m_pDB))
+    {
+        m_mapLanguagesInfo.clear();
+        return;
+    }
+    m_bLoaded = true;
+}
+
+std::map<int, LanguageInfo> LanguagesInfo::GetLanguagesInfoMap()
+{
+    ReadFromDB();
+    return m_mapLanguagesInfo;
+}
+
+bool LanguagesInfo::SetLanguagesInfoMap(const std::map<int, LanguageInfo>& mapLanguages)
+{
+    m_mapLanguagesInfo = mapLanguages;
+    return WriteToDB();
+}
+
+bool LanguagesInfo::WriteToDB()
+{
+    if (m_pDB == nullptr)
+        return false;
+    if (m_mapLanguagesInfo.empty())
+        return true;
+    if (RunInTransaction(m_pDB, [this] { return WriteRows(); }))
+        return true;
+    m_bLoaded = false;
+    m_mapLanguagesInfo.clear();
+    return false;
+}
+
+// The key selects the row; the record's own id is what is written.
+bool LanguagesInfo::WriteRows()
+{
+    static const std::vector<std::string> vFields = {"IDLang", "LangName",  "Lexer",      "FilePattern",
+                                                     "Folds",  "StyleBits", "DisplayPos", "ShortName"};
+    CppSQLite3Buffer oWhere;
+    for (const auto& rEntry : m_mapLanguagesInfo)
+    {
+        const LanguageInfo& r = rEntry.second;
+        const std::vector<std::string> vValues = {IntToStr(r.IDLang), r.LangName,         IntToStr(r.Lexer),
+                                                  r.FilePattern,      IntToStr(r.Folds),  IntToStr(r.StyleBits),
+                                                  IntToStr(r.DisplayPos), r.ShortName};
+        if (!m_pDB->UpdateTable(kTable, vFields, vValues, oWhere.format("%s=%d", "IDLang", rEntry.first)))
+            return false;
+    }
+    return true;
+}
+
+bool LanguagesInfo::GetLanguageInfo(int iIDLang, LanguageInfo& rOut)
+{
+    ReadFromDB();
+    auto found = m_mapLanguagesInfo.find(iIDLang);
+    if (found == m_mapLanguagesInfo.end())
+        return false;
+    rOut = found->second;
+    return true;
+}
+
+int LanguagesInfo::GetLangId(const std::string& sName)
+{
+    ReadFromDB();
+    for (const auto& rEntry : m_mapLanguagesInfo)
+    {
+        if (rEntry.second.LangName == sName)
+            return rEntry.second.IDLang;
+    }
+    return -1;
+}
+
+int LanguagesInfo::GetLangIdByExtension(const std::string& sFileName)
+{
+    ReadFromDB();
+    // Patterns name files, not folders: a dot in a folder name is no extension.
+    const size_t iSlash = sFileName.rfind('/');
+    const SNameForms oForms(iSlash == std::string::npos ? sFileName : sFileName.substr(iSlash + 1));
+    int iWildcard = -1;
+    for (const auto& rEntry : m_mapLanguagesInfo)
+    {
+        for (const std::string& sEntry : PatternEntries(rEntry.second.FilePattern))
+        {
+            if (IsWildcard(sEntry))
+                iWildcard = rEntry.first;
+            else if (oForms.Match(sEntry))
+                return rEntry.first;
+        }
+    }
+    return iWildcard;
+}
+
+bool LanguagesInfo::GetLanguagesNames(std::vector<std::string>& rvNames)
+{
+    ReadFromDB();
+    rvNames.clear();
+    // Equal positions keep the id order in which they are inserted.
+    std::multimap<int, std::string> mapPlaced;
+    for (const auto& rEntry : m_mapLanguagesInfo)
+    {
+        if (rEntry.second.DisplayPos < 0)
+            rvNames.push_back(rEntry.second.LangName);
+        else
+            mapPlaced.emplace(rEntry.second.DisplayPos, rEntry.second.LangName);
+    }
+    for (const auto& rPlaced : mapPlaced)
+        rvNames.push_back(rPlaced.second);
+    return true;
+}
+
+bool LanguagesInfo::GetLanguageExtensions(std::vector<std::string>& rvExtensions)
+{
+    ReadFromDB();
+    rvExtensions.clear();
+    for (const auto& rEntry : m_mapLanguagesInfo)
+    {
+        for (const std::string& sEntry : PatternEntries(rEntry.second.FilePattern))
+        {
+            if (sEntry.find(".*") != std::string::npos)
+                continue;
+            const size_t iDot = sEntry.rfind('.');
+            rvExtensions.push_back(iDot == std::string::npos ? sEntry : sEntry.substr(iDot + 1));
+        }
+    }
+    return true;
+}
