@@ -1,0 +1,141 @@
+// Loading the lists of a large language happens when its first file opens,
+// on the main thread: it should take well under 100 ms. The fixture has the
+// size of the modern HTML completion data (about 150 keys, 20,000
+// parameters, 25,000 values) beside a second language of the same size.
+#include "CppSQLite3.h"
+#include "LanguagesKeywords.h"
+#include "LanguagesStyles.h"
+#include "SharedSettsDB.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+constexpr int kKeys = 150;
+constexpr int kParamsPerKey = 133; // about 20,000 in all
+constexpr int kWords = 400;
+
+void FillLanguage(CppSQLite3DB& rDB, int iLang)
+{
+    CppSQLite3Buffer oSQL;
+    for (int iSet = 0; iSet < 4; ++iSet)
+    {
+        const int iIDKey = iLang * 10 + iSet;
+        rDB.execDML(oSQL.format("INSERT INTO TEditorKeywords (IDKey, IDLang, KeyIndex) VALUES (%d, %d, %d)", iIDKey, iLang, iSet));
+        for (int i = 0; i < kWords; ++i)
+            rDB.execDML(oSQL.format("INSERT INTO TEditorKeywordsValues (IDKey, Value) VALUES (%d, 'word%d')", iIDKey, i));
+    }
+    int iValues = 0;
+    for (int iKey = 0; iKey < kKeys; ++iKey)
+    {
+        rDB.execDML(oSQL.format("INSERT INTO TEditorAutoKeywords (IDLang, AutoKeyValue, SelfClosed) VALUES (%d, 'tag%d', %d)",
+                                iLang, iKey, iKey % 7 == 0));
+        const int iIDAutoKey = static_cast<int>(rDB.lastRowId());
+        for (int iParam = 0; iParam < kParamsPerKey; ++iParam)
+        {
+            rDB.execDML(oSQL.format("INSERT INTO TEditorAutoParameters (IDAutoKey, IDLang, Value) VALUES (%d, %d, 'attribute-%d')",
+                                    iIDAutoKey, iLang, iParam));
+            const int iIDParam = static_cast<int>(rDB.lastRowId());
+            // 25,000 values over 20,000 parameters: most have one, some two.
+            const int iCount = iParam % 4 == 0 ? 2 : 1;
+            for (int v = 0; v < iCount && iValues < 25000; ++v, ++iValues)
+                rDB.execDML(oSQL.format("INSERT INTO TEditorAutoValues (IDParam, IDAutoKey, IDLang, Value) VALUES"
+                                        " (%d, %d, %d, 'value-%d-%d')",
+                                        iIDParam, iIDAutoKey, iLang, iParam, v));
+        }
+    }
+}
+
+class CBenchFile
+{
+public:
+    CBenchFile()
+    {
+        char acFolder[] = "/tmp/editor-records-bench-XXXXXX";
+        if (mkdtemp(acFolder) == nullptr)
+            throw std::runtime_error("no temporary folder");
+        m_sFolder = acFolder;
+        m_sPath = m_sFolder + "/SharedSettings.qbs";
+        std::ifstream oIn(SEED_SCHEMA_SQL);
+        std::stringstream oSchema;
+        oSchema << oIn.rdbuf();
+        CppSQLite3DB oDB;
+        oDB.open(m_sPath.c_str());
+        oDB.execDML(oSchema.str().c_str());
+        oDB.execDML("BEGIN");
+        FillLanguage(oDB, 1);
+        FillLanguage(oDB, 2);
+        CppSQLite3Buffer oSQL;
+        for (int i = 0; i < 128; ++i)
+            oDB.execDML(oSQL.format("INSERT INTO TEditorStyles (IDLang, StyleIndex, IDType, Words, Description)"
+                                    " VALUES (1, %d, %d, 0, 'style %d')",
+                                    i, i + 1, i));
+        oDB.execDML("COMMIT");
+    }
+    ~CBenchFile()
+    {
+        unlink(m_sPath.c_str());
+        rmdir(m_sFolder.c_str());
+    }
+    const std::string& Path() const { return m_sPath; }
+
+private:
+    std::string m_sFolder;
+    std::string m_sPath;
+};
+
+const CBenchFile& BenchFile()
+{
+    static CBenchFile oFile;
+    return oFile;
+}
+
+class CQuietDB : public SharedSettsDB
+{
+public:
+    void SendToLog(const std::string&) override {}
+};
+
+void LoadLanguageKeywords(benchmark::State& state)
+{
+    CQuietDB oDB;
+    if (!oDB.Init(BenchFile().Path()))
+        state.SkipWithError("cannot open");
+    for (auto _ : state)
+    {
+        LanguagesKeywords oKeywords;
+        oKeywords.OpenDB(&oDB, 1);
+        LanguageKeywords* pLang = oKeywords.GetLanguageKeywords(1);
+        if (pLang == nullptr)
+        {
+            state.SkipWithError("no lists");
+            break;
+        }
+        std::string sKeys;
+        pLang->GetAutoCompKeys(sKeys);
+        benchmark::DoNotOptimize(sKeys);
+    }
+}
+BENCHMARK(LoadLanguageKeywords)->Unit(benchmark::kMillisecond);
+
+void LoadLanguageStyles(benchmark::State& state)
+{
+    CQuietDB oDB;
+    if (!oDB.Init(BenchFile().Path()))
+        state.SkipWithError("cannot open");
+    for (auto _ : state)
+    {
+        LanguagesStyles oStyles;
+        oStyles.OpenDB(&oDB, 1);
+        unsigned long iCount = 0;
+        benchmark::DoNotOptimize(oStyles.GetLanguageStyles(1, iCount));
+    }
+}
+BENCHMARK(LoadLanguageStyles)->Unit(benchmark::kMicrosecond);
+} // namespace
