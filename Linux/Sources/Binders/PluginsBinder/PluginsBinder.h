@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BaseBinders.h"
+#include "PluginsManager.h"
+
+#include <atomic>
+#include <string>
+
+// Owns the plug-ins manager; it lives until the process ends.
+class PluginsBinder : public BaseBinders
+{
+public:
+    static void CreateInstance();
+    static PluginsBinder* GetThis();
+    static void ReleaseInstance();
+    static bool HasInstance();
+
+    PluginsBinder();
+    ~PluginsBinder() override;
+
+    bool Init() override;
+    bool InitPreInterface() override { return false; }
+    bool InitPostInterface() override { return false; }
+    void Done() override;
+    bool Clear() override;
+
+    bool InstallPlugins();
+
+    static bool ToInterfaceRefreshPlugins(void* pUserParam, EPLM_RefreshCode eCode, void* pRecord);
+
+private:
+    static std::atomic<PluginsBinder*> m_pThis;
+    PluginsManager* m_pManager;
+};

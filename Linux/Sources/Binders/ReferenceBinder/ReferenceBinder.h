@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BaseBinders.h"
+#include "EEM_TypeInfo.h"
+#include "EIM_TypeInfo.h"
+#include "ReferenceManager.h"
+
+#include <atomic>
+#include <string>
+
+// Owns the reference manager: bookmarks and user fold blocks.
+class ReferenceBinder : public BaseBinders
+{
+public:
+    static void CreateInstance();
+    static ReferenceBinder* GetThis();
+    static void ReleaseInstance();
+    static bool HasInstance();
+
+    ReferenceBinder();
+    ~ReferenceBinder() override;
+
+    bool Init() override;
+    bool InitPreInterface() override { return false; }
+    bool InitPostInterface() override { return false; }
+    void Done() override;
+    bool Clear() override;
+
+    bool GetInfo(ERM_TypeInfo eCode, void* pInput, void*& pOutput, int& iNumber);
+    bool SetInfo(ERM_TypeInfo eCode, void* pInput, int iNumber);
+
+    static bool ToInterfaceRefreshReference(void* pUserParam, ERM_RefreshCode eCode, void* pRecord);
+    // The editor writes through the pointer held by pOutput; pOutput itself stays.
+    static bool ToEditorGetInfo(void* pUserParam, EEM_TypeInfo eCode, void* pInput, void*& pOutput, int& iNumber);
+    static bool ToEditorSetInfo(void* pUserParam, EEM_TypeInfo eCode, void* pInput, int iNumber);
+    static bool ToInterfaceGetInfo(void* pUserParam, EIM_TypeInfo eCode, int& iValue);
+
+private:
+    static std::atomic<ReferenceBinder*> m_pThis;
+    ReferenceManager* m_pManager;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "EPLM_RefreshCode.h"
+#include "ManagerCallbacks.h"
+
+#include <string>
+
+// The installed plug-ins, their menu and their error reports. It lives until
+// the process ends.
+class PluginsManager
+{
+public:
+    PluginsManager();
+    virtual ~PluginsManager();
+    PluginsManager(const PluginsManager&) = delete;
+    PluginsManager& operator=(const PluginsManager&) = delete;
+
+    bool Init();
+    bool RegisterCallback(PFN_RefreshCallback<EPLM_RefreshCode> pfnRefresh, void* pUserParam);
+    void Done();
+    bool Clear();
+    const char* GetLastError() const { return m_sLastError.c_str(); }
+
+    bool InstallPlugins();
+
+private:
+    bool m_bInitialized;
+    std::string m_sLastError;
+    PFN_RefreshCallback<EPLM_RefreshCode> m_pfnRefresh;
+    void* m_pUserParam;
+};
