@@ -1,16 +1,25 @@
 #include "SettingsManager.h"
 
+#include "ConfirmationsInfo.h"
 #include "EditorCommon.h"
 #include "EditorExtraSettings.h"
 #include "EditorTypesInfo.h"
 #include "ExtraSettings.h"
 #include "HelpersInfo.h"
+#include "HybridFavorites.h"
 #include "LanguagesInfo.h"
 #include "LanguagesKeywords.h"
 #include "LanguagesStyles.h"
+#include "LocalFavorites.h"
 #include "MySettingsHelper.h"
+#include "ProxiesInfo.h"
+#include "RecentFiles.h"
+#include "RecentProjects.h"
+#include "RemoteFavorites.h"
 #include "ServersInfo.h"
 #include "SnippetsInfo.h"
+#include "TemplatesInfo.h"
+#include "WindowsInfo.h"
 
 SettingsManager::SettingsManager()
     : m_bInitialized(false), m_bPreInitialized(false), m_pfnCallback(nullptr), m_pUserParam(nullptr),
@@ -114,6 +123,24 @@ bool SettingsManager::GetInfo(ESM_SettingsType eType, void*& pOut)
         return GetRecord<HelpersInfo>(pOut);
     case ESM_EditorExtraSettings:
         return GetRecord<EditorExtraSettings>(pOut);
+    case ESM_Proxies:
+        return GetRecord<ProxiesInfo>(pOut);
+    case ESM_Confirmations:
+        return GetRecord<ConfirmationsInfo>(pOut);
+    case ESM_HybridFavorites:
+        return GetRecord<HybridFavorites>(pOut);
+    case ESM_LocalFavorites:
+        return GetRecord<LocalFavorites>(pOut);
+    case ESM_RemoteFavorites:
+        return GetRecord<RemoteFavorites>(pOut);
+    case ESM_RecentFiles:
+        return GetRecord<RecentFiles>(pOut);
+    case ESM_RecentProjects:
+        return GetRecord<RecentProjects>(pOut);
+    case ESM_Templates:
+        return GetRecord<TemplatesInfo>(pOut);
+    case ESM_Windows:
+        return GetRecord<WindowsInfo>(pOut);
     default:
         // The other record classes join as they are built.
         return false;
