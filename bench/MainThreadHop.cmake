@@ -1,0 +1,1 @@
+lw_add_benchmark(main_thread_hop LIBS lwcore SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/MainThreadHopBench.cpp)
