@@ -23,7 +23,7 @@ uint64_t SortKey(const std::string& name)
 }
 }
 
-FileNamesList::FileNamesList() : m_iOptions(0), m_bByteMode(false)
+FileNamesList::FileNamesList() : m_iOptions(0), m_bByteMode(false), m_vOrderedEnds(1, 0)
 {
 }
 
@@ -75,11 +75,39 @@ void FileNamesList::OrderList(bool bAlphabetical)
     m_vNames.swap(ordered);
 }
 
+bool FileNamesList::SameCountAsOrdered() const
+{
+    return m_vOrderedTimes.size() == m_vNames.size();
+}
+
+void FileNamesList::RememberNames()
+{
+    m_sOrderedBytes.clear();
+    m_vOrderedEnds.assign(1, 0);
+    m_vOrderedTimes.clear();
+    m_vOrderedEnds.reserve(m_vNames.size() + 1);
+    m_vOrderedTimes.reserve(m_vNames.size());
+    for (const FileNameEntry& entry : m_vNames)
+    {
+        m_sOrderedBytes += entry.first;
+        m_vOrderedEnds.push_back(m_sOrderedBytes.size());
+        m_vOrderedTimes.push_back(entry.second);
+    }
+}
+
 const std::vector<uint32_t>& FileNamesList::Order(bool bAlphabetical)
 {
-    if (m_vOrderedNames != m_vNames)
+    bool same = SameCountAsOrdered();
+    for (size_t i = 0; same && i < m_vNames.size(); ++i)
+        same = SameAsOrdered(i);
+    return Order(bAlphabetical, same);
+}
+
+const std::vector<uint32_t>& FileNamesList::Order(bool bAlphabetical, bool bSameNames)
+{
+    if (!bSameNames)
     {
-        m_vOrderedNames = m_vNames;
+        RememberNames();
         m_vAlphabeticalOrder.clear();
         m_vDateOrder.clear();
     }

@@ -56,6 +56,18 @@ protected:
     // Indices of the names in the given order, reused while the names stay
     // the same as when it was computed.
     const std::vector<uint32_t>& Order(bool bAlphabetical);
+    // The same, for a caller that compared the names already.
+    const std::vector<uint32_t>& Order(bool bAlphabetical, bool bSameNames);
+    // Whether the names are those the kept orders were computed for, as a
+    // whole or one by one (the counts agreeing).
+    bool SameCountAsOrdered() const;
+    bool SameAsOrdered(size_t uIndex) const
+    {
+        const FileNameEntry& entry = m_vNames[uIndex];
+        const size_t from = m_vOrderedEnds[uIndex];
+        return entry.second == m_vOrderedTimes[uIndex] && entry.first.size() == m_vOrderedEnds[uIndex + 1] - from &&
+               entry.first.compare(0, entry.first.size(), m_sOrderedBytes, from, entry.first.size()) == 0;
+    }
     // Stable sort of indices into the names by the given order.
     void SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const;
 
@@ -63,7 +75,12 @@ protected:
     bool m_bByteMode;
 
 private:
-    std::vector<FileNameEntry> m_vOrderedNames;
+    void RememberNames();
+
+    // The names the orders were computed for, in one buffer.
+    std::string m_sOrderedBytes;
+    std::vector<size_t> m_vOrderedEnds;
+    std::vector<int64_t> m_vOrderedTimes;
     std::vector<uint32_t> m_vAlphabeticalOrder;
     std::vector<uint32_t> m_vDateOrder;
 };

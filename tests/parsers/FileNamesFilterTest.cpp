@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 namespace
 {
@@ -192,4 +193,120 @@ TEST_F(FileNamesFilterTest, UpToLowFoldsAToZOnly)
     EXPECT_EQ(UpToLowChar('Q'), 'q');
     EXPECT_EQ(UpToLowC('\xc9'), '\xc9');
 }
+}
+
+namespace
+{
+// PCRE's own answer for one name: the anchored pattern, and the byte-mode
+// pattern for names that are not UTF-8.
+bool PcreMatches(const std::string& pattern, const std::string& bytePattern, int options, const std::string& name)
+{
+    auto run = [&name](const std::string& p, int o) {
+        const char* error = nullptr;
+        int offset = 0;
+        pcre* code = pcre_compile(p.c_str(), o | PCRE_ANCHORED, &error, &offset, nullptr);
+        if (!code)
+            return PCRE_ERROR_NOMATCH;
+        int vector[3];
+        const int rc = pcre_exec(code, nullptr, name.data(), static_cast<int>(name.size()), 0, 0, vector, 3);
+        pcre_free(code);
+        return rc;
+    };
+    const int rc = run(pattern, options);
+    if (rc == PCRE_ERROR_BADUTF8 || rc == PCRE_ERROR_BADUTF8_OFFSET)
+        return run(bytePattern, options & ~PCRE_UTF8) >= 0;
+    return rc >= 0;
+}
+
+Offsets ReferenceOffsets(const std::string& typed, const std::string& name, bool caseSensitive)
+{
+    Offsets offsets;
+    size_t from = 0;
+    for (char t : typed)
+    {
+        const char wanted = caseSensitive ? t : UpToLowChar(t);
+        size_t i = from;
+        while (i < name.size() && (caseSensitive ? name[i] : UpToLowChar(name[i])) != wanted)
+            ++i;
+        if (i == name.size())
+            break;
+        offsets.push_back(static_cast<unsigned int>(i));
+        from = i + 1;
+    }
+    return offsets;
+}
+}
+
+// Names of ASCII, other cases that PCRE relates to ASCII letters (long s,
+// Kelvin sign), other letters, bytes that are not UTF-8, and names past 64
+// bytes, against typed ASCII under each option: the kept names and their
+// offsets are PCRE's, whichever way a name is decided.
+TEST_F(FileNamesFilterTest, AgreesWithPcreOnSeededNames)
+{
+    const char* const pieces[] = {"a", "B", "k", "K", "s", "S", "x", "1", ".", "-", "]", "\xc5\xbf", "\xe2\x84\xaa",
+                                  "\xc3\xa9", "\xc3\x89", "\xe2\x82\xac", "\xff", "\xc3", "\x80"};
+    const char typedBytes[] = "aBkKsSx1.-]";
+    std::mt19937 random(20240607);
+    const int optionSets[] = {PCRE_UTF8 | PCRE_CASELESS, PCRE_UTF8, PCRE_CASELESS, 0};
+    for (int round = 0; round < 40; ++round)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < 300; ++i)
+        {
+            std::string name;
+            const size_t parts = 1 + random() % (i % 10 == 0 ? 90 : 12);
+            for (size_t p = 0; p < parts; ++p)
+                name += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+            names.push_back(name);
+        }
+        std::string typed;
+        for (size_t t = 1 + random() % 4; t > 0; --t)
+            typed += typedBytes[random() % (sizeof(typedBytes) - 1)];
+        const int options = optionSets[round % 4];
+        const bool caseSensitive = (round / 4) % 2 == 0;
+        SCOPED_TRACE("typed \"" + typed + "\", options " + std::to_string(options));
+        Load(names);
+        m_list.m_iOptions = options;
+        m_list.SetRegex(typed);
+        std::string bytePattern;
+        for (char c : typed)
+            bytePattern += "[^" + pcrecpp::RE::QuoteMeta(std::string(1, c)) + "]*" +
+                           pcrecpp::RE::QuoteMeta(std::string(1, c));
+        ASSERT_TRUE(m_list.Execute(caseSensitive, true)) << m_list.m_sError;
+        std::vector<FileNameEntry> expected;
+        int64_t time = 0;
+        for (const std::string& name : names)
+        {
+            ++time;
+            if (PcreMatches(m_list.m_sPattern, bytePattern, options, name))
+                expected.emplace_back(name, time);
+        }
+        std::stable_sort(expected.begin(), expected.end(), AlphabeticalCompare);
+        ASSERT_EQ(m_list.m_vNames, expected);
+        ASSERT_EQ(m_list.m_vMatches.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(m_list.m_vMatches[i], ReferenceOffsets(typed, expected[i].first, caseSensitive)) << i;
+    }
+}
+
+// A second keystroke over the same list reuses the previous results' storage;
+// its results must not depend on the earlier ones.
+TEST_F(FileNamesFilterTest, SuccessiveKeystrokesGiveFreshResults)
+{
+    const Names names = {"alpha.html", "beta.css", "Gamma.js", "delta.txt", "alphabet.php"};
+    for (const char* typed : {"a", "al", "", "ph", "zz", "a"})
+    {
+        SCOPED_TRACE(typed);
+        Load(names);
+        const Names kept = Filter(typed);
+        FileNamesMatchedList fresh;
+        fresh.m_iOptions = kCaseless;
+        int64_t time = 0;
+        for (const std::string& name : names)
+            fresh.m_vNames.emplace_back(name, ++time);
+        fresh.SetRegex(typed);
+        ASSERT_TRUE(fresh.Execute(false, true));
+        EXPECT_EQ(m_list.m_vNames, fresh.m_vNames);
+        EXPECT_EQ(m_list.m_vMatches, fresh.m_vMatches);
+    }
 }
