@@ -27,7 +27,8 @@ void FillLanguage(CppSQLite3DB& rDB, int iLang)
     for (int iSet = 0; iSet < 4; ++iSet)
     {
         const int iIDKey = iLang * 10 + iSet;
-        rDB.execDML(oSQL.format("INSERT INTO TEditorKeywords (IDKey, IDLang, KeyIndex) VALUES (%d, %d, %d)", iIDKey, iLang, iSet));
+        rDB.execDML(
+            oSQL.format("INSERT INTO TEditorKeywords (IDKey, IDLang, KeyIndex) VALUES (%d, %d, %d)", iIDKey, iLang, iSet));
         for (int i = 0; i < kWords; ++i)
             rDB.execDML(oSQL.format("INSERT INTO TEditorKeywordsValues (IDKey, Value) VALUES (%d, 'word%d')", iIDKey, i));
     }
@@ -39,8 +40,9 @@ void FillLanguage(CppSQLite3DB& rDB, int iLang)
         const int iIDAutoKey = static_cast<int>(rDB.lastRowId());
         for (int iParam = 0; iParam < kParamsPerKey; ++iParam)
         {
-            rDB.execDML(oSQL.format("INSERT INTO TEditorAutoParameters (IDAutoKey, IDLang, Value) VALUES (%d, %d, 'attribute-%d')",
-                                    iIDAutoKey, iLang, iParam));
+            rDB.execDML(
+                oSQL.format("INSERT INTO TEditorAutoParameters (IDAutoKey, IDLang, Value) VALUES (%d, %d, 'attribute-%d')",
+                            iIDAutoKey, iLang, iParam));
             const int iIDParam = static_cast<int>(rDB.lastRowId());
             // 25,000 values over 20,000 parameters: most have one, some two.
             const int iCount = iParam % 4 == 0 ? 2 : 1;

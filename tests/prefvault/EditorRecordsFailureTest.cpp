@@ -26,10 +26,10 @@ INSERT INTO TUserSnippets (IDSnippet, IDLang, Label) VALUES (1, 1, 'a'), (2, 1, 
 INSERT INTO THelpers (IDHelper, IDLang, Identifier, Label) VALUES (1, 1, 1, 'link'), (2, 1, 2, 'target');
 )SQL";
 
-const char* const ALL_TABLES[] = {"TEditorLangs",        "TEditorStyles",         "TEditorTypes",      "TEditorExtraSetts",
-                                  "TEditorKeywords",     "TEditorKeywordsValues", "TEditorAutoKeywords",
-                                  "TEditorAutoParameters", "TEditorAutoValues",   "TSnippets",         "TUserSnippets",
-                                  "THelpers"};
+const char* const ALL_TABLES[] = {"TEditorLangs",        "TEditorStyles",         "TEditorTypes",
+                                  "TEditorExtraSetts",   "TEditorKeywords",       "TEditorKeywordsValues",
+                                  "TEditorAutoKeywords", "TEditorAutoParameters", "TEditorAutoValues",
+                                  "TSnippets",           "TUserSnippets",         "THelpers"};
 
 struct SRecords
 {
@@ -51,7 +51,7 @@ protected:
         Exec(ROWS);
         m_pDB = OpenStore(200);
         for (SettsBase* pRecord : std::initializer_list<SettsBase*>{&m_r.langs, &m_r.styles, &m_r.types, &m_r.extra,
-                                                                      &m_r.keywords, &m_r.snippets, &m_r.helpers})
+                                                                    &m_r.keywords, &m_r.snippets, &m_r.helpers})
             pRecord->OpenDB(m_pDB.get(), 1);
     }
     std::string File()
@@ -168,13 +168,14 @@ TEST_F(FailuresTest, FailedReadsLeaveNoTrace)
         const std::string sTable = c.table;
         SCOPED_TRACE(sTable + (c.missing ? " missing" : " failing view"));
         SRecords oRecords;
-        for (SettsBase* pRecord : std::initializer_list<SettsBase*>{&oRecords.langs, &oRecords.styles, &oRecords.types,
-                                                                      &oRecords.extra, &oRecords.keywords,
-                                                                      &oRecords.snippets, &oRecords.helpers})
+        for (SettsBase* pRecord :
+             std::initializer_list<SettsBase*>{&oRecords.langs, &oRecords.styles, &oRecords.types, &oRecords.extra,
+                                               &oRecords.keywords, &oRecords.snippets, &oRecords.helpers})
             pRecord->OpenDB(m_pDB.get(), 1);
         Exec("ALTER TABLE " + sTable + " RENAME TO Saved");
         if (!c.missing)
-            Exec("CREATE VIEW " + sTable + " AS SELECT *, CASE WHEN rowid = (SELECT min(rowid) FROM Saved) THEN 0"
+            Exec("CREATE VIEW " + sTable +
+                 " AS SELECT *, CASE WHEN rowid = (SELECT min(rowid) FROM Saved) THEN 0"
                  " ELSE abs(-9223372036854775808) END AS Fault FROM Saved");
         m_pDB->m_vLines.clear();
         EXPECT_EQ(c.probe(oRecords), c.broken);
@@ -264,9 +265,9 @@ TEST_F(FailuresTest, FailedWritesChangeNothing)
     {
         SCOPED_TRACE(c.name);
         SRecords oRecords;
-        for (SettsBase* pRecord : std::initializer_list<SettsBase*>{&oRecords.langs, &oRecords.styles, &oRecords.types,
-                                                                      &oRecords.extra, &oRecords.keywords,
-                                                                      &oRecords.snippets, &oRecords.helpers})
+        for (SettsBase* pRecord :
+             std::initializer_list<SettsBase*>{&oRecords.langs, &oRecords.styles, &oRecords.types, &oRecords.extra,
+                                               &oRecords.keywords, &oRecords.snippets, &oRecords.helpers})
             pRecord->OpenDB(m_pDB.get(), 1);
         Exec(std::string("CREATE TRIGGER Refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const std::string sBefore = File();

@@ -22,8 +22,8 @@ TEST_F(EditorRecordsManagerTest, EditorRecordsAreHandedOutOncePerType)
 {
     SettingsManager oManager;
     const std::string sDb = m_env.Home() + ".local/share/Quenbrook Software/Common/SharedSettings.qbs";
-    ASSERT_TRUE(oManager.InitPreInterface("Quenbrook Loomwright", "2.0", sDb,
-                                          TestEnvironment::ResourcesFolder() + "SharedSettings.qbs"))
+    ASSERT_TRUE(
+        oManager.InitPreInterface("Quenbrook Loomwright", "2.0", sDb, TestEnvironment::ResourcesFolder() + "SharedSettings.qbs"))
         << oManager.GetLastError();
     ASSERT_TRUE(oManager.InitPostInterface());
     struct SCase
@@ -31,9 +31,12 @@ TEST_F(EditorRecordsManagerTest, EditorRecordsAreHandedOutOncePerType)
         ESM_SettingsType type;
         bool (*holds)(void*);
     } const cases[] = {
-        {ESM_EditorTypes, Holds<EditorTypesInfo>},        {ESM_Languages, Holds<LanguagesInfo>},
-        {ESM_LanguagesKeywords, Holds<LanguagesKeywords>}, {ESM_LanguagesStyles, Holds<LanguagesStyles>},
-        {ESM_Snippets, Holds<SnippetsInfo>},              {ESM_Helpers, Holds<HelpersInfo>},
+        {ESM_EditorTypes, Holds<EditorTypesInfo>},
+        {ESM_Languages, Holds<LanguagesInfo>},
+        {ESM_LanguagesKeywords, Holds<LanguagesKeywords>},
+        {ESM_LanguagesStyles, Holds<LanguagesStyles>},
+        {ESM_Snippets, Holds<SnippetsInfo>},
+        {ESM_Helpers, Holds<HelpersInfo>},
         {ESM_EditorExtraSettings, Holds<EditorExtraSettings>},
     };
     for (const SCase& c : cases)

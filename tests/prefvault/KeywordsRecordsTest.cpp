@@ -183,16 +183,15 @@ TEST_F(KeywordsTest, JoinedTextsNeverEndInASpace)
     ASSERT_NE(pLang, nullptr);
     EXPECT_TRUE(pLang->RemoveKeyWord(1, "w"));
     EXPECT_TRUE(pLang->RemoveKeyWord(1, "x"));
+    EXPECT_EQ(Rows("SELECT count(*) FROM TEditorKeywordsValues WHERE IDKey IN (2, 3)"), "0");
     std::string s = "stale";
     EXPECT_TRUE(pLang->GetKeyWords(1, s));
     EXPECT_EQ(s, "");
-    for (const auto& rText : {std::make_pair(0, "a b c")})
-    {
-        EXPECT_TRUE(pLang->GetKeyWords(rText.first, s));
-        EXPECT_EQ(s, rText.second);
-    }
     EXPECT_TRUE(pLang->GetAutoCompKeys(s));
-    EXPECT_NE(s.back(), ' ');
+    EXPECT_EQ(s, "br div img");
     EXPECT_TRUE(pLang->GetAutoCompValues("br", "clear", s));
     EXPECT_EQ(s, "all");
+    EXPECT_TRUE(pLang->AddAutoCompParam("img", "alt"));
+    EXPECT_TRUE(pLang->GetAutoCompParams("img", s));
+    EXPECT_EQ(s, "alt");
 }

@@ -64,8 +64,7 @@ TEST_F(SnippetsTest, AddingBeforeTheFirstReadKeepsTheOthers)
     std::vector<SnippetInfo> vList;
     m_oSnippets.GetSnippets(1, vList);
     EXPECT_EQ(vList[4].IDSnippet, 3);
-    EXPECT_EQ(Rows("SELECT IDSnippet, IDLang, Label, Value, CursorPos FROM TUserSnippets WHERE IDSnippet=3"),
-              "3|1|new|<new>|-1");
+    EXPECT_EQ(Rows("SELECT IDSnippet, IDLang, Label, Value, CursorPos FROM TUserSnippets WHERE IDSnippet=3"), "3|1|new|<new>|-1");
 
     SnippetInfo oShipped = UserSnippet("shipped");
     oShipped.IsUser = false;

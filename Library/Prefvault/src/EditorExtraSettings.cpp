@@ -86,9 +86,9 @@ bool EditorExtraSettings::WriteRows()
         for (const auto& rEntry : rLanguage.second)
         {
             const EdExtraSett& r = rEntry.second;
-            const std::vector<std::string> vValues = {IntToStr(r.IDLang),     r.SettName,         r.DisplayName,
-                                                      IntToStr(r.Foreground), IntToStr(r.Background), r.Fontname,
-                                                      IntToStr(r.Fontsize),   IntToStr(r.Fontstyle)};
+            const std::vector<std::string> vValues = {
+                IntToStr(r.IDLang),     r.SettName, r.DisplayName,        IntToStr(r.Foreground),
+                IntToStr(r.Background), r.Fontname, IntToStr(r.Fontsize), IntToStr(r.Fontstyle)};
             oWhere.format("%s=%d AND %s=%Q", "IDLang", r.IDLang, "SettName", r.SettName.c_str());
             if (!m_pDB->UpdateTable(kTable, vFields, vValues, static_cast<const char*>(oWhere)))
                 return false;

@@ -95,10 +95,16 @@ bool EditorTypesInfo::WriteTypeInfoToDB(const EditorTypeInfo& rInfo)
         return false;
     static const std::vector<std::string> vFields = {"IDApp",    "TypeIndex", "TypeName",  "Foreground", "Background",
                                                      "Fontname", "Fontsize",  "FontStyle", "LetterCase", "IDLang"};
-    const std::vector<std::string> vValues = {
-        "-1",          IntToStr(rInfo.TypeIndex), rInfo.TypeName,           IntToStr(rInfo.Foreground),
-        IntToStr(rInfo.Background), rInfo.Fontname, IntToStr(rInfo.Fontsize), IntToStr(rInfo.FontStyle),
-        IntToStr(rInfo.LetterCase), IntToStr(rInfo.IDLang)};
+    const std::vector<std::string> vValues = {"-1",
+                                              IntToStr(rInfo.TypeIndex),
+                                              rInfo.TypeName,
+                                              IntToStr(rInfo.Foreground),
+                                              IntToStr(rInfo.Background),
+                                              rInfo.Fontname,
+                                              IntToStr(rInfo.Fontsize),
+                                              IntToStr(rInfo.FontStyle),
+                                              IntToStr(rInfo.LetterCase),
+                                              IntToStr(rInfo.IDLang)};
     CppSQLite3Buffer oWhere;
     return m_pDB->UpdateTable(kTable, vFields, vValues, oWhere.format("%s=%d", "TypeIndex", rInfo.TypeIndex));
 }

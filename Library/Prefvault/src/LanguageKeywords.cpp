@@ -74,9 +74,8 @@ bool LanguageKeywords::ReadKeywordsFromDB()
 {
     KeywordSets.clear();
     CppSQLite3Buffer oSQL;
-    oSQL.format("SELECT DISTINCT %s, %s FROM %s JOIN %s on %s.%s = %s.%s WHERE %s=%d ORDER BY %s,%s ASC", "KeyIndex",
-                "Value", kKeywords, kKeywordValues, kKeywords, "IDKey", kKeywordValues, "IDKey", "IDLang", IDLang,
-                "KeyIndex", "Value");
+    oSQL.format("SELECT DISTINCT %s, %s FROM %s JOIN %s on %s.%s = %s.%s WHERE %s=%d ORDER BY %s,%s ASC", "KeyIndex", "Value",
+                kKeywords, kKeywordValues, kKeywords, "IDKey", kKeywordValues, "IDKey", "IDLang", IDLang, "KeyIndex", "Value");
     if (!m_pDB->ExecQuery(oSQL))
         return false;
     for (; !m_pDB->EndOfQuery(); m_pDB->NextRowQuery())
@@ -123,8 +122,8 @@ bool LanguageKeywords::ReadAutoCompValuesFromDB()
 {
     AutoCompValues.clear();
     CppSQLite3Buffer oSQL;
-    oSQL.format("SELECT * FROM %s WHERE %s=%d ORDER BY %s, %s, %s ASC", kAutoValues, "IDLang", IDLang, "IDAutoKey",
-                "IDParam", "Value");
+    oSQL.format("SELECT * FROM %s WHERE %s=%d ORDER BY %s, %s, %s ASC", kAutoValues, "IDLang", IDLang, "IDAutoKey", "IDParam",
+                "Value");
     if (!m_pDB->ExecQuery(kAutoValues, oSQL))
         return false;
     for (; !m_pDB->EndOfQuery(); m_pDB->NextRowQuery())
@@ -305,9 +304,8 @@ bool LanguageKeywords::AddAutoCompKey(const std::string& sKey, bool bSelfClosed)
 {
     if (AutoCompKeys.count(sKey) != 0)
         return true;
-    if (m_pDB == nullptr ||
-        !m_pDB->InsertIntoTable(kAutoKeys, {"IDLang", "AutoKeyValue", "SelfClosed"},
-                                {IntToStr(IDLang), sKey, bSelfClosed ? "1" : "0"}))
+    if (m_pDB == nullptr || !m_pDB->InsertIntoTable(kAutoKeys, {"IDLang", "AutoKeyValue", "SelfClosed"},
+                                                    {IntToStr(IDLang), sKey, bSelfClosed ? "1" : "0"}))
         return false;
     AutoCompKeys[sKey] = SAutoKeyword{m_pDB->LastRowId(), bSelfClosed};
     return true;
@@ -321,8 +319,7 @@ bool LanguageKeywords::AddAutoCompParam(const std::string& sKey, const std::stri
     const int iIDAutoKey = key->second.IDAutoKey;
     if (GetAutoParamId(iIDAutoKey, sName) != -1)
         return true;
-    if (!m_pDB->InsertIntoTable(kAutoParams, {"IDLang", "IDAutoKey", "Value"},
-                                {IntToStr(IDLang), IntToStr(iIDAutoKey), sName}))
+    if (!m_pDB->InsertIntoTable(kAutoParams, {"IDLang", "IDAutoKey", "Value"}, {IntToStr(IDLang), IntToStr(iIDAutoKey), sName}))
         return false;
     AutoCompParams[iIDAutoKey][sName] = m_pDB->LastRowId();
     return true;
@@ -357,8 +354,8 @@ bool LanguageKeywords::RemoveAutoCompValue(const std::string& sKey, const std::s
     const int iIDAutoKey = GetAutoKeyId(sKey);
     const int iIDParam = GetAutoParamId(iIDAutoKey, sName);
     CppSQLite3Buffer oSQL;
-    if (!m_pDB->ExecDML(oSQL.format("DELETE FROM %s WHERE %s=%d AND %s=%d AND %s=%d AND %s=%Q", kAutoValues, "IDLang",
-                                    IDLang, "IDAutoKey", iIDAutoKey, "IDParam", iIDParam, "Value", sValue.c_str())))
+    if (!m_pDB->ExecDML(oSQL.format("DELETE FROM %s WHERE %s=%d AND %s=%d AND %s=%d AND %s=%Q", kAutoValues, "IDLang", IDLang,
+                                    "IDAutoKey", iIDAutoKey, "IDParam", iIDParam, "Value", sValue.c_str())))
         return false;
     Erase(AutoCompValues[iIDAutoKey][iIDParam], sValue);
     return true;
@@ -369,8 +366,8 @@ bool LanguageKeywords::RemoveAutoCompValue(const std::string& sKey, const std::s
 bool LanguageKeywords::DeleteRowsOfKey(const char* szTable, int iIDAutoKey)
 {
     CppSQLite3Buffer oSQL;
-    return m_pDB->ExecDML(oSQL.format("DELETE FROM %s WHERE %s=%d AND %s=%d", szTable, "IDLang", IDLang, "IDAutoKey",
-                                      iIDAutoKey));
+    return m_pDB->ExecDML(
+        oSQL.format("DELETE FROM %s WHERE %s=%d AND %s=%d", szTable, "IDLang", IDLang, "IDAutoKey", iIDAutoKey));
 }
 
 bool LanguageKeywords::DeleteValuesOfParam(int iIDAutoKey, int iIDAutoParam)
@@ -404,8 +401,8 @@ bool LanguageKeywords::RemoveAutoCompParam(const std::string& sKey, const std::s
     CppSQLite3Buffer oSQL;
     oSQL.format("DELETE FROM %s WHERE %s=%d AND %s=%d AND %s=%d", kAutoParams, "IDLang", IDLang, "IDAutoKey", iIDAutoKey,
                 "IDAutoParam", iIDParam);
-    if (!RunInTransaction(m_pDB, [&]
-                          { return (!bHasValues || DeleteValuesOfParam(iIDAutoKey, iIDParam)) && m_pDB->ExecDML(oSQL); }))
+    if (!RunInTransaction(m_pDB,
+                          [&] { return (!bHasValues || DeleteValuesOfParam(iIDAutoKey, iIDParam)) && m_pDB->ExecDML(oSQL); }))
         return false;
     if (bHasValues)
         AutoCompValues[iIDAutoKey].erase(iIDParam);

@@ -123,8 +123,8 @@ bool LanguagesInfo::WriteRows()
     for (const auto& rEntry : m_mapLanguagesInfo)
     {
         const LanguageInfo& r = rEntry.second;
-        const std::vector<std::string> vValues = {IntToStr(r.IDLang), r.LangName,         IntToStr(r.Lexer),
-                                                  r.FilePattern,      IntToStr(r.Folds),  IntToStr(r.StyleBits),
+        const std::vector<std::string> vValues = {IntToStr(r.IDLang),     r.LangName,        IntToStr(r.Lexer),
+                                                  r.FilePattern,          IntToStr(r.Folds), IntToStr(r.StyleBits),
                                                   IntToStr(r.DisplayPos), r.ShortName};
         if (!m_pDB->UpdateTable(kTable, vFields, vValues, oWhere.format("%s=%d", "IDLang", rEntry.first)))
             return false;

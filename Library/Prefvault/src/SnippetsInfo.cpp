@@ -178,8 +178,9 @@ bool SnippetsInfo::UpdateSnippetInDB(SnippetInfo& rSnippet)
 {
     if (!rSnippet.IsUser || m_pDB == nullptr)
         return false;
-    const std::vector<std::string> vValues = {IntToStr(rSnippet.IDSnippet), IntToStr(rSnippet.IDLang), rSnippet.Label,
-                                              rSnippet.Description, rSnippet.Value, IntToStr(rSnippet.CursorPos)};
+    const std::vector<std::string> vValues = {
+        IntToStr(rSnippet.IDSnippet), IntToStr(rSnippet.IDLang), rSnippet.Label, rSnippet.Description, rSnippet.Value,
+        IntToStr(rSnippet.CursorPos)};
     return m_pDB->UpdateTable(kUser, UpdateFields(), vValues, IdCondition(rSnippet.IDSnippet));
 }
 
@@ -238,7 +239,7 @@ bool SnippetsInfo::WriteRows(int iIDLang, std::vector<std::pair<size_t, int>>& r
         {
             const SnippetInfo& r = rvList[static_cast<size_t>(iIndex)];
             const std::vector<std::string> vValues = {IntToStr(iId), IntToStr(iIDLang), r.Label,
-                                                      r.Description,  r.Value,          IntToStr(r.CursorPos)};
+                                                      r.Description, r.Value,           IntToStr(r.CursorPos)};
             bDone = m_pDB->UpdateTable(kUser, UpdateFields(), vValues, IdCondition(iId));
         }
         else
