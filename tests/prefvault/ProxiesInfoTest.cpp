@@ -1,4 +1,5 @@
 #include "ProxiesInfo.h"
+#include "RecentFiles.h"
 #include "SeedStore.h"
 
 namespace
@@ -104,15 +105,18 @@ TEST_F(ProxiesTest, AnEmptyTableGivesIdOneAndPasswordsAreStoredEnciphered)
     Exec("DELETE FROM TProxies");
     ProxiesInfo proxies;
     proxies.OpenDB(m_pDB.get(), kApp);
-    ASSERT_TRUE(proxies.SetProxyList({NewProxy("first")}));
-    EXPECT_EQ(Rows("SELECT IDProxy, IDApp, ProxyName, ProxyPass <> 'pw' FROM TProxies"), "1|1|first|1");
+    ProxyInfo first = NewProxy("first");
+    first.ProxyPort = 70000;
+    ASSERT_TRUE(proxies.SetProxyList({first, NewProxy("same"), NewProxy("same")}));
+    EXPECT_EQ(Rows("SELECT IDProxy, IDApp, ProxyName, ProxyPass <> 'pw' FROM TProxies"), "1|1|first|1;2|1|same|1;3|1|same|1");
+    EXPECT_EQ(proxies.GetProxyId("same"), 2);
     ProxiesInfo again;
     again.OpenDB(m_pDB.get(), kApp);
     ProxyInfo read;
     ASSERT_TRUE(again.GetProxyById(1, read));
     EXPECT_EQ(read.ProxyPass, "pw");
-    EXPECT_EQ(read.ProxyPort, 3128);
-    EXPECT_FALSE(again.GetProxyById(2, read));
+    EXPECT_EQ(read.ProxyPort, 70000);
+    EXPECT_FALSE(again.GetProxyById(4, read));
     EXPECT_EQ(m_pDB->AllLog().find("pw"), std::string::npos);
 }
 
@@ -159,6 +163,32 @@ TEST_F(ProxiesTest, AReadThatFailsPartWayWritesNothing)
     RepairTable("TProxies");
     EXPECT_EQ(Rows("SELECT count(*) FROM TProxies"), "7");
     EXPECT_EQ(Ids(proxies.GetProxies()), "1,2");
+}
+
+TEST_F(ProxiesTest, ALockedFileLeavesReadsUnloadedAndWritesNothing)
+{
+    auto pBusy = OpenStore(100);
+    CppSQLite3DB oLock;
+    oLock.open(Path().c_str());
+    oLock.execDML("BEGIN EXCLUSIVE");
+    ProxiesInfo proxies;
+    proxies.OpenDB(pBusy.get(), kApp);
+    EXPECT_TRUE(proxies.GetProxies().empty());
+    EXPECT_FALSE(proxies.IsLoaded());
+    EXPECT_FALSE(proxies.SetProxyList({NewProxy("n")}));
+    RecentFiles files;
+    files.OpenDB(pBusy.get(), kApp);
+    RecentFile entry;
+    entry.Set("a", "/a", -1);
+    EXPECT_EQ(files.SaveRecentFile(entry), -1);
+    EXPECT_FALSE(files.IsLoaded());
+    oLock.execDML("ROLLBACK");
+    oLock.close();
+
+    EXPECT_EQ(Rows("SELECT count(*) FROM TProxies"), "7");
+    EXPECT_EQ(Rows("SELECT count(*) FROM TRecentFiles"), "0");
+    EXPECT_EQ(Ids(proxies.GetProxies()), "1,2");
+    EXPECT_GT(files.SaveRecentFile(entry), 0);
 }
 
 TEST(ProxyInfoTest, AddressesNeverCarryCredentials)

@@ -19,7 +19,7 @@ struct SLocalKind
     static Record Make(const std::string& sName)
     {
         Record record;
-        record.Set(sName, "/sites/" + sName + "/ \"q\"\n", EOS_Linux);
+        record.Set(sName, "/sites/" + sName + "/ \"q\"\n/ünï", EOS_Linux);
         return record;
     }
     static int Save(List& rList, const std::string& sName, Record& rRecord) { return rList.SaveLocalFavorite(sName, rRecord); }

@@ -6,9 +6,7 @@
 #include "RemoteFavorites.h"
 #include "SharedSettsDB.h"
 
-template <class TTraits> FavoriteList<TTraits>::FavoriteList() : m_bLoaded(false)
-{
-}
+template <class TTraits> FavoriteList<TTraits>::FavoriteList() : m_bLoaded(false) {}
 
 template <class TTraits> FavoriteList<TTraits>::~FavoriteList() = default;
 

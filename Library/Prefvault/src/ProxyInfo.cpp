@@ -14,8 +14,7 @@ void ProxyInfo::SetProxy(const std::string& sName, const std::string& sUrl, cons
     ProxyPort = iPort;
 }
 
-void ProxyInfo::GetProxy(std::string& rsName, std::string& rsUrl, std::string& rsUser, std::string& rsPassword,
-                         int& riPort) const
+void ProxyInfo::GetProxy(std::string& rsName, std::string& rsUrl, std::string& rsUser, std::string& rsPassword, int& riPort) const
 {
     rsName = ProxyName;
     rsUrl = ProxyUrl;

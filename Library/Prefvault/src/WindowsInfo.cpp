@@ -13,7 +13,7 @@ const char* const kIdColumn = "IDWin";
 
 std::vector<std::string> Values(int iIDApp, const WindowInfo& rInfo)
 {
-    return {IntToStr(iIDApp),        IntToStr(rInfo.iWxID),  IntToStr(rInfo.iTopPos),
+    return {IntToStr(iIDApp),         IntToStr(rInfo.iWxID),  IntToStr(rInfo.iTopPos),
             IntToStr(rInfo.iLeftPos), IntToStr(rInfo.iWidth), IntToStr(rInfo.iHeight)};
 }
 
@@ -41,9 +41,8 @@ void WindowsInfo::ReadFromDB()
     {
         WindowInfo info;
         info.iIDWin = m_pDB->GetIntFieldQuery(kIdColumn, 0);
-        info.Set(m_pDB->GetIntFieldQuery("wxID", 0), m_pDB->GetIntFieldQuery("topPos", 0),
-                 m_pDB->GetIntFieldQuery("leftPos", 0), m_pDB->GetIntFieldQuery("width", 0),
-                 m_pDB->GetIntFieldQuery("height", 0));
+        info.Set(m_pDB->GetIntFieldQuery("wxID", 0), m_pDB->GetIntFieldQuery("topPos", 0), m_pDB->GetIntFieldQuery("leftPos", 0),
+                 m_pDB->GetIntFieldQuery("width", 0), m_pDB->GetIntFieldQuery("height", 0));
         // A later row of one identifier replaces an earlier one.
         m_mapWindows[info.iWxID] = info;
     }
