@@ -126,6 +126,57 @@ void LoadLanguageKeywords(benchmark::State& state)
 }
 BENCHMARK(LoadLanguageKeywords)->Unit(benchmark::kMillisecond);
 
+// The shipped seed's HTML 5 lists, read from a copy of the built seed.
+class CSeedCopy
+{
+public:
+    CSeedCopy()
+    {
+        char acFolder[] = "/tmp/editor-records-seed-XXXXXX";
+        if (mkdtemp(acFolder) == nullptr)
+            throw std::runtime_error("no temporary folder");
+        m_sFolder = acFolder;
+        m_sPath = m_sFolder + "/SharedSettings.qbs";
+        std::ifstream oIn(SHIPPED_SEED_DB, std::ios::binary);
+        std::ofstream oOut(m_sPath, std::ios::binary);
+        oOut << oIn.rdbuf();
+    }
+    ~CSeedCopy()
+    {
+        unlink(m_sPath.c_str());
+        rmdir(m_sFolder.c_str());
+    }
+    const std::string& Path() const { return m_sPath; }
+
+private:
+    std::string m_sFolder;
+    std::string m_sPath;
+};
+
+void LoadSeedHtml5Keywords(benchmark::State& state)
+{
+    static CSeedCopy oSeed;
+    CQuietDB oDB;
+    if (!oDB.Init(oSeed.Path()))
+        state.SkipWithError("cannot open");
+    constexpr int kHtml5 = 12;
+    for (auto _ : state)
+    {
+        LanguagesKeywords oKeywords;
+        oKeywords.OpenDB(&oDB, 1);
+        LanguageKeywords* pLang = oKeywords.GetLanguageKeywords(kHtml5);
+        if (pLang == nullptr)
+        {
+            state.SkipWithError("no lists");
+            break;
+        }
+        std::string sKeys;
+        pLang->GetAutoCompKeys(sKeys);
+        benchmark::DoNotOptimize(sKeys);
+    }
+}
+BENCHMARK(LoadSeedHtml5Keywords)->Unit(benchmark::kMillisecond);
+
 void LoadLanguageStyles(benchmark::State& state)
 {
     CQuietDB oDB;
