@@ -44,9 +44,8 @@ void BM_HopsIntoEventLoop(benchmark::State& state)
         std::unique_ptr<wxEventLoopBase> pLoop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
         wxEventLoopBase* pRaw = pLoop.get();
         int iRan = 0;
-        std::thread worker([&] {
-            iRan = HopFromWorker([pRaw] { wxAppConsole::GetInstance()->CallAfter([pRaw] { pRaw->Exit(); }); });
-        });
+        std::thread worker(
+            [&] { iRan = HopFromWorker([pRaw] { wxAppConsole::GetInstance()->CallAfter([pRaw] { pRaw->Exit(); }); }); });
         pLoop->Run();
         worker.join();
         if (iRan != kHops)
@@ -74,4 +73,4 @@ void BM_HopsIntoPump(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kHops);
 }
 BENCHMARK(BM_HopsIntoPump)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
+} // namespace

@@ -70,8 +70,7 @@ bool InitSettings()
     std::string sResources;
     Paths::GetSharedSettingsFile(sDb);
     Paths::GetResourcesFolder(sResources);
-    return SettingsBinder::GetThis()->InitPreInterface("Quenbrook Loomwright", "2.0", sDb,
-                                                       sResources + "SharedSettings.qbs");
+    return SettingsBinder::GetThis()->InitPreInterface("Quenbrook Loomwright", "2.0", sDb, sResources + "SharedSettings.qbs");
 }
 
 const SBinderCase kBinders[] = {
@@ -173,4 +172,4 @@ TEST_P(BinderLifecycleTest, InitialiseDoneAndInitialiseAgain)
 
 INSTANTIATE_TEST_SUITE_P(AllBinders, BinderLifecycleTest, ::testing::ValuesIn(kBinders),
                          [](const auto& info) { return std::string(info.param.szName); });
-}
+} // namespace

@@ -40,11 +40,9 @@ const SRefreshCase kRefreshStatics[] = {
      Recorder::Editor, 1000},
     {"Helper", [](int c, void* r) { return HelperBinder::ToInterfaceRefreshHelper(nullptr, EHM_RefreshCode(c), r); },
      Recorder::Helper, 1000},
-    {"Reference",
-     [](int c, void* r) { return ReferenceBinder::ToInterfaceRefreshReference(nullptr, ERM_RefreshCode(c), r); },
+    {"Reference", [](int c, void* r) { return ReferenceBinder::ToInterfaceRefreshReference(nullptr, ERM_RefreshCode(c), r); },
      Recorder::Reference, 1000},
-    {"WebRender",
-     [](int c, void* r) { return WebRenderBinder::ToInterfaceRefreshWebRender(nullptr, EWM_RefreshCode(c), r); },
+    {"WebRender", [](int c, void* r) { return WebRenderBinder::ToInterfaceRefreshWebRender(nullptr, EWM_RefreshCode(c), r); },
      Recorder::WebRender, 1000},
     {"Remote", [](int c, void* r) { return RemoteBinder::ToInterfaceRefreshRemote(nullptr, EREM_RefreshCode(c), r); },
      Recorder::Remote, 1000},
@@ -132,52 +130,57 @@ void* const kPresetPointer = &g_iSentinel;
 
 const SQueryCase kQueryStatics[] = {
     {"EditorToSettings", SettingsBinder::CreateInstance,
-     [] {
+     []
+     {
          void* p = kPresetPointer;
          return EditorBinder::ToSettingsGetInfo(nullptr, ESM_EditorCommon, p) && p == kPresetPointer;
      }},
     {"HelperToSettings", SettingsBinder::CreateInstance,
-     [] {
+     []
+     {
          void* p = kPresetPointer;
          return HelperBinder::ToSettingsGetInfo(nullptr, ESM_ExtraSettings, p) && p == kPresetPointer;
      }},
     {"EditorToReferenceQuery", ReferenceBinder::CreateInstance,
-     [] {
+     []
+     {
          void* p = kPresetPointer;
          int n = 9;
-         return EditorBinder::ToReferenceGetInfo(nullptr, ERM_TypeInfo(0), nullptr, p, n) && p == kPresetPointer &&
-                n == 9;
+         return EditorBinder::ToReferenceGetInfo(nullptr, ERM_TypeInfo(0), nullptr, p, n) && p == kPresetPointer && n == 9;
      }},
     {"EditorToReferenceCommand", ReferenceBinder::CreateInstance,
      [] { return EditorBinder::ToReferenceSetInfo(nullptr, ERM_TypeInfo(0), nullptr, 1); }},
     {"ReferenceToEditorQuery", EditorBinder::CreateInstance,
-     [] {
+     []
+     {
          int iTarget = 5;
          void* p = &iTarget;
          int n = 9;
-         return ReferenceBinder::ToEditorGetInfo(nullptr, EEM_TypeInfo(0), nullptr, p, n) && p == &iTarget &&
-                iTarget == 5 && n == 9;
+         return ReferenceBinder::ToEditorGetInfo(nullptr, EEM_TypeInfo(0), nullptr, p, n) && p == &iTarget && iTarget == 5 &&
+                n == 9;
      }},
     {"ReferenceToEditorCommand", EditorBinder::CreateInstance,
      [] { return ReferenceBinder::ToEditorSetInfo(nullptr, EEM_TypeInfo(0), nullptr, 1); }},
     {"HelperToEditorCommand", EditorBinder::CreateInstance,
      [] { return HelperBinder::ToEditorSetInfo(nullptr, EEM_TypeInfo(0), nullptr, 1); }},
     {"ReferenceToInterface", InterfaceBinder::CreateInstance,
-     [] {
+     []
+     {
          int v = 9;
          return ReferenceBinder::ToInterfaceGetInfo(nullptr, EIM_TypeInfo(0), v) && v == 9;
      }},
     {"WebRenderToInterface", InterfaceBinder::CreateInstance,
-     [] {
+     []
+     {
          int v = 9;
          return WebRenderBinder::ToInterfaceGetInfo(nullptr, EIM_TypeInfo(0), v) && v == 9;
      }},
     {"WebRenderToProject", ProjectBinder::CreateInstance,
-     [] {
+     []
+     {
          std::string sPath = "path";
          std::string sText = "text";
-         return WebRenderBinder::ToProjectGetMainEditorDocument(nullptr, 0, sPath, sText) && sPath == "path" &&
-                sText == "text";
+         return WebRenderBinder::ToProjectGetMainEditorDocument(nullptr, 0, sPath, sText) && sPath == "path" && sText == "text";
      }},
 };
 
@@ -210,4 +213,4 @@ TEST_F(SettingsQueryTest, HandsOutTheRecordOnceStarted)
     EXPECT_NE(nullptr, pFromEditor);
     EXPECT_EQ(pFromEditor, pFromHelper);
 }
-}
+} // namespace

@@ -30,12 +30,14 @@ TEST_F(HopBindersTest, WorkerReportsReachTheControllerOnTheMainThread)
     bool bRefreshAnswer = false;
     bool bSendAnswer = false;
     long lResult = 0;
-    std::thread worker([&] {
-        int iRecord = 197;
-        bRefreshAnswer = ProjectBinder::ToInterfaceRefreshProject(nullptr, EPM_RefreshCode(197), &iRecord);
-        bSendAnswer = EditorBinder::ToInterfaceSendScMsg(nullptr, 0, 2024, 1, 2, lResult);
-        bDone = true;
-    });
+    std::thread worker(
+        [&]
+        {
+            int iRecord = 197;
+            bRefreshAnswer = ProjectBinder::ToInterfaceRefreshProject(nullptr, EPM_RefreshCode(197), &iRecord);
+            bSendAnswer = EditorBinder::ToInterfaceSendScMsg(nullptr, 0, 2024, 1, 2, lResult);
+            bDone = true;
+        });
     EXPECT_TRUE(WxConsole::PumpUntil([&] { return bDone.load(); }));
     worker.join();
     EXPECT_TRUE(bRefreshAnswer);
@@ -59,23 +61,25 @@ TEST_F(HopBindersTest, ReleaseWhileAWorkerReports)
     std::atomic<int> iRounds{0};
     std::atomic<int> iRoundsAfterRelease{0};
     std::atomic<int> iHopsTrueAfterRelease{0};
-    std::thread worker([&] {
-        while (!bStop)
+    std::thread worker(
+        [&]
         {
-            bool bAfter = bReleased;
-            int iRecord = iRounds;
-            RemoteBinder::ToInterfaceRefreshRemote(nullptr, EREM_RefreshCode(3), &iRecord);
-            void* pSettings = nullptr;
-            EditorBinder::ToSettingsGetInfo(nullptr, ESM_EditorCommon, pSettings);
-            bool bHop = MainThreadHop::RunAndWait([] {});
-            if (bAfter)
+            while (!bStop)
             {
-                iHopsTrueAfterRelease += bHop ? 1 : 0;
-                ++iRoundsAfterRelease;
+                bool bAfter = bReleased;
+                int iRecord = iRounds;
+                RemoteBinder::ToInterfaceRefreshRemote(nullptr, EREM_RefreshCode(3), &iRecord);
+                void* pSettings = nullptr;
+                EditorBinder::ToSettingsGetInfo(nullptr, ESM_EditorCommon, pSettings);
+                bool bHop = MainThreadHop::RunAndWait([] {});
+                if (bAfter)
+                {
+                    iHopsTrueAfterRelease += bHop ? 1 : 0;
+                    ++iRoundsAfterRelease;
+                }
+                ++iRounds;
             }
-            ++iRounds;
-        }
-    });
+        });
     EXPECT_TRUE(WxConsole::PumpUntil([&] { return m_recorder.Count(Recorder::Remote, 3) >= 50; }));
     MasterBinder::ReleaseInstance();
     size_t uSeenAtRelease = m_recorder.Calls().size();
@@ -87,4 +91,4 @@ TEST_F(HopBindersTest, ReleaseWhileAWorkerReports)
     EXPECT_EQ(uSeenAtRelease, m_recorder.Calls().size());
     EXPECT_FALSE(MasterBinder::HasInstance());
 }
-}
+} // namespace

@@ -43,16 +43,20 @@ TEST_F(MainThreadHopTest, WorkerCallRunsOnTheMainThreadWithTheWorkersRecord)
     int iSeen = 0;
     std::string sSeen;
     std::thread::id runThread;
-    std::thread worker([&] {
-        bWorkerIsMain = MainThreadHop::IsMainThread();
-        SRecord record{42, "on the stack"};
-        bAnswer = MainThreadHop::RunAndWait([&] {
-            iSeen = record.iValue;
-            sSeen = record.szText;
-            runThread = std::this_thread::get_id();
+    std::thread worker(
+        [&]
+        {
+            bWorkerIsMain = MainThreadHop::IsMainThread();
+            SRecord record{42, "on the stack"};
+            bAnswer = MainThreadHop::RunAndWait(
+                [&]
+                {
+                    iSeen = record.iValue;
+                    sSeen = record.szText;
+                    runThread = std::this_thread::get_id();
+                });
+            bWorkerDone = true;
         });
-        bWorkerDone = true;
-    });
     EXPECT_TRUE(WxConsole::PumpUntil([&] { return bWorkerDone.load(); }));
     worker.join();
     EXPECT_FALSE(bWorkerIsMain);
@@ -67,10 +71,12 @@ TEST_F(MainThreadHopTest, CloseReleasesAWaitingWorkerAndTheCallNeverRuns)
     std::atomic<bool> bRan{false};
     std::atomic<bool> bWorkerDone{false};
     bool bAnswer = true;
-    std::thread worker([&] {
-        bAnswer = MainThreadHop::RunAndWait([&] { bRan = true; });
-        bWorkerDone = true;
-    });
+    std::thread worker(
+        [&]
+        {
+            bAnswer = MainThreadHop::RunAndWait([&] { bRan = true; });
+            bWorkerDone = true;
+        });
     // The worker's call is queued and the worker waits for it.
     while (!wxAppConsole::GetInstance()->HasPendingEvents())
         std::this_thread::yield();
@@ -94,10 +100,12 @@ TEST_F(MainThreadHopTest, ClosedHopRefusesPostsUntilOpenedAgain)
 
     MainThreadHop::Open();
     std::atomic<bool> bWorkerDone{false};
-    std::thread worker([&] {
-        bAnswer = MainThreadHop::RunAndWait([&] { ++iRuns; });
-        bWorkerDone = true;
-    });
+    std::thread worker(
+        [&]
+        {
+            bAnswer = MainThreadHop::RunAndWait([&] { ++iRuns; });
+            bWorkerDone = true;
+        });
     EXPECT_TRUE(WxConsole::PumpUntil([&] { return bWorkerDone.load(); }));
     worker.join();
     EXPECT_TRUE(bAnswer);
@@ -115,14 +123,16 @@ TEST_F(MainThreadHopTest, ConcurrentSendersAgreeWithWhatRan)
     std::atomic<int> iFinished{0};
     std::vector<std::thread> workers;
     for (int w = 0; w < kWorkers; ++w)
-        workers.emplace_back([&] {
-            for (int i = 0; i < kCalls; ++i)
+        workers.emplace_back(
+            [&]
             {
-                if (MainThreadHop::RunAndWait([&] { ++iRan; }))
-                    ++iAnsweredTrue;
-            }
-            ++iFinished;
-        });
+                for (int i = 0; i < kCalls; ++i)
+                {
+                    if (MainThreadHop::RunAndWait([&] { ++iRan; }))
+                        ++iAnsweredTrue;
+                }
+                ++iFinished;
+            });
     EXPECT_TRUE(WxConsole::PumpUntil([&] { return iRan.load() >= kCalls; }));
     MainThreadHop::Close();
     EXPECT_TRUE(WxConsole::PumpUntil([&] { return iFinished.load() == kWorkers; }));
@@ -132,4 +142,4 @@ TEST_F(MainThreadHopTest, ConcurrentSendersAgreeWithWhatRan)
     EXPECT_EQ(iAnsweredTrue.load(), iRan.load());
     EXPECT_LT(iRan.load(), kWorkers * kCalls);
 }
-}
+} // namespace

@@ -176,4 +176,4 @@ TEST_F(BusBinderTest, ParserBinderRefusesBothInterfacePhases)
         EXPECT_FALSE(pBinder->InitPreInterface());
     }
 }
-}
+} // namespace

@@ -196,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileTest,
                          ::testing::Values(SFileCase{"Missing", nullptr, true}, SFileCase{"Empty", "", true},
                                            SFileCase{"Damaged", "this is not a database, only some text", true}),
                          [](const auto& info) { return std::string(info.param.szName); });
-}
+} // namespace

@@ -22,7 +22,7 @@ public:
 };
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new WxConsoleEnvironment());
-}
+} // namespace
 
 std::thread::id WxConsole::MainThreadId()
 {

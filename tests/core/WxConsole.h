@@ -14,4 +14,4 @@ std::thread::id MainThreadId();
 // Processes the application's pending events until done() or the timeout;
 // answers done().
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
-}
+} // namespace WxConsole

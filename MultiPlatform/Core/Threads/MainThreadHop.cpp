@@ -48,7 +48,7 @@ void Execute(const std::shared_ptr<SHopRequest>& pRequest)
     pRequest->bDone = true;
     state.changed.notify_all();
 }
-}
+} // namespace
 
 bool MainThreadHop::IsMainThread()
 {

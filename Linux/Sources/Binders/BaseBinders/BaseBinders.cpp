@@ -3,13 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-BaseBinders::BaseBinders() : m_bInitialized(false)
-{
-}
+BaseBinders::BaseBinders() : m_bInitialized(false) {}
 
-BaseBinders::~BaseBinders()
-{
-}
+BaseBinders::~BaseBinders() {}
 
 std::shared_mutex& BaseBinders::LifetimeLock()
 {

@@ -26,9 +26,7 @@ bool EditorBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-EditorBinder::EditorBinder() : m_pManager(nullptr)
-{
-}
+EditorBinder::EditorBinder() : m_pManager(nullptr) {}
 
 EditorBinder::~EditorBinder()
 {
@@ -88,15 +86,16 @@ bool EditorBinder::SetInfo(EEM_TypeInfo eCode, void* pInput, int iNumber)
 
 bool EditorBinder::ToInterfaceRefreshEditor(void*, EEM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshEditorManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshEditorManagerWithIUserParam(eCode, pRecord); });
     return true;
 }
 
 bool EditorBinder::ToInterfaceSendScMsg(void*, int iEditorId, int iMessage, long lWParam, long lLParam, long& lResult)
 {
     long lAnswer = 0;
-    bool bSent = MasterBinder::SendToInterface(
-        [&](IAppController& controller) { lAnswer = controller.sendScintilla(iEditorId, iMessage, lWParam, lLParam); });
+    bool bSent = MasterBinder::SendToInterface([&](IAppController& controller)
+                                               { lAnswer = controller.sendScintilla(iEditorId, iMessage, lWParam, lLParam); });
     if (bSent)
         lResult = lAnswer;
     return bSent;

@@ -31,8 +31,7 @@ public:
 
     static bool ToInterfaceRefreshEditor(void* pUserParam, EEM_RefreshCode eCode, void* pRecord);
     // False, with the result untouched, when no controller took the message.
-    static bool ToInterfaceSendScMsg(void* pUserParam, int iEditorId, int iMessage, long lWParam, long lLParam,
-                                     long& lResult);
+    static bool ToInterfaceSendScMsg(void* pUserParam, int iEditorId, int iMessage, long lWParam, long lLParam, long& lResult);
     static bool ToSettingsGetInfo(void* pUserParam, ESM_SettingsType eType, void*& pRecord);
     static bool ToReferenceGetInfo(void* pUserParam, ERM_TypeInfo eCode, void* pInput, void*& pOutput, int& iNumber);
     static bool ToReferenceSetInfo(void* pUserParam, ERM_TypeInfo eCode, void* pInput, int iNumber);

@@ -26,9 +26,7 @@ bool HelperBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-HelperBinder::HelperBinder() : m_pManager(nullptr)
-{
-}
+HelperBinder::HelperBinder() : m_pManager(nullptr) {}
 
 HelperBinder::~HelperBinder()
 {
@@ -68,7 +66,8 @@ bool HelperBinder::Clear()
 
 bool HelperBinder::ToInterfaceRefreshHelper(void*, EHM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshHelperManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshHelperManagerWithIUserParam(eCode, pRecord); });
     return true;
 }
 

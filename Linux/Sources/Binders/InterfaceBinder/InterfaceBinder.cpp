@@ -24,9 +24,7 @@ bool InterfaceBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-InterfaceBinder::InterfaceBinder() : m_pManager(nullptr)
-{
-}
+InterfaceBinder::InterfaceBinder() : m_pManager(nullptr) {}
 
 InterfaceBinder::~InterfaceBinder()
 {
@@ -74,6 +72,7 @@ bool InterfaceBinder::GetInfo(EIM_TypeInfo eCode, int& iValue)
 
 bool InterfaceBinder::ToInterfaceRefreshInterface(void*, EIM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshInterfaceManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshInterfaceManagerWithIUserParam(eCode, pRecord); });
     return true;
 }

@@ -19,7 +19,7 @@ namespace
 const char* const kAppName = "Quenbrook Loomwright";
 const char* const kSettingsVersion = "2.0";
 const char* const kSeedFile = "SharedSettings.qbs";
-}
+} // namespace
 
 MasterBinder* MasterBinder::m_pThis = nullptr;
 
@@ -36,9 +36,7 @@ void MasterBinder::ReleaseInstance()
     m_pThis = nullptr;
 }
 
-MasterBinder::MasterBinder() : m_pInterface(nullptr)
-{
-}
+MasterBinder::MasterBinder() : m_pInterface(nullptr) {}
 
 MasterBinder::~MasterBinder()
 {
@@ -161,7 +159,8 @@ bool MasterBinder::SendToInterface(const std::function<void(IAppController&)>& s
     // The controller is looked up on the main thread too: the master binder
     // is never touched from another thread.
     bool bSent = false;
-    auto deliver = [&] {
+    auto deliver = [&]
+    {
         IAppController* pInterface = GetInstance()->GetInterfacePointer();
         if (pInterface == nullptr)
             return;

@@ -22,9 +22,7 @@ bool MsgBusBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-MsgBusBinder::MsgBusBinder() : m_pManager(nullptr)
-{
-}
+MsgBusBinder::MsgBusBinder() : m_pManager(nullptr) {}
 
 MsgBusBinder::~MsgBusBinder()
 {

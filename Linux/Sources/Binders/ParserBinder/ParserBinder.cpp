@@ -22,9 +22,7 @@ bool ParserBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-ParserBinder::ParserBinder() : m_pManager(nullptr)
-{
-}
+ParserBinder::ParserBinder() : m_pManager(nullptr) {}
 
 ParserBinder::~ParserBinder()
 {

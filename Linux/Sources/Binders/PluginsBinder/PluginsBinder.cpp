@@ -24,9 +24,7 @@ bool PluginsBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-PluginsBinder::PluginsBinder() : m_pManager(nullptr)
-{
-}
+PluginsBinder::PluginsBinder() : m_pManager(nullptr) {}
 
 PluginsBinder::~PluginsBinder()
 {
@@ -65,6 +63,7 @@ bool PluginsBinder::InstallPlugins()
 
 bool PluginsBinder::ToInterfaceRefreshPlugins(void*, EPLM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshPluginsManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshPluginsManagerWithIUserParam(eCode, pRecord); });
     return true;
 }

@@ -24,9 +24,7 @@ bool ProjectBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-ProjectBinder::ProjectBinder() : m_pManager(nullptr)
-{
-}
+ProjectBinder::ProjectBinder() : m_pManager(nullptr) {}
 
 ProjectBinder::~ProjectBinder()
 {
@@ -73,6 +71,7 @@ bool ProjectBinder::GetMainEditorDocument(int iInterfaceId, std::string& sPath, 
 
 bool ProjectBinder::ToInterfaceRefreshProject(void*, EPM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshProjectManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshProjectManagerWithIUserParam(eCode, pRecord); });
     return true;
 }

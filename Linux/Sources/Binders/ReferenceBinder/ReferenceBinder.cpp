@@ -26,9 +26,7 @@ bool ReferenceBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-ReferenceBinder::ReferenceBinder() : m_pManager(nullptr)
-{
-}
+ReferenceBinder::ReferenceBinder() : m_pManager(nullptr) {}
 
 ReferenceBinder::~ReferenceBinder()
 {
@@ -76,7 +74,8 @@ bool ReferenceBinder::SetInfo(ERM_TypeInfo eCode, void* pInput, int iNumber)
 
 bool ReferenceBinder::ToInterfaceRefreshReference(void*, ERM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshReferenceManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshReferenceManagerWithIUserParam(eCode, pRecord); });
     return true;
 }
 

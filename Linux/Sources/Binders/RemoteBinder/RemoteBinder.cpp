@@ -24,9 +24,7 @@ bool RemoteBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-RemoteBinder::RemoteBinder() : m_pManager(nullptr)
-{
-}
+RemoteBinder::RemoteBinder() : m_pManager(nullptr) {}
 
 RemoteBinder::~RemoteBinder()
 {
@@ -72,6 +70,7 @@ bool RemoteBinder::StopTransfers()
 
 bool RemoteBinder::ToInterfaceRefreshRemote(void*, EREM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshRemoteManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshRemoteManagerWithIUserParam(eCode, pRecord); });
     return true;
 }

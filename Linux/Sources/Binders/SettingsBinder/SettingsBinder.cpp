@@ -24,9 +24,7 @@ bool SettingsBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-SettingsBinder::SettingsBinder() : m_pManager(nullptr)
-{
-}
+SettingsBinder::SettingsBinder() : m_pManager(nullptr) {}
 
 SettingsBinder::~SettingsBinder()
 {
@@ -54,8 +52,8 @@ bool SettingsBinder::Clear()
     return true;
 }
 
-bool SettingsBinder::InitPreInterface(const std::string& sAppName, const std::string& sAppVersion,
-                                      const std::string& sDbPath, const std::string& sSeedPath)
+bool SettingsBinder::InitPreInterface(const std::string& sAppName, const std::string& sAppVersion, const std::string& sDbPath,
+                                      const std::string& sSeedPath)
 {
     if (!BeginInit(m_pManager))
         return false;
@@ -84,6 +82,7 @@ bool SettingsBinder::GetInfo(ESM_SettingsType eType, void*& pRecord)
 
 bool SettingsBinder::ToInterfaceRefreshSettings(void*, ESM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshSettingsManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshSettingsManagerWithIUserParam(eCode, pRecord); });
     return true;
 }

@@ -26,9 +26,7 @@ bool WebRenderBinder::HasInstance()
     return m_pThis.load() != nullptr;
 }
 
-WebRenderBinder::WebRenderBinder() : m_pManager(nullptr)
-{
-}
+WebRenderBinder::WebRenderBinder() : m_pManager(nullptr) {}
 
 WebRenderBinder::~WebRenderBinder()
 {
@@ -60,7 +58,8 @@ bool WebRenderBinder::Clear()
 
 bool WebRenderBinder::ToInterfaceRefreshWebRender(void*, EWM_RefreshCode eCode, void* pRecord)
 {
-    MasterBinder::SendToInterface([&](IAppController& controller) { controller.refreshWebRenderManagerWithIUserParam(eCode, pRecord); });
+    MasterBinder::SendToInterface([&](IAppController& controller)
+                                  { controller.refreshWebRenderManagerWithIUserParam(eCode, pRecord); });
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "EditorManager.h"
 
 EditorManager::EditorManager()
-    : m_bInitialized(false), m_bPreInitialized(false), m_pfnRefresh(nullptr), m_pfnSendScMsg(nullptr),
-      m_pfnSettings(nullptr), m_pfnReferenceQuery(nullptr), m_pfnReferenceCommand(nullptr), m_pUserParam(nullptr),
-      m_iActiveEditorId(-1), m_bOwnList(false)
+    : m_bInitialized(false), m_bPreInitialized(false), m_pfnRefresh(nullptr), m_pfnSendScMsg(nullptr), m_pfnSettings(nullptr),
+      m_pfnReferenceQuery(nullptr), m_pfnReferenceCommand(nullptr), m_pUserParam(nullptr), m_iActiveEditorId(-1),
+      m_bOwnList(false)
 {
 }
 
@@ -31,8 +31,7 @@ bool EditorManager::InitPreInterface()
 }
 
 bool EditorManager::RegisterCallback(PFN_RefreshCallback<EEM_RefreshCode> pfnRefresh, PFN_SendScMsgCallback pfnSendScMsg,
-                                     PFN_SettingsQueryCallback pfnSettings,
-                                     PFN_ReferenceQueryCallback pfnReferenceQuery,
+                                     PFN_SettingsQueryCallback pfnSettings, PFN_ReferenceQueryCallback pfnReferenceQuery,
                                      PFN_ReferenceCommandCallback pfnReferenceCommand, void* pUserParam)
 {
     if (!m_bPreInitialized)

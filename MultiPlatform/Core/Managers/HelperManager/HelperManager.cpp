@@ -1,8 +1,7 @@
 #include "HelperManager.h"
 
 HelperManager::HelperManager()
-    : m_bInitialized(false), m_pfnRefresh(nullptr), m_pfnSettings(nullptr), m_pfnEditorCommand(nullptr),
-      m_pUserParam(nullptr)
+    : m_bInitialized(false), m_pfnRefresh(nullptr), m_pfnSettings(nullptr), m_pfnEditorCommand(nullptr), m_pUserParam(nullptr)
 {
 }
 
@@ -24,9 +23,8 @@ bool HelperManager::InitPreInterface()
     return true;
 }
 
-bool HelperManager::RegisterCallback(PFN_RefreshCallback<EHM_RefreshCode> pfnRefresh,
-                                     PFN_SettingsQueryCallback pfnSettings, PFN_EditorCommandCallback pfnEditorCommand,
-                                     void* pUserParam)
+bool HelperManager::RegisterCallback(PFN_RefreshCallback<EHM_RefreshCode> pfnRefresh, PFN_SettingsQueryCallback pfnSettings,
+                                     PFN_EditorCommandCallback pfnEditorCommand, void* pUserParam)
 {
     if (!m_bInitialized)
         return false;

@@ -1,8 +1,6 @@
 #include "InterfaceManager.h"
 
-InterfaceManager::InterfaceManager() : m_bInitialized(false), m_pCallback(nullptr), m_pUserParam(nullptr)
-{
-}
+InterfaceManager::InterfaceManager() : m_bInitialized(false), m_pCallback(nullptr), m_pUserParam(nullptr) {}
 
 InterfaceManager::~InterfaceManager()
 {

@@ -1,12 +1,8 @@
 #include "BusAdapter.h"
 
-BusAdapter::BusAdapter(int iPriority) : m_iPriority(iPriority), m_pCallback(nullptr), m_pUserParam(nullptr)
-{
-}
+BusAdapter::BusAdapter(int iPriority) : m_iPriority(iPriority), m_pCallback(nullptr), m_pUserParam(nullptr) {}
 
-BusAdapter::~BusAdapter()
-{
-}
+BusAdapter::~BusAdapter() {}
 
 int BusAdapter::ProcessMessage(const SAppBusMsg* pMsg)
 {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-MsgBusManager::MsgBusManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr)
-{
-}
+MsgBusManager::MsgBusManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr) {}
 
 MsgBusManager::~MsgBusManager()
 {

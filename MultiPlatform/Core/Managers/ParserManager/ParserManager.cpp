@@ -1,8 +1,6 @@
 #include "ParserManager.h"
 
-ParserManager::ParserManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr)
-{
-}
+ParserManager::ParserManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr) {}
 
 ParserManager::~ParserManager()
 {

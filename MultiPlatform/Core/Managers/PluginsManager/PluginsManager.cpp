@@ -1,8 +1,6 @@
 #include "PluginsManager.h"
 
-PluginsManager::PluginsManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr)
-{
-}
+PluginsManager::PluginsManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr) {}
 
 PluginsManager::~PluginsManager()
 {

@@ -1,8 +1,6 @@
 #include "ProjectManager.h"
 
-ProjectManager::ProjectManager() : m_bInitialised(false), m_pCallback(nullptr), m_pUserParam(nullptr), m_bTrackChanges(true)
-{
-}
+ProjectManager::ProjectManager() : m_bInitialised(false), m_pCallback(nullptr), m_pUserParam(nullptr), m_bTrackChanges(true) {}
 
 ProjectManager::~ProjectManager()
 {

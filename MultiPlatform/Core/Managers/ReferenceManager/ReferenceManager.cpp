@@ -27,10 +27,9 @@ bool ReferenceManager::Init()
     return true;
 }
 
-bool ReferenceManager::RegisterCallback(PFN_RefreshCallback<ERM_RefreshCode> pfnRefresh,
-                                        PFN_EditorQueryCallback pfnEditorQuery,
-                                        PFN_EditorCommandCallback pfnEditorCommand,
-                                        PFN_InterfaceQueryCallback pfnInterfaceQuery, void* pUserParam)
+bool ReferenceManager::RegisterCallback(PFN_RefreshCallback<ERM_RefreshCode> pfnRefresh, PFN_EditorQueryCallback pfnEditorQuery,
+                                        PFN_EditorCommandCallback pfnEditorCommand, PFN_InterfaceQueryCallback pfnInterfaceQuery,
+                                        void* pUserParam)
 {
     if (!m_bInitialized)
         return false;

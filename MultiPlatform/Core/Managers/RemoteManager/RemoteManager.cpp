@@ -1,8 +1,6 @@
 #include "RemoteManager.h"
 
-RemoteManager::RemoteManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr)
-{
-}
+RemoteManager::RemoteManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr) {}
 
 RemoteManager::~RemoteManager()
 {
