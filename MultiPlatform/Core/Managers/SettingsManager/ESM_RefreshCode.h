@@ -1,7 +1,7 @@
 #pragma once
 
 // The settings manager's reports to the interface, each with its record.
-enum ESM_RefreshCode
+enum ESM_RefreshCode : int
 {
     ESM_Initialized = 0,
     ESM_ShowPreferences = 1,
