@@ -87,9 +87,12 @@ public:
     int ExecScalar(const std::string& sSQL, int iDefault);
     int LastRowId();
     void EmptyTable(const std::string& sTable);
+    // Nest by depth: only the outermost level runs SQL (BEGIN IMMEDIATE),
+    // and an inner rollback makes the outermost commit roll back.
     bool BeginTransaction();
     bool CommitTransaction();
     bool RollbackTransaction();
+    int GetTransactionDepth() const { return m_iTxDepth; }
     bool InsertIntoTable(const std::string& sTable, const std::vector<std::string>& vFields,
                          const std::vector<std::string>& vValues);
     bool UpdateTable(const std::string& sTable, const std::vector<std::string>& vFields, const std::vector<std::string>& vValues,
@@ -134,6 +137,7 @@ private:
     bool RekeyTable(size_t iPosition, CEncrypter2* pNew, const char* szPrefix);
     bool RewriteKey(const std::string& sPassword, std::unique_ptr<CEncrypter2>& rpNew);
     void AbandonKeyChange();
+    void RollbackQuietly();
 
     std::vector<std::string> m_vEncTables;
     std::vector<std::vector<std::string>> m_vEncFields;
@@ -150,4 +154,10 @@ private:
     bool m_bQueryFailed;
     // Per column of the current query: registered as encrypted for its table.
     std::vector<char> m_vQueryEncrypted;
+
+    int m_iTxDepth;
+    // An inner level rolled back: the outermost commit must not commit.
+    bool m_bTxDoomed;
+    // The last Commit answered false and ended its level.
+    bool m_bLevelEndedByCommit;
 };

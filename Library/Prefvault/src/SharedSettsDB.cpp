@@ -109,7 +109,8 @@ std::string PrefvaultBuiltinKey()
 // ---------------------------------------------------------------- opening
 
 SharedSettsDB::SharedSettsDB()
-    : m_bGlobalsLoaded(false), m_iLastError(0), m_iBusyTimeout(DEFAULT_BUSY_TIMEOUT_MS), m_bQueryFailed(false)
+    : m_bGlobalsLoaded(false), m_iLastError(0), m_iBusyTimeout(DEFAULT_BUSY_TIMEOUT_MS), m_bQueryFailed(false),
+      m_iTxDepth(0), m_bTxDoomed(false), m_bLevelEndedByCommit(false)
 {
 }
 
@@ -470,19 +471,79 @@ void SharedSettsDB::EmptyTable(const std::string& sTable)
 // Every transaction of the store writes; taking the write lock at the start
 // lets a waiting writer use the busy timeout instead of failing at once
 // when it would have to upgrade a read lock.
+//
+// Transactions nest: an inner Begin joins the open one, so a caller can run
+// several record writes as one. Only the outermost Begin, Commit and
+// Rollback run SQL; an inner rollback dooms the whole transaction and the
+// outermost Commit then rolls back and answers false. A Commit that answers
+// false has already ended its level, so the Rollback its caller sends next
+// only acknowledges it.
 bool SharedSettsDB::BeginTransaction()
 {
-    return ExecDML("BEGIN IMMEDIATE TRANSACTION");
+    m_bLevelEndedByCommit = false;
+    if (m_iTxDepth > 0)
+    {
+        ++m_iTxDepth;
+        return true;
+    }
+    if (!ExecDML("BEGIN IMMEDIATE TRANSACTION"))
+        return false;
+    m_iTxDepth = 1;
+    m_bTxDoomed = false;
+    return true;
 }
 
 bool SharedSettsDB::CommitTransaction()
 {
-    return ExecDML("COMMIT TRANSACTION");
+    m_bLevelEndedByCommit = false;
+    bool bDone = false;
+    if (m_iTxDepth == 0)
+        bDone = ExecDML("COMMIT TRANSACTION");
+    else if (m_iTxDepth > 1)
+        bDone = !m_bTxDoomed;
+    else if (!m_bTxDoomed)
+        bDone = ExecDML("COMMIT TRANSACTION");
+    if (m_iTxDepth == 1 && !bDone)
+        RollbackQuietly();
+    if (m_iTxDepth > 0)
+        --m_iTxDepth;
+    if (m_iTxDepth == 0)
+        m_bTxDoomed = false;
+    else if (!bDone)
+        m_bTxDoomed = true;
+    m_bLevelEndedByCommit = !bDone;
+    return bDone;
 }
 
 bool SharedSettsDB::RollbackTransaction()
 {
+    if (m_bLevelEndedByCommit)
+    {
+        m_bLevelEndedByCommit = false;
+        return true;
+    }
+    if (m_iTxDepth > 1)
+    {
+        --m_iTxDepth;
+        m_bTxDoomed = true;
+        return true;
+    }
+    m_iTxDepth = 0;
+    m_bTxDoomed = false;
     return ExecDML("ROLLBACK TRANSACTION");
+}
+
+// Ends whatever is left of a transaction whose COMMIT failed or was refused;
+// there may be nothing left, which is no error.
+void SharedSettsDB::RollbackQuietly()
+{
+    try
+    {
+        Open(m_pDB).execDML("ROLLBACK TRANSACTION");
+    }
+    catch (const CppSQLite3Exception&)
+    {
+    }
 }
 
 bool SharedSettsDB::EncryptValues(const std::string& sTable, const std::vector<std::string>& vFields,
