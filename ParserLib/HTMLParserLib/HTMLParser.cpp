@@ -1,5 +1,6 @@
 #include "HTMLParser.h"
 
+#include "ByteSet.h"
 #include "TextSearch.h"
 
 #include <algorithm>
@@ -29,16 +30,41 @@ const char* const a2cHTMLTags[] = {"br", "dd", "dl", "dt", "em", "hr", "li", "ol
                                    "th", "tr", "tt", "ul", "h1", "h2", "h3", "h4", "h5", "h6", "h7"};
 const char* const a1cHTMLTags[] = {"a", "b", "i", "p", "q", "s", "u"};
 
-template <size_t N>
-bool InTable(const char* const (&table)[N], std::string_view prefix)
+// A table of same-length tag prefixes, bucketed by first byte, each prefix
+// packed into an integer: a lookup is a few integer compares.
+class CTagTable
 {
-    for (const char* entry : table)
+public:
+    template <size_t N>
+    explicit CTagTable(const char* const (&table)[N])
     {
-        if (std::memcmp(entry, prefix.data(), prefix.size()) == 0)
-            return true;
+        for (const char* entry : table)
+            m_aByFirst[static_cast<unsigned char>(entry[0])].push_back(Key(entry, std::strlen(entry)));
     }
-    return false;
-}
+    bool Contains(std::string_view prefix) const
+    {
+        const std::vector<uint64_t>& bucket = m_aByFirst[static_cast<unsigned char>(prefix[0])];
+        if (bucket.empty())
+            return false;
+        const uint64_t key = Key(prefix.data(), prefix.size());
+        return std::find(bucket.begin(), bucket.end(), key) != bucket.end();
+    }
+
+private:
+    static uint64_t Key(const char* p, size_t n)
+    {
+        uint64_t key = 0;
+        std::memcpy(&key, p, std::min<size_t>(n, sizeof key));
+        return key;
+    }
+    std::vector<uint64_t> m_aByFirst[256];
+};
+
+const CTagTable k5cTags(a5cHTMLTags);
+const CTagTable k4cTags(a4cHTMLTags);
+const CTagTable k3cTags(a3cHTMLTags);
+const CTagTable k2cTags(a2cHTMLTags);
+const CTagTable k1cTags(a1cHTMLTags);
 
 bool StartsWith(const std::string& text, size_t at, std::string_view what)
 {
@@ -51,17 +77,17 @@ bool IsDoctypePrefix(std::string_view p)
 }
 
 // Bytes at which the scan loop has something to do.
-struct SInteresting
+const ByteSet kInteresting({'\n', '<', '>'});
+
+// Records of a scan overwrite those of the previous scan in place, so that
+// their strings keep their storage.
+template <class R>
+R& NextRecord(std::vector<R>& vRecords, size_t& uUsed)
 {
-    bool aFlag[256];
-    SInteresting() : aFlag()
-    {
-        aFlag[static_cast<unsigned char>('\n')] = true;
-        aFlag[static_cast<unsigned char>('<')] = true;
-        aFlag[static_cast<unsigned char>('>')] = true;
-    }
-};
-const SInteresting kInteresting;
+    if (uUsed == vRecords.size())
+        vRecords.emplace_back();
+    return vRecords[uUsed++];
+}
 
 // Finds "needle + quoted value" repeatedly in t, each time cutting as many
 // bytes at the match as the value is long and searching again. The cut text
@@ -110,7 +136,7 @@ void CollectQuotedValues(const std::string& t, std::string_view needle, F&& add)
         const size_t valueLength = valueEnd - valueStart;
         if (valueLength == 0)
             return;
-        add(t.substr(valueStart, valueLength));
+        add(std::string_view(t).substr(valueStart, valueLength));
         const size_t keepFrom = m >= L - 1 ? m - (L - 1) : 0;
         std::string next;
         for (size_t v = keepFrom; v < m; ++v)
@@ -132,7 +158,8 @@ void CollectQuotedValues(const std::string& t, std::string_view needle, F&& add)
 HTMLParser::HTMLParser()
     : m_bInit(false), m_bInComment(false), m_uLastFound(npos), m_iLine(1), m_iLevel(0), m_iHeadLevel(0),
       m_iBodyLevel(0), m_eDoc(EDoc_None), m_bCaretBetweenTags(false), m_uNoGtFrom(npos), m_uGtFrom(npos),
-      m_uGtAt(npos), m_uCoverEnd(0), m_uInnerBytes(0), m_uInnerLimit(0), m_uCopyFrom(0)
+      m_uGtAt(npos), m_uCoverEnd(0), m_uInnerBytes(0), m_uInnerLimit(0), m_uCopyFrom(0), m_uTagsUsed(0),
+      m_uIdsUsed(0), m_uClassesUsed(0), m_uPresentTagsUsed(0)
 {
 }
 
@@ -160,10 +187,10 @@ void HTMLParser::ResetScan()
     m_sCurrentTag.clear();
     m_iHeadLevel = 0;
     m_iBodyLevel = 0;
-    m_vTags.clear();
-    m_vIds.clear();
-    m_vClasses.clear();
-    m_vPresentTags.clear();
+    m_uTagsUsed = 0;
+    m_uIdsUsed = 0;
+    m_uClassesUsed = 0;
+    m_uPresentTagsUsed = 0;
     m_sOutput.clear();
     m_eDoc = EDoc_None;
 }
@@ -177,8 +204,12 @@ bool HTMLParser::Parse(const std::string& sFileKey, const std::string& sText)
     m_vTags.reserve(openings);
     m_vPresentTags.reserve(openings);
     TreatFile(sText, false);
-    // Swapping hands the key's old vectors back as scratch space, so the
-    // next scan reuses their storage.
+    m_vTags.resize(m_uTagsUsed);
+    m_vIds.resize(m_uIdsUsed);
+    m_vClasses.resize(m_uClassesUsed);
+    m_vPresentTags.resize(m_uPresentTagsUsed);
+    // Swapping hands the key's old records back as scratch space, so the
+    // next scan overwrites them in place and reuses their storage.
     m_mTags[sFileKey].swap(m_vTags);
     m_mIds[sFileKey].swap(m_vIds);
     m_mClasses[sFileKey].swap(m_vClasses);
@@ -279,8 +310,7 @@ void HTMLParser::TreatFile(const std::string& sText, bool bRewrite)
     m_uCopyFrom = 0;
     for (size_t p = 0; p < n; ++p)
     {
-        while (p < n && !kInteresting.aFlag[static_cast<unsigned char>(sText[p])])
-            ++p;
+        p = kInteresting.FindFirst(sText.data(), p, n);
         if (p == n)
             break;
         const char c = sText[p];
@@ -468,18 +498,21 @@ bool HTMLParser::GetEncapsulatedTag(const std::string& sText, size_t& uPosition,
     m_sCurrentTag.assign(sText, uPosition, gt - uPosition + 1);
     if (m_sCurrentTag.find('"') != npos)
     {
-        std::string noBlanks = m_sCurrentTag;
-        RemoveEmptySpaces(noBlanks);
-        GetIdsFromTag(noBlanks);
-        GetClassesFromTag(noBlanks);
+        m_sNoBlanks = m_sCurrentTag;
+        RemoveEmptySpaces(m_sNoBlanks);
+        GetIdsFromTag(m_sNoBlanks);
+        GetClassesFromTag(m_sNoBlanks);
     }
     GetPresentHTMLTag();
     if (bStartTag)
     {
         const int32_t level = std::min<int32_t>(std::max<int32_t>(m_iLevel, 0), 15);
-        std::string display(1 + 2 * static_cast<size_t>(level), ' ');
-        display += m_sCurrentTag;
-        m_vTags.push_back(STag{std::move(display), m_iLine});
+        const size_t indent = 1 + 2 * static_cast<size_t>(level);
+        STag& tag = NextRecord(m_vTags, m_uTagsUsed);
+        tag.sTag.reserve(indent + m_sCurrentTag.size());
+        tag.sTag.assign(indent, ' ');
+        tag.sTag += m_sCurrentTag;
+        tag.iLine = m_iLine;
     }
     return true;
 }
@@ -516,15 +549,19 @@ void HTMLParser::WriteRewrittenTag(const std::string& sText, size_t uPosition, s
 
 void HTMLParser::GetIdsFromTag(const std::string& sNoBlanks)
 {
-    CollectQuotedValues(sNoBlanks, "id=\"", [this](std::string value) {
-        m_vIds.push_back(SId{std::move(value), m_iLine});
+    CollectQuotedValues(sNoBlanks, "id=\"", [this](std::string_view value) {
+        SId& id = NextRecord(m_vIds, m_uIdsUsed);
+        id.sId.assign(value.data(), value.size());
+        id.iLine = m_iLine;
     });
 }
 
 void HTMLParser::GetClassesFromTag(const std::string& sNoBlanks)
 {
-    CollectQuotedValues(sNoBlanks, "class=\"", [this](std::string value) {
-        m_vClasses.push_back(SClass{std::move(value), m_iLine});
+    CollectQuotedValues(sNoBlanks, "class=\"", [this](std::string_view value) {
+        SClass& record = NextRecord(m_vClasses, m_uClassesUsed);
+        record.sClass.assign(value.data(), value.size());
+        record.iLine = m_iLine;
     });
 }
 
@@ -542,7 +579,9 @@ void HTMLParser::GetPresentHTMLTag()
     const std::string_view name = s.substr(0, s.find(' '));
     if (name == "script" || name == "head" || name == "meta" || name == "doctype")
         return;
-    m_vPresentTags.push_back(SPresentTag{std::string(name), m_iLine});
+    SPresentTag& present = NextRecord(m_vPresentTags, m_uPresentTagsUsed);
+    present.sTag.assign(name.data(), name.size());
+    present.iLine = m_iLine;
 }
 
 void HTMLParser::TreatDoctype(const std::string& sTagText)
@@ -573,27 +612,27 @@ bool HTMLParser::Check6cReservedKeywords(std::string_view sPrefix)
 
 bool HTMLParser::Check5cReservedKeywords(std::string_view sPrefix)
 {
-    return InTable(a5cHTMLTags, sPrefix);
+    return k5cTags.Contains(sPrefix);
 }
 
 bool HTMLParser::Check4cReservedKeywords(std::string_view sPrefix)
 {
-    return InTable(a4cHTMLTags, sPrefix);
+    return k4cTags.Contains(sPrefix);
 }
 
 bool HTMLParser::Check3cReservedKeywords(std::string_view sPrefix, bool /*bStartTag*/)
 {
-    return InTable(a3cHTMLTags, sPrefix);
+    return k3cTags.Contains(sPrefix);
 }
 
 bool HTMLParser::Check2cReservedKeywords(std::string_view sPrefix)
 {
-    return InTable(a2cHTMLTags, sPrefix);
+    return k2cTags.Contains(sPrefix);
 }
 
 bool HTMLParser::Check1cReservedKeywords(std::string_view sPrefix)
 {
-    return InTable(a1cHTMLTags, sPrefix);
+    return k1cTags.Contains(sPrefix);
 }
 
 void HTMLParser::RemoveEmptySpaces(std::string& s)

@@ -145,6 +145,7 @@ private:
     std::vector<SCustomId> m_vCustomIds;
     int32_t m_iLine;
     std::string m_sCurrentTag;
+    std::string m_sNoBlanks;
     std::string m_sCustomIdName;
     int32_t m_iLevel;
     int32_t m_iHeadLevel;
@@ -163,4 +164,9 @@ private:
     size_t m_uInnerBytes;
     size_t m_uInnerLimit;
     size_t m_uCopyFrom;
+    // Records of the scan so far; those past them are an earlier scan's.
+    size_t m_uTagsUsed;
+    size_t m_uIdsUsed;
+    size_t m_uClassesUsed;
+    size_t m_uPresentTagsUsed;
 };

@@ -234,4 +234,43 @@ TEST_F(HTMLParserTest, KeysKeepTheirOwnResults)
     Parse("<p>", "one");
     EXPECT_TRUE(Ids("one").empty());
 }
+
+// A scan overwrites the records of the key's previous scan in place: every
+// result must still be exactly a fresh parser's, longer or shorter.
+TEST_F(HTMLParserTest, ReparsingAKeyGivesAFreshParsersResults)
+{
+    const std::string pages[] = {
+        "<div class=\"long class name here\" id=\"first-identifier\"><p id=\"x\">text</p></div>",
+        "<!DOCTYPE html><html><body><ul><li class=\"a\"><a href=\"#\" id=\"link\">x</a></li></ul>",
+        "<p>",
+        "<table><tr><td class=\"c1\">1</td><td class=\"c2 c3\">2</td></tr></table><img src=\"x\">",
+        ""};
+    for (const std::string& page : pages)
+    {
+        SCOPED_TRACE(page);
+        Parse(page);
+        HTMLParser fresh;
+        ASSERT_TRUE(fresh.Init());
+        ASSERT_TRUE(fresh.Parse("k", page));
+        std::vector<STag> tags;
+        std::vector<std::string> ids, classes, present;
+        EDoc doc = EDoc_None;
+        fresh.GetHTMLTagsByFile("k", tags);
+        fresh.GetHTMLIdsByFile("k", ids);
+        fresh.GetHTMLClassesByFile("k", classes);
+        fresh.GetPresentHTMLTagsByFile("k", present);
+        fresh.GetDoctypeByFile("k", doc);
+        const std::vector<STag> got = Tags();
+        ASSERT_EQ(got.size(), tags.size());
+        for (size_t i = 0; i < tags.size(); ++i)
+        {
+            EXPECT_EQ(got[i].sTag, tags[i].sTag);
+            EXPECT_EQ(got[i].iLine, tags[i].iLine);
+        }
+        EXPECT_EQ(Ids(), ids);
+        EXPECT_EQ(Classes(), classes);
+        EXPECT_EQ(Present(), present);
+        EXPECT_EQ(Doctype(), doc);
+    }
+}
 }
