@@ -1,5 +1,6 @@
 #include "CSSParser.h"
 
+#include "ByteSet.h"
 #include "TextSearch.h"
 
 #include <algorithm>
@@ -46,6 +47,9 @@ struct SMarkerIndex
 };
 const SMarkerIndex kMarkers;
 
+// Bytes that the scan looks at one by one.
+const ByteSet kSpecial({'/', '\n', '{', ';', '}'});
+
 bool IsAsciiLetterOrDigit(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -57,7 +61,9 @@ bool IsNameByte(char c)
 }
 }
 
-CSSParser::CSSParser() : m_bInit(false), m_bInComment(false), m_bInRule(false), m_iLine(1), m_pCurrentRule(nullptr)
+CSSParser::CSSParser()
+    : m_bInit(false), m_bInComment(false), m_bInRule(false), m_iLine(1), m_pCurrentRule(nullptr), m_uClassesUsed(0),
+      m_uIdsUsed(0)
 {
 }
 
@@ -73,6 +79,8 @@ bool CSSParser::Init()
     m_sCurrentSelector.clear();
     m_vCurrentClasses.clear();
     m_vCurrentIds.clear();
+    m_uClassesUsed = 0;
+    m_uIdsUsed = 0;
     m_sClassesSeen.clear();
     m_sIdsSeen.clear();
     return true;
@@ -83,12 +91,19 @@ bool CSSParser::RegisterCallback()
     return m_bInit;
 }
 
+// The key's previous rules, selectors and names come back from Parse as
+// spares, whose storage the next scan fills again.
 void CSSParser::ResetScan()
 {
-    m_mCurrentRules.clear();
-    m_lCurrentSelectors.clear();
-    m_vCurrentClasses.clear();
-    m_vCurrentIds.clear();
+    if (!m_mCurrentRules.empty())
+    {
+        m_mSpareRules.clear();
+        m_mSpareRules.swap(m_mCurrentRules);
+    }
+    m_lSpareSelectors.splice(m_lSpareSelectors.end(), m_lCurrentSelectors);
+    m_vRuleUses.clear();
+    m_uClassesUsed = 0;
+    m_uIdsUsed = 0;
     m_sClassesSeen.clear();
     m_sIdsSeen.clear();
     m_iLine = 1;
@@ -105,30 +120,44 @@ bool CSSParser::Parse(const std::string& sFileKey, const std::string& sText)
         return false;
     ResetScan();
     TreatFile(sText);
+    // A selector met again starts its rule anew: its last start holds.
+    for (const auto& use : m_vRuleUses)
+        use.first->vProps.resize(use.second);
+    m_vCurrentClasses.resize(m_uClassesUsed);
+    m_vCurrentIds.resize(m_uIdsUsed);
     const bool css3 = CSS3();
-    m_mRulesByFile[sFileKey] = std::move(m_mCurrentRules);
-    m_mSelectorsByFile[sFileKey] = std::move(m_lCurrentSelectors);
+    m_mRulesByFile[sFileKey].swap(m_mCurrentRules);
+    m_mSelectorsByFile[sFileKey].swap(m_lCurrentSelectors);
     if (!m_vCurrentClasses.empty())
-        m_mClassesByFile[sFileKey] = std::move(m_vCurrentClasses);
+        m_mClassesByFile[sFileKey].swap(m_vCurrentClasses);
     if (!m_vCurrentIds.empty())
-        m_mIdsByFile[sFileKey] = std::move(m_vCurrentIds);
+        m_mIdsByFile[sFileKey].swap(m_vCurrentIds);
     m_mCSS3ByFile[sFileKey] = css3;
     ResetScan();
     return true;
 }
 
+// Runs of ordinary bytes are copied whole; only "/", newlines and the rule
+// delimiters are looked at one by one.
 void CSSParser::TreatFile(const std::string& sText)
 {
     const size_t n = sText.size();
+    const char* text = sText.data();
     for (size_t i = 0; i < n; ++i)
     {
-        const char c = sText[i];
-        if (c == '/' && i + 1 < n && sText[i + 1] == '*')
+        const size_t run = kSpecial.FindFirst(text, i, n);
+        if (!m_bInComment)
+            m_sBuffer.append(text + i, run - i);
+        i = run;
+        if (i == n)
+            break;
+        const char c = text[i];
+        if (c == '/' && i + 1 < n && text[i + 1] == '*')
         {
             m_bInComment = true;
             continue;
         }
-        if (c == '/' && i > 0 && sText[i - 1] == '*')
+        if (c == '/' && i > 0 && text[i - 1] == '*')
         {
             m_bInComment = false;
             continue;
@@ -155,14 +184,41 @@ void CSSParser::TreatFile(const std::string& sText)
     }
 }
 
+// A selector met before in this scan has had its names taken already, so
+// they are looked for only in a new one.
 void CSSParser::StartRule()
 {
-    STags& rule = m_mCurrentRules[m_sBuffer];
-    rule = STags{{}, m_iLine};
+    auto found = m_mCurrentRules.lower_bound(m_sBuffer);
+    const bool seen = found != m_mCurrentRules.end() && found->first == m_sBuffer;
+    if (!seen)
+    {
+        if (m_mSpareRules.empty())
+        {
+            found = m_mCurrentRules.emplace_hint(found, m_sBuffer, STags{{}, m_iLine});
+        }
+        else
+        {
+            auto node = m_mSpareRules.extract(m_mSpareRules.begin());
+            node.key() = m_sBuffer;
+            found = m_mCurrentRules.insert(found, std::move(node));
+        }
+    }
+    STags& rule = found->second;
+    rule.iLine = m_iLine;
     m_pCurrentRule = &rule;
-    m_lCurrentSelectors.push_back(m_sBuffer);
-    GetClassInElement(m_sBuffer);
-    GetIdInElement(m_sBuffer);
+    m_vRuleUses.emplace_back(&rule, 0);
+    if (m_lSpareSelectors.empty())
+        m_lCurrentSelectors.push_back(m_sBuffer);
+    else
+    {
+        m_lCurrentSelectors.splice(m_lCurrentSelectors.end(), m_lSpareSelectors, m_lSpareSelectors.begin());
+        m_lCurrentSelectors.back() = m_sBuffer;
+    }
+    if (!seen)
+    {
+        GetClassInElement(m_sBuffer);
+        GetIdInElement(m_sBuffer);
+    }
     m_sCurrentSelector.swap(m_sBuffer);
     m_sBuffer.clear();
     m_bInRule = true;
@@ -170,7 +226,13 @@ void CSSParser::StartRule()
 
 void CSSParser::AddDeclaration()
 {
-    m_pCurrentRule->vProps.push_back(SProps{m_sBuffer, m_iLine});
+    std::vector<SProps>& props = m_pCurrentRule->vProps;
+    size_t& used = m_vRuleUses.back().second;
+    if (used == props.size())
+        props.emplace_back();
+    SProps& prop = props[used++];
+    prop.sProp = m_sBuffer;
+    prop.iLine = m_iLine;
     m_sBuffer.clear();
 }
 
@@ -192,10 +254,17 @@ bool CSSParser::CSS3() const
     return false;
 }
 
-void CSSParser::AddName(std::string& sName, std::vector<std::string>& vNames, std::unordered_set<std::string>& sSeen)
+void CSSParser::AddName(std::string& sName, std::vector<std::string>& vNames, size_t& uUsed,
+                        std::unordered_set<std::string>& sSeen)
 {
     if (sSeen.insert(sName).second)
-        vNames.push_back(sName);
+    {
+        if (uUsed == vNames.size())
+            vNames.push_back(sName);
+        else
+            vNames[uUsed] = sName;
+        ++uUsed;
+    }
     sName.clear();
 }
 
@@ -212,19 +281,20 @@ void CSSParser::GetClassInElement(const std::string& sSelector)
         if (dot == npos)
             return;
         i = dot + 1;
-        for (; i < n; ++i)
+        for (;;)
         {
-            const char c = sSelector[i];
-            if (IsNameByte(c))
-                name += c;
-            else if (c == '.')
-                AddName(name, m_vCurrentClasses, m_sClassesSeen);
-            else
+            const size_t start = i;
+            while (i < n && IsNameByte(sSelector[i]))
+                ++i;
+            name.append(sSelector, start, i - start);
+            if (i == n || sSelector[i] != '.')
                 break;
+            AddName(name, m_vCurrentClasses, m_uClassesUsed, m_sClassesSeen);
+            ++i;
         }
         if (i < n)
             ++i;
-        AddName(name, m_vCurrentClasses, m_sClassesSeen);
+        AddName(name, m_vCurrentClasses, m_uClassesUsed, m_sClassesSeen);
     }
 }
 
@@ -239,11 +309,13 @@ void CSSParser::GetIdInElement(const std::string& sSelector)
         if (hash == npos)
             return;
         i = hash + 1;
+        const size_t start = i;
         while (i < n && IsNameByte(sSelector[i]))
-            name += sSelector[i++];
+            ++i;
+        name.assign(sSelector, start, i - start);
         if (i < n)
             ++i;
-        AddName(name, m_vCurrentIds, m_sIdsSeen);
+        AddName(name, m_vCurrentIds, m_uIdsUsed, m_sIdsSeen);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // One declaration of a rule and the line of the ";" or "}" that ends it.
@@ -57,7 +58,8 @@ private:
     bool CSS3() const;
     void GetClassInElement(const std::string& sSelector);
     void GetIdInElement(const std::string& sSelector);
-    static void AddName(std::string& sName, std::vector<std::string>& vNames, std::unordered_set<std::string>& sSeen);
+    static void AddName(std::string& sName, std::vector<std::string>& vNames, size_t& uUsed,
+                        std::unordered_set<std::string>& sSeen);
 
     bool m_bInit;
     bool m_bInComment;
@@ -79,4 +81,13 @@ private:
     std::unordered_set<std::string> m_sClassesSeen;
     std::unordered_set<std::string> m_sIdsSeen;
     STags* m_pCurrentRule;
+
+    // Storage of the key's previous scan, filled again by the next one: rule
+    // nodes, selector nodes, and the names past those of this scan.
+    RulesMap m_mSpareRules;
+    std::list<std::string> m_lSpareSelectors;
+    size_t m_uClassesUsed;
+    size_t m_uIdsUsed;
+    // Each start of a rule in this scan with the declarations it has so far.
+    std::vector<std::pair<STags*, size_t>> m_vRuleUses;
 };

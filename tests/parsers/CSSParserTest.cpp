@@ -185,4 +185,56 @@ TEST_F(CSSParserTest, NothingBeforeInit)
     EXPECT_TRUE(fresh.GetElementsClassIdByFile("k", classes, ids));
     EXPECT_TRUE(classes.empty() && ids.empty());
 }
+
+// A scan fills again the storage of the key's previous scan: rules met twice
+// keep only their last declarations, and every result is a fresh parser's.
+TEST_F(CSSParserTest, ReparsingAKeyGivesAFreshParsersResults)
+{
+    const std::string sheets[] = {
+        ".a, .b { color: red; margin: 0; padding: 1px; }\n#x .c { border: 0; }\n.a, .b { top: 0; }",
+        ".d { a: 1; }\n.e.f { b: 2; c: 3; d: 4; e: 5; }\n.d { a: 2; b: 3; c: 4; }\n#y { z: 0 }",
+        "p { x: 1; }",
+        ".a, .b { color: blue; }\n.g { opacity: 0.5; }\n.a, .b { }\n.h { q: 1; r: 2; }",
+        ""};
+    for (const std::string& sheet : sheets)
+    {
+        SCOPED_TRACE(sheet);
+        Parse(sheet);
+        CSSParser fresh;
+        ASSERT_TRUE(fresh.Init());
+        ASSERT_TRUE(fresh.Parse("k", sheet));
+        Names selectors, freshSelectors;
+        m_parser.GetElementsByFile("k", selectors);
+        fresh.GetElementsByFile("k", freshSelectors);
+        EXPECT_EQ(selectors, freshSelectors);
+        for (const std::string& selector : freshSelectors)
+        {
+            Names props, freshProps;
+            int line = -1, freshLine = -2;
+            m_parser.GetPropertiesByName("k", selector, props);
+            fresh.GetPropertiesByName("k", selector, freshProps);
+            EXPECT_EQ(props, freshProps) << selector;
+            m_parser.GetElementLineByName("k", selector, line);
+            fresh.GetElementLineByName("k", selector, freshLine);
+            EXPECT_EQ(line, freshLine) << selector;
+            for (const std::string& prop : freshProps)
+            {
+                m_parser.GetPropertyLineByName("k", selector, prop, line);
+                fresh.GetPropertyLineByName("k", selector, prop, freshLine);
+                EXPECT_EQ(line, freshLine) << selector << " " << prop;
+            }
+        }
+        Names missing;
+        m_parser.GetPropertiesByName("k", ".c", missing);
+        if (sheet.find(".c") == std::string::npos)
+            EXPECT_TRUE(missing.empty());
+        EXPECT_EQ(m_parser.IsCSS3("k"), fresh.IsCSS3("k"));
+        Names classes, ids;
+        fresh.GetElementsClassIdByFile("k", classes, ids);
+        if (!classes.empty())
+            EXPECT_EQ(Classes(), classes);
+        if (!ids.empty())
+            EXPECT_EQ(Ids(), ids);
+    }
+}
 }
