@@ -11,7 +11,7 @@ PACKAGES=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libcurl4-openssl-dev libglib2.0-dev
   libx11-dev libgdk-pixbuf-2.0-dev
-  xvfb xauth wget
+  xvfb xauth wget python3
   python3.11-doc libjs-bootstrap5
   vsftpd openssh-server openssl
 )
