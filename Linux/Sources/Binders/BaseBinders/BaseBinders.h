@@ -86,6 +86,27 @@ protected:
         m_bInitialized = false;
     }
 
+    // The forwarding policies: false while not initialised, otherwise the
+    // call, answered with true or with the manager's own answer. The manager
+    // pointer is taken by reference so that it is read only after the test.
+    template <class TManager, class TCall> bool ForwardTrue(TManager*& pManager, TCall call)
+    {
+        if (!m_bInitialized)
+            return false;
+        call(*pManager);
+        return true;
+    }
+
+    template <class TManager, class TCall> bool ForwardAnswer(TManager*& pManager, TCall call)
+    {
+        if (!m_bInitialized)
+            return false;
+        return call(*pManager);
+    }
+
+    // An operation that calls nothing.
+    bool ForwardNothing() const { return m_bInitialized; }
+
     bool m_bInitialized;
     std::string m_sLastError;
 };

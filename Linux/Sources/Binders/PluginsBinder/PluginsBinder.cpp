@@ -67,3 +67,38 @@ bool PluginsBinder::ToInterfaceRefreshPlugins(void*, EPLM_RefreshCode eCode, voi
                                   { controller.refreshPluginsManagerWithIUserParam(eCode, pRecord); });
     return true;
 }
+
+bool PluginsBinder::RefreshPlugins()
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.RefreshPlugins(); });
+}
+
+bool PluginsBinder::ShowPluginsErrors()
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.ShowPluginsErrors(); });
+}
+
+bool PluginsBinder::ShowPluginsManager()
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.ShowPluginsManager(); });
+}
+
+bool PluginsBinder::ExecutePlugin(int iArg1, const std::string& sArg2)
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.ExecutePlugin(iArg1, sArg2); });
+}
+
+bool PluginsBinder::GetMessageFromPlugin(int iArg1, const std::string& sArg2, std::string& sArg3)
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.GetMessageFromPlugin(iArg1, sArg2, sArg3); });
+}
+
+bool PluginsBinder::OpenPanelResponseForPathDialog(int iArg1, int iArg2, const std::string& sArg3)
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.OpenPanelResponseForPathDialog(iArg1, iArg2, sArg3); });
+}
+
+bool PluginsBinder::ChangeDefaultPluginName(const std::string& sArg1, const std::string& sArg2)
+{
+    return ForwardAnswer(m_pManager, [&](PluginsManager& m) { return m.ChangeDefaultPluginName(sArg1, sArg2); });
+}

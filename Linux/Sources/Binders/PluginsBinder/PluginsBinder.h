@@ -26,6 +26,15 @@ public:
 
     bool InstallPlugins();
 
+    // Forwarders to the manager.
+    bool RefreshPlugins();
+    bool ShowPluginsErrors();
+    bool ShowPluginsManager();
+    bool ExecutePlugin(int, const std::string&);
+    bool GetMessageFromPlugin(int, const std::string&, std::string&);
+    bool OpenPanelResponseForPathDialog(int, int, const std::string&);
+    bool ChangeDefaultPluginName(const std::string&, const std::string&);
+
     static bool ToInterfaceRefreshPlugins(void* pUserParam, EPLM_RefreshCode eCode, void* pRecord);
 
 private:

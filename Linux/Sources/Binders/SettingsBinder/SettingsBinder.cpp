@@ -86,3 +86,95 @@ bool SettingsBinder::ToInterfaceRefreshSettings(void*, ESM_RefreshCode eCode, vo
                                   { controller.refreshSettingsManagerWithIUserParam(eCode, pRecord); });
     return true;
 }
+
+bool SettingsBinder::OnPreferences(bool bArg1)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.OnPreferences(bArg1); });
+}
+
+bool SettingsBinder::SetPreferences(SPreferences* pArg1)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.SetPreferences(pArg1); });
+}
+
+bool SettingsBinder::SetPlaceholders(SPreferences* pArg1)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.SetPlaceholders(pArg1); });
+}
+
+bool SettingsBinder::SetColorPreferences(SPreferences* pArg1, bool bArg2)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.SetColorPreferences(pArg1, bArg2); });
+}
+
+bool SettingsBinder::OnImportTheme(int iArg1)
+{
+    return ForwardAnswer(m_pManager, [&](SettingsManager& m) { return m.OnImportTheme(iArg1); });
+}
+
+bool SettingsBinder::OnImportThemeDialogOK(const std::string& sArg1)
+{
+    return ForwardAnswer(m_pManager, [&](SettingsManager& m) { return m.OnImportThemeDialogOK(sArg1); });
+}
+
+bool SettingsBinder::OnParseColorScheme(std::string sArg1)
+{
+    return ForwardAnswer(m_pManager, [&](SettingsManager& m) { return m.OnParseColorScheme(sArg1); });
+}
+
+bool SettingsBinder::On_IT_WrongThemeFile_OK()
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_IT_WrongThemeFile_OK(); });
+}
+
+bool SettingsBinder::OnExportTheme(int iArg1, bool bArg2)
+{
+    return ForwardAnswer(m_pManager, [&](SettingsManager& m) { return m.OnExportTheme(iArg1, bArg2); });
+}
+
+bool SettingsBinder::OnExportThemeDialogOK(const std::string& sArg1, const std::string& sArg2, bool bArg3, bool bArg4, bool bArg5)
+{
+    return ForwardAnswer(m_pManager,
+                         [&](SettingsManager& m) { return m.OnExportThemeDialogOK(sArg1, sArg2, bArg3, bArg4, bArg5); });
+}
+
+bool SettingsBinder::On_ET_FileNameIsEmpty_OK()
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_ET_FileNameIsEmpty_OK(); });
+}
+
+bool SettingsBinder::On_ET_NotValidFileName_OK()
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_ET_NotValidFileName_OK(); });
+}
+
+bool SettingsBinder::On_ET_FileNameExistsInFS_OK(bool bArg1, bool bArg2, bool bArg3, bool bArg4)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_ET_FileNameExistsInFS_OK(bArg1, bArg2, bArg3, bArg4); });
+}
+
+bool SettingsBinder::SMT_DiscardModifications(bool bArg1)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.SMT_DiscardModifications(bArg1); });
+}
+
+bool SettingsBinder::SMT_ResetToOriginal()
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.SMT_ResetToOriginal(); });
+}
+
+bool SettingsBinder::SMT_SaveModifications(int iArg1, const std::string& sArg2, bool bArg3, bool bArg4, bool bArg5)
+{
+    return ForwardTrue(m_pManager,
+                       [&](SettingsManager& m) { return m.SMT_SaveModifications(iArg1, sArg2, bArg3, bArg4, bArg5); });
+}
+
+bool SettingsBinder::SMT_CancelModifications(bool bArg1)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.SMT_CancelModifications(bArg1); });
+}
+
+bool SettingsBinder::PreferencesImportTheme(const std::string& sArg1, bool bArg2, bool bArg3)
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.PreferencesImportTheme(sArg1, bArg2, bArg3); });
+}

@@ -28,6 +28,26 @@ public:
 
     bool GetInfo(ESM_SettingsType eType, void*& pRecord);
 
+    // Forwarders to the manager.
+    bool OnPreferences(bool);
+    bool SetPreferences(SPreferences*);
+    bool SetPlaceholders(SPreferences*);
+    bool SetColorPreferences(SPreferences*, bool);
+    bool OnImportTheme(int);
+    bool OnImportThemeDialogOK(const std::string&);
+    bool OnParseColorScheme(std::string);
+    bool On_IT_WrongThemeFile_OK();
+    bool OnExportTheme(int, bool);
+    bool OnExportThemeDialogOK(const std::string&, const std::string&, bool, bool, bool);
+    bool On_ET_FileNameIsEmpty_OK();
+    bool On_ET_NotValidFileName_OK();
+    bool On_ET_FileNameExistsInFS_OK(bool, bool, bool, bool);
+    bool SMT_DiscardModifications(bool);
+    bool SMT_ResetToOriginal();
+    bool SMT_SaveModifications(int, const std::string&, bool, bool, bool);
+    bool SMT_CancelModifications(bool);
+    bool PreferencesImportTheme(const std::string&, bool, bool);
+
     static bool ToInterfaceRefreshSettings(void* pUserParam, ESM_RefreshCode eCode, void* pRecord);
 
 private:

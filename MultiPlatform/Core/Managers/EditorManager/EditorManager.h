@@ -4,6 +4,7 @@
 #include "EEM_TypeInfo.h"
 #include "ManagerCallbacks.h"
 
+#include "EEM_EditorType.h"
 #include <string>
 
 // The editor engine's manager: the editing component views and their
@@ -28,7 +29,115 @@ public:
     bool GetInfo(EEM_TypeInfo eCode, void* pInput, void*& pOutput, int& iNumber);
     bool SetInfo(EEM_TypeInfo eCode, void* pInput, int iNumber);
 
+    // Operations its binder forwards.
+    bool OnChar(unsigned char);
+    bool OnDelete();
+    bool OnAutoSelection(const std::string&);
+    bool OnMultipleAutoSelection(const std::string&, bool, bool);
+    bool OnUIUpdated(int);
+    bool ProcessTextModified(bool);
+    bool EnableAutocompBox(bool, int);
+    bool SetLangId(int, int);
+    bool LoadCssClassIdKeywords(int, const std::string&, const std::string&);
+    bool LoadHTMLClassIdAndTagsKeywords(int, const std::string&, const std::string&, const std::string&);
+    bool RefreshAllEditorSettings();
+    bool ChangeTabWidth(int, int);
+    bool ShowLineNumbersAll(bool);
+    bool ShowWhiteSpaceAll(bool);
+    bool EnableSyntaxHighlightingAll(bool);
+    bool EnableAutoCompletionAll(bool);
+    bool Undo();
+    bool Redo();
+    bool Cut();
+    bool Copy();
+    bool Paste();
+    bool Delete();
+    bool SelectAll();
+    bool GoToPosition(int, int);
+    bool GoToLineNotFocus(int, int);
+    bool HighlightLineNotFocus(int, int);
+    bool ScrollCaret();
+    bool GoToLine(int, int);
+    bool InsertText(const std::string&, int);
+    bool InsertTextAtPos(int, const std::string&, int);
+    bool ToggleBookmark(bool, int, long&, int);
+    bool InsertTextAndSetPos(const std::string&, int);
+    bool InsertTextAndSetPos(int, const std::string&, int);
+    bool GetCaretPosition(int, long&);
+    bool GetFirstVisibleLine(int, long&);
+    bool PrepareForSearch(bool);
+    bool FindText(bool, bool, bool, bool, const std::string&, long&, bool);
+    bool FindTextInLine(bool, bool, bool, bool, const std::string&, long&, int&, int&);
+    bool FindLastText(bool);
+    bool ReplaceAndFind(const std::string&, bool, bool, bool, const std::string&, long&);
+    bool ReplaceAll(const std::string&, bool, bool, bool, const std::string&, int&);
+    bool IsRectangularSelection(bool&);
+    bool GetSelectedText(std::string&);
+    bool GetSelectedText(int, std::string&);
+    bool ReplaceSelectedText(const std::string&);
+    bool ReplaceSelectedText(int, const std::string&);
+    bool MoveBlockRight();
+    bool MoveBlockLeft();
+    bool MoveBlockUp();
+    bool MoveBlockDown();
+    bool RapidSelectionUp();
+    bool RapidSelectionDown();
+    bool CanCopy(bool&);
+    bool CanUndo(bool&);
+    bool CanRedo(bool&);
+    bool CanPaste(bool&);
+    bool CanFindNext(bool&);
+    bool GetCurStrContent(int, std::string&);
+    bool ModifyCurStrContent(int, const std::string&, bool, bool);
+    bool SetContentInEditor1(int, int, int, const std::string&, bool, bool);
+    bool SetContentInEditor2(int, int, int, const std::string&, bool, bool);
+    bool SetCurStrContent(int, int, int, const std::string&, bool, bool, EEM_EditorType);
+    bool ClosingFile(int, int);
+    bool PrintCurContent();
+    bool SetActiveEditorID(int);
+    bool SetFocus(int, bool);
+    bool SetFocusEditor1(int, bool);
+    bool SetFocusEditor2(int, bool);
+    bool SetActiveEditor1(int);
+    bool SetActiveEditor2(int);
+    bool OnEditorActivate(int);
+    bool OnEditorDeActivate(int);
+    bool ClearContent(int, EEM_EditorType);
+    bool ClearContentInEditor1(int);
+    bool ClearContentInEditor2(int);
+    bool ClearSelection();
+    bool GetActiveEditorID(int&);
+    bool GetFileID(int, int&);
+    bool GetEditor1FileID(int, int&);
+    bool GetEditor2FileID(int, int&);
+    bool SetFileID(int, int);
+    bool GetEditorType(int, EEM_EditorType&);
+    bool GetActiveEditorFileID(int&);
+    bool GetActiveEditorType(EEM_EditorType&);
+    bool GetLineCount(int&);
+    bool IsActiveMain(bool&);
+    bool HighlightTag(const std::string&, int, const std::string&);
+    bool GetClickedTagText(const std::string&, int, const std::string&, std::string&);
+    bool ReplaceCurrentNodeWithEditedNode(std::string&, const std::string&);
+    bool RemoveAllRulesMarkers(int);
+    bool MarkRule(int, int, int);
+    bool FoldAll(int);
+    bool UnfoldAll(int);
+    bool ExpandLine(int, int);
+    bool CheckBraceHighligthing(int);
+    bool ActivateHotspots(bool, int);
+    bool AddQuotes(int, char, bool&);
+    bool CheckEditSimul(int, int);
+    bool RemoveEditSimul(int);
+    bool CheckIdClassTooltip(int);
+    bool CallTipClicked();
+    bool ShowTooltip(const std::string&);
+    bool ShowTooltip(int, const std::string&);
+
 private:
+    // Answer of an operation that is not built yet.
+    bool NotAvailableYet();
+
     bool m_bInitialized;
     bool m_bPreInitialized;
     std::string m_sLastError;

@@ -23,7 +23,19 @@ public:
 
     bool InstallPlugins();
 
+    // Operations its binder forwards.
+    bool RefreshPlugins();
+    bool ShowPluginsErrors();
+    bool ShowPluginsManager();
+    bool ExecutePlugin(int, const std::string&);
+    bool GetMessageFromPlugin(int, const std::string&, std::string&);
+    bool OpenPanelResponseForPathDialog(int, int, const std::string&);
+    bool ChangeDefaultPluginName(const std::string&, const std::string&);
+
 private:
+    // Answer of an operation that is not built yet.
+    bool NotAvailableYet();
+
     bool m_bInitialized;
     std::string m_sLastError;
     PFN_RefreshCallback<EPLM_RefreshCode> m_pfnRefresh;

@@ -1,5 +1,11 @@
 #include "ProjectManager.h"
 
+bool ProjectManager::NotAvailableYet()
+{
+    m_sLastError = "not available yet";
+    return false;
+}
+
 bool ProjectManager::CreateFirstInterface()
 {
     m_sLastError = "not available yet";
@@ -10,4 +16,1260 @@ bool ProjectManager::GetMainEditorDocument(int, std::string&, std::string&)
 {
     m_sLastError = "not available yet";
     return false;
+}
+
+bool ProjectManager::OnQuickNewProject(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewSampleProject(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewPluginProject(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewPluginProjectDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPP_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPP_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPP_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPP_ProjectNameExistsInInterface_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromTemplate(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromTemplateDialogOK(const std::string&, const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFT_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFT_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFT_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFT_ProjectNameExistsInInterface_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromSelection(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromSelectionDialogOK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromSelectionDialog2OK(const std::vector<std::string>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFS_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFS_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFS_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFS_ProjectNameExistsInInterface_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromServer(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromServerDialogOK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromServerDialog2OK(const std::string&, std::vector<SElementInfo>&, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_ProjectNameExistsInInterface_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_NoServerSelected_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_LocalPathIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFFS_NoSelectedItems_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::AddProjectFromServerRemoteOK(int, const std::string&, std::vector<SElementInfo>&, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::AddProjectFromServerRemoteCancel(int, const std::string&, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromWebsite(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewProjectFromWebsiteDialogOK(const std::string&, const std::string&, const std::string&, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFW_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFW_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFW_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NPFW_ProjectNameExistsInInterface_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::AddProjectFromWebsiteRemoteOK(int, const std::string&, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::AddProjectFromWebsiteRemoteCancel(int, const std::string&, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenFile(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenFileDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_OF_FileNameExistsInInternalProject_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenFileFromFinder(int, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenFileFromDragAndDrop(int, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenFolderFromFinder(int, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenProject(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenProjectDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenRecentElement(int, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnOpenProjectOrFileDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnLoadSolution(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewFolder(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewFolderDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetNewFolderSuggestedName(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NF_FolderNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NF_NotValidFolderName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NF_FolderNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NF_FolderNameExistsInParent_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCopyLinkExistFF(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCopyLinkExistFFDialogOK(const std::string&, bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_CLEFF_FFExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_CLEFF_FFExistsInParent_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnQuickFile(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewFile(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnNewFileDialogOK(const std::string&, const std::string&, const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NFI_NoSelectedProject_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NFI_FileNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NFI_NotValidFileName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_NFI_FileNameExistsInFS_OK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFolderNewFile(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFolderNewFileDialogOK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FNFI_FileNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FNFI_NotValidFileName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FNFI_FileNameExistsInFS_OK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FNFI_FileNameExistsInParent_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnAddExistingFilesOrFolders(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnAddExistingFilesOrFoldersDialogOK(const std::string&, const std::vector<std::string>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_AEFOF_NoSelectedProject_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_AEFOF_FFNameExistsInProjectRoot_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectAddExistingFilesOrFolders(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectAddExistingFilesOrFoldersDialogOK(const std::vector<std::string>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PAEFOF_FFNameExistsInProjectRoot_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnExternalDragDrop(std::vector<std::string>&, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_EDD_DragExistsInFS_OK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnInternalDragDrop(std::vector<std::pair<int, ENodeType>>&, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_IDD_DragExistsInFS_OK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnUploadProject(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnUploadProjectDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::UploadProjectRemoteResponse(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnUploadFolder(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnUploadFolderDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::UploadFolderRemoteResponse(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnUploadFile(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnUploadFileDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::UploadFileRemoteResponse(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDuplicateFile(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDuplicateFileDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDuplicateFolder(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDuplicateFolderDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFileReference(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFileReferenceDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFolderReference(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFolderReferenceDialogOK(std::map<int, SSaveFile>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnRepairFileRef(int, int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnRepairFileRefDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_RFR_NotValidReference_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnRepairFolderRef(int, int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnRepairFolderRefDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_RFOR_NotValidReference_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFile(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFileDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFolder(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteFolderDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteProject(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteProjectDialog1OK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnDeleteProjectDialog2OK(std::map<int, SSaveFile>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectRename(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectRenameDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PR_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PR_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PR_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PR_ProjectNameExistsInInterface_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFolderRename(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFolderRenameDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FR_FolderNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FR_NotValidFolderName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FR_FolderNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FR_FolderNameExistsInParent_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFileRename(int, int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFileRenameDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FIR_FileNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FIR_NotValidFileName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FIR_FileNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_FIR_FileNameExistsInParent_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFileSave(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnFileSaveAs(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnSaveNormalFileAsDialogOK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SNFA_FileNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SNFA_NotValidFileName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SNFA_FileNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnSaveQuickFileAsDialogOK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SQFA_FileNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SQFA_NotValidFileName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SQFA_FileNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnSaveAll(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectSaveAll(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnSaveQuickProjectAsDialogOK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SQPA_FileNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SQPA_NotValidFileName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_SQPA_FileNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnSaveSolution(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectSaveAsTemplate(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectSaveAsTemplateSaveProjectDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectSaveAsTemplateDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PSAT_TemplateNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PSAT_NotValidTemplateName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PSAT_TemplateNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnImportMarrowbyTheme(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnImportMarrowbyThemeOpenError(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnImportMarrowbyThemeReadError(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectClose(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseNormalProjectDialogOK(std::map<int, SSaveFile>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseQuickProjectDialog1OK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseQuickProjectDialog2OK(const std::string&, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_CQP_ProjectNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_CQP_NotValidProjectName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_CQP_ProjectNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseInterface(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseInterfaceDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseAll(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseAllDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseApplication()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseApplicationDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&,
+                                                std::map<int, SSaveProject>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseFile(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCloseFileDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnShowFile(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnShowFile(int, int, bool, bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnChangeShowedFile(int, int, bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnShowInFinder(int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnEditorActivate(int, int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ModifyFileContent(int, const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::SelectShowCurrentFile()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnCurTextModified(int)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetProjectName(int, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetProjectID(int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetNodeName(int, ENodeType, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetNodeName(int, ENodeType, std::string&, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::IsFileLink(int, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::IsFileReference(int, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::IsModifiedFile(int, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::IsFileInFileSystem(const std::string&, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::IsFileOpenedInInterface(int, int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetAllEditableFiles(std::vector<SFileInfo>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfo>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>&, bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::IsthereElementsInProjectTree(int, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetInternalProjectID(int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetShowedCssFile(int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetPathRelativeToProject(int, int, ENodeType, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileID(const std::string&, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetNodeID(const std::string&, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileLangID(int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetLangInfo(int, int&, std::string&, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileImageFlag(int, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileContent(int, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileContent(const std::string&, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileSystemLastSave(int, SDate&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileSystemLastSave(int, long&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileLastModificationDate(int, long&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileName(int, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetFileNameAlt(int, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetMainEditorID(int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetEditor2ID(int, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetColorThemes(std::vector<SColorThemeInfo>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetBundleColorThemes(std::vector<SColorThemeInfo>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetBundlePluginsFolder(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetBundleSnippetsFolder(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetImportExportExec(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetWgetExec(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetDailyTipsFile(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetShortCutsFile(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetUserColorThemesFolder(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetUserPluginsFolder(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetUserSnippetsFolder(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetSharedSettingsFile(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetCommLogFile(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetRelativePaths(std::string, std::string, std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetDefaultLocation(std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::GetAppVersion(std::string&, int&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ShowAndStartProgressBar()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::HideAndStopProgressBar()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ShowAndStartProgressForItem(int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::HideAndStopProgressForItem(int, int, ENodeType)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ShowTaskBarMessage()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::SendTaskBarMessage(const wxString&, bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::HideTaskBarMessage()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateRemoteMenu(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateUploadContextMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateCancelContextMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateShowInBroserContextMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateConfigurationContextMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateUploadMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateCancelMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::ValidateConfigurationMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::CheckForUpdateFilesFromFileSystem()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::UpdateNewItemsInProjectArea()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::UpdateMissingItemsInProjectArea()
+{
+    return NotAvailableYet();
 }

@@ -3,6 +3,7 @@
 #include "ESM_RefreshCode.h"
 #include "ESM_SettingsType.h"
 
+#include "SPreferences.h"
 #include <string>
 
 class MySettingsHelper;
@@ -31,7 +32,30 @@ public:
     // The record object of a settings type, owned by the settings helper.
     bool GetInfo(ESM_SettingsType eType, void*& pOut);
 
+    // Operations its binder forwards.
+    bool OnPreferences(bool);
+    bool SetPreferences(SPreferences*);
+    bool SetPlaceholders(SPreferences*);
+    bool SetColorPreferences(SPreferences*, bool);
+    bool OnImportTheme(int);
+    bool OnImportThemeDialogOK(const std::string&);
+    bool OnParseColorScheme(std::string);
+    bool On_IT_WrongThemeFile_OK();
+    bool OnExportTheme(int, bool);
+    bool OnExportThemeDialogOK(const std::string&, const std::string&, bool, bool, bool);
+    bool On_ET_FileNameIsEmpty_OK();
+    bool On_ET_NotValidFileName_OK();
+    bool On_ET_FileNameExistsInFS_OK(bool, bool, bool, bool);
+    bool SMT_DiscardModifications(bool);
+    bool SMT_ResetToOriginal();
+    bool SMT_SaveModifications(int, const std::string&, bool, bool, bool);
+    bool SMT_CancelModifications(bool);
+    bool PreferencesImportTheme(const std::string&, bool, bool);
+
 private:
+    // Answer of an operation that is not built yet.
+    bool NotAvailableYet();
+
     template <class T> bool GetRecord(void*& pOut);
 
     bool m_bInitialized;
