@@ -4,7 +4,9 @@
 
 #include "ServerInfo.h"
 
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -197,4 +199,23 @@ TEST_F(TransferTest, RoundTripCarriesEveryRowIntoAFreshDatabase)
     EXPECT_EQ(oAgain["servers"][0]["passwrd"].asString(), "geheim");
     EXPECT_EQ(oAgain["proxies"][0]["passwrd"].asString(), "pässwort");
     EXPECT_EQ(oAgain["servers"][0]["name"].asString(), "Übersee 服务器");
+}
+
+TEST_F(TransferTest, AnImportWaitsForAnotherProgramsWriteLock)
+{
+    // The other program holds the write lock for a while, then commits.
+    const std::string sSaid = Path("holder.out");
+    SChildRun oHolder;
+    oHolder.sProgram = LOCK_HOLDER_PATH;
+    oHolder.vArgv = {"holder", m_sDb, "1500", "INSERT INTO TProxies (IDProxy, IDApp, ProxyName) VALUES (9, 2, 'theirs')"};
+    oHolder.sStdoutFile = sSaid;
+    m_env.WriteFile("holder.out", "");
+    std::thread oThread([&] { RunChild(oHolder); });
+    for (int i = 0; i < 200 && ReadFileText(sSaid).find("locked") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string sFile = m_env.WriteFile("in.json", R"({"proxies":[{"name":"mine","proxy":"m"}]})");
+    const SChildResult oResult = Import("servers", sFile);
+    oThread.join();
+    EXPECT_EQ(oResult.iStatus, 0) << oResult.sOut << oResult.sErr;
+    EXPECT_EQ(Rows("SELECT IDProxy, ProxyName FROM TProxies ORDER BY IDProxy"), "9|theirs\n10|mine\n");
 }

@@ -154,7 +154,9 @@ TEST_F(TransferTest, PasswordGateOpensForTheRightPasswordAndNeverShowsIt)
         EXPECT_TRUE(Has(oResult.sOut, kBannerTail + rCase.sAnswer)) << sLabel << "\n" << oResult.sOut;
         EXPECT_FALSE(Has(oResult.sOut + oResult.sErr, sPassword)) << sLabel;
         if (rCase.iStatus != 0)
+        {
             EXPECT_EQ(Bytes(), sBefore) << sLabel;
+        }
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM TServers"), "0\n");
 }
