@@ -3,6 +3,7 @@
 #include "FileNamesCompare.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +66,9 @@ protected:
     {
         const FileNameEntry& entry = m_vNames[uIndex];
         const size_t from = m_vOrderedEnds[uIndex];
-        return entry.second == m_vOrderedTimes[uIndex] && entry.first.size() == m_vOrderedEnds[uIndex + 1] - from &&
-               entry.first.compare(0, entry.first.size(), m_sOrderedBytes, from, entry.first.size()) == 0;
+        const size_t size = entry.first.size();
+        return entry.second == m_vOrderedTimes[uIndex] && size == m_vOrderedEnds[uIndex + 1] - from &&
+               std::memcmp(entry.first.data(), m_sOrderedBytes.data() + from, size) == 0;
     }
     // Stable sort of indices into the names by the given order.
     void SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const;

@@ -388,6 +388,25 @@ bool FileNamesMatchedList::PrepareDirectWalk()
     return true;
 }
 
+namespace
+{
+const size_t kLookAhead = 16;
+}
+
+// The names left behind are released walking ahead of the frees, whose
+// bookkeeping sits beside each name's bytes.
+void FileNamesMatchedList::ReleaseNames(std::vector<FileNameEntry>& vNames)
+{
+    const size_t n = vNames.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (i + kLookAhead < n)
+            __builtin_prefetch(vNames[i + kLookAhead].first.data());
+        std::string().swap(vNames[i].first);
+    }
+    vNames.clear();
+}
+
 // Filtering first and ordering the survivors gives the same list as
 // ordering first: the sort is stable and filtering keeps the order.
 bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
@@ -418,6 +437,10 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
     bool sameNames = SameCountAsOrdered();
     for (size_t i = 0; i < n; ++i)
     {
+        // Names lie scattered over the heap: their bytes are asked for
+        // ahead of the walk.
+        if (i + kLookAhead < n)
+            __builtin_prefetch(m_vNames[i + kLookAhead].first.data());
         const std::string& name = m_vNames[i].first;
         sameNames = sameNames && SameAsOrdered(i);
         const size_t start = m_vFlatOffsets.size();
@@ -445,8 +468,13 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
     m_vKept.reserve(m_vSurvivors.size());
     m_vMatches.resize(m_vSurvivors.size());
     size_t j = 0;
-    for (uint32_t index : order)
+    for (size_t k = 0; k < order.size(); ++k)
     {
+        if (k + kLookAhead < order.size())
+            __builtin_prefetch(&m_vNames[order[k + kLookAhead]]);
+        if (j + kLookAhead < m_vMatches.size())
+            __builtin_prefetch(m_vMatches[j + kLookAhead].data(), 1);
+        const uint32_t index = order[k];
         const uint32_t slot = m_vSlotOfName[index];
         if (slot == kDropped)
             continue;
@@ -455,6 +483,6 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
         m_vKept.push_back(std::move(m_vNames[index]));
     }
     m_vNames.swap(m_vKept);
-    m_vKept.clear();
+    ReleaseNames(m_vKept);
     return true;
 }
