@@ -102,9 +102,8 @@ int Start(const std::vector<std::string>& vArgs)
         vArgv.push_back(const_cast<char*>(rsArg.c_str()));
     vArgv.push_back(nullptr);
     pid_t iPid = 0;
-    const int iError = sApplication.empty()
-                           ? ENOENT
-                           : posix_spawn(&iPid, sApplication.c_str(), nullptr, nullptr, vArgv.data(), environ);
+    const int iError =
+        sApplication.empty() ? ENOENT : posix_spawn(&iPid, sApplication.c_str(), nullptr, nullptr, vArgv.data(), environ);
     if (iError != 0)
     {
         Say("lw: " + sApplication + ": " + strerror(iError));

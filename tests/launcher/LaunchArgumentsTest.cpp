@@ -37,12 +37,8 @@ TEST(LaunchArgumentsTest, OptionScanFindsTheFirstDashOverEveryArgument)
         int iExpected;
     };
     const SCase aCases[] = {
-        {{"lw"}, -1},
-        {{"lw", "a", "b"}, -1},
-        {{"lw", "a", "-x", "-h"}, 2},
-        {{"-lw", "a"}, 0},
-        {{"lw", "", "-"}, 2},
-        {{"lw", "./-name"}, -1},
+        {{"lw"}, -1},      {{"lw", "a", "b"}, -1}, {{"lw", "a", "-x", "-h"}, 2},
+        {{"-lw", "a"}, 0}, {{"lw", "", "-"}, 2},   {{"lw", "./-name"}, -1},
     };
     for (const SCase& rCase : aCases)
         EXPECT_EQ(LaunchArguments::FindOption(rCase.vArgs), rCase.iExpected);

@@ -89,8 +89,8 @@ TEST_F(LauncherTest, StartsTheApplicationWithAbsolutePathsAndReturnsAtOnce)
     SRecord oRecord;
     ASSERT_TRUE(WaitForRecord(oRecord));
     const std::string sRoot = m_env.Root().substr(0, m_env.Root().size() - 1);
-    EXPECT_EQ(oRecord.vArgs, (std::vector<std::string>{"my lw", sRoot + "/docs/readme.txt", sRoot + "/site",
-                                                       sRoot + "/-name", sRoot + "/docs"}));
+    EXPECT_EQ(oRecord.vArgs, (std::vector<std::string>{"my lw", sRoot + "/docs/readme.txt", sRoot + "/site", sRoot + "/-name",
+                                                       sRoot + "/docs"}));
     // lw has ended already; the application runs on.
     EXPECT_EQ(kill(oRecord.iPid, 0), 0);
 }
@@ -117,7 +117,8 @@ TEST_F(LauncherTest, OptionsAndMissingSourcesStartNothing)
         {{"lw", "-h", "there.txt"}, 0, kUsage},
         {{"lw", "there.txt", "-x"}, 1, "lw: illegal option -x\n"},
         {{"lw", "-"}, 1, "lw: illegal option -\n"},
-        {{"lw", "a", "there.txt", "b/../c"}, 1,
+        {{"lw", "a", "there.txt", "b/../c"},
+         1,
          "lw: " + sRoot + "a: No such file, folder or project.\nlw: " + sRoot + "c: No such file, folder or project.\n"},
         {{"lw", ""}, 1, "lw: : No such file, folder or project.\n"},
     };

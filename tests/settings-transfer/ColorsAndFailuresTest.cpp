@@ -24,9 +24,9 @@ TEST_F(TransferTest, ColoursExportHoldsEveryTypeAndExtraInOrder)
     EXPECT_EQ(oRoot.getMemberNames(), (std::vector<std::string>{"applicationname", "extras", "types"}));
     EXPECT_EQ(std::to_string(oRoot["types"].size()) + "\n", Rows("SELECT COUNT(*) FROM TEditorTypes"));
     EXPECT_EQ(std::to_string(oRoot["extras"].size()) + "\n", Rows("SELECT COUNT(*) FROM TEditorExtraSetts"));
-    EXPECT_EQ(oRoot["types"][0].getMemberNames(), (std::vector<std::string>{"background", "case", "fontname", "fontsize",
-                                                                             "fontstyle", "foreground", "index",
-                                                                             "languageid", "name"}));
+    EXPECT_EQ(oRoot["types"][0].getMemberNames(),
+              (std::vector<std::string>{"background", "case", "fontname", "fontsize", "fontstyle", "foreground", "index",
+                                        "languageid", "name"}));
     int iLast = -1;
     for (const Json::Value& rType : oRoot["types"])
     {
@@ -62,8 +62,9 @@ TEST_F(TransferTest, ColoursImportUpdatesOnlyWhatTheFileCarries)
     const std::string sFirst = Rows("SELECT TypeIndex, Fontsize FROM TEditorTypes ORDER BY TypeIndex LIMIT 1");
     const std::string sIndex = sFirst.substr(0, sFirst.find('|'));
     const std::string sFile = m_env.WriteFile(
-        "in.lwct", "// a hand-made theme\n{\n  \"types\": [ {\"index\": " + sIndex +
-                       ", \"foreground\": 255}, {\"index\": 987654, \"name\": \"none\"} ],\n  /* no extras */ \"extras\": []\n}\n");
+        "in.lwct",
+        "// a hand-made theme\n{\n  \"types\": [ {\"index\": " + sIndex +
+            ", \"foreground\": 255}, {\"index\": 987654, \"name\": \"none\"} ],\n  /* no extras */ \"extras\": []\n}\n");
     const SChildResult oResult = Import("colors", sFile);
     EXPECT_EQ(oResult.iStatus, 0) << oResult.sOut;
     EXPECT_NE(oResult.sOut.find("Importing Colors\nImporting Extra Color settings.\n"), std::string::npos);

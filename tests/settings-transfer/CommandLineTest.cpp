@@ -33,10 +33,14 @@ TEST_F(TransferTest, CommandLinesThatDoNotNameAWholeRunShowTheUsage)
         {{"-e", "colors", "-x", "-n", kApp, "-c", m_sDb}, 1, "", "Unknown option `-x'.\n"},
         {{"-e", "colors", "-n", kApp, "-c"}, 1, "", "Unknown option `-c'.\n"},
         {{"-e", "colors", "-\x01", "-n", kApp, "-c", m_sDb}, 1, "", "Unknown option character `\\x1'.\n"},
-        {{"-e", "colors", "-i", "servers", "-n", kApp, "-c", m_sDb, "-f", sEmpty}, 0,
-         "Operation        : import SERVERS - skip\nSecure Mode      : off\n", ""},
-        {{"-m", "update", "-m", "skip", "-i", "servers", "-n", kApp, "-c", m_sDb, "-f", sEmpty}, 0,
-         "Operation        : import SERVERS - update\n", ""},
+        {{"-e", "colors", "-i", "servers", "-n", kApp, "-c", m_sDb, "-f", sEmpty},
+         0,
+         "Operation        : import SERVERS - skip\nSecure Mode      : off\n",
+         ""},
+        {{"-m", "update", "-m", "skip", "-i", "servers", "-n", kApp, "-c", m_sDb, "-f", sEmpty},
+         0,
+         "Operation        : import SERVERS - update\n",
+         ""},
     };
     for (const SCase& rCase : vCases)
     {

@@ -83,8 +83,7 @@ TEST_F(ServersFileTest, ExportCarriesEveryServerAndProxyAsTheFormatSays)
     EXPECT_TRUE(oRoot["servers"][1].isMember("user"));
     EXPECT_FALSE(oRoot["servers"][2].isMember("proxy")) << "dangling proxy id";
     ASSERT_EQ(oRoot["proxies"].size(), 2u);
-    EXPECT_EQ(oRoot["proxies"][0].getMemberNames(),
-              (std::vector<std::string>{"id", "name", "passwrd", "port", "proxy", "user"}));
+    EXPECT_EQ(oRoot["proxies"][0].getMemberNames(), (std::vector<std::string>{"id", "name", "passwrd", "port", "proxy", "user"}));
     EXPECT_EQ(oRoot["proxies"][0]["passwrd"].asString(), "ppass");
     EXPECT_TRUE(oRoot["proxies"][1]["passwrd"].isString() && oRoot["proxies"][1]["passwrd"].asString().empty());
 
@@ -126,12 +125,16 @@ TEST_F(ServersFileTest, ImportsAsFileAndModeSay)
     };
     const std::string kBefore = "1|1|office|proxy.office|puser|3128\n2|2|home|proxy.home||8080\n";
     const std::vector<SCase> vCases = {
-        {"update carrying only name and port", R"({"servers":[{"name":"alpha","port":99}]})", {"-m", "update"},
+        {"update carrying only name and port",
+         R"({"servers":[{"name":"alpha","port":99}]})",
+         {"-m", "update"},
          "\nProxies - none\n\nServers:\nupdating......alpha\n",
          "alpha|ftp.alpha.example|user-alpha|99|3|-1|1\nbeta|ftp.beta.example|user-beta|2121|3|-1|1\n"
          "gamma|ftp.gamma.example|user-gamma|2121|3|77|1\n",
          kBefore},
-        {"new server takes empty text and 0", R"({"servers":[{"name":"delta"},{"name":"delta","url":"d2"}]})", {},
+        {"new server takes empty text and 0",
+         R"({"servers":[{"name":"delta"},{"name":"delta","url":"d2"}]})",
+         {},
          "\nServers:\nadding........delta\nadding........delta\n",
          "alpha|ftp.alpha.example|user-alpha|2121|3|1|1\nbeta|ftp.beta.example|user-beta|2121|3|-1|1\n"
          "gamma|ftp.gamma.example|user-gamma|2121|3|77|1\ndelta|||0|0|-1|0\ndelta|d2||0|0|-1|0\n",
@@ -139,15 +142,23 @@ TEST_F(ServersFileTest, ImportsAsFileAndModeSay)
         {"proxy named twice, server naming the new proxy",
          R"({"proxies":[{"name":"new","proxy":"n1","port":1},{"name":"new","proxy":"n2","user":"u"}],)"
          R"("servers":[{"name":"epsilon","proxy":"new"}]})",
-         {"-m", "update"}, "\nProxies:\nadding........new\nupdating......new\n\nServers:\nadding........epsilon\n",
+         {"-m", "update"},
+         "\nProxies:\nadding........new\nupdating......new\n\nServers:\nadding........epsilon\n",
          "alpha|ftp.alpha.example|user-alpha|2121|3|1|1\nbeta|ftp.beta.example|user-beta|2121|3|-1|1\n"
          "gamma|ftp.gamma.example|user-gamma|2121|3|77|1\nepsilon|||0|0|3|0\n",
          kBefore + "3|-1|new|n2|u|1\n"},
-        {"update of proxies keeps their owners", R"({"proxies":[{"name":"office","port":1},{"name":"home","proxy":"h2"}]})",
-         {"-m", "update"}, "\nProxies:\nupdating......office\nupdating......home\n\nServers - none\n", "",
+        {"update of proxies keeps their owners",
+         R"({"proxies":[{"name":"office","port":1},{"name":"home","proxy":"h2"}]})",
+         {"-m", "update"},
+         "\nProxies:\nupdating......office\nupdating......home\n\nServers - none\n",
+         "",
          "1|1|office|proxy.office|puser|1\n2|2|home|h2||8080\n"},
-        {"skip of proxies keeps their owners", R"({"proxies":[{"name":"office","port":1}]})", {},
-         "\nProxies:\nskipping......office\n\nServers - none\n", "", kBefore},
+        {"skip of proxies keeps their owners",
+         R"({"proxies":[{"name":"office","port":1}]})",
+         {},
+         "\nProxies:\nskipping......office\n\nServers - none\n",
+         "",
+         kBefore},
     };
     const std::string sServerRow =
         "SELECT ServerName, Url, ServerUser, port, connections, IDProxy, PassiveMode FROM TServers ORDER BY IDServer";

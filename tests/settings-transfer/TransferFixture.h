@@ -30,8 +30,8 @@ protected:
     SChildResult Import(const std::string& sKind, const std::string& sFile, const std::vector<std::string>& vMore = {});
 
     // Through the store's own classes, as the application writes them.
-    void AddProxy(int iApp, const std::string& sName, const std::string& sUrl, const std::string& sUser,
-                  const std::string& sPass, int iPort);
+    void AddProxy(int iApp, const std::string& sName, const std::string& sUrl, const std::string& sUser, const std::string& sPass,
+                  int iPort);
     void AddServer(const ServerInfo& rServer);
     void Exec(const std::string& sSQL);
     void Exec(const std::string& sDb, const std::string& sSQL);

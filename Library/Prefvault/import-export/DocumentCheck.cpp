@@ -101,8 +101,8 @@ bool DocumentCheck::CheckArray(const Json::Value& rRoot, const char* szArray, co
 bool DocumentCheck::CheckServers(const Json::Value& rRoot, std::string& rsError)
 {
     static const SMember aProxy[] = {
-        {"name", EK_String, true}, {"proxy", EK_String, false}, {"user", EK_String, false},
-        {"passwrd", EK_String, false}, {"port", EK_Int, false}, {"id", EK_Int, false},
+        {"name", EK_String, true},     {"proxy", EK_String, false}, {"user", EK_String, false},
+        {"passwrd", EK_String, false}, {"port", EK_Int, false},     {"id", EK_Int, false},
     };
     static const SMember aServer[] = {
         {"name", EK_String, true},       {"url", EK_String, false},     {"user", EK_String, false},
@@ -123,14 +123,20 @@ bool DocumentCheck::CheckServers(const Json::Value& rRoot, std::string& rsError)
 bool DocumentCheck::CheckColors(const Json::Value& rRoot, std::string& rsError)
 {
     static const SMember aType[] = {
-        {"index", EK_Int, true},          {"name", EK_String, false},     {"foreground", EK_Int, false},
-        {"background", EK_Int, false},    {"fontname", EK_String, false}, {"fontsize", EK_Int, false},
-        {"fontstyle", EK_NonNegativeInt, false}, {"case", EK_Int, false}, {"languageid", EK_Int, false},
+        {"index", EK_Int, true},
+        {"name", EK_String, false},
+        {"foreground", EK_Int, false},
+        {"background", EK_Int, false},
+        {"fontname", EK_String, false},
+        {"fontsize", EK_Int, false},
+        {"fontstyle", EK_NonNegativeInt, false},
+        {"case", EK_Int, false},
+        {"languageid", EK_Int, false},
     };
     static const SMember aExtra[] = {
-        {"langid", EK_Int, true},         {"settingname", EK_String, true}, {"displayname", EK_String, false},
-        {"foreground", EK_Int, false},    {"background", EK_Int, false},   {"fontname", EK_String, false},
-        {"fontsize", EK_Int, false},      {"fontstyle", EK_NonNegativeInt, false},
+        {"langid", EK_Int, true},      {"settingname", EK_String, true},        {"displayname", EK_String, false},
+        {"foreground", EK_Int, false}, {"background", EK_Int, false},           {"fontname", EK_String, false},
+        {"fontsize", EK_Int, false},   {"fontstyle", EK_NonNegativeInt, false},
     };
     if (!rRoot.isObject())
     {

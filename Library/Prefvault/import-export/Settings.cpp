@@ -132,8 +132,8 @@ int Settings::CheckAppName(const char* szName)
     try
     {
         CppSQLite3Buffer oSQL;
-        CppSQLite3Query oQuery = m_pDB->GetDB()->execQuery(oSQL.format("SELECT IDApp FROM TApplications WHERE AppName=%Q",
-                                                                        szName));
+        CppSQLite3Query oQuery =
+            m_pDB->GetDB()->execQuery(oSQL.format("SELECT IDApp FROM TApplications WHERE AppName=%Q", szName));
         if (oQuery.eof())
             return 2;
         m_iAppId = oQuery.getIntField(0, 0);

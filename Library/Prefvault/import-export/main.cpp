@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -60,18 +60,34 @@ int ReadOptions(int argc, char** argv, SOptions& rOptions)
     {
         switch (iOption)
         {
-        case 'i': SetOperation(rOptions, optarg, EOP_ImportServers, EOP_ImportColors); break;
-        case 'e': SetOperation(rOptions, optarg, EOP_ExportServers, EOP_ExportColors); break;
+        case 'i':
+            SetOperation(rOptions, optarg, EOP_ImportServers, EOP_ImportColors);
+            break;
+        case 'e':
+            SetOperation(rOptions, optarg, EOP_ExportServers, EOP_ExportColors);
+            break;
         case 'm':
             if (strcmp(optarg, "update") == 0)
                 rOptions.eMode = IMPORT_UPDATE;
             break;
-        case 's': rOptions.bSecure = true; break;
-        case 'n': rOptions.szApp = optarg; break;
-        case 'c': rOptions.szConfig = optarg; break;
-        case 'f': rOptions.szFile = optarg; break;
-        case 'p': rOptions.szPassword = optarg; break;
-        case 'l': rOptions.bLog = true; break;
+        case 's':
+            rOptions.bSecure = true;
+            break;
+        case 'n':
+            rOptions.szApp = optarg;
+            break;
+        case 'c':
+            rOptions.szConfig = optarg;
+            break;
+        case 'f':
+            rOptions.szFile = optarg;
+            break;
+        case 'p':
+            rOptions.szPassword = optarg;
+            break;
+        case 'l':
+            rOptions.bLog = true;
+            break;
         default:
             if (isprint(optopt))
                 fprintf(stderr, "Unknown option `-%c'.\n", optopt);
@@ -131,9 +147,15 @@ void PrintBanner(const SOptions& rOptions)
     case EOP_ImportServers:
         printf("Operation        : import SERVERS - %s\n", rOptions.eMode == IMPORT_UPDATE ? "update" : "skip");
         break;
-    case EOP_ImportColors: fputs("Operation        : import COLORS\n", stdout); break;
-    case EOP_ExportServers: fputs("Operation        : export SERVERS\n", stdout); break;
-    default: fputs("Operation        : export COLORS\n", stdout); break;
+    case EOP_ImportColors:
+        fputs("Operation        : import COLORS\n", stdout);
+        break;
+    case EOP_ExportServers:
+        fputs("Operation        : export SERVERS\n", stdout);
+        break;
+    default:
+        fputs("Operation        : export COLORS\n", stdout);
+        break;
     }
     printf("Secure Mode      : %s\n", rOptions.bSecure ? "on" : "off");
     printf("App Name         : %s\n", rOptions.szApp);
@@ -204,7 +226,7 @@ int RunOperation(Settings& rSettings, const SOptions& rOptions)
         break;
     default:
         bDone = rOptions.eOperation == EOP_ExportServers ? rSettings.ExportServers(rOptions.szFile)
-                                                          : rSettings.ExportColors(rOptions.szFile);
+                                                         : rSettings.ExportColors(rOptions.szFile);
         if (!bDone)
             fprintf(stderr, "Data file `%s' could not be written: %s\n", rOptions.szFile ? rOptions.szFile : "-",
                     rSettings.GetLastError().c_str());
@@ -223,9 +245,14 @@ int Run(const SOptions& rOptions)
     }
     switch (oSettings.CheckAppName(rOptions.szApp))
     {
-    case 0: break;
-    case 3: fputs("Error while executing query.\n", stderr); return 4;
-    default: fprintf(stderr, "No application name `%s' found in the settings file.\n", rOptions.szApp); return 3;
+    case 0:
+        break;
+    case 3:
+        fputs("Error while executing query.\n", stderr);
+        return 4;
+    default:
+        fprintf(stderr, "No application name `%s' found in the settings file.\n", rOptions.szApp);
+        return 3;
     }
     printf("Application id     : %d\n", oSettings.GetAppId());
     const int iGate = PassGate(oSettings, rOptions);
