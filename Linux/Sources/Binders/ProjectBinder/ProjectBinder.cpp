@@ -753,9 +753,9 @@ bool ProjectBinder::OnFileSaveAs(int iArg1, int iArg2)
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.OnFileSaveAs(iArg1, iArg2); });
 }
 
-bool ProjectBinder::OnFileSaveAsDialogOK(const std::string& sArg1, const std::string& sArg2)
+bool ProjectBinder::OnFileSaveAsDialogOK(const std::string& sFolder, const std::string& sName)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.OnSaveNormalFileAsDialogOK(sArg1, sArg2); });
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.OnSaveNormalFileAsDialogOK(sFolder, sName); });
 }
 
 bool ProjectBinder::On_FSA_FileNameIsEmpty_OK()
