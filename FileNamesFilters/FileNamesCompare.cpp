@@ -6,8 +6,11 @@
 
 bool AlphabeticalCompare(const FileNameEntry& a, const FileNameEntry& b)
 {
-    const std::string& x = a.first;
-    const std::string& y = b.first;
+    return AlphabeticalCompareBytes(a.first, b.first);
+}
+
+bool AlphabeticalCompareBytes(std::string_view x, std::string_view y)
+{
     const size_t common = std::min(x.size(), y.size());
     for (size_t i = 0; i < common; ++i)
     {

@@ -11,7 +11,7 @@ const char* const kEmptyListError = "List with names is empty.";
 
 // The first eight bytes of a name, lowered, with the sign bit flipped so that
 // an unsigned compare of keys follows the signed byte order of names.
-uint64_t SortKey(const std::string& name)
+uint64_t SortKey(std::string_view name)
 {
     uint64_t key = 0;
     for (size_t i = 0; i < 8; ++i)
@@ -23,7 +23,7 @@ uint64_t SortKey(const std::string& name)
 }
 }
 
-FileNamesList::FileNamesList() : m_iOptions(0), m_bByteMode(false), m_vOrderedEnds(1, 0)
+FileNamesList::FileNamesList() : m_iOptions(0), m_bByteMode(false), m_vOrderedEnds(1, 0), m_bRememberDiffers(false)
 {
 }
 
@@ -75,71 +75,106 @@ void FileNamesList::OrderList(bool bAlphabetical)
     m_vNames.swap(ordered);
 }
 
-bool FileNamesList::SameCountAsOrdered() const
+void FileNamesList::BeginRemembering()
 {
-    return m_vOrderedTimes.size() == m_vNames.size();
+    m_bRememberDiffers = false;
 }
 
-void FileNamesList::RememberNames()
+void FileNamesList::KeepRemembered(size_t uCount)
 {
-    m_sOrderedBytes.clear();
-    m_vOrderedEnds.assign(1, 0);
-    m_vOrderedTimes.clear();
-    m_vOrderedEnds.reserve(m_vNames.size() + 1);
-    m_vOrderedTimes.reserve(m_vNames.size());
-    for (const FileNameEntry& entry : m_vNames)
+    m_sOrderedBytes.resize(m_vOrderedEnds[uCount]);
+    m_vOrderedEnds.resize(uCount + 1);
+    m_vOrderedTimes.resize(uCount);
+}
+
+// The names before uIndex were found the same, so they stay remembered.
+void FileNamesList::RememberDifferingName(size_t uIndex)
+{
+    if (!m_bRememberDiffers)
     {
-        m_sOrderedBytes += entry.first;
-        m_vOrderedEnds.push_back(m_sOrderedBytes.size());
-        m_vOrderedTimes.push_back(entry.second);
+        KeepRemembered(uIndex);
+        m_bRememberDiffers = true;
+    }
+    const FileNameEntry& entry = m_vNames[uIndex];
+    m_sOrderedBytes += entry.first;
+    m_vOrderedEnds.push_back(m_sOrderedBytes.size());
+    m_vOrderedTimes.push_back(entry.second);
+}
+
+void FileNamesList::FinishRemembering()
+{
+    if (!m_bRememberDiffers && m_vOrderedTimes.size() != m_vNames.size())
+    {
+        KeepRemembered(m_vNames.size());
+        m_bRememberDiffers = true;
+    }
+    if (m_bRememberDiffers)
+    {
+        m_vAlphabeticalOrder.clear();
+        m_vDateOrder.clear();
     }
 }
 
 const std::vector<uint32_t>& FileNamesList::Order(bool bAlphabetical)
 {
-    bool same = SameCountAsOrdered();
-    for (size_t i = 0; same && i < m_vNames.size(); ++i)
-        same = SameAsOrdered(i);
-    return Order(bAlphabetical, same);
+    BeginRemembering();
+    for (size_t i = 0; i < m_vNames.size(); ++i)
+        RememberName(i);
+    FinishRemembering();
+    return RememberedOrder(bAlphabetical);
 }
 
-const std::vector<uint32_t>& FileNamesList::Order(bool bAlphabetical, bool bSameNames)
+namespace
 {
-    if (!bSameNames)
+// Stable sort of indices by the order, reading names and times through the
+// given accessors.
+template <class Name, class Time>
+void SortBy(std::vector<uint32_t>& vIndices, bool bAlphabetical, Name name, Time time)
+{
+    if (!bAlphabetical)
     {
-        RememberNames();
-        m_vAlphabeticalOrder.clear();
-        m_vDateOrder.clear();
+        std::stable_sort(vIndices.begin(), vIndices.end(), [&](uint32_t a, uint32_t b) { return time(a) > time(b); });
+        return;
     }
+    std::vector<std::pair<uint64_t, uint32_t>> keyed;
+    keyed.reserve(vIndices.size());
+    for (uint32_t index : vIndices)
+        keyed.emplace_back(SortKey(name(index)), index);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return AlphabeticalCompareBytes(name(a.second), name(b.second));
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        vIndices[i] = keyed[i].second;
+}
+}
+
+// Sorted from the remembered names, which stay whole while the caller lets
+// go of names it no longer needs.
+const std::vector<uint32_t>& FileNamesList::RememberedOrder(bool bAlphabetical)
+{
     std::vector<uint32_t>& order = bAlphabetical ? m_vAlphabeticalOrder : m_vDateOrder;
-    if (order.size() == m_vNames.size())
+    const size_t n = m_vOrderedTimes.size();
+    if (order.size() == n)
         return order;
-    order.resize(m_vNames.size());
+    order.resize(n);
     std::iota(order.begin(), order.end(), 0u);
-    SortIndices(order, bAlphabetical);
+    SortBy(
+        order, bAlphabetical,
+        [this](uint32_t i) {
+            return std::string_view(m_sOrderedBytes.data() + m_vOrderedEnds[i], m_vOrderedEnds[i + 1] - m_vOrderedEnds[i]);
+        },
+        [this](uint32_t i) { return m_vOrderedTimes[i]; });
     return order;
 }
 
 void FileNamesList::SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const
 {
     const std::vector<FileNameEntry>& names = m_vNames;
-    if (!bAlphabetical)
-    {
-        std::stable_sort(vIndices.begin(), vIndices.end(),
-                         [&](uint32_t a, uint32_t b) { return ModDateCompare(names[a], names[b]); });
-        return;
-    }
-    std::vector<std::pair<uint64_t, uint32_t>> keyed;
-    keyed.reserve(vIndices.size());
-    for (uint32_t index : vIndices)
-        keyed.emplace_back(SortKey(names[index].first), index);
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return AlphabeticalCompare(names[a.second], names[b.second]);
-    });
-    for (size_t i = 0; i < keyed.size(); ++i)
-        vIndices[i] = keyed[i].second;
+    SortBy(
+        vIndices, bAlphabetical, [&names](uint32_t i) { return std::string_view(names[i].first); },
+        [&names](uint32_t i) { return names[i].second; });
 }
 
 bool FileNamesList::Compile(const std::string& sPattern, int iOptions, SCompiled& compiled)

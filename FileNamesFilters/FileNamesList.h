@@ -57,11 +57,25 @@ protected:
     // Indices of the names in the given order, reused while the names stay
     // the same as when it was computed.
     const std::vector<uint32_t>& Order(bool bAlphabetical);
-    // The same, for a caller that compared the names already.
-    const std::vector<uint32_t>& Order(bool bAlphabetical, bool bSameNames);
-    // Whether the names are those the kept orders were computed for, as a
-    // whole or one by one (the counts agreeing).
-    bool SameCountAsOrdered() const;
+    // The same in steps, for a caller that walks the names anyway: each name
+    // is compared with the remembered one, and remembered anew from the first
+    // that differs. Once remembered, a name's bytes are no longer needed for
+    // the order.
+    void BeginRemembering();
+    void RememberName(size_t uIndex)
+    {
+        if (m_bRememberDiffers || uIndex >= m_vOrderedTimes.size() || !SameAsOrdered(uIndex))
+            RememberDifferingName(uIndex);
+    }
+    void FinishRemembering();
+    const std::vector<uint32_t>& RememberedOrder(bool bAlphabetical);
+    // Stable sort of indices into the names by the given order.
+    void SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const;
+
+    SCompiled m_main;
+    bool m_bByteMode;
+
+private:
     bool SameAsOrdered(size_t uIndex) const
     {
         const FileNameEntry& entry = m_vNames[uIndex];
@@ -70,19 +84,14 @@ protected:
         return entry.second == m_vOrderedTimes[uIndex] && size == m_vOrderedEnds[uIndex + 1] - from &&
                std::memcmp(entry.first.data(), m_sOrderedBytes.data() + from, size) == 0;
     }
-    // Stable sort of indices into the names by the given order.
-    void SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const;
-
-    SCompiled m_main;
-    bool m_bByteMode;
-
-private:
-    void RememberNames();
+    void RememberDifferingName(size_t uIndex);
+    void KeepRemembered(size_t uCount);
 
     // The names the orders were computed for, in one buffer.
     std::string m_sOrderedBytes;
     std::vector<size_t> m_vOrderedEnds;
     std::vector<int64_t> m_vOrderedTimes;
+    bool m_bRememberDiffers;
     std::vector<uint32_t> m_vAlphabeticalOrder;
     std::vector<uint32_t> m_vDateOrder;
 };

@@ -434,22 +434,26 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
     m_vSurvivors.clear();
     m_vFlatOffsets.clear();
     m_vOffsetStart.clear();
-    bool sameNames = SameCountAsOrdered();
+    BeginRemembering();
     for (size_t i = 0; i < n; ++i)
     {
         // Names lie scattered over the heap: their bytes are asked for
-        // ahead of the walk.
+        // ahead of the walk, and a dropped name is let go while they are at
+        // hand, once the order has remembered it.
         if (i + kLookAhead < n)
             __builtin_prefetch(m_vNames[i + kLookAhead].first.data());
-        const std::string& name = m_vNames[i].first;
-        sameNames = sameNames && SameAsOrdered(i);
+        std::string& name = m_vNames[i].first;
+        RememberName(i);
         const size_t start = m_vFlatOffsets.size();
         bool offsetsSet = false;
         if (!everyName)
         {
             const int answer = direct ? MatchesDirectly(name, offsetsSet) : -1;
             if (answer == 0 || (answer < 0 && !MatchesName(name)))
+            {
+                std::string().swap(name);
                 continue;
+            }
         }
         m_vSlotOfName[i] = static_cast<uint32_t>(m_vSurvivors.size());
         m_vSurvivors.push_back(static_cast<uint32_t>(i));
@@ -458,12 +462,13 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
             AppendOffsets(name, bCaseSensitive);
     }
     m_vOffsetStart.push_back(m_vFlatOffsets.size());
+    FinishRemembering();
     // Few survivors are sorted on their own; many take the order of all the
     // names, kept while the loaded names stay the same.
     const bool few = !everyName && m_vSurvivors.size() * 8 < n;
     if (few)
         SortIndices(m_vSurvivors, bAlphabetical);
-    const std::vector<uint32_t>& order = few ? m_vSurvivors : Order(bAlphabetical, sameNames);
+    const std::vector<uint32_t>& order = few ? m_vSurvivors : RememberedOrder(bAlphabetical);
     m_vKept.clear();
     m_vKept.reserve(m_vSurvivors.size());
     m_vMatches.resize(m_vSurvivors.size());

@@ -289,23 +289,42 @@ TEST_F(FileNamesFilterTest, AgreesWithPcreOnSeededNames)
     }
 }
 
-// A second keystroke over the same list reuses the previous results' storage;
-// its results must not depend on the earlier ones.
+// A keystroke reuses the storage and the orders of the previous ones, and
+// names it drops are let go as it walks; the results must be a fresh list's
+// whether the loaded names stay the same, grow, shrink or change in the middle.
 TEST_F(FileNamesFilterTest, SuccessiveKeystrokesGiveFreshResults)
 {
-    const Names names = {"alpha.html", "beta.css", "Gamma.js", "delta.txt", "alphabet.php"};
-    for (const char* typed : {"a", "al", "", "ph", "zz", "a"})
+    const Names base = {"alpha.html", "beta.css", "Gamma.js", "delta.txt", "alphabet.php", "zeta.css", "eta.js"};
+    Names grown = base;
+    grown.push_back("theta.html");
+    Names changed = base;
+    changed[3] = "delta2.txt";
+    const Names shrunk(base.begin(), base.begin() + 4);
+    const struct
     {
-        SCOPED_TRACE(typed);
-        Load(names);
-        const Names kept = Filter(typed);
+        const Names* names;
+        const char* typed;
+        bool alphabetical;
+    } steps[] = {{&base, "a", true},   {&base, "", false},    {&base, "a", false}, {&grown, "", true},
+                 {&grown, "t", false}, {&changed, "", true},  {&changed, "e", false}, {&shrunk, "", false},
+                 {&shrunk, "zz", true}, {&base, "", true},    {&base, "l", false}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(std::string(step.typed) + (step.alphabetical ? " by name" : " newest first"));
+        auto load = [&step](FileNamesMatchedList& list) {
+            list.m_vNames.clear();
+            int64_t time = 100;
+            for (const std::string& name : *step.names)
+                list.m_vNames.emplace_back(name, time -= 7);
+            list.m_vNames.back().second = 1000;
+            list.m_iOptions = kCaseless;
+            list.SetRegex(step.typed);
+        };
+        load(m_list);
+        ASSERT_TRUE(m_list.Execute(false, step.alphabetical));
         FileNamesMatchedList fresh;
-        fresh.m_iOptions = kCaseless;
-        int64_t time = 0;
-        for (const std::string& name : names)
-            fresh.m_vNames.emplace_back(name, ++time);
-        fresh.SetRegex(typed);
-        ASSERT_TRUE(fresh.Execute(false, true));
+        load(fresh);
+        ASSERT_TRUE(fresh.Execute(false, step.alphabetical));
         EXPECT_EQ(m_list.m_vNames, fresh.m_vNames);
         EXPECT_EQ(m_list.m_vMatches, fresh.m_vMatches);
     }
