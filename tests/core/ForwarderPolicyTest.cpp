@@ -368,6 +368,20 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"GetRelativePaths", kTrue,
      [](ProjectBinder& b, Outputs& o) { return b.GetRelativePaths(std::string(), std::string(), o.sText); }},
     {"GetDefaultLocation", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetDefaultLocation(o.sText); }},
+    {"GetAbsolutePaths", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetAbsolutePaths(std::string(), std::string(), o.sText); }},
+    {"GetRootNodeInfo", kTrue,
+     [](ProjectBinder& b, Outputs& o)
+     {
+         ENodeType eType = ENT_File;
+         return b.GetRootNodeInfo(-5, o.iNumber, o.sText, eType) && eType == ENT_File;
+     }},
+    {"GetNodeChilds", kTrue,
+     [](ProjectBinder& b, Outputs&)
+     {
+         std::vector<STreeNode> vChilds(1);
+         return b.GetNodeChilds(-5, -5, std::string(), ENT_Folder, vChilds) && vChilds.size() == 1;
+     }},
     {"GetAppVersion", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAppVersion(o.sText, o.iNumber); }},
     {"ShowAndStartProgressBar", kTrue, [](ProjectBinder& b, Outputs&) { return b.ShowAndStartProgressBar(); }},
     {"HideAndStopProgressBar", kTrue, [](ProjectBinder& b, Outputs&) { return b.HideAndStopProgressBar(); }},
@@ -757,7 +771,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 256);
+    RunTable(kProjectBinderRows, 259);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

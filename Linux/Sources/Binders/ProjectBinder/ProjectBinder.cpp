@@ -1233,6 +1233,22 @@ bool ProjectBinder::GetDefaultLocation(std::string& sArg1)
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetDefaultLocation(sArg1); });
 }
 
+bool ProjectBinder::GetAbsolutePaths(std::string sArg1, std::string sArg2, std::string& sArg3)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAbsolutePaths(sArg1, sArg2, sArg3); });
+}
+
+bool ProjectBinder::GetRootNodeInfo(int iArg1, int& iArg2, std::string& sArg3, ENodeType& eArg4)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetRootNodeInfo(iArg1, iArg2, sArg3, eArg4); });
+}
+
+bool ProjectBinder::GetNodeChilds(int iArg1, int iArg2, const std::string& sArg3, ENodeType eArg4,
+                                  std::vector<STreeNode>& vArg5)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeChilds(iArg1, iArg2, sArg3, eArg4, vArg5); });
+}
+
 bool ProjectBinder::GetAppVersion(std::string& sArg1, int& iArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAppVersion(sArg1, iArg2); });

@@ -263,6 +263,9 @@ public:
     bool GetCommLogFile(std::string&);
     bool GetRelativePaths(std::string, std::string, std::string&);
     bool GetDefaultLocation(std::string&);
+    bool GetAbsolutePaths(std::string, std::string, std::string&);
+    bool GetRootNodeInfo(int, int&, std::string&, ENodeType&);
+    bool GetNodeChilds(int, int, const std::string&, ENodeType, std::vector<STreeNode>&);
     bool GetAppVersion(std::string&, int&);
     bool ShowAndStartProgressBar();
     bool HideAndStopProgressBar();

@@ -1,6 +1,23 @@
 #include "ProjectManager.h"
 
-ProjectManager::ProjectManager() : m_bInitialised(false), m_pCallback(nullptr), m_pUserParam(nullptr), m_bTrackChanges(true) {}
+#include "ExtraSettings.h"
+#include "RecentFiles.h"
+#include "RecentProjects.h"
+
+namespace
+{
+const char* const kInternalProjectName = "InternalProject";
+const int kMainEditorID = 0;
+const int kEditor2ID = 1;
+} // namespace
+
+ProjectManager::ProjectManager()
+    : m_bInitialised(false), m_pCallback(nullptr), m_pUserParam(nullptr), m_pNeighbours(new ProjectNeighbours()),
+      m_iNextFileID(0), m_iNextFileContentID(0), m_iNextFolderID(0), m_iNextProjectID(0), m_iNextInterfaceID(0),
+      m_iSampleProjectCounter(0), m_iPluginProjectCounter(0), m_iQuickProjectCounter(0), m_iQuickFileCounter(0),
+      m_bTrackChanges(true)
+{
+}
 
 ProjectManager::~ProjectManager()
 {
@@ -14,7 +31,8 @@ bool ProjectManager::Init(PFN_RefreshCallback<EPM_RefreshCode> pfnCallback, void
     m_sLastError = "";
     m_pCallback = pfnCallback;
     m_pUserParam = pUserParam;
-    m_bTrackChanges = true;
+    ResetModel();
+    ResetPendingRequests();
     m_bInitialised = true;
     return true;
 }
@@ -24,11 +42,108 @@ bool ProjectManager::Clear()
     if (!m_bInitialised)
         return false;
     m_sLastError = "";
-    m_bTrackChanges = true;
+    ResetModel();
+    ResetPendingRequests();
     return true;
 }
 
 void ProjectManager::Done()
 {
     m_bInitialised = false;
+}
+
+void ProjectManager::ResetModel()
+{
+    m_mapFiles.clear();
+    m_mapFileContents.clear();
+    m_mapPathToFileContent.clear();
+    m_mapFolders.clear();
+    m_mapProjects.clear();
+    m_mapInterfaces.clear();
+    m_iNextFileID = 0;
+    m_iNextFileContentID = 0;
+    m_iNextFolderID = 0;
+    m_iNextProjectID = 0;
+    m_iNextInterfaceID = 0;
+    m_iSampleProjectCounter = 0;
+    m_iPluginProjectCounter = 0;
+    m_iQuickProjectCounter = 0;
+    m_iQuickFileCounter = 0;
+}
+
+void ProjectManager::ResetPendingRequests()
+{
+    m_bTrackChanges = true;
+}
+
+void ProjectManager::SetNeighbours(std::unique_ptr<ProjectNeighbours> pNeighbours)
+{
+    if (pNeighbours)
+        m_pNeighbours = std::move(pNeighbours);
+}
+
+template <class TRecord> TRecord* ProjectManager::GetSettingsRecord(ESM_SettingsType eType)
+{
+    void* pRecord = nullptr;
+    if (!m_pNeighbours->GetSettingsInfo(eType, pRecord))
+        return nullptr;
+    return static_cast<TRecord*>(pRecord);
+}
+
+ExtraSettings* ProjectManager::GetProgramSettings()
+{
+    return GetSettingsRecord<ExtraSettings>(ESM_ExtraSettings);
+}
+
+bool ProjectManager::CreateFirstInterface()
+{
+    SendToInterface(EPM_InitRecentProjects, nullptr);
+
+    // Lists stand in for records the settings could not give.
+    RecentProjectList vNoProjects;
+    RecentFileList vNoFiles;
+    RecentProjects* pRecentProjects = GetSettingsRecord<RecentProjects>(ESM_RecentProjects);
+    RecentProjectList* pProjects = pRecentProjects ? pRecentProjects->GetRecentProjects() : nullptr;
+    if (pProjects == nullptr)
+        pProjects = &vNoProjects;
+    SendToInterface(EPM_SetRecentProjects, pProjects);
+    RecentFiles* pRecentFiles = GetSettingsRecord<RecentFiles>(ESM_RecentFiles);
+    RecentFileList* pFiles = pRecentFiles ? pRecentFiles->GetRecentFiles() : nullptr;
+    if (pFiles == nullptr)
+        pFiles = &vNoFiles;
+    SendToInterface(EPM_SetRecentFiles, pFiles);
+
+    SFirstInterfaceInfo info;
+    ExtraSettings* pSettings = GetProgramSettings();
+    info.bShowUserAgreement = pSettings == nullptr || pSettings->GetProgramSettingAsInt("ShowUserAgreement", 1) != 0;
+    info.bShowDailyTips = pSettings == nullptr || pSettings->GetProgramSettingAsInt("ShowDailyTips", 1) != 0;
+    pSettings = GetProgramSettings();
+    info.iInitialSituation = pSettings ? pSettings->GetProgramSettingAsInt("InitialSituation", -1) : -1;
+    int iPaneArrangement = pSettings ? pSettings->GetProgramSettingAsInt("PaneArrangement", 0) : 0;
+
+    int iInterfaceID = -1;
+    AddInterfaceInfo(iInterfaceID);
+    int iProjectID = -1;
+    AddProjectInfo(iProjectID);
+    SProject& project = m_mapProjects.find(iProjectID)->second;
+    project.iInterfaceID = iInterfaceID;
+    project.sProjectName = kInternalProjectName;
+    project.bInternalProject = true;
+    InsertProjectInProject(iProjectID, kInternalProjectName);
+    SInterface& window = m_mapInterfaces.find(iInterfaceID)->second;
+    window.iMainEditorID = kMainEditorID;
+    window.iEditor2ID = kEditor2ID;
+    window.lProjectIDs.push_back(iProjectID);
+    window.iInternalProjectID = iProjectID;
+
+    info.iInterfaceID = iInterfaceID;
+    info.iMainEditorID = kMainEditorID;
+    info.iEditor2ID = kEditor2ID;
+    info.iInternalProjectID = iProjectID;
+    info.pRecentProjects = pProjects;
+    SendToInterface(EPM_FirstInterface, &info);
+
+    if (iPaneArrangement != 0)
+        m_pNeighbours->ChangeInitialPaneArrangement(iPaneArrangement);
+    return true;
 }

@@ -3,18 +3,32 @@
 #include "EPM_RefreshCode.h"
 #include "ManagerCallbacks.h"
 
+class ExtraSettings;
+
 #include "ENodeType.h"
+#include "ProjectNeighbours.h"
 #include "SColorThemeInfo.h"
 #include "SElementInfo.h"
+#include "SFile.h"
+#include "SFileContent.h"
 #include "SFileInfo.h"
+#include "SFolder.h"
+#include "SInterface.h"
+#include "SProject.h"
+#include "SProjectCodeRecords.h"
 #include "SSaveFile.h"
+#include "STreeNode.h"
 #include "SUpdateFile.h"
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 #include <wx/string.h>
+
+// -1, 0 or 1 as a sorts before, equal to or after b, letter case ignored.
+int compareUtf8CaseInsensitive(const char* a, const char* b);
 
 // The project model and the flows of the project operations. It takes its
 // one callback to the interface in Init.
@@ -29,9 +43,88 @@ public:
     bool Init(PFN_RefreshCallback<EPM_RefreshCode> pfnCallback, void* pUserParam);
     bool Clear();
     void Done();
+    // Never null: the empty text until something fails.
     const char* GetLastError() const { return m_sLastError.c_str(); }
+    bool RegisterCallback(PFN_RefreshCallback<EPM_RefreshCode> pfnCallback, void* pUserParam);
 
     bool CreateFirstInterface();
+
+    // The other managers as this one reaches them; the default goes through
+    // their binders.
+    void SetNeighbours(std::unique_ptr<ProjectNeighbours> pNeighbours);
+    ProjectNeighbours& Neighbours() { return *m_pNeighbours; }
+
+    // Model records and ids. The Find forms give the record in place, or
+    // null for an unknown id; the pointer holds until the model changes.
+    bool AddInterfaceInfo(int& iInterfaceID);
+    bool AddProjectInfo(int& iProjectID);
+    bool AddFolderInfo(int& iFolderID);
+    bool AddFileInfo(int& iFileID);
+    bool AddFileContentInfo(int& iFileContentID);
+    bool UpdateNextInterfaceID();
+    bool UpdateNextProjectID();
+    bool UpdateNextFolderID();
+    bool UpdateNextFileID();
+    bool UpdateNextFileContentID();
+    bool IsInUseInterfaceID(int iInterfaceID) const;
+    bool IsInUseProjectID(int iProjectID) const;
+    bool IsInUseFolderID(int iFolderID) const;
+    bool IsInUseFileID(int iFileID) const;
+    bool ManageAddFileContentID(int iFileID, const std::string& sPath, int& iFileContentID, bool& bCreated);
+    bool ManageDelFileContentID(int iFileID, const std::string& sPath, int iFileContentID);
+    SInterface* FindInterface(int iInterfaceID);
+    SProject* FindProject(int iProjectID);
+    SFolder* FindFolder(int iFolderID);
+    SFile* FindFile(int iFileID);
+    SFileContent* FindFileContent(int iFileContentID);
+    const SProject* FindProject(int iProjectID) const;
+    const SFolder* FindFolder(int iFolderID) const;
+    const SFile* FindFile(int iFileID) const;
+    bool GetNodePath(int iNodeID, ENodeType eType, std::string& sPath) const;
+
+    // Project trees.
+    bool InsertProjectInProject(int iProjectID, const std::string& sName);
+    bool InsertFolderInProjectExt(int iProjectID, int iParentID, ENodeType eParentType, int iFolderID, ENodeType eFolderType,
+                                  NodeChain& lParents);
+    bool InsertFileInProjectExt(int iProjectID, int iParentID, ENodeType eParentType, int iFileID, ENodeType eFileType,
+                                NodeChain& lParents);
+    bool InsertFolderInProject(int iProjectID, int iParentID, ENodeType eParentType, int iFolderID, ENodeType eFolderType);
+    bool InsertFileInProject(int iProjectID, int iParentID, ENodeType eParentType, int iFileID, ENodeType eFileType);
+    bool RemoveFolderInProject(int iProjectID, int iFolderID, ENodeType eFolderType);
+    bool RemoveFileInProject(int iProjectID, int iFileID, ENodeType eFileType);
+    bool GetRootNodeID(int iProjectID, int& iRootID) const;
+    bool GetRootNodeInfo(int iProjectID, int& iRootID, std::string& sName, ENodeType& eType) const;
+    bool GetProjectRootNodeInfo(int iProjectID, int& iRootID, std::string& sName, ENodeType& eType) const;
+    bool GetInternalProjectRootNodeID(int iInterfaceID, int& iRootID) const;
+    bool GetParentNodeInfo(int iProjectID, int iNodeID, ENodeType eType, STreeNode& parent) const;
+    bool GetNodeChilds(int iProjectID, int iNodeID, const std::string& sName, ENodeType eType,
+                       std::vector<STreeNode>& vChilds) const;
+    bool GetNodeChildsRecursive(int iProjectID, int iNodeID, const std::string& sName, ENodeType eType,
+                                std::vector<STreeNode>& vChilds) const;
+    bool GetListOfParents(int iProjectID, int iNodeID, ENodeType eType, NodeChain& lParents) const;
+    bool IsElementInParentNode(int iProjectID, int iParentID, ENodeType eParentType, const std::string& sName,
+                               ENodeType eType) const;
+    bool IsElementInParentNode(int iProjectID, int iParentID, ENodeType eParentType, int iElementID,
+                               ENodeType eElementType) const;
+    bool IsElementWithPahtInParentNode(int iProjectID, int iParentID, ENodeType eParentType, std::string sPath,
+                                       ENodeType eType) const;
+    bool IsElementWithPahtInParentNode(int iProjectID, int iParentID, const std::string& sParentName,
+                                       ENodeType eParentType, const std::string& sPath) const;
+    bool GetFolderIDsMatchingPath(int iInterfaceID, const std::string& sPath, std::vector<int>& vFolderIDs) const;
+    bool FindNode(int iProjectID, const std::string& sPath, int& iNodeID, std::string& sName, ENodeType& eType) const;
+
+    // Path helpers: byte strings, "/" as separator, folders end with "/".
+    static void AddPathTerminator(std::string& sPath);
+    static void DelPathTerminator(std::string& sPath);
+    static void SplitPath(const std::string& sPath, std::vector<std::string>& vParts);
+    static void GetFilenameFromPath(const std::string& sPath, std::string& sName);
+    static void GetFolderNameFromPath(const std::string& sPath, std::string& sName);
+    static void GetFolderLocationFromPath(const std::string& sPath, std::string& sLocation);
+    static bool GetFileExtensionFromPath(const std::string& sPath, std::string& sExtension);
+    static void GetFileNameNoExtensionFromPath(const std::string& sPath, std::string& sName);
+    bool GetRelativePaths(std::string sBase, std::vector<std::string> vPaths, std::vector<std::string>& vRelative);
+    bool GetAbsolutePaths(std::string sBase, std::vector<std::string> vRelative, std::vector<std::string>& vPaths);
+    bool GetAbsolutePaths(std::string sBase, std::string sRelative, std::string& sPath);
     bool GetMainEditorDocument(int iInterfaceId, std::string& sPath, std::string& sText);
 
     // Operations its binder forwards.
@@ -221,8 +314,8 @@ public:
     bool OnCurTextModified(int);
     bool GetProjectName(int, std::string&);
     bool GetProjectID(int, int&);
-    bool GetNodeName(int, ENodeType, std::string&);
-    bool GetNodeName(int, ENodeType, std::string&, std::string&);
+    bool GetNodeName(int iNodeID, ENodeType eType, std::string& sName) const;
+    bool GetNodeName(int iNodeID, ENodeType eType, std::string& sPath, std::string& sName) const;
     bool IsFileLink(int, bool&);
     bool IsFileReference(int, bool&);
     bool IsModifiedFile(int, bool&);
@@ -236,7 +329,7 @@ public:
     bool IsthereElementsInProjectTree(int, bool&);
     bool GetInternalProjectID(int, int&);
     bool GetShowedCssFile(int, int&);
-    bool GetPathRelativeToProject(int, int, ENodeType, std::string&);
+    bool GetPathRelativeToProject(int iProjectID, int iNodeID, ENodeType eType, std::string& sPath) const;
     bool GetFileID(const std::string&, int&);
     bool GetNodeID(const std::string&, int&);
     bool GetFileLangID(int, int&);
@@ -264,8 +357,8 @@ public:
     bool GetUserSnippetsFolder(std::string&);
     bool GetSharedSettingsFile(std::string&);
     bool GetCommLogFile(std::string&);
-    bool GetRelativePaths(std::string, std::string, std::string&);
-    bool GetDefaultLocation(std::string&);
+    bool GetRelativePaths(std::string sBase, std::string sPath, std::string& sRelative);
+    bool GetDefaultLocation(std::string& sLocation);
     bool GetAppVersion(std::string&, int&);
     bool ShowAndStartProgressBar();
     bool HideAndStopProgressBar();
@@ -291,9 +384,50 @@ private:
     // Answer of an operation that is not built yet.
     bool NotAvailableYet();
 
+    // Every code goes out here; with no callback nothing is sent.
+    bool SendToInterface(EPM_RefreshCode eCode, void* pRecord);
+
+    void ResetModel();
+    void ResetPendingRequests();
+    ExtraSettings* GetProgramSettings();
+    template <class TRecord> TRecord* GetSettingsRecord(ESM_SettingsType eType);
+
+    // The tree node of (id, name, type): the root by equality, else the
+    // deep find by key with the name checked.
+    const ProjectTree::node* LocateNode(const SProject& project, const TreeNode& value) const;
+    bool NodeValue(int iNodeID, ENodeType eType, TreeNode& value) const;
+    bool ParentExists(int iProjectID, int iParentID, ENodeType eParentType) const;
+    bool InsertNodeInProject(int iProjectID, int iParentID, ENodeType eParentType, int iNodeID, ENodeType eNodeType,
+                             NodeChain* pParents);
+    bool RemoveNodeInProject(int iProjectID, int iNodeID, ENodeType eNodeType);
+
+    static std::string RelativePath(const std::string& sBase, const std::string& sPath);
+    static std::string AbsolutePath(const std::string& sBase, const std::string& sRelative);
+
     bool m_bInitialised;
     std::string m_sLastError;
     PFN_RefreshCallback<EPM_RefreshCode> m_pCallback;
     void* m_pUserParam;
+    std::unique_ptr<ProjectNeighbours> m_pNeighbours;
+
+    std::map<int, SFile> m_mapFiles;
+    std::map<int, SFileContent> m_mapFileContents;
+    std::map<std::string, int> m_mapPathToFileContent;
+    std::map<int, SFolder> m_mapFolders;
+    std::map<int, SProject> m_mapProjects;
+    std::map<int, SInterface> m_mapInterfaces;
+
+    int m_iNextFileID;
+    int m_iNextFileContentID;
+    int m_iNextFolderID;
+    int m_iNextProjectID;
+    int m_iNextInterfaceID;
+
+    // Numbers of generated names.
+    int m_iSampleProjectCounter;
+    int m_iPluginProjectCounter;
+    int m_iQuickProjectCounter;
+    int m_iQuickFileCounter;
+
     bool m_bTrackChanges;
 };

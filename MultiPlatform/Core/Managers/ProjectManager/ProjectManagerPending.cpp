@@ -6,12 +6,6 @@ bool ProjectManager::NotAvailableYet()
     return false;
 }
 
-bool ProjectManager::CreateFirstInterface()
-{
-    m_sLastError = "not available yet";
-    return false;
-}
-
 bool ProjectManager::GetMainEditorDocument(int, std::string&, std::string&)
 {
     m_sLastError = "not available yet";
@@ -949,16 +943,6 @@ bool ProjectManager::GetProjectID(int, int&)
     return NotAvailableYet();
 }
 
-bool ProjectManager::GetNodeName(int, ENodeType, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetNodeName(int, ENodeType, std::string&, std::string&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::IsFileLink(int, bool&)
 {
     return NotAvailableYet();
@@ -1020,11 +1004,6 @@ bool ProjectManager::GetInternalProjectID(int, int&)
 }
 
 bool ProjectManager::GetShowedCssFile(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetPathRelativeToProject(int, int, ENodeType, std::string&)
 {
     return NotAvailableYet();
 }
@@ -1160,16 +1139,6 @@ bool ProjectManager::GetSharedSettingsFile(std::string&)
 }
 
 bool ProjectManager::GetCommLogFile(std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetRelativePaths(std::string, std::string, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetDefaultLocation(std::string&)
 {
     return NotAvailableYet();
 }

@@ -1,0 +1,240 @@
+#include "ProjectManager.h"
+
+#include <algorithm>
+
+namespace
+{
+// The counter's next free id; the counter moves past it. Ids are not
+// reused while the counter climbs.
+template <class TMap> int TakeNewID(const TMap& map, int& iCounter)
+{
+    while (map.count(iCounter) != 0)
+        ++iCounter;
+    return iCounter++;
+}
+
+template <class TMap> void SkipUsedIDs(const TMap& map, int& iCounter)
+{
+    while (map.count(iCounter) != 0)
+        ++iCounter;
+}
+
+template <class TMap> auto* FindIn(TMap& map, int iID)
+{
+    auto found = map.find(iID);
+    return found == map.end() ? nullptr : &found->second;
+}
+} // namespace
+
+bool ProjectManager::AddInterfaceInfo(int& iInterfaceID)
+{
+    iInterfaceID = TakeNewID(m_mapInterfaces, m_iNextInterfaceID);
+    m_mapInterfaces[iInterfaceID].iInterfaceID = iInterfaceID;
+    return true;
+}
+
+bool ProjectManager::AddProjectInfo(int& iProjectID)
+{
+    iProjectID = TakeNewID(m_mapProjects, m_iNextProjectID);
+    m_mapProjects[iProjectID].iProjectID = iProjectID;
+    m_pNeighbours->AddProjectRemoteInfo(iProjectID);
+    return true;
+}
+
+bool ProjectManager::AddFolderInfo(int& iFolderID)
+{
+    iFolderID = TakeNewID(m_mapFolders, m_iNextFolderID);
+    m_mapFolders[iFolderID].iFolderID = iFolderID;
+    return true;
+}
+
+bool ProjectManager::AddFileInfo(int& iFileID)
+{
+    iFileID = TakeNewID(m_mapFiles, m_iNextFileID);
+    m_mapFiles[iFileID].iFileID = iFileID;
+    return true;
+}
+
+bool ProjectManager::AddFileContentInfo(int& iFileContentID)
+{
+    iFileContentID = TakeNewID(m_mapFileContents, m_iNextFileContentID);
+    m_mapFileContents[iFileContentID].iFileContentID = iFileContentID;
+    return true;
+}
+
+bool ProjectManager::UpdateNextInterfaceID()
+{
+    SkipUsedIDs(m_mapInterfaces, m_iNextInterfaceID);
+    return true;
+}
+
+bool ProjectManager::UpdateNextProjectID()
+{
+    SkipUsedIDs(m_mapProjects, m_iNextProjectID);
+    return true;
+}
+
+bool ProjectManager::UpdateNextFolderID()
+{
+    SkipUsedIDs(m_mapFolders, m_iNextFolderID);
+    return true;
+}
+
+bool ProjectManager::UpdateNextFileID()
+{
+    SkipUsedIDs(m_mapFiles, m_iNextFileID);
+    return true;
+}
+
+bool ProjectManager::UpdateNextFileContentID()
+{
+    SkipUsedIDs(m_mapFileContents, m_iNextFileContentID);
+    return true;
+}
+
+bool ProjectManager::IsInUseInterfaceID(int iInterfaceID) const
+{
+    return m_mapInterfaces.count(iInterfaceID) != 0;
+}
+
+bool ProjectManager::IsInUseProjectID(int iProjectID) const
+{
+    return m_mapProjects.count(iProjectID) != 0;
+}
+
+bool ProjectManager::IsInUseFolderID(int iFolderID) const
+{
+    return m_mapFolders.count(iFolderID) != 0;
+}
+
+bool ProjectManager::IsInUseFileID(int iFileID) const
+{
+    return m_mapFiles.count(iFileID) != 0;
+}
+
+bool ProjectManager::ManageAddFileContentID(int iFileID, const std::string& sPath, int& iFileContentID, bool& bCreated)
+{
+    auto found = m_mapPathToFileContent.find(sPath);
+    if (found == m_mapPathToFileContent.end())
+    {
+        AddFileContentInfo(iFileContentID);
+        m_mapPathToFileContent.emplace(sPath, iFileContentID);
+        // Filled here too so that the record and the path index agree from
+        // the start; the caller completes the rest.
+        SFileContent& content = m_mapFileContents.find(iFileContentID)->second;
+        content.iRefCount = 1;
+        content.lFileIDs.assign(1, iFileID);
+        content.sPath = sPath;
+        bCreated = true;
+        return true;
+    }
+    iFileContentID = found->second;
+    SFileContent& content = m_mapFileContents.find(iFileContentID)->second;
+    ++content.iRefCount;
+    content.lFileIDs.push_back(iFileID);
+    bCreated = false;
+    return true;
+}
+
+bool ProjectManager::ManageDelFileContentID(int iFileID, const std::string& sPath, int iFileContentID)
+{
+    auto found = m_mapFileContents.find(iFileContentID);
+    if (found == m_mapFileContents.end() || found->second.sPath != sPath)
+        return false;
+    SFileContent& content = found->second;
+    --content.iRefCount;
+    content.lFileIDs.remove(iFileID);
+    if (content.iRefCount <= 0)
+    {
+        m_mapPathToFileContent.erase(sPath);
+        m_mapFileContents.erase(found);
+    }
+    return true;
+}
+
+SInterface* ProjectManager::FindInterface(int iInterfaceID)
+{
+    return FindIn(m_mapInterfaces, iInterfaceID);
+}
+
+SProject* ProjectManager::FindProject(int iProjectID)
+{
+    return FindIn(m_mapProjects, iProjectID);
+}
+
+SFolder* ProjectManager::FindFolder(int iFolderID)
+{
+    return FindIn(m_mapFolders, iFolderID);
+}
+
+SFile* ProjectManager::FindFile(int iFileID)
+{
+    return FindIn(m_mapFiles, iFileID);
+}
+
+SFileContent* ProjectManager::FindFileContent(int iFileContentID)
+{
+    return FindIn(m_mapFileContents, iFileContentID);
+}
+
+const SProject* ProjectManager::FindProject(int iProjectID) const
+{
+    return FindIn(m_mapProjects, iProjectID);
+}
+
+const SFolder* ProjectManager::FindFolder(int iFolderID) const
+{
+    return FindIn(m_mapFolders, iFolderID);
+}
+
+const SFile* ProjectManager::FindFile(int iFileID) const
+{
+    return FindIn(m_mapFiles, iFileID);
+}
+
+bool ProjectManager::GetNodePath(int iNodeID, ENodeType eType, std::string& sPath) const
+{
+    if (eType == ENT_Project)
+    {
+        const SProject* pProject = FindProject(iNodeID);
+        if (pProject != nullptr)
+            sPath = pProject->sProjectPath;
+        return pProject != nullptr;
+    }
+    if (eType >= ENT_Folder && eType <= ENT_FolderLink)
+    {
+        const SFolder* pFolder = FindFolder(iNodeID);
+        if (pFolder != nullptr)
+            sPath = eType == ENT_FolderLink ? pFolder->sLinkPath : pFolder->sPath;
+        return pFolder != nullptr;
+    }
+    if (eType >= ENT_File && eType <= ENT_FileLink)
+    {
+        const SFile* pFile = FindFile(iNodeID);
+        if (pFile != nullptr)
+            sPath = eType == ENT_FileLink ? pFile->sLinkPath : pFile->sPath;
+        return pFile != nullptr;
+    }
+    return false;
+}
+
+bool ProjectManager::GetNodeName(int iNodeID, ENodeType eType, std::string& sName) const
+{
+    std::string sPath;
+    return GetNodeName(iNodeID, eType, sPath, sName);
+}
+
+bool ProjectManager::GetNodeName(int iNodeID, ENodeType eType, std::string& sPath, std::string& sName) const
+{
+    std::string sNodePath;
+    if (!GetNodePath(iNodeID, eType, sNodePath))
+        return false;
+    if (eType == ENT_Project)
+        sName = FindProject(iNodeID)->sProjectName;
+    else if (eType >= ENT_File)
+        GetFilenameFromPath(sNodePath, sName);
+    else
+        GetFolderNameFromPath(sNodePath, sName);
+    sPath = sNodePath;
+    return true;
+}

@@ -1,0 +1,21 @@
+#include "ProjectNeighbours.h"
+
+#include "InterfaceBinder.h"
+#include "RemoteBinder.h"
+#include "SettingsBinder.h"
+
+bool ProjectNeighbours::GetSettingsInfo(ESM_SettingsType eType, void*& pRecord)
+{
+    return SettingsBinder::HasInstance() && SettingsBinder::GetThis()->GetInfo(eType, pRecord);
+}
+
+bool ProjectNeighbours::ChangeInitialPaneArrangement(int iMask)
+{
+    return InterfaceBinder::HasInstance() &&
+           InterfaceBinder::GetThis()->ChangeInitialPaneArrangement(static_cast<EPM_pane_arrangement>(iMask));
+}
+
+bool ProjectNeighbours::AddProjectRemoteInfo(int iProjectID)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->AddProjectRemoteInfo(iProjectID);
+}

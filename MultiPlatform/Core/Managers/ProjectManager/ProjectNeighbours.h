@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ESM_SettingsType.h"
+
+// Every call the project manager makes to another manager. This default
+// forwards each to that manager's binder singleton; tests put a recorder in
+// its place.
+class ProjectNeighbours
+{
+public:
+    virtual ~ProjectNeighbours() = default;
+
+    // Settings: the settings manager's record of that type, null when none.
+    virtual bool GetSettingsInfo(ESM_SettingsType eType, void*& pRecord);
+
+    // Interface manager.
+    virtual bool ChangeInitialPaneArrangement(int iMask);
+
+    // Remote manager.
+    virtual bool AddProjectRemoteInfo(int iProjectID);
+};

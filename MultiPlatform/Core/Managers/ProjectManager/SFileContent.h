@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ctime>
+#include <list>
+#include <string>
+
+// The text of one disk path, shared by every file node of that path.
+struct SFileContent
+{
+    int iFileContentID = -1;
+    int iRefCount = 0;
+    std::list<int> lFileIDs;
+    std::string sPath;
+    std::string sText;
+    int iLangID = -1;
+    std::string sLangName;
+    std::string sLangShortName;
+    bool bLoaded = false;
+    bool bModified = false;
+    bool bImage = false;
+    int iEditDay = -1;
+    int iEditMonth = -1;
+    int iEditYear = -1;
+    int iEditHour = -1;
+    int iEditMinute = -1;
+    int iEditSecond = -1;
+    time_t tLastEdit = -1;
+    time_t tLastSave = -1;
+    time_t tLastAskForUpdate = -1;
+};

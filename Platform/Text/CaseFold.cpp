@@ -1,0 +1,32 @@
+#include "Text/CaseFold.h"
+
+#include <glib.h>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+// The fold of a valid text; the text itself when it is not valid UTF-8.
+std::string Folded(const char* text)
+{
+    if (!g_utf8_validate(text, -1, nullptr))
+        return text;
+    gchar* folded = g_utf8_casefold(text, -1);
+    std::string result(folded);
+    g_free(folded);
+    return result;
+}
+
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+} // namespace
+
+int CaseFold::Compare(const char* a, const char* b)
+{
+    if (a == nullptr || b == nullptr)
+        return Sign((a != nullptr) - (b != nullptr));
+    return Sign(std::strcmp(Folded(a).c_str(), Folded(b).c_str()));
+}

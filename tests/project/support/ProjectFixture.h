@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ModelBuilder.h"
+#include "ProjectManager.h"
+#include "RecordingNeighbours.h"
+#include "RecordingProjectCallback.h"
+#include "TestEnvironment.h"
+
+// A project manager started with a recording callback and recording
+// neighbours, in the test's own user environment.
+class ProjectTest : public IsolatedTest
+{
+protected:
+    ProjectTest();
+
+    RecordingProjectCallback m_callback;
+    RecordingNeighbours* m_pNeighbours; // owned by the manager
+    ProjectManager m_manager;
+    ModelBuilder m_build;
+};
