@@ -43,30 +43,28 @@ const std::string& CssInput()
     return text;
 }
 
-double ReferenceSeconds(const std::string& text, char stop, int64_t rounds)
+// One reference walk, timed. It runs right after each scan, so that a load
+// that comes and goes on the machine weighs on both sides of the ratio alike.
+double ReferenceSeconds(const std::string& text, char stop)
 {
     const auto start = Clock::now();
-    for (int64_t i = 0; i < rounds; ++i)
+    size_t count = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, stop, static_cast<size_t>(end - p)))) != nullptr)
     {
-        size_t count = 0;
-        const char* p = text.data();
-        const char* end = p + text.size();
-        while ((p = static_cast<const char*>(std::memchr(p, stop, static_cast<size_t>(end - p)))) != nullptr)
-        {
-            ++count;
-            ++p;
-        }
-        benchmark::DoNotOptimize(count);
+        ++count;
+        ++p;
     }
+    benchmark::DoNotOptimize(count);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Report(benchmark::State& state, const std::string& text, double scanSeconds, char stop)
+void Report(benchmark::State& state, const std::string& text, double scanSeconds, double referenceSeconds)
 {
     const double bytes = static_cast<double>(text.size()) * static_cast<double>(state.iterations());
-    const double reference = ReferenceSeconds(text, stop, state.iterations());
     const double scanRate = bytes / scanSeconds;
-    const double referenceRate = bytes / reference;
+    const double referenceRate = bytes / referenceSeconds;
     state.counters["scanner_MBps"] = scanRate / 1e6;
     state.counters["reference_MBps"] = referenceRate / 1e6;
     state.counters["ratio_1_in"] = referenceRate / scanRate;
@@ -89,13 +87,17 @@ void BM_HtmlParse(benchmark::State& state)
     HTMLParser parser;
     parser.Init();
     double seconds = 0;
+    double reference = 0;
     for (auto _ : state)
     {
         const auto start = Clock::now();
         parser.Parse("page", text);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        state.PauseTiming();
+        reference += ReferenceSeconds(text, '<');
+        state.ResumeTiming();
     }
-    Report(state, text, seconds, '<');
+    Report(state, text, seconds, reference);
 }
 BENCHMARK(BM_HtmlParse)->Unit(benchmark::kMillisecond);
 
@@ -107,6 +109,7 @@ void BM_HtmlRewrite(benchmark::State& state)
     HTMLParser parser;
     parser.Init();
     double seconds = 0;
+    double reference = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -116,8 +119,11 @@ void BM_HtmlRewrite(benchmark::State& state)
         parser.SetCustomIdsByStrHtml("page", page, "qbId");
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         benchmark::DoNotOptimize(page.data());
+        state.PauseTiming();
+        reference += ReferenceSeconds(text, '<');
+        state.ResumeTiming();
     }
-    Report(state, text, seconds, '<');
+    Report(state, text, seconds, reference);
 }
 BENCHMARK(BM_HtmlRewrite)->Unit(benchmark::kMillisecond);
 
@@ -129,13 +135,17 @@ void BM_CssParse(benchmark::State& state)
     CSSParser parser;
     parser.Init();
     double seconds = 0;
+    double reference = 0;
     for (auto _ : state)
     {
         const auto start = Clock::now();
         parser.Parse("sheet", text);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        state.PauseTiming();
+        reference += ReferenceSeconds(text, ';');
+        state.ResumeTiming();
     }
-    Report(state, text, seconds, ';');
+    Report(state, text, seconds, reference);
 }
 BENCHMARK(BM_CssParse)->Unit(benchmark::kMillisecond);
 
