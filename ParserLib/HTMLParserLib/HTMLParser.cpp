@@ -32,11 +32,11 @@ const char* const a1cHTMLTags[] = {"a", "b", "i", "p", "q", "s", "u"};
 
 // A table of same-length tag prefixes, bucketed by first byte, each prefix
 // packed into an integer: a lookup is a few integer compares.
-class CTagTable
+class TagTable
 {
 public:
     template <size_t N>
-    explicit CTagTable(const char* const (&table)[N])
+    explicit TagTable(const char* const (&table)[N])
     {
         for (const char* entry : table)
             m_aByFirst[static_cast<unsigned char>(entry[0])].push_back(Key(entry, std::strlen(entry)));
@@ -60,11 +60,11 @@ private:
     std::vector<uint64_t> m_aByFirst[256];
 };
 
-const CTagTable k5cTags(a5cHTMLTags);
-const CTagTable k4cTags(a4cHTMLTags);
-const CTagTable k3cTags(a3cHTMLTags);
-const CTagTable k2cTags(a2cHTMLTags);
-const CTagTable k1cTags(a1cHTMLTags);
+const TagTable k5cTags(a5cHTMLTags);
+const TagTable k4cTags(a4cHTMLTags);
+const TagTable k3cTags(a3cHTMLTags);
+const TagTable k2cTags(a2cHTMLTags);
+const TagTable k1cTags(a1cHTMLTags);
 
 bool StartsWith(const std::string& text, size_t at, std::string_view what)
 {
