@@ -2,11 +2,11 @@
 // commands and questions as the main window controller receives them, the
 // stored pane arrangement, the interface language, and starts without
 // settings.
+#include "InterfaceManager.h"
 #include "CoreFixture.h"
 #include "EditorCommon.h"
 #include "ExtraSettings.h"
 #include "InterfaceBinder.h"
-#include "InterfaceManager.h"
 #include "MasterBinder.h"
 #include "Paths/Paths.h"
 #include "ProjectBinder.h"
@@ -197,20 +197,28 @@ void PreviewOutsideAndCollapsed(InterfaceBinder& b)
 }
 
 const std::vector<SAreaCase> kAreaCases = {
-    {"MainEditorNotCollapsedWhileEditor2Is", [](InterfaceBinder& b) { b.OnEditor2AreaCollapsed(true); },
-     [](InterfaceBinder& b) { b.MainEditorClick(false); }, {}, "0001 1"},
-    {"Editor2NotCollapsedWhileMainIs", [](InterfaceBinder& b) { b.OnMainEditorAreaCollapsed(true); },
-     [](InterfaceBinder& b) { b.ShowEditor2AreaClick(); }, {"62:-1"}, "0010 1"},
-    {"OnlyEditorTwiceRestoresTheAreas", [](InterfaceBinder&) {},
+    {"MainEditorNotCollapsedWhileEditor2Is",
+     [](InterfaceBinder& b) { b.OnEditor2AreaCollapsed(true); },
+     [](InterfaceBinder& b) { b.MainEditorClick(false); },
+     {},
+     "0001 1"},
+    {"Editor2NotCollapsedWhileMainIs",
+     [](InterfaceBinder& b) { b.OnMainEditorAreaCollapsed(true); },
+     [](InterfaceBinder& b) { b.ShowEditor2AreaClick(); },
+     {"62:-1"},
+     "0010 1"},
+    {"OnlyEditorTwiceRestoresTheAreas",
+     [](InterfaceBinder&) {},
      [](InterfaceBinder& b)
      {
          b.ShowOnlyEditorClick();
          b.ShowOnlyEditorClick();
      },
-     {"24:0", "31:1", "35:{0,0}", "25:0", "32:1", "35:{0,0}", "27:0", "34:{1,0}", "35:{1,0}", "62:-1", "47", "24:1", "31:0",
-      "35:{0,0}", "25:1", "32:0", "35:{0,0}", "27:1", "34:{0,0}", "35:{0,0}"},
+     {"24:0", "31:1", "35:{0,0}", "25:0",     "32:1", "35:{0,0}", "27:0",     "34:{1,0}", "35:{1,0}", "62:-1",
+      "47",   "24:1", "31:0",     "35:{0,0}", "25:1", "32:0",     "35:{0,0}", "27:1",     "34:{0,0}", "35:{0,0}"},
      "0000 1"},
-    {"OnlyEditorTwiceKeepsAnAreaThatWasCollapsed", [](InterfaceBinder& b) { b.ShowProjectAreaClick(); },
+    {"OnlyEditorTwiceKeepsAnAreaThatWasCollapsed",
+     [](InterfaceBinder& b) { b.ShowProjectAreaClick(); },
      [](InterfaceBinder& b)
      {
          b.ShowOnlyEditorClick();
@@ -219,50 +227,91 @@ const std::vector<SAreaCase> kAreaCases = {
      {"25:0", "32:1", "35:{0,0}", "27:0", "34:{1,0}", "35:{1,0}", "62:-1", "47", "25:1", "32:0", "35:{0,0}", "27:1", "34:{0,0}",
       "35:{0,0}"},
      "1000 1"},
-    {"ShowPreviewDocksItFirst", PreviewOutsideAndCollapsed, [](InterfaceBinder& b) { b.ShowPreviewAreaClick(); },
-     {"62:-1", "40:1", "41:0", "25:1", "32:0", "35:{0,0}"}, "0000 1"},
-    {"InOutOfAShownPreviewCollapsesAndTakesItOut", [](InterfaceBinder&) {},
-     [](InterfaceBinder& b) { b.InOutPreviewClick(); }, {"25:0", "32:1", "35:{0,0}", "40:0", "41:1"}, "0100 1"},
-    {"InOutOfAnOutsidePreviewDocksAndShowsIt", PreviewOutsideAndCollapsed, [](InterfaceBinder& b) { b.InOutPreviewClick(); },
-     {"40:1", "41:0", "25:1", "32:0", "35:{0,0}"}, "0000 1"},
-    {"InOutOfACollapsedDockedPreviewTakesItOut", [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
-     [](InterfaceBinder& b) { b.InOutPreviewClick(); }, {"40:0", "41:1"}, "0100 1"},
-    {"CollapsedDockedPreviewIsNotVisible", [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
-     [](InterfaceBinder&) {}, {}, "0100 0"},
-    {"ShownPreviewIsNotTakenOut", [](InterfaceBinder&) {}, [](InterfaceBinder& b) { b.OutsidePreviewCloseClick(); }, {},
+    {"ShowPreviewDocksItFirst",
+     PreviewOutsideAndCollapsed,
+     [](InterfaceBinder& b) { b.ShowPreviewAreaClick(); },
+     {"62:-1", "40:1", "41:0", "25:1", "32:0", "35:{0,0}"},
      "0000 1"},
-    {"SplittingACollapsedPreviewDoesNothing", [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
-     [](InterfaceBinder& b) { b.SplitPreviewAreaModeClick(); }, {}, "0100 0"},
-    {"SplittingThePreviewSplitsTheEditorsAcross", [](InterfaceBinder&) {},
-     [](InterfaceBinder& b) { b.SplitPreviewAreaModeClick(); }, {"38:0", "37:{0,0,0,1}"}, "0000 1"},
-    {"SwitchBothShownIsRefused", [](InterfaceBinder&) {}, [](InterfaceBinder& b) { b.SwitchClick(true, true); }, {},
+    {"InOutOfAShownPreviewCollapsesAndTakesItOut",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.InOutPreviewClick(); },
+     {"25:0", "32:1", "35:{0,0}", "40:0", "41:1"},
+     "0100 1"},
+    {"InOutOfAnOutsidePreviewDocksAndShowsIt",
+     PreviewOutsideAndCollapsed,
+     [](InterfaceBinder& b) { b.InOutPreviewClick(); },
+     {"40:1", "41:0", "25:1", "32:0", "35:{0,0}"},
      "0000 1"},
-    {"SwitchNeitherShownIsRefused", [](InterfaceBinder&) {}, [](InterfaceBinder& b) { b.SwitchClick(false, false); }, {},
+    {"InOutOfACollapsedDockedPreviewTakesItOut",
+     [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
+     [](InterfaceBinder& b) { b.InOutPreviewClick(); },
+     {"40:0", "41:1"},
+     "0100 1"},
+    {"CollapsedDockedPreviewIsNotVisible",
+     [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
+     [](InterfaceBinder&) {},
+     {},
+     "0100 0"},
+    {"ShownPreviewIsNotTakenOut",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.OutsidePreviewCloseClick(); },
+     {},
      "0000 1"},
-    {"SwitchToEditor2ShowsBeforeItHides", [](InterfaceBinder& b) { b.OnEditor2AreaCollapsed(true); },
+    {"SplittingACollapsedPreviewDoesNothing",
+     [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
+     [](InterfaceBinder& b) { b.SplitPreviewAreaModeClick(); },
+     {},
+     "0100 0"},
+    {"SplittingThePreviewSplitsTheEditorsAcross",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.SplitPreviewAreaModeClick(); },
+     {"38:0", "37:{0,0,0,1}"},
+     "0000 1"},
+    {"SwitchBothShownIsRefused", [](InterfaceBinder&) {}, [](InterfaceBinder& b) { b.SwitchClick(true, true); }, {}, "0000 1"},
+    {"SwitchNeitherShownIsRefused",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.SwitchClick(false, false); },
+     {},
+     "0000 1"},
+    {"SwitchToEditor2ShowsBeforeItHides",
+     [](InterfaceBinder& b) { b.OnEditor2AreaCollapsed(true); },
      [](InterfaceBinder& b) { b.SwitchClick(false, true); },
-     {"27:1", "34:{0,0}", "35:{0,0}", "26:0", "33:{1,0}", "35:{0,0}", "62:-1", "48"}, "0010 1"},
-    {"LayoutUnchangedSendsNothing", [](InterfaceBinder&) {}, [](InterfaceBinder& b) { b.ChangeLayout(EIM_SideBySide); }, {},
+     {"27:1", "34:{0,0}", "35:{0,0}", "26:0", "33:{1,0}", "35:{0,0}", "62:-1", "48"},
+     "0010 1"},
+    {"LayoutUnchangedSendsNothing",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.ChangeLayout(EIM_SideBySide); },
+     {},
      "0000 1"},
-    {"LayoutChangeCarriesTheValue", [](InterfaceBinder&) {}, [](InterfaceBinder& b) { b.ChangeLayout(EIM_Stacked); },
-     {"10:1"}, "0000 1"},
-    {"DividerReportsSendNoEditorOnlyState", [](InterfaceBinder&) {},
+    {"LayoutChangeCarriesTheValue",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.ChangeLayout(EIM_Stacked); },
+     {"10:1"},
+     "0000 1"},
+    {"DividerReportsSendNoEditorOnlyState",
+     [](InterfaceBinder&) {},
      [](InterfaceBinder& b)
      {
          b.OnProjectAreaCollapsed(true);
          b.OnMainEditorAreaCollapsed(true);
      },
-     {"30:1", "31:1", "33:{1,0}"}, "1010 1"},
-    {"ImagesForceThePreviewOpen", [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
-     [](InterfaceBinder& b) { b.ActionsForShowImages(); }, {"25:1", "32:0", "35:{0,0}", "36:0"}, "0000 1"},
-    {"ProjectTabShowsTheAreaAndChangesOnce", [](InterfaceBinder& b) { b.OnProjectAreaCollapsed(true); },
+     {"30:1", "31:1", "33:{1,0}"},
+     "1010 1"},
+    {"ImagesForceThePreviewOpen",
+     [](InterfaceBinder& b) { b.OnPreviewAreaCollapsed(true); },
+     [](InterfaceBinder& b) { b.ActionsForShowImages(); },
+     {"25:1", "32:0", "35:{0,0}", "36:0"},
+     "0000 1"},
+    {"ProjectTabShowsTheAreaAndChangesOnce",
+     [](InterfaceBinder& b) { b.OnProjectAreaCollapsed(true); },
      [](InterfaceBinder& b)
      {
          b.ProjectAreaButtonClick("files");
          b.ChangeProjectAreaTab("files", true);
          b.ChangeProjectAreaTab(nullptr, false);
      },
-     {"24:1", "31:0", "35:{0,0}", "11:files", "11:"}, "0000 1"},
+     {"24:1", "31:0", "35:{0,0}", "11:files", "11:"},
+     "0000 1"},
 };
 
 class AreaRuleTest : public InterfaceManagerTest, public ::testing::WithParamInterface<SAreaCase>
@@ -396,7 +445,8 @@ const std::vector<SCommandCase> kCommandCases = {
     {"ProjectTreeView", [](InterfaceBinder& b) { return b.ViewOpenFilesTree(); }, {"57:1"}},
     {"UploadOfAnUnknownNodeType", [](InterfaceBinder& b) { return b.UploadClick(1, 2, ENodeType(9)); }, {}},
     {"SaveFromTheMenuWithNoEditor", [](InterfaceBinder& b) { return b.FileMenuSaveFile(); }, {}},
-    {"OpenFilesShownAndRefreshed", [](InterfaceBinder& b) { return b.ShowOpenFilesDialog() && b.RefreshOpenFilesDialog(); },
+    {"OpenFilesShownAndRefreshed",
+     [](InterfaceBinder& b) { return b.ShowOpenFilesDialog() && b.RefreshOpenFilesDialog(); },
      {"62:-1", "21", "23"}},
     {"PreferencesWindowNotShownAnswersNo",
      [](InterfaceBinder& b)

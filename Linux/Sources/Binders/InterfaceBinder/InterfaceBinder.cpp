@@ -576,7 +576,8 @@ bool InterfaceBinder::DiffClick()
 
 bool InterfaceBinder::ProjectContextAddExistingFilesOrFolders(int iInterfaceId, int iProjectId)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.ProjectContextAddExistingFilesOrFolders(iInterfaceId, iProjectId); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.ProjectContextAddExistingFilesOrFolders(iInterfaceId, iProjectId); });
 }
 
 bool InterfaceBinder::ProjectContextSaveAll(int iInterfaceId, int iProjectId)
@@ -626,22 +627,26 @@ bool InterfaceBinder::ProjectContextConfiguration(int iInterfaceId, int iProject
 
 bool InterfaceBinder::FolderContextNewFile(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FolderContextNewFile(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FolderContextNewFile(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderContextNewFolder(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardAnswer(m_pManager, [&](InterfaceManager& m) { return m.FolderContextNewFolder(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardAnswer(m_pManager,
+                         [&](InterfaceManager& m) { return m.FolderContextNewFolder(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderContextDuplicate(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FolderContextDuplicate(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FolderContextDuplicate(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderCopyLinkExistFF(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardAnswer(m_pManager, [&](InterfaceManager& m) { return m.FolderCopyLinkExistFF(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardAnswer(m_pManager,
+                         [&](InterfaceManager& m) { return m.FolderCopyLinkExistFF(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderContextDeleteFolder(int iInterfaceId, int iNodeId)
@@ -651,7 +656,8 @@ bool InterfaceBinder::FolderContextDeleteFolder(int iInterfaceId, int iNodeId)
 
 bool InterfaceBinder::FolderContextRename(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FolderContextRename(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FolderContextRename(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderContextShowInFinder(int iNodeId, ENodeType eType)
@@ -661,17 +667,20 @@ bool InterfaceBinder::FolderContextShowInFinder(int iNodeId, ENodeType eType)
 
 bool InterfaceBinder::FolderContextDeleteReference(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FolderContextDeleteReference(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager, [&](InterfaceManager& m)
+                       { return m.FolderContextDeleteReference(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderContextRepairReference(int iInterfaceId, int iProjectId, int iNodeId)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FolderContextRepairReference(iInterfaceId, iProjectId, iNodeId); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FolderContextRepairReference(iInterfaceId, iProjectId, iNodeId); });
 }
 
 bool InterfaceBinder::FolderContextUpload(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FolderContextUpload(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FolderContextUpload(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FolderContextCancel(int iInterfaceId, int iNodeId, ENodeType eType)
@@ -701,7 +710,8 @@ bool InterfaceBinder::FileContextSaveAs(int iInterfaceId, int iNodeId)
 
 bool InterfaceBinder::FileContextDuplicate(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FileContextDuplicate(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FileContextDuplicate(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FileContextDelete(int iInterfaceId, int iNodeId)
@@ -711,7 +721,8 @@ bool InterfaceBinder::FileContextDelete(int iInterfaceId, int iNodeId)
 
 bool InterfaceBinder::FileContextRename(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FileContextRename(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FileContextRename(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FileContextShowInFinder(int iNodeId, ENodeType eType)
@@ -721,17 +732,20 @@ bool InterfaceBinder::FileContextShowInFinder(int iNodeId, ENodeType eType)
 
 bool InterfaceBinder::FileContextDeleteReference(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FileContextDeleteReference(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager, [&](InterfaceManager& m)
+                       { return m.FileContextDeleteReference(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FileContextRepairReference(int iInterfaceId, int iProjectId, int iNodeId)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FileContextRepairReference(iInterfaceId, iProjectId, iNodeId); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FileContextRepairReference(iInterfaceId, iProjectId, iNodeId); });
 }
 
 bool InterfaceBinder::FileContextUpload(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.FileContextUpload(iInterfaceId, iProjectId, iNodeId, eType); });
+    return ForwardTrue(m_pManager,
+                       [&](InterfaceManager& m) { return m.FileContextUpload(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceBinder::FileContextCancel(int iInterfaceId, int iNodeId, ENodeType eType)

@@ -228,13 +228,13 @@ bool InterfaceManager::GetActiveInterfaceID(int& iInterfaceId)
 }
 
 // The six flag queries: false while not initialised, else the field.
-#define LW_FLAG_QUERY(Name, Field)                                                                                     \
-    bool InterfaceManager::Name(bool& bAnswer)                                                                         \
-    {                                                                                                                  \
-        if (!m_bInitialized)                                                                                           \
-            return false;                                                                                              \
-        bAnswer = Field;                                                                                               \
-        return true;                                                                                                   \
+#define LW_FLAG_QUERY(Name, Field)                                                                                               \
+    bool InterfaceManager::Name(bool& bAnswer)                                                                                   \
+    {                                                                                                                            \
+        if (!m_bInitialized)                                                                                                     \
+            return false;                                                                                                        \
+        bAnswer = Field;                                                                                                         \
+        return true;                                                                                                             \
     }
 LW_FLAG_QUERY(IsProjectAreaCollapsed, m_bProjectAreaCollapsed)
 LW_FLAG_QUERY(IsPreviewAreaCollapsed, m_bPreviewAreaCollapsed)

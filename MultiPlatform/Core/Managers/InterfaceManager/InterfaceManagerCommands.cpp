@@ -279,10 +279,10 @@ bool InterfaceManager::ServerManagement()
 
 // File menu.
 
-#define LW_ACTIVE_PROJECT_COMMAND(Name, Operation)                                                                     \
-    bool InterfaceManager::Name()                                                                                      \
-    {                                                                                                                  \
-        return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.Operation(m_iActiveInterfaceId); }); \
+#define LW_ACTIVE_PROJECT_COMMAND(Name, Operation)                                                                               \
+    bool InterfaceManager::Name()                                                                                                \
+    {                                                                                                                            \
+        return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.Operation(m_iActiveInterfaceId); });       \
     }
 LW_ACTIVE_PROJECT_COMMAND(FileMenuNewFile, OnNewFile)
 LW_ACTIVE_PROJECT_COMMAND(FileMenuQuickFile, OnQuickFile)
@@ -377,10 +377,10 @@ bool InterfaceManager::PasteClick()
     return EditPreviewOrEditor(m_bInitialized, &WebRenderBinder::Paste, &EditorBinder::Paste);
 }
 
-#define LW_EDITOR_COMMAND(Name, Operation)                                                                             \
-    bool InterfaceManager::Name()                                                                                      \
-    {                                                                                                                  \
-        return Tell<EditorBinder>(m_bInitialized, [](EditorBinder& b) { return b.Operation; });                        \
+#define LW_EDITOR_COMMAND(Name, Operation)                                                                                       \
+    bool InterfaceManager::Name()                                                                                                \
+    {                                                                                                                            \
+        return Tell<EditorBinder>(m_bInitialized, [](EditorBinder& b) { return b.Operation; });                                  \
     }
 LW_EDITOR_COMMAND(EditDeleteClick, Delete())
 LW_EDITOR_COMMAND(SelectAllClick, SelectAll())
@@ -393,10 +393,10 @@ LW_EDITOR_COMMAND(FindPreviousClick, FindLastText(false))
 LW_EDITOR_COMMAND(JumpToSelectionClick, ScrollCaret())
 #undef LW_EDITOR_COMMAND
 
-#define LW_REFERENCE_COMMAND(Name, Operation)                                                                          \
-    bool InterfaceManager::Name()                                                                                      \
-    {                                                                                                                  \
-        return Tell<ReferenceBinder>(m_bInitialized, [](ReferenceBinder& b) { return b.Operation(); });                \
+#define LW_REFERENCE_COMMAND(Name, Operation)                                                                                    \
+    bool InterfaceManager::Name()                                                                                                \
+    {                                                                                                                            \
+        return Tell<ReferenceBinder>(m_bInitialized, [](ReferenceBinder& b) { return b.Operation(); });                          \
     }
 LW_REFERENCE_COMMAND(ToggleBookmarkClick, ToggleBookmarkClick)
 LW_REFERENCE_COMMAND(NextBookmarkClick, NextGenBookmark)
@@ -642,10 +642,10 @@ bool InterfaceManager::IsLwSymbolicLinkCreated(bool& bCreated)
 
 // Queries for menu validation and for other parts.
 
-#define LW_EDITOR_QUERY(Name)                                                                                          \
-    bool InterfaceManager::Name(bool& bCan)                                                                            \
-    {                                                                                                                  \
-        return Tell<EditorBinder>(m_bInitialized, [&](EditorBinder& b) { return b.Name(bCan); });                      \
+#define LW_EDITOR_QUERY(Name)                                                                                                    \
+    bool InterfaceManager::Name(bool& bCan)                                                                                      \
+    {                                                                                                                            \
+        return Tell<EditorBinder>(m_bInitialized, [&](EditorBinder& b) { return b.Name(bCan); });                                \
     }
 LW_EDITOR_QUERY(CanCopy)
 LW_EDITOR_QUERY(CanUndo)

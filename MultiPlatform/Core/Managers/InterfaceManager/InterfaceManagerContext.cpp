@@ -12,7 +12,8 @@ using InterfaceManagerBinders::Tell;
 
 bool InterfaceManager::ProjectContextAddExistingFilesOrFolders(int iInterfaceId, int iProjectId)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnProjectAddExistingFilesOrFolders(iInterfaceId, iProjectId); });
+    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b)
+                                 { return b.OnProjectAddExistingFilesOrFolders(iInterfaceId, iProjectId); });
 }
 
 bool InterfaceManager::ProjectContextSaveAll(int iInterfaceId, int iProjectId)
@@ -22,7 +23,8 @@ bool InterfaceManager::ProjectContextSaveAll(int iInterfaceId, int iProjectId)
 
 bool InterfaceManager::ProjectContextSaveAsTemplate(int iInterfaceId, int iProjectId)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnProjectSaveAsTemplate(iInterfaceId, iProjectId); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnProjectSaveAsTemplate(iInterfaceId, iProjectId); });
 }
 
 bool InterfaceManager::ProjectContextDelete(int iInterfaceId, int iProjectId)
@@ -52,32 +54,38 @@ bool InterfaceManager::ProjectContextCancel(int, int iProjectId)
 
 bool InterfaceManager::ProjectContextShowInBrowser(int iProjectId)
 {
-    return Tell<RemoteBinder>(m_bInitialized, [&](RemoteBinder& b) { return b.ShowInBrowser(iProjectId, iProjectId, ENT_Project); });
+    return Tell<RemoteBinder>(m_bInitialized,
+                              [&](RemoteBinder& b) { return b.ShowInBrowser(iProjectId, iProjectId, ENT_Project); });
 }
 
 bool InterfaceManager::ProjectContextConfiguration(int iInterfaceId, int iProjectId)
 {
-    return Tell<RemoteBinder>(m_bInitialized, [&](RemoteBinder& b) { return b.OnProjectServerConfiguration(iInterfaceId, iProjectId); });
+    return Tell<RemoteBinder>(m_bInitialized,
+                              [&](RemoteBinder& b) { return b.OnProjectServerConfiguration(iInterfaceId, iProjectId); });
 }
 
 bool InterfaceManager::FolderContextNewFile(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnFolderNewFile(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnFolderNewFile(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderContextNewFolder(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnNewFolder(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnNewFolder(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderContextDuplicate(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnDuplicateFolder(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnDuplicateFolder(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderCopyLinkExistFF(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnCopyLinkExistFF(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnCopyLinkExistFF(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderContextDeleteFolder(int iInterfaceId, int iNodeId)
@@ -87,7 +95,8 @@ bool InterfaceManager::FolderContextDeleteFolder(int iInterfaceId, int iNodeId)
 
 bool InterfaceManager::FolderContextRename(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnFolderRename(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnFolderRename(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderContextShowInFinder(int iNodeId, ENodeType eType)
@@ -97,17 +106,20 @@ bool InterfaceManager::FolderContextShowInFinder(int iNodeId, ENodeType eType)
 
 bool InterfaceManager::FolderContextDeleteReference(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnDeleteFolderReference(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b)
+                                 { return b.OnDeleteFolderReference(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderContextRepairReference(int iInterfaceId, int iProjectId, int iNodeId)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnRepairFolderRef(iInterfaceId, iProjectId, iNodeId); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnRepairFolderRef(iInterfaceId, iProjectId, iNodeId); });
 }
 
 bool InterfaceManager::FolderContextUpload(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Tell<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnUploadFolder(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Tell<ProjectBinder>(m_bInitialized,
+                               [&](ProjectBinder& b) { return b.OnUploadFolder(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FolderContextCancel(int, int iNodeId, ENodeType eType)
@@ -137,7 +149,8 @@ bool InterfaceManager::FileContextSaveAs(int iInterfaceId, int iNodeId)
 
 bool InterfaceManager::FileContextDuplicate(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnDuplicateFile(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnDuplicateFile(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FileContextDelete(int iInterfaceId, int iNodeId)
@@ -147,7 +160,8 @@ bool InterfaceManager::FileContextDelete(int iInterfaceId, int iNodeId)
 
 bool InterfaceManager::FileContextRename(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnFileRename(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnFileRename(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FileContextShowInFinder(int iNodeId, ENodeType eType)
@@ -157,17 +171,20 @@ bool InterfaceManager::FileContextShowInFinder(int iNodeId, ENodeType eType)
 
 bool InterfaceManager::FileContextDeleteReference(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnDeleteFileReference(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b)
+                                 { return b.OnDeleteFileReference(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FileContextRepairReference(int iInterfaceId, int iProjectId, int iNodeId)
 {
-    return Answer<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnRepairFileRef(iInterfaceId, iProjectId, iNodeId); });
+    return Answer<ProjectBinder>(m_bInitialized,
+                                 [&](ProjectBinder& b) { return b.OnRepairFileRef(iInterfaceId, iProjectId, iNodeId); });
 }
 
 bool InterfaceManager::FileContextUpload(int iInterfaceId, int iProjectId, int iNodeId, ENodeType eType)
 {
-    return Tell<ProjectBinder>(m_bInitialized, [&](ProjectBinder& b) { return b.OnUploadFile(iInterfaceId, iProjectId, iNodeId, eType); });
+    return Tell<ProjectBinder>(m_bInitialized,
+                               [&](ProjectBinder& b) { return b.OnUploadFile(iInterfaceId, iProjectId, iNodeId, eType); });
 }
 
 bool InterfaceManager::FileContextCancel(int, int iNodeId, ENodeType eType)
