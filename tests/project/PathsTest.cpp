@@ -146,9 +146,17 @@ TEST_F(PathsTest, ListFormsKeepOneEntryPerInput)
 TEST_F(PathsTest, RoundTripOverManyPaths)
 {
     const std::vector<std::string> vBases = {"/Users/ann/Site/Site.lwproj", "/a/b.lwproj", "/only.lwproj", "/w/x/y/z/"};
-    const std::vector<std::string> vPaths = {
-        "/Users/ann/Site/index.html", "/Users/ann/Site/a/b/c/", "/Users/x.txt", "/a/b/c/d/e.f", "/a/", "/é/ü/ß.html",
-        "/a b/c d/e f.txt",           "/w/x/y/z/",             "/w/x/q/",      "/w/",          "/z.txt"};
+    const std::vector<std::string> vPaths = {"/Users/ann/Site/index.html",
+                                             "/Users/ann/Site/a/b/c/",
+                                             "/Users/x.txt",
+                                             "/a/b/c/d/e.f",
+                                             "/a/",
+                                             "/é/ü/ß.html",
+                                             "/a b/c d/e f.txt",
+                                             "/w/x/y/z/",
+                                             "/w/x/q/",
+                                             "/w/",
+                                             "/z.txt"};
     for (const std::string& sBase : vBases)
     {
         for (const std::string& sPath : vPaths)
@@ -178,14 +186,9 @@ TEST_F(PathsTest, FolderChainInsideTheProject)
         bool bAnswer;
         const char* pPath;
     } const cases[] = {
-        {iPng, ENT_File, true, "css/images/"},
-        {iImages, ENT_Folder, true, "css/"},
-        {iTop, ENT_File, true, ""},
-        {iRef, ENT_FileReference, true, ""},
-        {iProject, ENT_Project, false, "preset"},
-        {99, ENT_File, false, "preset"},
-        {99, ENT_Folder, false, "preset"},
-        {iPng, ENT_FileLink, false, ""},
+        {iPng, ENT_File, true, "css/images/"}, {iImages, ENT_Folder, true, "css/"},      {iTop, ENT_File, true, ""},
+        {iRef, ENT_FileReference, true, ""},   {iProject, ENT_Project, false, "preset"}, {99, ENT_File, false, "preset"},
+        {99, ENT_Folder, false, "preset"},     {iPng, ENT_FileLink, false, ""},
     };
     for (const SCase& c : cases)
     {
@@ -231,7 +234,7 @@ TEST(CaseInsensitiveCompareTest, UnicodeFoldUnderTheCLocale)
         {"", "a", -1},
         {"\xFF\xFE", "\xFF\xFD", 1}, // two invalid texts
         {"\xFF", "\xFF", 0},
-        {"A\xFF", "a\xFF", -1},      // invalid: byte for byte
+        {"A\xFF", "a\xFF", -1}, // invalid: byte for byte
         {"\xC3", "a", 1},
     };
     for (const SCase& c : cases)

@@ -100,8 +100,8 @@ TEST_F(TreeTest, SiblingsGoByKindThenIdAndWideIdsDoNotCollide)
     m_manager.FindFolder(7000)->sPath = "/w/Site/later/";
     ASSERT_TRUE(m_manager.InsertFolderInProject(m_iProject, m_iProject, ENT_Project, 7000, ENT_Folder));
 
-    std::vector<std::pair<int, ENodeType>> vExpected = {
-        {2, ENT_Folder}, {5000, ENT_Folder}, {7000, ENT_Folder}, {0, ENT_FolderReference}, {0, ENT_File}, {1, ENT_File}};
+    std::vector<std::pair<int, ENodeType>> vExpected = {{2, ENT_Folder},          {5000, ENT_Folder}, {7000, ENT_Folder},
+                                                        {0, ENT_FolderReference}, {0, ENT_File},      {1, ENT_File}};
     EXPECT_EQ(vExpected, Nodes(RootChilds()));
 
     // A second insert of a node that stands changes nothing.
@@ -180,8 +180,8 @@ TEST_F(TreeTest, RecursiveChildsComeInPreOrder)
     int iFileInC = m_build.File(m_iProject, iC, ENT_Folder, "/w/Site/a/c/z.html");
     std::vector<STreeNode> vAll(1);
     ASSERT_TRUE(m_manager.GetNodeChildsRecursive(m_iProject, iA, "a", ENT_Folder, vAll));
-    std::vector<std::pair<int, ENodeType>> vExpected = {{-1, ENT_File},       {iB, ENT_Folder},     {iFileInB, ENT_File},
-                                                        {iC, ENT_Folder},     {iFileInC, ENT_File}, {iFileInA, ENT_File}};
+    std::vector<std::pair<int, ENodeType>> vExpected = {{-1, ENT_File},   {iB, ENT_Folder},     {iFileInB, ENT_File},
+                                                        {iC, ENT_Folder}, {iFileInC, ENT_File}, {iFileInA, ENT_File}};
     EXPECT_EQ(vExpected, Nodes(vAll));
 }
 

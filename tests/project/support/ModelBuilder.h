@@ -15,8 +15,8 @@ public:
     // A project of the window, its tree rooted at (id, name, 0).
     int Project(int iWindowID, const std::string& sName, const std::string& sProjectPath = std::string());
     // A folder node; sPath ends with "/". A link's own path goes in sLinkPath.
-    int Folder(int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
-               ENodeType eType = ENT_Folder, const std::string& sLinkPath = std::string());
+    int Folder(int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath, ENodeType eType = ENT_Folder,
+               const std::string& sLinkPath = std::string());
     // A file node with its shared content.
     int File(int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath, ENodeType eType = ENT_File,
              const std::string& sLinkPath = std::string());

@@ -108,8 +108,8 @@ public:
                                ENodeType eElementType) const;
     bool IsElementWithPahtInParentNode(int iProjectID, int iParentID, ENodeType eParentType, std::string sPath,
                                        ENodeType eType) const;
-    bool IsElementWithPahtInParentNode(int iProjectID, int iParentID, const std::string& sParentName,
-                                       ENodeType eParentType, const std::string& sPath) const;
+    bool IsElementWithPahtInParentNode(int iProjectID, int iParentID, const std::string& sParentName, ENodeType eParentType,
+                                       const std::string& sPath) const;
     bool GetFolderIDsMatchingPath(int iInterfaceID, const std::string& sPath, std::vector<int>& vFolderIDs) const;
     bool FindNode(int iProjectID, const std::string& sPath, int& iNodeID, std::string& sName, ENodeType& eType) const;
 

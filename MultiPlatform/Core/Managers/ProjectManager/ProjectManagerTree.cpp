@@ -66,8 +66,8 @@ bool ProjectManager::InsertProjectInProject(int iProjectID, const std::string& s
     return tree.set_value(tree.root(), TreeNode(iProjectID, sName, ENT_Project));
 }
 
-bool ProjectManager::InsertNodeInProject(int iProjectID, int iParentID, ENodeType eParentType, int iNodeID,
-                                         ENodeType eNodeType, NodeChain* pParents)
+bool ProjectManager::InsertNodeInProject(int iProjectID, int iParentID, ENodeType eParentType, int iNodeID, ENodeType eNodeType,
+                                         NodeChain* pParents)
 {
     SProject* pProject = FindProject(iProjectID);
     bool bFolder = IsFolderKind(eNodeType);
@@ -110,12 +110,10 @@ bool ProjectManager::InsertFileInProjectExt(int iProjectID, int iParentID, ENode
 bool ProjectManager::InsertFolderInProject(int iProjectID, int iParentID, ENodeType eParentType, int iFolderID,
                                            ENodeType eFolderType)
 {
-    return IsFolderKind(eFolderType) &&
-           InsertNodeInProject(iProjectID, iParentID, eParentType, iFolderID, eFolderType, nullptr);
+    return IsFolderKind(eFolderType) && InsertNodeInProject(iProjectID, iParentID, eParentType, iFolderID, eFolderType, nullptr);
 }
 
-bool ProjectManager::InsertFileInProject(int iProjectID, int iParentID, ENodeType eParentType, int iFileID,
-                                         ENodeType eFileType)
+bool ProjectManager::InsertFileInProject(int iProjectID, int iParentID, ENodeType eParentType, int iFileID, ENodeType eFileType)
 {
     return IsFileKind(eFileType) && InsertNodeInProject(iProjectID, iParentID, eParentType, iFileID, eFileType, nullptr);
 }
@@ -232,8 +230,9 @@ bool ProjectManager::GetNodeChildsRecursive(int iProjectID, int iNodeID, const s
 bool ProjectManager::GetListOfParents(int iProjectID, int iNodeID, ENodeType eType, NodeChain& lParents) const
 {
     const SProject* pProject = FindProject(iProjectID);
-    bool bKnown = IsFileKind(eType) ? IsInUseFileID(iNodeID)
-                                    : IsFolderKind(eType) ? IsInUseFolderID(iNodeID) : IsInUseProjectID(iNodeID);
+    bool bKnown = IsFileKind(eType)     ? IsInUseFileID(iNodeID)
+                  : IsFolderKind(eType) ? IsInUseFolderID(iNodeID)
+                                        : IsInUseProjectID(iNodeID);
     if (pProject == nullptr || !bKnown)
         return false;
     lParents.emplace_back(iNodeID, eType);
@@ -332,8 +331,7 @@ bool ProjectManager::GetFolderIDsMatchingPath(int iInterfaceID, const std::strin
     return true;
 }
 
-bool ProjectManager::FindNode(int iProjectID, const std::string& sPath, int& iNodeID, std::string& sName,
-                              ENodeType& eType) const
+bool ProjectManager::FindNode(int iProjectID, const std::string& sPath, int& iNodeID, std::string& sName, ENodeType& eType) const
 {
     if (sPath.empty())
         return false;

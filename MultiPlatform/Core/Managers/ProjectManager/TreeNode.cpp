@@ -2,10 +2,7 @@
 
 TreeNode::TreeNode() : m_iNodeID(0), m_eType(ENT_File) {}
 
-TreeNode::TreeNode(int iNodeID, const std::string& sName, ENodeType eType)
-    : m_iNodeID(iNodeID), m_sName(sName), m_eType(eType)
-{
-}
+TreeNode::TreeNode(int iNodeID, const std::string& sName, ENodeType eType) : m_iNodeID(iNodeID), m_sName(sName), m_eType(eType) {}
 
 void TreeNode::SetNode(int iNodeID, const std::string& sName, ENodeType eType)
 {
