@@ -1,0 +1,24 @@
+#pragma once
+
+#include "STextForm.h"
+
+#include <string>
+
+// Text files as UTF-8 text. Reading recognises the encoding by its
+// byte-order mark, else takes valid UTF-8 as it is, else ISO-8859-1.
+// Writing is atomic (AtomicFile).
+class TextFile
+{
+public:
+    // Only regular files are read, after links are followed; anything else
+    // gives false at once rather than blocking.
+    static bool Read(const std::string& sPath, std::string& sText, STextForm& form, std::string& sError);
+    // The text must be valid UTF-8; it is written in the form's encoding.
+    static bool Write(const std::string& sPath, const std::string& sText, const STextForm& form, std::string& sError);
+
+    static void Decode(const std::string& sBytes, std::string& sText, STextForm& form);
+    static bool Encode(const std::string& sText, const STextForm& form, std::string& sBytes, std::string& sError);
+    static bool IsValidUtf8(const char* pData, size_t nSize);
+
+    static bool ReadBytes(const std::string& sPath, std::string& sBytes, std::string& sError);
+};
