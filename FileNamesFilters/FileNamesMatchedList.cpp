@@ -393,20 +393,6 @@ namespace
 const size_t kLookAhead = 16;
 }
 
-// The names left behind are released walking ahead of the frees, whose
-// bookkeeping sits beside each name's bytes.
-void FileNamesMatchedList::ReleaseNames(std::vector<FileNameEntry>& vNames)
-{
-    const size_t n = vNames.size();
-    for (size_t i = 0; i < n; ++i)
-    {
-        if (i + kLookAhead < n)
-            __builtin_prefetch(vNames[i + kLookAhead].first.data());
-        std::string().swap(vNames[i].first);
-    }
-    vNames.clear();
-}
-
 // Filtering first and ordering the survivors gives the same list as
 // ordering first: the sort is stable and filtering keeps the order.
 bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
@@ -487,7 +473,8 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
                                m_vFlatOffsets.data() + m_vOffsetStart[slot + 1]);
         m_vKept.push_back(std::move(m_vNames[index]));
     }
+    // Kept names were moved and dropped ones let go already.
     m_vNames.swap(m_vKept);
-    ReleaseNames(m_vKept);
+    m_vKept.clear();
     return true;
 }

@@ -35,7 +35,6 @@ private:
     int MatchesDirectlyBeyondAscii(const std::string& sName);
     bool RelatesToTyped(const std::string& sName, size_t uAt, size_t uLength, uint32_t uCode);
     void AppendOffsets(const std::string& sName, bool bCaseSensitive);
-    static void ReleaseNames(std::vector<FileNameEntry>& vNames);
 
     // The typed text taken byte by byte, for names that are not UTF-8.
     std::string m_sBytePattern;
