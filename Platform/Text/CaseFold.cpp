@@ -24,6 +24,11 @@ int Sign(int value)
 }
 } // namespace
 
+std::string CaseFold::Fold(const char* text)
+{
+    return text == nullptr ? std::string() : Folded(text);
+}
+
 int CaseFold::Compare(const char* a, const char* b)
 {
     if (a == nullptr || b == nullptr)

@@ -350,6 +350,16 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
      [](ProjectBinder& b, Outputs& o) { return b.GetFileLastModificationDate(-5, o.lNumber); }},
     {"GetFileName", kManager, [](ProjectBinder& b, Outputs& o) { return b.GetFileName(-5, o.sText); }},
     {"GetFileNameAlt", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileNameAlt(-5, o.sText); }},
+    {"GetAllReferences", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllReferences(-5, o.vTexts); }},
+    {"GetFileID (project)", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileID(-5, std::string(), o.iNumber); }},
+    {"IsFileInProject", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsFileInProject(-5, -5, o.bFlag); }},
+    {"IsFilePathInProject", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.IsFilePathInProject(-5, std::string(), o.bFlag); }},
+    {"GetCurrentFilename", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetCurrentFilename(o.sText); }},
+    {"GetItemName", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetItemName(-5, ENT_File, o.sText); }},
+    {"IsFileInInternalProject", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsFileInInternalProject(-5, o.bFlag); }},
+    {"GetProjectsAmountInInterface", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetProjectsAmountInInterface(-5, o.iNumber); }},
     {"GetMainEditorID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetMainEditorID(-5, o.iNumber); }},
     {"GetEditor2ID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetEditor2ID(-5, o.iNumber); }},
     {"GetColorThemes", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetColorThemes(o.vThemes); }},
@@ -771,7 +781,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 259);
+    RunTable(kProjectBinderRows, 267);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

@@ -76,7 +76,7 @@ const std::vector<SPendingRow> kPendingRows = {
              },
              a, e);
      }},
-    {"ProjectManager::IsFileOpenedInInterface",
+    {"ProjectManager::IsModifiedFile",
      [](bool& a, std::string& e)
      {
          std::unique_ptr<ProjectManager> m(NewProjectManager());
@@ -84,9 +84,9 @@ const std::vector<SPendingRow> kPendingRows = {
              *m,
              [](ProjectManager& pm, bool& u)
              {
-                 int i = 77;
-                 bool r = pm.IsFileOpenedInInterface(-5, -5, i);
-                 u = i == 77;
+                 bool b = true;
+                 bool r = pm.IsModifiedFile(-5, b);
+                 u = b;
                  return r;
              },
              a, e);

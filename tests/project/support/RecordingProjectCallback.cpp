@@ -24,6 +24,12 @@ std::any CopyRecord(int iCode, void* pRecord)
         return CopyOf<RecentFileList>(pRecord);
     case EPM_ImageQuestion:
         return CopyOf<SImageQuestion>(pRecord);
+    case EPM_AddProject:
+        return CopyOf<SAddProject>(pRecord);
+    case EPM_AddFolder:
+        return CopyOf<SAddFolder>(pRecord);
+    case EPM_AddFile:
+        return CopyOf<SAddFile>(pRecord);
     default:
         return std::any();
     }

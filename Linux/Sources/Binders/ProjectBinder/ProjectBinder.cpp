@@ -1148,6 +1148,46 @@ bool ProjectBinder::GetFileNameAlt(int iArg1, std::string& sArg2)
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileNameAlt(iArg1, sArg2); });
 }
 
+bool ProjectBinder::GetAllReferences(int iArg1, std::vector<std::string>& vArg2)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllReferences(iArg1, vArg2); });
+}
+
+bool ProjectBinder::GetFileID(int iArg1, const std::string& sArg2, int& iArg3)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileID(iArg1, sArg2, iArg3); });
+}
+
+bool ProjectBinder::IsFileInProject(int iArg1, int iArg2, bool& bArg3)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInProject(iArg1, iArg2, bArg3); });
+}
+
+bool ProjectBinder::IsFilePathInProject(int iArg1, const std::string& sArg2, bool& bArg3)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFilePathInProject(iArg1, sArg2, bArg3); });
+}
+
+bool ProjectBinder::GetCurrentFilename(std::string& sArg1)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetCurrentFilename(sArg1); });
+}
+
+bool ProjectBinder::GetItemName(int iArg1, ENodeType eArg2, std::string& sArg3)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetItemName(iArg1, eArg2, sArg3); });
+}
+
+bool ProjectBinder::IsFileInInternalProject(int iArg1, bool& bArg2)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInInternalProject(iArg1, bArg2); });
+}
+
+bool ProjectBinder::GetProjectsAmountInInterface(int iArg1, int& iArg2)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectsAmountInInterface(iArg1, iArg2); });
+}
+
 bool ProjectBinder::GetMainEditorID(int iArg1, int& iArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetMainEditorID(iArg1, iArg2); });

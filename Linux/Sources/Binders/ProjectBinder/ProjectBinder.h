@@ -246,6 +246,14 @@ public:
     bool GetFileLastModificationDate(int, long&);
     bool GetFileName(int, std::string&);
     bool GetFileNameAlt(int, std::string&);
+    bool GetAllReferences(int, std::vector<std::string>&);
+    bool GetFileID(int, const std::string&, int&);
+    bool IsFileInProject(int, int, bool&);
+    bool IsFilePathInProject(int, const std::string&, bool&);
+    bool GetCurrentFilename(std::string&);
+    bool GetItemName(int, ENodeType, std::string&);
+    bool IsFileInInternalProject(int, bool&);
+    bool GetProjectsAmountInInterface(int, int&);
     bool GetMainEditorID(int, int&);
     bool GetEditor2ID(int, int&);
     bool GetColorThemes(std::vector<SColorThemeInfo>&);

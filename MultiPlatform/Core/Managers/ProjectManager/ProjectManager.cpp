@@ -33,6 +33,8 @@ bool ProjectManager::Init(PFN_RefreshCallback<EPM_RefreshCode> pfnCallback, void
     m_pUserParam = pUserParam;
     ResetModel();
     ResetPendingRequests();
+    m_pFileSystemHelper = std::make_unique<FileSystemHelper>();
+    m_pFileSystemHelper->Init();
     m_bInitialised = true;
     return true;
 }
@@ -49,6 +51,9 @@ bool ProjectManager::Clear()
 
 void ProjectManager::Done()
 {
+    if (!m_bInitialised)
+        return;
+    m_pFileSystemHelper.reset();
     m_bInitialised = false;
 }
 
@@ -57,6 +62,7 @@ void ProjectManager::ResetModel()
     m_mapFiles.clear();
     m_mapFileContents.clear();
     m_mapPathToFileContent.clear();
+    m_mapFoldedPathToFileContents.clear();
     m_mapFolders.clear();
     m_mapProjects.clear();
     m_mapInterfaces.clear();

@@ -6,6 +6,7 @@
 class ExtraSettings;
 
 #include "ENodeType.h"
+#include "FileSystemHelper.h"
 #include "ProjectNeighbours.h"
 #include "SColorThemeInfo.h"
 #include "SElementInfo.h"
@@ -26,6 +27,10 @@ class ExtraSettings;
 #include <utility>
 #include <vector>
 #include <wx/string.h>
+
+// Identities of the folders from a scan's first level down to the folder
+// being scanned; a folder already on it is not scanned again.
+using FolderChain = std::vector<FileSystemHelper::FileIdentity>;
 
 // -1, 0 or 1 as a sorts before, equal to or after b, letter case ignored.
 int compareUtf8CaseInsensitive(const char* a, const char* b);
@@ -126,6 +131,49 @@ public:
     bool GetAbsolutePaths(std::string sBase, std::vector<std::string> vRelative, std::vector<std::string>& vPaths);
     bool GetAbsolutePaths(std::string sBase, std::string sRelative, std::string& sPath);
     bool GetMainEditorDocument(int iInterfaceId, std::string& sPath, std::string& sText);
+
+    // The disk, through the helper made in Init; null before it.
+    FileSystemHelper* GetFileSystemHelper() { return m_pFileSystemHelper.get(); }
+
+    // Adding items to the model; each is reported to the interface.
+    bool AddProjectInCore(int iInterfaceID, const std::string& sName, const std::string& sLocation, bool bQuickProject,
+                          int& iProjectID);
+    bool AddFolderInCore(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                         const std::string& sLinkPath, ENodeType eType, bool bQuick, bool bReload, int& iFolderID);
+    bool AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
+                                  const std::string& sPath, const std::string& sLinkPath, ENodeType eType, bool bQuick,
+                                  bool bReload, int& iFolderID);
+    // The scan with the chain of the folders above it; the folder itself
+    // is pushed for its children and taken off again.
+    bool AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
+                                  const std::string& sPath, const std::string& sLinkPath, ENodeType eType, bool bQuick,
+                                  bool bReload, int& iFolderID, FolderChain& vChain);
+    bool AddFileInCore(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                       const std::string& sLinkPath, ENodeType eType, bool bQuickFile, bool bReload, int& iFileID);
+    bool SetQuickProjectLocation(int iProjectID, const std::string& sLocation);
+    bool SetQuickFileLocation(int iFileID, const std::string& sLocation);
+
+    // Lookups. Path lookups that give an id match exactly first and only
+    // then without regard to letter case.
+    static bool IsFolderType(ENodeType eType);
+    static bool IsFileType(ENodeType eType);
+    static bool IsReferenceType(ENodeType eType);
+    static bool IsLinkType(ENodeType eType);
+    bool GetItemName(int iNodeID, ENodeType eType, std::string& sPath);
+    // The folder that holds the project file.
+    bool GetProjectMainFolderPath(int iProjectID, std::string& sPath);
+    bool GetCurrentFilename(std::string& sPath);
+    bool GetFileID(int iProjectID, const std::string& sPath, int& iFileID);
+    bool GetFolderID(int iProjectID, const std::string& sPath, int& iFolderID);
+    bool GetProjectsAmountInInterface(int iInterfaceID, int& iCount);
+    bool IsFileInInternalProject(int iFileID, bool& bIn);
+    bool IsFileInProject(int iProjectID, int iFileID, bool& bIn);
+    bool IsFileInProject(int iFileID, int iProjectID);
+    bool IsFileInProject(const std::string& sName, int iProjectID);
+    bool IsFilePathInProject(int iProjectID, const std::string& sPath, bool& bIn);
+    bool IsProjectInInterface(const std::string& sName, int iInterfaceID);
+    bool GetAllReferences(int iProjectID, std::vector<std::string>& vPaths);
+    bool GetAllReferences(int iProjectID, std::vector<STreeNode>& vNodes);
 
     // Operations its binder forwards.
     bool OnQuickNewProject(int);
@@ -401,6 +449,16 @@ private:
                              NodeChain* pParents);
     bool RemoveNodeInProject(int iProjectID, int iNodeID, ENodeType eNodeType);
 
+    bool PathExists(const std::string& sPath) const;
+    void IndexFoldedPath(const std::string& sPath, int iFileContentID);
+    void UnindexFoldedPath(const std::string& sPath, int iFileContentID);
+    // Moves a content to a new path with its index entries and its nodes;
+    // false when another content has that path.
+    bool RenameFileContent(int iFileContentID, const std::string& sNewPath);
+    const std::string& ContentPath(const SFile& file) const;
+    const SFile* FindReadyFile(int iFileID) const;
+    int LowestFileOfContents(const std::vector<int>& vContentIDs) const;
+
     static std::string RelativePath(const std::string& sBase, const std::string& sPath);
     static std::string AbsolutePath(const std::string& sBase, const std::string& sRelative);
 
@@ -409,10 +467,13 @@ private:
     PFN_RefreshCallback<EPM_RefreshCode> m_pCallback;
     void* m_pUserParam;
     std::unique_ptr<ProjectNeighbours> m_pNeighbours;
+    std::unique_ptr<FileSystemHelper> m_pFileSystemHelper;
 
     std::map<int, SFile> m_mapFiles;
     std::map<int, SFileContent> m_mapFileContents;
     std::map<std::string, int> m_mapPathToFileContent;
+    // The case-folded content paths, for the lookups that ignore case.
+    std::multimap<std::string, int> m_mapFoldedPathToFileContents;
     std::map<int, SFolder> m_mapFolders;
     std::map<int, SProject> m_mapProjects;
     std::map<int, SInterface> m_mapInterfaces;

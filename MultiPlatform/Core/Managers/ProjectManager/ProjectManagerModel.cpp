@@ -119,6 +119,7 @@ bool ProjectManager::ManageAddFileContentID(int iFileID, const std::string& sPat
     {
         AddFileContentInfo(iFileContentID);
         m_mapPathToFileContent.emplace(sPath, iFileContentID);
+        IndexFoldedPath(sPath, iFileContentID);
         // Filled here too so that the record and the path index agree from
         // the start; the caller completes the rest.
         SFileContent& content = m_mapFileContents.find(iFileContentID)->second;
@@ -147,6 +148,7 @@ bool ProjectManager::ManageDelFileContentID(int iFileID, const std::string& sPat
     if (content.iRefCount <= 0)
     {
         m_mapPathToFileContent.erase(sPath);
+        UnindexFoldedPath(sPath, iFileContentID);
         m_mapFileContents.erase(found);
     }
     return true;

@@ -933,37 +933,7 @@ bool ProjectManager::OnCurTextModified(int)
     return NotAvailableYet();
 }
 
-bool ProjectManager::GetProjectName(int, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetProjectID(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::IsFileLink(int, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::IsFileReference(int, bool&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::IsModifiedFile(int, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::IsFileInFileSystem(const std::string&, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::IsFileOpenedInInterface(int, int, int&)
 {
     return NotAvailableYet();
 }
@@ -993,27 +963,7 @@ bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>&, bool)
     return NotAvailableYet();
 }
 
-bool ProjectManager::IsthereElementsInProjectTree(int, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetInternalProjectID(int, int&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::GetShowedCssFile(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileID(const std::string&, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetNodeID(const std::string&, int&)
 {
     return NotAvailableYet();
 }
@@ -1054,16 +1004,6 @@ bool ProjectManager::GetFileSystemLastSave(int, long&)
 }
 
 bool ProjectManager::GetFileLastModificationDate(int, long&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileName(int, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileNameAlt(int, std::string&)
 {
     return NotAvailableYet();
 }

@@ -1,5 +1,6 @@
 #include "ProjectNeighbours.h"
 
+#include "EditorBinder.h"
 #include "InterfaceBinder.h"
 #include "RemoteBinder.h"
 #include "SettingsBinder.h"
@@ -18,4 +19,9 @@ bool ProjectNeighbours::ChangeInitialPaneArrangement(int iMask)
 bool ProjectNeighbours::AddProjectRemoteInfo(int iProjectID)
 {
     return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->AddProjectRemoteInfo(iProjectID);
+}
+
+bool ProjectNeighbours::GetActiveEditorFileID(int& iFileID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetActiveEditorFileID(iFileID);
 }

@@ -18,4 +18,7 @@ public:
 
     // Remote manager.
     virtual bool AddProjectRemoteInfo(int iProjectID);
+
+    // Editor manager: the file of the active editor.
+    virtual bool GetActiveEditorFileID(int& iFileID);
 };
