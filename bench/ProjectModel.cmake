@@ -1,0 +1,1 @@
+lw_add_benchmark(project_model LIBS lwcore SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ProjectModelBench.cpp)
