@@ -1,0 +1,71 @@
+#include "Reveal.h"
+
+#include <gio/gio.h>
+
+namespace
+{
+std::string UriOf(const std::string& sPath)
+{
+    GFile* pFile = g_file_new_for_path(sPath.c_str());
+    gchar* pszUri = g_file_get_uri(pFile);
+    std::string sUri = pszUri != nullptr ? pszUri : "";
+    g_free(pszUri);
+    g_object_unref(pFile);
+    return sUri;
+}
+
+void TakeError(GError* pError, std::string& sError)
+{
+    if (pError == nullptr)
+        return;
+    sError = pError->message;
+    g_error_free(pError);
+}
+
+bool ShowItemsOverBus(const std::string& sUri, std::string& sError)
+{
+    GError* pError = nullptr;
+    GDBusConnection* pBus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &pError);
+    if (pBus == nullptr)
+    {
+        TakeError(pError, sError);
+        return false;
+    }
+    const gchar* uris[] = {sUri.c_str(), nullptr};
+    GVariant* pReply = g_dbus_connection_call_sync(
+        pBus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
+        "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &pError);
+    g_object_unref(pBus);
+    if (pReply == nullptr)
+    {
+        TakeError(pError, sError);
+        return false;
+    }
+    g_variant_unref(pReply);
+    return true;
+}
+}
+
+std::string Reveal::FolderToOpen(const std::string& sPath)
+{
+    if (!sPath.empty() && sPath.back() == '/')
+        return sPath;
+    const size_t iSlash = sPath.rfind('/');
+    return iSlash == std::string::npos ? std::string("./") : sPath.substr(0, iSlash + 1);
+}
+
+bool Reveal::ShowItem(const std::string& sPath, std::string& sError)
+{
+    if (sPath.empty())
+    {
+        sError = "no path";
+        return false;
+    }
+    if (ShowItemsOverBus(UriOf(sPath), sError))
+        return true;
+    GError* pError = nullptr;
+    if (g_app_info_launch_default_for_uri(UriOf(FolderToOpen(sPath)).c_str(), nullptr, &pError))
+        return true;
+    TakeError(pError, sError);
+    return false;
+}
