@@ -233,6 +233,15 @@ bool Paths::GetToolPath(const std::string& name, std::string& path)
     return Fail("The program \"" + name + "\" is neither beside this one nor in " + LW_INSTALL_BINDIR + ".");
 }
 
+bool Paths::GetWgetPath(std::string& path)
+{
+    const char* const kWget = "/usr/bin/wget";
+    if (!IsExecutableFile(kWget))
+        return Fail(std::string("The program \"") + kWget + "\" is not installed.");
+    path = kWget;
+    return true;
+}
+
 bool Paths::GetUserDefaultsFile(std::string& file)
 {
     std::string config;

@@ -41,6 +41,8 @@ public:
     // A program shipped with this one ("settings-transfer", "lw", "loomwright"):
     // beside the running executable, else in the install prefix's bin folder.
     static bool GetToolPath(const std::string& name, std::string& path);
+    // The system's wget; false when it is not installed.
+    static bool GetWgetPath(std::string& path);
 
     // The file of user defaults; its folder is created owner-only.
     static bool GetUserDefaultsFile(std::string& file);

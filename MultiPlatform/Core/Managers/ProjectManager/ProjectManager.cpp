@@ -35,6 +35,7 @@ bool ProjectManager::Init(PFN_RefreshCallback<EPM_RefreshCode> pfnCallback, void
     ResetPendingRequests();
     m_pFileSystemHelper = std::make_unique<FileSystemHelper>();
     m_pFileSystemHelper->Init();
+    CheckLibraryLoomwrightStructure();
     m_bInitialised = true;
     return true;
 }
@@ -75,6 +76,7 @@ void ProjectManager::ResetModel()
     m_iPluginProjectCounter = 0;
     m_iQuickProjectCounter = 0;
     m_iQuickFileCounter = 0;
+    m_vBundleColorThemes.clear();
 }
 
 void ProjectManager::ResetPendingRequests()

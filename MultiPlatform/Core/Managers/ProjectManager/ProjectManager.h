@@ -175,6 +175,34 @@ public:
     bool GetAllReferences(int iProjectID, std::vector<std::string>& vPaths);
     bool GetAllReferences(int iProjectID, std::vector<STreeNode>& vNodes);
 
+    // Resource folders: the application's under its resources folder, and
+    // the user's library folders. Folder paths end with "/".
+    bool GetBundleColorThemesFolder(std::string& sFolder);
+    bool GetBundleDailyTipsFolder(std::string& sFolder);
+    bool GetBundleShortCutsFolder(std::string& sFolder);
+    bool GetBundleProjectThumbnailsFolder(std::string& sFolder);
+    bool GetDefaultProjectThumbnailFile(std::string& sPath);
+    bool GetBundleFileTemplatesFolder(std::string& sFolder);
+    bool GetBundleProjectTemplatesFolder(std::string& sFolder);
+    bool GetBundleSampleProjectTemplatesFolder(std::string& sFolder);
+    bool GetBundleExampleFilesFolder(std::string& sFolder);
+    bool GetUserLoomwrightFolder(std::string& sFolder);
+    bool GetUserTemplatesFolder(std::string& sFolder);
+    bool GetUserExampleFilesFolder(std::string& sFolder);
+    bool GetUserFileTemplatesFolder(std::string& sFolder);
+    bool GetUserProjectTemplatesFolder(std::string& sFolder);
+    bool GetUserProjectThumbnailsFolder(std::string& sFolder);
+    bool GetUserLogFolder(std::string& sFolder);
+    bool GetUserCommonFolder(std::string& sFolder);
+    bool CheckLibraryLoomwrightStructure();
+    // The folder's entries but hidden ones, appended in listing order.
+    bool GetFilesInFolder(std::string sFolder, std::vector<std::string>& vNames, bool bFullPaths, bool bKeepExtensions);
+    bool StoreColorThemesInfo(const std::string& sFolder, std::vector<SColorThemeInfo>& vThemes, bool bBundleTheme);
+    bool GetAppVersion(std::string& sVersion, std::string& sBuild);
+    // "X.Y-BUILD": the text before the first "-" and the text after it.
+    static void SplitAppVersion(const std::string& sText, std::string& sVersion, std::string& sBuild);
+    static int BuildNumber(const std::string& sBuild);
+
     // Operations its binder forwards.
     bool OnQuickNewProject(int);
     bool OnNewSampleProject(int);
@@ -491,4 +519,7 @@ private:
     int m_iQuickFileCounter;
 
     bool m_bTrackChanges;
+
+    // The application's colour themes, read on first use after Init or Clear.
+    std::vector<SColorThemeInfo> m_vBundleColorThemes;
 };
