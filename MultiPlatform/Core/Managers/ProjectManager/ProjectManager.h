@@ -20,6 +20,8 @@ class ExtraSettings;
 #include "SSaveFile.h"
 #include "STreeNode.h"
 #include "SUpdateFile.h"
+#include "RecentFile.h"
+#include "RecentProject.h"
 #include <list>
 #include <map>
 #include <memory>
@@ -174,6 +176,44 @@ public:
     bool IsProjectInInterface(const std::string& sName, int iInterfaceID);
     bool GetAllReferences(int iProjectID, std::vector<std::string>& vPaths);
     bool GetAllReferences(int iProjectID, std::vector<STreeNode>& vNodes);
+
+    // Removing items. The in-core forms change the model and report each
+    // node; the disk forms move items to the Trash and leave the model.
+    bool DeleteProjectInCore(int iInterfaceID, int iProjectID);
+    bool DeleteFolderInCore(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType);
+    bool DeleteFolderContentInCore(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType);
+    bool DeleteFileInCore(int iInterfaceID, int iProjectID, int iFileID, ENodeType eType);
+    bool DeleteFileAndRelatedInCore(int iInterfaceID, int iFileID);
+    bool DeleteProjectFromFS(int iProjectID, bool bAllItems);
+    bool DeleteFolderFromFS(int iFolderID);
+    bool DeleteFileFromFS(int iFileID);
+    bool DeleteFolder(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType);
+    bool DeleteFile(int iInterfaceID, int iProjectID, int iFileID, ENodeType eType);
+
+    // Renaming and duplicating, on disk and in the model.
+    bool RenameProjectInCore(int iInterfaceID, int iProjectID, const std::string& sNewName);
+    bool RenameFolderInFS(int iFolderID, const std::string& sNewPath);
+    bool RenameFolderInCore(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType, const std::string& sNewPath,
+                            const std::string& sOldPath);
+    bool RenameFileInFS(int iFileID, const std::string& sNewPath);
+    bool RenameFileInCore(int iInterfaceID, int iFileID, const std::string& sNewPath, const std::string& sOldPath);
+    bool RenameProjectInProjectTree(int iProjectID, const std::string& sOldName, const std::string& sNewName);
+    bool RenameFolderInProjectTree(int iFolderID, ENodeType eType, const std::string& sOldPath, const std::string& sNewPath);
+    bool RenameFileInProjectTree(int iFileID, ENodeType eType, const std::string& sOldPath, const std::string& sNewPath);
+    bool SetNodePath(int iNodeID, ENodeType eType, const std::string& sPath);
+    bool DuplicateFileInFS(std::string& sPath, std::string& sLinkPath, const std::string& sNewName, ENodeType eType);
+    bool DuplicateFolderInFS(std::string& sPath, std::string& sLinkPath, const std::string& sNewName, ENodeType eType);
+
+    // Recent projects and files, the settings records' own lists.
+    bool InitRecentProjects();
+    bool ManageRecentProjects(std::vector<RecentProject>*& pList);
+    bool ManageRecentFiles(std::vector<RecentFile>*& pList);
+    bool InsertRecentProject(int iProjectID);
+    bool InsertRecentFile(int iFileID);
+    bool RemoveRecentProject(const std::string& sProjectPath);
+    bool RemoveRecentFile(const std::string& sPath);
+    bool RenameRecentProject(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName);
+    bool RenameRecentFile(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName);
 
     // Resource folders: the application's under its resources folder, and
     // the user's library folders. Folder paths end with "/".
@@ -462,6 +502,18 @@ private:
 
     // Every code goes out here; with no callback nothing is sent.
     bool SendToInterface(EPM_RefreshCode eCode, void* pRecord);
+
+    // Removal steps shared by the in-core removals.
+    void CloseRemovedFile(int iInterfaceID, int iFileID);
+    bool TakeOutFileNode(int iInterfaceID, int iFileID);
+    bool TakeOutFolderChildren(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType);
+    // Renames one tree node; false when (id, old name, type) is not in it.
+    bool RenameTreeNode(int iProjectID, int iNodeID, ENodeType eType, const std::string& sOldName,
+                        const std::string& sNewName);
+    // Gives every stored path under the old folder path the new prefix;
+    // the nodes whose node path changed, as (type, id).
+    std::vector<std::pair<ENodeType, int>> MovePathsUnder(const std::string& sOldPath, const std::string& sNewPath);
+    void ReportNodePath(ENodeType eType, int iNodeID);
 
     void ResetModel();
     void ResetPendingRequests();

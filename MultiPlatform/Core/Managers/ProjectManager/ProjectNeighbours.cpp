@@ -2,6 +2,7 @@
 
 #include "EditorBinder.h"
 #include "InterfaceBinder.h"
+#include "ReferenceBinder.h"
 #include "RemoteBinder.h"
 #include "SettingsBinder.h"
 
@@ -24,4 +25,19 @@ bool ProjectNeighbours::AddProjectRemoteInfo(int iProjectID)
 bool ProjectNeighbours::GetActiveEditorFileID(int& iFileID)
 {
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetActiveEditorFileID(iFileID);
+}
+
+bool ProjectNeighbours::RemoveFileBookmarks(int iFileID)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->RemoveFileBookmarks(iFileID);
+}
+
+bool ProjectNeighbours::SetBookmarkFilename(int iFileID, const std::string& sPath)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->SetBookmarkFilename(iFileID, sPath);
+}
+
+bool ProjectNeighbours::RefreshOpenFilesDialog()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->RefreshOpenFilesDialog();
 }

@@ -2,6 +2,8 @@
 
 #include "ESM_SettingsType.h"
 
+#include <string>
+
 // Every call the project manager makes to another manager. This default
 // forwards each to that manager's binder singleton; tests put a recorder in
 // its place.
@@ -21,4 +23,9 @@ public:
 
     // Editor manager: the file of the active editor.
     virtual bool GetActiveEditorFileID(int& iFileID);
+
+    // Bookmarks of a file node, and the open-files window.
+    virtual bool RemoveFileBookmarks(int iFileID);
+    virtual bool SetBookmarkFilename(int iFileID, const std::string& sPath);
+    virtual bool RefreshOpenFilesDialog();
 };
