@@ -40,6 +40,7 @@ bool RecordingNeighbours::ChangeInitialPaneArrangement(int iMask)
 bool RecordingNeighbours::AddProjectRemoteInfo(int iProjectID)
 {
     m_vCalls.push_back("AddProjectRemoteInfo " + std::to_string(iProjectID));
+    m_mRemote[iProjectID] = SRemote();
     return true;
 }
 
@@ -52,4 +53,98 @@ std::vector<std::string> RecordingNeighbours::Calls(const std::string& sPrefix) 
             vCalls.push_back(sCall);
     }
     return vCalls;
+}
+
+bool RecordingNeighbours::BringInterfaceUp(int iInterfaceID)
+{
+    m_vCalls.push_back("BringInterfaceUp " + std::to_string(iInterfaceID));
+    return true;
+}
+
+bool RecordingNeighbours::GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath)
+{
+    auto it = m_mRemote.find(iProjectID);
+    if (it == m_mRemote.end())
+        return false;
+    iServerID = it->second.iServerID;
+    sRemotePath = it->second.sRemotePath;
+    return true;
+}
+
+bool RecordingNeighbours::GetProjectRemoteInfoVantryUrl(int iProjectID, std::string& sAddress)
+{
+    auto it = m_mRemote.find(iProjectID);
+    if (it == m_mRemote.end())
+        return false;
+    sAddress = it->second.sAddress;
+    return true;
+}
+
+bool RecordingNeighbours::SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath)
+{
+    m_vCalls.push_back("SetProjectRemoteInfo " + std::to_string(iProjectID) + " " + std::to_string(iServerID) + " " +
+                       sRemotePath);
+    auto it = m_mRemote.find(iProjectID);
+    if (it == m_mRemote.end())
+        return false;
+    it->second.iServerID = iServerID;
+    it->second.sRemotePath = sRemotePath;
+    return true;
+}
+
+bool RecordingNeighbours::SetProjectRemoteInfoVantryUrl(int iProjectID, const std::string& sAddress)
+{
+    m_vCalls.push_back("SetProjectRemoteInfoVantryUrl " + std::to_string(iProjectID) + " " + sAddress);
+    auto it = m_mRemote.find(iProjectID);
+    if (it == m_mRemote.end())
+        return false;
+    it->second.sAddress = sAddress;
+    return true;
+}
+
+bool RecordingNeighbours::GetDirLisForProjectLoad(int iProjectID, const std::string& sRemotePath, int iServerID,
+                                                  long& lTaskID)
+{
+    m_vCalls.push_back("GetDirLisForProjectLoad " + std::to_string(iProjectID) + " " + sRemotePath + " " +
+                       std::to_string(iServerID));
+    lTaskID = 1;
+    return true;
+}
+
+bool RecordingNeighbours::GetEditor1FileID(int iInterfaceID, int& iFileID)
+{
+    auto it = m_mEditor1File.find(iInterfaceID);
+    iFileID = it != m_mEditor1File.end() ? it->second : -1;
+    return true;
+}
+
+bool RecordingNeighbours::GetEditor2FileID(int iInterfaceID, int& iFileID)
+{
+    auto it = m_mEditor2File.find(iInterfaceID);
+    iFileID = it != m_mEditor2File.end() ? it->second : -1;
+    return true;
+}
+
+bool RecordingNeighbours::GetFirstVisibleLine(int iEditorID, long& lLine)
+{
+    auto it = m_mEditorView.find(iEditorID);
+    if (it == m_mEditorView.end())
+        return false;
+    lLine = it->second.first;
+    return true;
+}
+
+bool RecordingNeighbours::GetCaretPosition(int iEditorID, long& lPosition)
+{
+    auto it = m_mEditorView.find(iEditorID);
+    if (it == m_mEditorView.end())
+        return false;
+    lPosition = it->second.second;
+    return true;
+}
+
+bool RecordingNeighbours::RevealItem(const std::string& sPath)
+{
+    m_vCalls.push_back("RevealItem " + sPath);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "ProjectNeighbours.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,30 @@ public:
     bool GetSettingsInfo(ESM_SettingsType eType, void*& pRecord) override;
     bool ChangeInitialPaneArrangement(int iMask) override;
     bool AddProjectRemoteInfo(int iProjectID) override;
+    bool BringInterfaceUp(int iInterfaceID) override;
+    bool GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath) override;
+    bool GetProjectRemoteInfoVantryUrl(int iProjectID, std::string& sAddress) override;
+    bool SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath) override;
+    bool SetProjectRemoteInfoVantryUrl(int iProjectID, const std::string& sAddress) override;
+    bool GetDirLisForProjectLoad(int iProjectID, const std::string& sRemotePath, int iServerID, long& lTaskID) override;
+    bool GetEditor1FileID(int iInterfaceID, int& iFileID) override;
+    bool GetEditor2FileID(int iInterfaceID, int& iFileID) override;
+    bool GetFirstVisibleLine(int iEditorID, long& lLine) override;
+    bool GetCaretPosition(int iEditorID, long& lPosition) override;
+    bool RevealItem(const std::string& sPath) override;
+
+    // The remote manager's per-project record, as AddProjectRemoteInfo makes it.
+    struct SRemote
+    {
+        int iServerID = -1;
+        std::string sRemotePath;
+        std::string sAddress;
+    };
+    std::map<int, SRemote> m_mRemote;
+    // What the editors show: file per window, and line and caret per editor.
+    std::map<int, int> m_mEditor1File;
+    std::map<int, int> m_mEditor2File;
+    std::map<int, std::pair<long, long>> m_mEditorView;
 
     // The settings manager, started on first use; null when it fails.
     SettingsManager* Settings();

@@ -30,6 +30,12 @@ std::any CopyRecord(int iCode, void* pRecord)
         return CopyOf<SAddFolder>(pRecord);
     case EPM_AddFile:
         return CopyOf<SAddFile>(pRecord);
+    case EPM_ShowGenericAlert:
+    case EPM_ShowProjectLoadFail:
+    case EPM_ShowProjectIsCurrentlyInInterfaceLP:
+        return CopyOf<SShowPlainAlert>(pRecord);
+    case EPM_ChangeItemValidState:
+        return CopyOf<SChangeItemValidState>(pRecord);
     default:
         return std::any();
     }

@@ -4,6 +4,7 @@
 #include "ManagerCallbacks.h"
 
 class ExtraSettings;
+class TiXmlElement;
 
 #include "ENodeType.h"
 #include "FileSystemHelper.h"
@@ -154,6 +155,18 @@ public:
                        const std::string& sLinkPath, ENodeType eType, bool bQuickFile, bool bReload, int& iFileID);
     bool SetQuickProjectLocation(int iProjectID, const std::string& sLocation);
     bool SetQuickFileLocation(int iFileID, const std::string& sLocation);
+
+    // The project file. Saving writes atomically and reports a failed write.
+    bool SaveProjectFile(int iProjectID);
+    bool LoadProjectFile(int iInterfaceID, const std::string& sPath);
+    bool SaveProjectTreeFirstLevel(TiXmlElement* pSection, int iProjectID, const std::string& sProjectFilePath);
+    bool SaveProjectShowedFiles(TiXmlElement* pSection, int iProjectID, const std::string& sProjectFilePath);
+    bool LoadProjectTreeFirstLevel(const TiXmlElement* pSection, int iInterfaceID, int iProjectID,
+                                   const std::string& sProjectFilePath);
+    bool LoadProjectShowedFiles(const TiXmlElement* pSection, int iInterfaceID, int iProjectID,
+                                const std::string& sProjectFilePath);
+    bool SetFileValidField(int iInterfaceID, int iFileID, bool bValid);
+    bool SetFolderValidField(int iInterfaceID, int iFolderID, bool bValid);
 
     // Lookups. Path lookups that give an id match exactly first and only
     // then without regard to letter case.
@@ -502,6 +515,15 @@ private:
 
     // Every code goes out here; with no callback nothing is sent.
     bool SendToInterface(EPM_RefreshCode eCode, void* pRecord);
+    // A file that could not be written: alert 11 with the format's two %s
+    // filled with the path and the reason.
+    bool SendWriteFailureAlert(const wchar_t* pszFormat, const std::string& sPath, const std::string& sReason);
+    static std::string Translated(const wchar_t* pszText);
+    static std::string FillIn(std::string sFormat, const std::vector<std::string>& vValues);
+    bool IsHostedServiceServer(int iServerID);
+    // A path read from a project file, made absolute; empty when it is not
+    // in a written form or leaves the disk's folders.
+    std::string ReadProjectFilePath(const std::string& sBase, const std::string& sRelative);
 
     // Removal steps shared by the in-core removals.
     void CloseRemovedFile(int iInterfaceID, int iFileID);

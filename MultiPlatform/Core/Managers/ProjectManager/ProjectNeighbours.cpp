@@ -5,6 +5,7 @@
 #include "ReferenceBinder.h"
 #include "RemoteBinder.h"
 #include "SettingsBinder.h"
+#include "Reveal/Reveal.h"
 
 bool ProjectNeighbours::GetSettingsInfo(ESM_SettingsType eType, void*& pRecord)
 {
@@ -40,4 +41,62 @@ bool ProjectNeighbours::SetBookmarkFilename(int iFileID, const std::string& sPat
 bool ProjectNeighbours::RefreshOpenFilesDialog()
 {
     return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->RefreshOpenFilesDialog();
+}
+
+bool ProjectNeighbours::BringInterfaceUp(int iInterfaceID)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->BringInterfaceUp(iInterfaceID);
+}
+
+bool ProjectNeighbours::GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->GetProjectRemoteInfo(iProjectID, iServerID, sRemotePath);
+}
+
+bool ProjectNeighbours::GetProjectRemoteInfoVantryUrl(int iProjectID, std::string& sAddress)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->GetProjectRemoteInfoVantryUrl(iProjectID, sAddress);
+}
+
+bool ProjectNeighbours::SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->SetProjectRemoteInfo(iProjectID, iServerID, sRemotePath);
+}
+
+bool ProjectNeighbours::SetProjectRemoteInfoVantryUrl(int iProjectID, const std::string& sAddress)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->SetProjectRemoteInfoVantryUrl(iProjectID, sAddress);
+}
+
+bool ProjectNeighbours::GetDirLisForProjectLoad(int iProjectID, const std::string& sRemotePath, int iServerID,
+                                                long& lTaskID)
+{
+    return RemoteBinder::HasInstance() &&
+           RemoteBinder::GetThis()->GetDirLisForProjectLoad(iProjectID, sRemotePath, iServerID, lTaskID);
+}
+
+bool ProjectNeighbours::GetEditor1FileID(int iInterfaceID, int& iFileID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetEditor1FileID(iInterfaceID, iFileID);
+}
+
+bool ProjectNeighbours::GetEditor2FileID(int iInterfaceID, int& iFileID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetEditor2FileID(iInterfaceID, iFileID);
+}
+
+bool ProjectNeighbours::GetFirstVisibleLine(int iEditorID, long& lLine)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetFirstVisibleLine(iEditorID, lLine);
+}
+
+bool ProjectNeighbours::GetCaretPosition(int iEditorID, long& lPosition)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetCaretPosition(iEditorID, lPosition);
+}
+
+bool ProjectNeighbours::RevealItem(const std::string& sPath)
+{
+    std::string sError;
+    return Reveal::ShowItem(sPath, sError);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <string>
+
 // Every call the project manager makes to another manager. This default
 // forwards each to that manager's binder singleton; tests put a recorder in
 // its place.
@@ -23,6 +25,20 @@ public:
 
     // Editor manager: the file of the active editor.
     virtual bool GetActiveEditorFileID(int& iFileID);
+
+    // Project files: the window brought up, publishing records, editor views.
+    virtual bool BringInterfaceUp(int iInterfaceID);
+    virtual bool GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath);
+    virtual bool GetProjectRemoteInfoVantryUrl(int iProjectID, std::string& sAddress);
+    virtual bool SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath);
+    virtual bool SetProjectRemoteInfoVantryUrl(int iProjectID, const std::string& sAddress);
+    virtual bool GetDirLisForProjectLoad(int iProjectID, const std::string& sRemotePath, int iServerID, long& lTaskID);
+    virtual bool GetEditor1FileID(int iInterfaceID, int& iFileID);
+    virtual bool GetEditor2FileID(int iInterfaceID, int& iFileID);
+    virtual bool GetFirstVisibleLine(int iEditorID, long& lLine);
+    virtual bool GetCaretPosition(int iEditorID, long& lPosition);
+    // The desktop's file manager.
+    virtual bool RevealItem(const std::string& sPath);
 
     // Bookmarks of a file node, and the open-files window.
     virtual bool RemoveFileBookmarks(int iFileID);
