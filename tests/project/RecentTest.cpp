@@ -164,3 +164,19 @@ TEST_F(RecentTest, PruningDropsMissingPathsAndSendsTheShortList)
     ASSERT_TRUE(m_manager.ManageRecentFiles(pFiles));
     EXPECT_EQ(std::vector<std::string>{"3 page.html " + sPage}, m_log.Lines());
 }
+
+TEST_F(RecentTest, StartUpSendsItsFirstCodesWithPrunedLists)
+{
+    Clear();
+    std::string sKept = m_env.WriteFile("Kept/Kept.lwproj", "<x/>");
+    m_manager.InsertRecentProject(Project("Gone", m_env.Root() + "Gone/Gone.lwproj"));
+    m_manager.InsertRecentProject(Project("Kept", sKept));
+    m_log.Reset();
+    ASSERT_TRUE(m_manager.CreateFirstInterface());
+    std::vector<std::string> vLines = m_log.Lines();
+    ASSERT_EQ(4u, vLines.size());
+    EXPECT_EQ("1", vLines[0]);
+    EXPECT_EQ("2 Kept " + sKept, vLines[1]);
+    EXPECT_EQ("3", vLines[2].substr(0, 1));
+    EXPECT_EQ("0", vLines[3]);
+}

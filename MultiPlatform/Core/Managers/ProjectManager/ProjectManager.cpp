@@ -107,19 +107,22 @@ bool ProjectManager::CreateFirstInterface()
 {
     SendToInterface(EPM_InitRecentProjects, nullptr);
 
-    // Lists stand in for records the settings could not give.
+    // The lists pruned of paths that have gone; empty lists stand in for
+    // records the settings could not give.
     RecentProjectList vNoProjects;
     RecentFileList vNoFiles;
-    RecentProjects* pRecentProjects = GetSettingsRecord<RecentProjects>(ESM_RecentProjects);
-    RecentProjectList* pProjects = pRecentProjects ? pRecentProjects->GetRecentProjects() : nullptr;
-    if (pProjects == nullptr)
+    RecentProjectList* pProjects = nullptr;
+    if (!ManageRecentProjects(pProjects))
+    {
         pProjects = &vNoProjects;
-    SendToInterface(EPM_SetRecentProjects, pProjects);
-    RecentFiles* pRecentFiles = GetSettingsRecord<RecentFiles>(ESM_RecentFiles);
-    RecentFileList* pFiles = pRecentFiles ? pRecentFiles->GetRecentFiles() : nullptr;
-    if (pFiles == nullptr)
+        SendToInterface(EPM_SetRecentProjects, pProjects);
+    }
+    RecentFileList* pFiles = nullptr;
+    if (!ManageRecentFiles(pFiles))
+    {
         pFiles = &vNoFiles;
-    SendToInterface(EPM_SetRecentFiles, pFiles);
+        SendToInterface(EPM_SetRecentFiles, pFiles);
+    }
 
     SFirstInterfaceInfo info;
     ExtraSettings* pSettings = GetProgramSettings();

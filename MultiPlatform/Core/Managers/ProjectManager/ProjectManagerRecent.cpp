@@ -6,6 +6,12 @@
 namespace
 {
 const size_t kRecentLimit = 10;
+
+template <class TRecord> TRecord* RecordOf(ProjectNeighbours& neighbours, ESM_SettingsType eType)
+{
+    void* pRecord = nullptr;
+    return neighbours.GetSettingsInfo(eType, pRecord) ? static_cast<TRecord*>(pRecord) : nullptr;
+}
 } // namespace
 
 bool ProjectManager::InitRecentProjects()
@@ -16,7 +22,7 @@ bool ProjectManager::InitRecentProjects()
 
 bool ProjectManager::ManageRecentProjects(std::vector<RecentProject>*& pList)
 {
-    RecentProjects* pRecord = GetSettingsRecord<RecentProjects>(ESM_RecentProjects);
+    RecentProjects* pRecord = RecordOf<RecentProjects>(*m_pNeighbours, ESM_RecentProjects);
     pList = pRecord ? pRecord->GetRecentProjects() : nullptr;
     if (pList == nullptr)
         return false;
@@ -33,7 +39,7 @@ bool ProjectManager::ManageRecentProjects(std::vector<RecentProject>*& pList)
 
 bool ProjectManager::ManageRecentFiles(std::vector<RecentFile>*& pList)
 {
-    RecentFiles* pRecord = GetSettingsRecord<RecentFiles>(ESM_RecentFiles);
+    RecentFiles* pRecord = RecordOf<RecentFiles>(*m_pNeighbours, ESM_RecentFiles);
     pList = pRecord ? pRecord->GetRecentFiles() : nullptr;
     if (pList == nullptr)
         return false;
@@ -50,7 +56,7 @@ bool ProjectManager::ManageRecentFiles(std::vector<RecentFile>*& pList)
 bool ProjectManager::InsertRecentProject(int iProjectID)
 {
     const SProject* pProject = FindProject(iProjectID);
-    RecentProjects* pRecord = GetSettingsRecord<RecentProjects>(ESM_RecentProjects);
+    RecentProjects* pRecord = RecordOf<RecentProjects>(*m_pNeighbours, ESM_RecentProjects);
     RecentProjectList* pList = pRecord ? pRecord->GetRecentProjects() : nullptr;
     if (pProject == nullptr || pProject->bQuickProject || pList == nullptr)
         return false;
@@ -79,7 +85,7 @@ bool ProjectManager::InsertRecentProject(int iProjectID)
 bool ProjectManager::InsertRecentFile(int iFileID)
 {
     const SFile* pFile = FindFile(iFileID);
-    RecentFiles* pRecord = GetSettingsRecord<RecentFiles>(ESM_RecentFiles);
+    RecentFiles* pRecord = RecordOf<RecentFiles>(*m_pNeighbours, ESM_RecentFiles);
     RecentFileList* pList = pRecord ? pRecord->GetRecentFiles() : nullptr;
     std::string sPath, sName;
     if (pFile == nullptr || pFile->bQuickFile || pList == nullptr || !GetNodeName(iFileID, pFile->nodeType, sPath, sName))
@@ -106,7 +112,7 @@ bool ProjectManager::InsertRecentFile(int iFileID)
 
 bool ProjectManager::RemoveRecentProject(const std::string& sProjectPath)
 {
-    RecentProjects* pRecord = GetSettingsRecord<RecentProjects>(ESM_RecentProjects);
+    RecentProjects* pRecord = RecordOf<RecentProjects>(*m_pNeighbours, ESM_RecentProjects);
     RecentProjectList* pList = pRecord ? pRecord->GetRecentProjects() : nullptr;
     if (pList == nullptr)
         return true;
@@ -124,7 +130,7 @@ bool ProjectManager::RemoveRecentProject(const std::string& sProjectPath)
 
 bool ProjectManager::RemoveRecentFile(const std::string& sPath)
 {
-    RecentFiles* pRecord = GetSettingsRecord<RecentFiles>(ESM_RecentFiles);
+    RecentFiles* pRecord = RecordOf<RecentFiles>(*m_pNeighbours, ESM_RecentFiles);
     RecentFileList* pList = pRecord ? pRecord->GetRecentFiles() : nullptr;
     if (pList == nullptr)
         return true;
@@ -143,7 +149,7 @@ bool ProjectManager::RemoveRecentFile(const std::string& sPath)
 bool ProjectManager::RenameRecentProject(const std::string& sOldPath, const std::string& sNewPath,
                                          const std::string& sNewName)
 {
-    RecentProjects* pRecord = GetSettingsRecord<RecentProjects>(ESM_RecentProjects);
+    RecentProjects* pRecord = RecordOf<RecentProjects>(*m_pNeighbours, ESM_RecentProjects);
     RecentProjectList* pList = pRecord ? pRecord->GetRecentProjects() : nullptr;
     if (pList == nullptr)
         return true;
@@ -168,7 +174,7 @@ bool ProjectManager::RenameRecentProject(const std::string& sOldPath, const std:
 
 bool ProjectManager::RenameRecentFile(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName)
 {
-    RecentFiles* pRecord = GetSettingsRecord<RecentFiles>(ESM_RecentFiles);
+    RecentFiles* pRecord = RecordOf<RecentFiles>(*m_pNeighbours, ESM_RecentFiles);
     RecentFileList* pList = pRecord ? pRecord->GetRecentFiles() : nullptr;
     if (pList == nullptr)
         return true;
