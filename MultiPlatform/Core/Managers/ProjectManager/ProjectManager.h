@@ -18,11 +18,15 @@ class TiXmlElement;
 #include "SInterface.h"
 #include "SProject.h"
 #include "SProjectCodeRecords.h"
+#include "SProjectTemplateInfo.h"
 #include "SSaveFile.h"
+#include "STemplateInfo.h"
 #include "STreeNode.h"
 #include "SUpdateFile.h"
 #include "RecentFile.h"
 #include "RecentProject.h"
+#include <ctime>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -255,6 +259,34 @@ public:
     // "X.Y-BUILD": the text before the first "-" and the text after it.
     static void SplitAppVersion(const std::string& sText, std::string& sVersion, std::string& sBuild);
     static int BuildNumber(const std::string& sBuild);
+
+    // File templates, looked up in the user's folder, then the application's.
+    bool StoreFileTemplatesInfo(const std::string& sFolder, std::vector<STemplateInfo>& vTemplates, int& iMainIndex);
+    bool GetFileTemplateExtension(const std::string& sPath, std::string& sExtension);
+    bool GetFileTemplateDfltTemplateExt(const std::string& sPath, bool& bFlag);
+    bool GetFileTemplateMainTemplateFlag(const std::string& sPath, bool& bFlag);
+    bool FindFileTemplate(const std::string& sName, std::string& sPath);
+    // False when the template is missing or not one, or the file could not be written.
+    bool CreateFileFromTemplate(int iInterfaceID, int iProjectID, const std::string& sPath,
+                                const std::string& sTemplateName);
+    void ManageFileTemplatePlaceHolders(int iInterfaceID, int iProjectID, const std::string& sPath, std::string& sText);
+    // The clock that the placeholders read once per file; the system's when unset.
+    void SetClock(std::function<std::time_t()> fnClock);
+
+    // Project templates, looked up in the user's folder, the application's
+    // and its sample folder; example files and thumbnails user first.
+    bool StoreProjectTemplatesInfo(const std::string& sFolder, std::vector<SProjectTemplateInfo>& vTemplates);
+    bool GetProjectTemplateThumb(const std::string& sTemplatePath, std::string& sPicturePath);
+    bool FindProjectThumbnail(const std::string& sName, std::string& sPath);
+    bool FindProjectTemplate(const std::string& sName, std::string& sPath);
+    bool FindExampleFile(const std::string& sName, std::string& sPath);
+    // False also when the project folder is missing afterwards.
+    bool CreateFolderFromTemplate(std::string sFolder, const std::string& sTemplateName);
+    bool CreateFolderStructure(const TiXmlElement* pElement, std::string sFolder);
+    // Sources and destinations stay below their folders; a component that
+    // leaves them, or whose source is missing, stops the copying.
+    bool CopyComponents(const TiXmlElement* pElement, std::string sFolder);
+    void GetPluginProjectName(int iInterfaceID, std::string sLocation, std::string& sName);
 
     // Operations its binder forwards.
     bool OnQuickNewProject(int);
@@ -596,4 +628,5 @@ private:
 
     // The application's colour themes, read on first use after Init or Clear.
     std::vector<SColorThemeInfo> m_vBundleColorThemes;
+    std::function<std::time_t()> m_fnClock;
 };
