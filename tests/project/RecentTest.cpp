@@ -2,6 +2,7 @@
 // early stop on the same item, renames and pruning.
 #include "ChangeLog.h"
 #include "ProjectFixture.h"
+#include "ExtraSettings.h"
 #include "RecentFiles.h"
 #include "RecentProjects.h"
 
@@ -179,4 +180,55 @@ TEST_F(RecentTest, StartUpSendsItsFirstCodesWithPrunedLists)
     EXPECT_EQ("2 Kept " + sKept, vLines[1]);
     EXPECT_EQ("3", vLines[2].substr(0, 1));
     EXPECT_EQ("0", vLines[3]);
+}
+
+TEST_F(RecentTest, LastProjectSkipsOtherExtensionsAndReopensAtStartUp)
+{
+    Clear();
+    int iWindow = -1;
+    ASSERT_TRUE(m_manager.CreateFirstInterface());
+    iWindow = m_manager.FindProject(0) ? m_manager.FindProject(0)->iInterfaceID : -1;
+    ASSERT_NE(nullptr, m_manager.FindInterface(iWindow));
+    m_env.WriteFile("Site/index.html", "i");
+    int iProject = -1;
+    ASSERT_TRUE(m_manager.AddProjectInCore(iWindow, "Site", m_env.Root() + "Site/", false, iProject));
+    ASSERT_TRUE(m_manager.SaveProjectFile(iProject));
+    const std::string sPath = m_manager.FindProject(iProject)->sProjectPath;
+    ASSERT_TRUE(m_manager.DeleteProjectInCore(iWindow, iProject));
+
+    std::vector<RecentProject> vList(2);
+    vList[0].Set("Site", sPath);
+    vList[1].Set("Upper", m_env.WriteFile("Upper/Upper.LWPROJ", "<x/>"));
+    std::vector<RecentProject> vNone;
+    EXPECT_FALSE(m_manager.LoadLastProject(iWindow, nullptr));
+    EXPECT_FALSE(m_manager.LoadLastProject(iWindow, &vNone));
+    m_log.Reset();
+    EXPECT_TRUE(m_manager.LoadLastProject(iWindow, &vList));
+    EXPECT_EQ(1u, m_log.Lines({EPM_AddProject}).size()) << "Site, not Upper";
+    std::vector<RecentProject> vUpperOnly(1, vList[1]);
+    m_log.Reset();
+    EXPECT_TRUE(m_manager.LoadLastProject(iWindow, &vUpperOnly));
+    EXPECT_TRUE(m_log.Lines({EPM_AddProject}).empty());
+
+    // At start-up with "InitialSituation" 2 the most recent project opens
+    // after code 0.
+    void* pRecord = nullptr;
+    ASSERT_TRUE(m_pNeighbours->GetSettingsInfo(ESM_ExtraSettings, pRecord));
+    static_cast<ExtraSettings*>(pRecord)->SetProgramSetting("InitialSituation", 2);
+    RecentProject entry;
+    entry.Set("Site", sPath);
+    void* pRecent = nullptr;
+    m_pNeighbours->GetSettingsInfo(ESM_RecentProjects, pRecent);
+    static_cast<RecentProjects*>(pRecent)->SaveRecentProject(entry);
+    m_log.Reset();
+    ASSERT_TRUE(m_manager.CreateFirstInterface());
+    std::vector<std::string> vLines = m_log.Lines({EPM_FirstInterface, EPM_AddProject});
+    ASSERT_EQ(2u, vLines.size());
+    EXPECT_EQ("0", vLines[0]);
+    EXPECT_EQ("182", vLines[1].substr(0, 3));
+
+    Clear();
+    m_log.Reset();
+    ASSERT_TRUE(m_manager.CreateFirstInterface());
+    EXPECT_TRUE(m_log.Lines({EPM_AddProject}).empty());
 }

@@ -154,6 +154,8 @@ bool ProjectManager::CreateFirstInterface()
     info.pRecentProjects = pProjects;
     SendToInterface(EPM_FirstInterface, &info);
 
+    if (info.iInitialSituation == 2)
+        LoadLastProject(iInterfaceID, pProjects);
     if (iPaneArrangement != 0)
         m_pNeighbours->ChangeInitialPaneArrangement(iPaneArrangement);
     return true;

@@ -231,6 +231,7 @@ public:
     bool RemoveRecentFile(const std::string& sPath);
     bool RenameRecentProject(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName);
     bool RenameRecentFile(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName);
+    bool LoadLastProject(int iInterfaceID, std::vector<RecentProject>* pList);
 
     // Resource folders: the application's under its resources folder, and
     // the user's library folders. Folder paths end with "/".

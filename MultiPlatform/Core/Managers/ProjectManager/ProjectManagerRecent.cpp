@@ -195,3 +195,20 @@ bool ProjectManager::RenameRecentFile(const std::string& sOldPath, const std::st
     SendToInterface(EPM_SetRecentFiles, pList);
     return true;
 }
+
+bool ProjectManager::LoadLastProject(int iInterfaceID, std::vector<RecentProject>* pList)
+{
+    if (pList == nullptr || FindInterface(iInterfaceID) == nullptr || pList->empty())
+        return false;
+    // The extension compares exactly: "LWPROJ" is not a project file.
+    for (auto it = pList->rbegin(); it != pList->rend(); ++it)
+    {
+        std::string sExtension;
+        if (GetFileExtensionFromPath(it->ProjectPath, sExtension) && sExtension == "lwproj")
+        {
+            std::string sPath = it->ProjectPath;
+            return LoadProjectFile(iInterfaceID, sPath);
+        }
+    }
+    return true;
+}
