@@ -148,3 +148,39 @@ bool RecordingNeighbours::RevealItem(const std::string& sPath)
     m_vCalls.push_back("RevealItem " + sPath);
     return true;
 }
+
+bool RecordingNeighbours::GetActiveInterfaceID(int& iInterfaceID)
+{
+    iInterfaceID = m_iActiveInterface;
+    return true;
+}
+
+bool RecordingNeighbours::GetEditorFileID(int iEditorID, int& iFileID)
+{
+    auto it = m_mEditorFile.find(iEditorID);
+    iFileID = it != m_mEditorFile.end() ? it->second : -1;
+    return true;
+}
+
+bool RecordingNeighbours::GetEditorText(int iEditorID, std::string& sText)
+{
+    auto it = m_mEditorText.find(iEditorID);
+    if (it == m_mEditorText.end())
+        return false;
+    sText = it->second;
+    return true;
+}
+
+bool RecordingNeighbours::RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText,
+                                           int iDelay, bool bTrackResources)
+{
+    m_vCalls.push_back("RenderDocDelayed " + std::to_string(iInterfaceID) + " " + sPath + " [" + sText + "] " +
+                       std::to_string(iDelay) + (bTrackResources ? " track" : " page"));
+    return true;
+}
+
+bool RecordingNeighbours::SetBookmarkImage(int iFileID)
+{
+    m_vCalls.push_back("SetBookmarkImage " + std::to_string(iFileID));
+    return true;
+}

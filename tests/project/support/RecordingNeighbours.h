@@ -32,6 +32,12 @@ public:
     bool GetFirstVisibleLine(int iEditorID, long& lLine) override;
     bool GetCaretPosition(int iEditorID, long& lPosition) override;
     bool RevealItem(const std::string& sPath) override;
+    bool GetActiveInterfaceID(int& iInterfaceID) override;
+    bool GetEditorFileID(int iEditorID, int& iFileID) override;
+    bool GetEditorText(int iEditorID, std::string& sText) override;
+    bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
+                          bool bTrackResources) override;
+    bool SetBookmarkImage(int iFileID) override;
 
     // The remote manager's per-project record, as AddProjectRemoteInfo makes it.
     struct SRemote
@@ -45,6 +51,11 @@ public:
     std::map<int, int> m_mEditor1File;
     std::map<int, int> m_mEditor2File;
     std::map<int, std::pair<long, long>> m_mEditorView;
+    // The active window, and each editor's file and text (no entry: the
+    // text cannot be read).
+    int m_iActiveInterface = -1;
+    std::map<int, int> m_mEditorFile;
+    std::map<int, std::string> m_mEditorText;
 
     // The settings manager, started on first use; null when it fails.
     SettingsManager* Settings();

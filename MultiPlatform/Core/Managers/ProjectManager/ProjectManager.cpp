@@ -35,6 +35,7 @@ bool ProjectManager::Init(PFN_RefreshCallback<EPM_RefreshCode> pfnCallback, void
     ResetPendingRequests();
     m_pFileSystemHelper = std::make_unique<FileSystemHelper>();
     m_pFileSystemHelper->Init();
+    CreateParsers();
     CheckLibraryLoomwrightStructure();
     m_bInitialised = true;
     return true;
@@ -55,6 +56,7 @@ void ProjectManager::Done()
     if (!m_bInitialised)
         return;
     m_pFileSystemHelper.reset();
+    DeleteParsers();
     m_bInitialised = false;
 }
 

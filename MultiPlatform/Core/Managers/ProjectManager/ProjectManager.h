@@ -3,7 +3,9 @@
 #include "EPM_RefreshCode.h"
 #include "ManagerCallbacks.h"
 
+class CSSParser;
 class ExtraSettings;
+class HTMLParser;
 class TiXmlElement;
 
 #include "ENodeType.h"
@@ -171,6 +173,21 @@ public:
                                 const std::string& sProjectFilePath);
     bool SetFileValidField(int iInterfaceID, int iFileID, bool bValid);
     bool SetFolderValidField(int iInterfaceID, int iFolderID, bool bValid);
+
+    // File contents: loaded once per path in the form they were read in,
+    // followed as the editors change, and their languages.
+    bool LoadFileContent(int iFileID);
+    bool LoadFileContentByFileContentID(int iFileContentID);
+    bool SetFileContent(int iFileID, const std::string& sText);
+    bool ClearFileContent(int iFileID);
+    bool RefreshModifyState(int iInterfaceID, int iFileID, bool bModified);
+    bool SetFileLang(int iFileID);
+    bool ParseLangInfo(int iFileContentID, int& iLangID, std::string& sLangName, std::string& sShortName);
+    bool IsHtmlFile(int iFileID, bool& bAnswer);
+    bool IsPreviewableFile(int iFileID, bool& bAnswer);
+    bool IsCssFile(int iFileID, bool& bAnswer);
+    // Shows an open file in its editor and the preview.
+    bool ChangeShowedFile(int iInterfaceID, int iFileID, bool bInsert, bool bSelect, bool bShowArea);
 
     // Lookups. Path lookups that give an id match exactly first and only
     // then without regard to letter case.
@@ -554,6 +571,11 @@ private:
     static std::string Translated(const wchar_t* pszText);
     static std::string FillIn(std::string sFormat, const std::vector<std::string>& vValues);
     bool IsHostedServiceServer(int iServerID);
+    // The markup scanners that language detection uses, made in Init.
+    void CreateParsers();
+    void DeleteParsers();
+    SFileContent* ContentOfFile(int iFileID);
+    void StampLastEdit(SFileContent& content);
     // A path read from a project file, made absolute; empty when it is not
     // in a written form or leaves the disk's folders.
     std::string ReadProjectFilePath(const std::string& sBase, const std::string& sRelative);
@@ -629,5 +651,8 @@ private:
 
     // The application's colour themes, read on first use after Init or Clear.
     std::vector<SColorThemeInfo> m_vBundleColorThemes;
+
+    HTMLParser* m_pHTMLParser = nullptr;
+    CSSParser* m_pCSSParser = nullptr;
     std::function<std::time_t()> m_fnClock;
 };

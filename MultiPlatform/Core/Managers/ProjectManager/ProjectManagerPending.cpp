@@ -6,12 +6,6 @@ bool ProjectManager::NotAvailableYet()
     return false;
 }
 
-bool ProjectManager::GetMainEditorDocument(int, std::string&, std::string&)
-{
-    m_sLastError = "not available yet";
-    return false;
-}
-
 bool ProjectManager::OnQuickNewProject(int)
 {
     return NotAvailableYet();
@@ -908,6 +902,11 @@ bool ProjectManager::OnChangeShowedFile(int, int, bool)
     return NotAvailableYet();
 }
 
+bool ProjectManager::ChangeShowedFile(int, int, bool, bool, bool)
+{
+    return NotAvailableYet();
+}
+
 bool ProjectManager::OnShowInFinder(int, ENodeType)
 {
     return NotAvailableYet();
@@ -918,17 +917,7 @@ bool ProjectManager::OnEditorActivate(int, int)
     return NotAvailableYet();
 }
 
-bool ProjectManager::ModifyFileContent(int, const std::string&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::SelectShowCurrentFile()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCurTextModified(int)
 {
     return NotAvailableYet();
 }
@@ -968,31 +957,6 @@ bool ProjectManager::GetShowedCssFile(int, int&)
     return NotAvailableYet();
 }
 
-bool ProjectManager::GetFileLangID(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetLangInfo(int, int&, std::string&, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileImageFlag(int, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileContent(int, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileContent(const std::string&, std::string&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::GetFileSystemLastSave(int, SDate&)
 {
     return NotAvailableYet();
@@ -1004,16 +968,6 @@ bool ProjectManager::GetFileSystemLastSave(int, long&)
 }
 
 bool ProjectManager::GetFileLastModificationDate(int, long&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetMainEditorID(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetEditor2ID(int, int&)
 {
     return NotAvailableYet();
 }

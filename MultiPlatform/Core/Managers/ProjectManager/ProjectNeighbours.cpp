@@ -5,6 +5,7 @@
 #include "ReferenceBinder.h"
 #include "RemoteBinder.h"
 #include "SettingsBinder.h"
+#include "WebRenderBinder.h"
 #include "Reveal/Reveal.h"
 
 bool ProjectNeighbours::GetSettingsInfo(ESM_SettingsType eType, void*& pRecord)
@@ -99,4 +100,31 @@ bool ProjectNeighbours::RevealItem(const std::string& sPath)
 {
     std::string sError;
     return Reveal::ShowItem(sPath, sError);
+}
+
+bool ProjectNeighbours::GetActiveInterfaceID(int& iInterfaceID)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->GetActiveInterfaceID(iInterfaceID);
+}
+
+bool ProjectNeighbours::GetEditorFileID(int iEditorID, int& iFileID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetFileID(iEditorID, iFileID);
+}
+
+bool ProjectNeighbours::GetEditorText(int iEditorID, std::string& sText)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetCurStrContent(iEditorID, sText);
+}
+
+bool ProjectNeighbours::RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
+                                         bool bTrackResources)
+{
+    return WebRenderBinder::HasInstance() &&
+           WebRenderBinder::GetThis()->RenderDocDelayed(iInterfaceID, sPath, sText, iDelay, bTrackResources);
+}
+
+bool ProjectNeighbours::SetBookmarkImage(int iFileID)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->SetBookmarkImage(iFileID);
 }

@@ -44,4 +44,12 @@ public:
     virtual bool RemoveFileBookmarks(int iFileID);
     virtual bool SetBookmarkFilename(int iFileID, const std::string& sPath);
     virtual bool RefreshOpenFilesDialog();
+
+    // Edits: the active window, editors' files and texts, the preview.
+    virtual bool GetActiveInterfaceID(int& iInterfaceID);
+    virtual bool GetEditorFileID(int iEditorID, int& iFileID);
+    virtual bool GetEditorText(int iEditorID, std::string& sText);
+    virtual bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
+                                  bool bTrackResources);
+    virtual bool SetBookmarkImage(int iFileID);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFile/STextForm.h"
+
 #include <ctime>
 #include <list>
 #include <string>
@@ -12,6 +14,8 @@ struct SFileContent
     std::list<int> lFileIDs;
     std::string sPath;
     std::string sText;
+    // How the text was found on disk; set by every load.
+    STextForm textForm;
     int iLangID = -1;
     std::string sLangName;
     std::string sLangShortName;

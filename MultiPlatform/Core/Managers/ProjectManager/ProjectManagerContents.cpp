@@ -1,0 +1,374 @@
+#include "ProjectManager.h"
+
+#include "CSSParserLib/CSSParser.h"
+#include "HTMLParserLib/HTMLParser.h"
+#include "LanguagesInfo.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace
+{
+const int kPreviewDelayMs = 500;
+
+bool IsOneOf(const std::string& sName, std::initializer_list<const char*> names)
+{
+    return std::any_of(names.begin(), names.end(), [&](const char* p) { return sName == p; });
+}
+
+const char* LanguageOfDoctype(EDoc eDoc)
+{
+    switch (eDoc)
+    {
+    case EDoc_Transitional:
+    case EDoc_Strict:
+    case EDoc_Frameset:
+    case EDoc_Loose:
+        return "HTML 4.01";
+    case EDoc_Html:
+        return "HTML 5";
+    case EDoc_Xhtml:
+        return "XHTML 1";
+    default:
+        return "HTML";
+    }
+}
+} // namespace
+
+void ProjectManager::CreateParsers()
+{
+    DeleteParsers();
+    m_pHTMLParser = new HTMLParser();
+    m_pHTMLParser->Init();
+    m_pCSSParser = new CSSParser();
+    m_pCSSParser->Init();
+}
+
+void ProjectManager::DeleteParsers()
+{
+    delete m_pHTMLParser;
+    m_pHTMLParser = nullptr;
+    delete m_pCSSParser;
+    m_pCSSParser = nullptr;
+}
+
+SFileContent* ProjectManager::ContentOfFile(int iFileID)
+{
+    SFile* pFile = FindFile(iFileID);
+    return pFile != nullptr ? FindFileContent(pFile->iFileContentID) : nullptr;
+}
+
+bool ProjectManager::LoadFileContentByFileContentID(int iFileContentID)
+{
+    SFileContent* pContent = FindFileContent(iFileContentID);
+    if (pContent == nullptr || m_pFileSystemHelper == nullptr)
+        return false;
+    if (pContent->bLoaded)
+        return true;
+    STextForm form;
+    std::string sText;
+    if (!m_pFileSystemHelper->LoadFile(pContent->sPath, sText, form))
+        return false;
+    pContent->sText = std::move(sText);
+    pContent->textForm = form;
+    pContent->bLoaded = true;
+    return true;
+}
+
+bool ProjectManager::LoadFileContent(int iFileID)
+{
+    SFile* pFile = FindFile(iFileID);
+    if (pFile == nullptr)
+        return false;
+    if (LoadFileContentByFileContentID(pFile->iFileContentID))
+        return true;
+    bool bInternal = false;
+    std::string sPath;
+    if (IsFileInInternalProject(iFileID, bInternal) && bInternal && GetNodePath(iFileID, pFile->nodeType, sPath))
+        RemoveRecentFile(sPath);
+    return false;
+}
+
+bool ProjectManager::SetFileContent(int iFileID, const std::string& sText)
+{
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    pContent->sText = sText;
+    pContent->bLoaded = true;
+    return true;
+}
+
+bool ProjectManager::ClearFileContent(int iFileID)
+{
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    pContent->sText.clear();
+    pContent->bLoaded = false;
+    return true;
+}
+
+bool ProjectManager::GetFileContent(int iFileID, std::string& sText)
+{
+    if (ContentOfFile(iFileID) == nullptr)
+        return false;
+    LoadFileContent(iFileID);
+    // The load may have dropped a recent entry but never the content.
+    sText = ContentOfFile(iFileID)->sText;
+    return true;
+}
+
+bool ProjectManager::GetFileContent(const std::string& sPath, std::string& sText)
+{
+    sText.clear();
+    auto it = m_mapPathToFileContent.find(sPath);
+    if (it == m_mapPathToFileContent.end())
+        return false;
+    LoadFileContentByFileContentID(it->second);
+    sText = FindFileContent(it->second)->sText;
+    return true;
+}
+
+bool ProjectManager::GetMainEditorID(int iInterfaceID, int& iEditorID)
+{
+    const SInterface* pInterface = FindInterface(iInterfaceID);
+    if (!m_bInitialised || pInterface == nullptr)
+        return false;
+    iEditorID = pInterface->iMainEditorID;
+    return true;
+}
+
+bool ProjectManager::GetEditor2ID(int iInterfaceID, int& iEditorID)
+{
+    const SInterface* pInterface = FindInterface(iInterfaceID);
+    if (!m_bInitialised || pInterface == nullptr)
+        return false;
+    iEditorID = pInterface->iEditor2ID;
+    return true;
+}
+
+bool ProjectManager::GetMainEditorDocument(int iInterfaceID, std::string& sPath, std::string& sText)
+{
+    int iEditorID = -1;
+    int iFileID = -1;
+    if (!GetMainEditorID(iInterfaceID, iEditorID) || !m_pNeighbours->GetEditorFileID(iEditorID, iFileID))
+        return false;
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    LoadFileContent(iFileID);
+    sPath = pContent->sPath;
+    sText = pContent->sText;
+    return true;
+}
+
+void ProjectManager::StampLastEdit(SFileContent& content)
+{
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    content.iEditDay = local.tm_mday;
+    content.iEditMonth = local.tm_mon + 1;
+    content.iEditYear = local.tm_year + 1900;
+    content.iEditHour = local.tm_hour;
+    content.iEditMinute = local.tm_min;
+    content.iEditSecond = local.tm_sec;
+    content.tLastEdit = t;
+}
+
+bool ProjectManager::OnCurTextModified(int iEditorID)
+{
+    if (!m_bInitialised || !m_bTrackChanges)
+        return false;
+    int iInterfaceID = -1;
+    int iFileID = -1;
+    m_pNeighbours->GetActiveInterfaceID(iInterfaceID);
+    m_pNeighbours->GetEditorFileID(iEditorID, iFileID);
+    SFileContent* pContent = ContentOfFile(iFileID);
+    int iMainEditorID = -1;
+    if (pContent == nullptr || !GetMainEditorID(iInterfaceID, iMainEditorID))
+        return false;
+    std::string sText;
+    // An editor whose text cannot be read leaves the content as it was.
+    if (!m_pNeighbours->GetEditorText(iEditorID, sText))
+        return false;
+    SetFileContent(iFileID, sText);
+
+    if (iEditorID == iMainEditorID)
+        m_pNeighbours->RenderDocDelayed(iInterfaceID, pContent->sPath, pContent->sText, kPreviewDelayMs, true);
+    else
+    {
+        std::string sPagePath;
+        std::string sPageText;
+        GetMainEditorDocument(iInterfaceID, sPagePath, sPageText);
+        m_pNeighbours->RenderDocDelayed(iInterfaceID, sPagePath, sPageText, kPreviewDelayMs, false);
+    }
+
+    StampLastEdit(*pContent);
+    if (!pContent->bModified)
+    {
+        pContent->bModified = true;
+        RefreshModifyState(iInterfaceID, iFileID, true);
+    }
+    return true;
+}
+
+bool ProjectManager::ModifyFileContent(int iFileID, const std::string& sText)
+{
+    int iInterfaceID = -1;
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (!m_bInitialised || pContent == nullptr || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID) ||
+        FindInterface(iInterfaceID) == nullptr)
+        return false;
+    SetFileContent(iFileID, sText);
+    StampLastEdit(*pContent);
+    if (!pContent->bModified)
+    {
+        pContent->bModified = true;
+        RefreshModifyState(iInterfaceID, iFileID, true);
+    }
+    int iEditor1File = -1;
+    int iEditor2File = -1;
+    m_pNeighbours->GetEditor1FileID(iInterfaceID, iEditor1File);
+    m_pNeighbours->GetEditor2FileID(iInterfaceID, iEditor2File);
+    const std::list<int> lSharing = pContent->lFileIDs;
+    for (int iSharingID : lSharing)
+    {
+        if (iSharingID == iEditor1File || iSharingID == iEditor2File)
+            ChangeShowedFile(iInterfaceID, iSharingID, true, true, true);
+    }
+    return true;
+}
+
+bool ProjectManager::RefreshModifyState(int iInterfaceID, int iFileID, bool bModified)
+{
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (FindInterface(iInterfaceID) == nullptr || pContent == nullptr)
+        return false;
+    const std::list<int> lSharing = pContent->lFileIDs;
+    for (int iSharingID : lSharing)
+    {
+        SChangeModifyState state;
+        state.iInterfaceID = iInterfaceID;
+        state.iFileID = iSharingID;
+        state.bModified = bModified;
+        SendToInterface(EPM_ChangeModifyState, &state);
+        m_pNeighbours->SetBookmarkImage(iSharingID);
+    }
+    m_pNeighbours->RefreshOpenFilesDialog();
+    return true;
+}
+
+bool ProjectManager::SetFileLang(int iFileID)
+{
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    if (pContent->iLangID != -1)
+        return true;
+    int iLangID = -1;
+    std::string sName;
+    std::string sShortName;
+    const int iContentID = pContent->iFileContentID;
+    ParseLangInfo(iContentID, iLangID, sName, sShortName);
+    // Detection may load the text; the record stays where it is.
+    pContent = FindFileContent(iContentID);
+    pContent->iLangID = iLangID;
+    pContent->sLangName = sName;
+    pContent->sLangShortName = sShortName;
+    return true;
+}
+
+bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string& sLangName, std::string& sShortName)
+{
+    iLangID = -1;
+    sLangName.clear();
+    sShortName.clear();
+    void* pRecord = nullptr;
+    const SFileContent* pContent = FindFileContent(iFileContentID);
+    if (pContent == nullptr || !m_pNeighbours->GetSettingsInfo(ESM_Languages, pRecord) || pRecord == nullptr)
+        return true;
+    auto* pLanguages = static_cast<LanguagesInfo*>(pRecord);
+    const std::string sPath = pContent->sPath;
+    iLangID = pLanguages->GetLangIdByExtension(sPath);
+    const int iHtmlID = pLanguages->GetLangId("HTML");
+    if (iLangID != -1 && iLangID == iHtmlID)
+    {
+        EDoc eDoc = EDoc_None;
+        if (LoadFileContentByFileContentID(iFileContentID) && m_pHTMLParser != nullptr &&
+            m_pHTMLParser->Parse(sPath, FindFileContent(iFileContentID)->sText))
+        {
+            if (!m_pHTMLParser->GetDoctypeByFile(sPath, eDoc))
+                eDoc = EDoc_None;
+        }
+        int iChosen = pLanguages->GetLangId(LanguageOfDoctype(eDoc));
+        iLangID = iChosen != -1 ? iChosen : iHtmlID;
+    }
+    else if (iLangID != -1 && iLangID == pLanguages->GetLangId("CSS"))
+    {
+        if (LoadFileContentByFileContentID(iFileContentID) && m_pCSSParser != nullptr &&
+            m_pCSSParser->Parse(sPath, FindFileContent(iFileContentID)->sText) && m_pCSSParser->IsCSS3(sPath))
+        {
+            const int iCss3ID = pLanguages->GetLangId("CSS 3");
+            if (iCss3ID != -1)
+                iLangID = iCss3ID;
+        }
+    }
+    LanguageInfo info;
+    if (iLangID != -1 && pLanguages->GetLanguageInfo(iLangID, info))
+    {
+        sLangName = info.LangName;
+        sShortName = info.ShortName;
+    }
+    return true;
+}
+
+bool ProjectManager::IsHtmlFile(int iFileID, bool& bAnswer)
+{
+    if (!SetFileLang(iFileID))
+        return false;
+    bAnswer = IsOneOf(ContentOfFile(iFileID)->sLangName, {"HTML", "HTML 4.01", "HTML 5", "XHTML 1"});
+    return true;
+}
+
+bool ProjectManager::IsPreviewableFile(int iFileID, bool& bAnswer)
+{
+    return IsHtmlFile(iFileID, bAnswer);
+}
+
+bool ProjectManager::IsCssFile(int iFileID, bool& bAnswer)
+{
+    if (!SetFileLang(iFileID))
+        return false;
+    bAnswer = IsOneOf(ContentOfFile(iFileID)->sLangName, {"CSS", "CSS 3"});
+    return true;
+}
+
+bool ProjectManager::GetFileLangID(int iFileID, int& iLangID)
+{
+    if (!SetFileLang(iFileID))
+        return false;
+    iLangID = ContentOfFile(iFileID)->iLangID;
+    return true;
+}
+
+bool ProjectManager::GetLangInfo(int iFileID, int& iLangID, std::string& sLangName, std::string& sShortName)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    iLangID = pContent->iLangID;
+    sLangName = pContent->sLangName;
+    sShortName = pContent->sLangShortName;
+    return true;
+}
+
+bool ProjectManager::GetFileImageFlag(int iFileID, bool& bImage)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    bImage = pContent->bImage;
+    return true;
+}
