@@ -281,12 +281,13 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"On_PSAT_TemplateNameExistsInFS_OK", kTrue,
      [](ProjectBinder& b, Outputs&) { return b.On_PSAT_TemplateNameExistsInFS_OK(); }},
     {"OnImportMarrowbyTheme", kManager, [](ProjectBinder& b, Outputs&) { return b.OnImportMarrowbyTheme(std::string()); }},
-    {"OnImportMarrowbyThemeOpenError", kManager,
-     [](ProjectBinder& b, Outputs&)
-     { return b.OnImportMarrowbyThemeOpenError(std::string()); }}, // the manager answers true in every case once built
-    {"OnImportMarrowbyThemeReadError", kManager,
-     [](ProjectBinder& b, Outputs&)
-     { return b.OnImportMarrowbyThemeReadError(std::string()); }}, // the manager answers true in every case once built
+    {"OnFolderSaveAsTemplate", kManager,
+     [](ProjectBinder& b, Outputs&) { return b.OnFolderSaveAsTemplate(std::string(), false, "T"); }},
+    // The manager's answer, which is true in every case.
+    {"OnImportMarrowbyThemeOpenError", kTrue,
+     [](ProjectBinder& b, Outputs&) { return b.OnImportMarrowbyThemeOpenError(std::string()); }},
+    {"OnImportMarrowbyThemeReadError", kTrue,
+     [](ProjectBinder& b, Outputs&) { return b.OnImportMarrowbyThemeReadError(std::string()); }},
     {"OnProjectClose", kTrue, [](ProjectBinder& b, Outputs&) { return b.OnProjectClose(-5, -5); }},
     {"OnCloseNormalProjectDialogOK", kTrue,
      [](ProjectBinder& b, Outputs& o) { return b.OnCloseNormalProjectDialogOK(o.mSaveFiles); }},
@@ -781,7 +782,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 267);
+    RunTable(kProjectBinderRows, 268);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

@@ -36,6 +36,15 @@ std::any CopyRecord(int iCode, void* pRecord)
         return CopyOf<SShowPlainAlert>(pRecord);
     case EPM_ChangeItemValidState:
         return CopyOf<SChangeItemValidState>(pRecord);
+    case EPM_ShowSaveAsTemplateSaveProjectDialog:
+    case EPM_Show_PSAT_ProjectNameIsEmpty:
+    case EPM_Show_PSAT_NotValidProjectName:
+    case EPM_Show_PSAT_ProjectNameExistsInFS:
+        return CopyOf<SShowAlert>(pRecord);
+    case EPM_ShowProjectSaveAsTemplateDialog:
+        return CopyOf<SShowNameLocationDialog>(pRecord);
+    case EPM_PSAT_AlertDone:
+        return CopyOf<SInterfaceRequest>(pRecord);
     default:
         return std::any();
     }

@@ -863,6 +863,12 @@ bool ProjectBinder::OnImportMarrowbyTheme(const std::string& sArg1)
     return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.OnImportMarrowbyTheme(sArg1); });
 }
 
+bool ProjectBinder::OnFolderSaveAsTemplate(const std::string& sFolder, bool bKeepFolder, const std::string& sName)
+{
+    return ForwardAnswer(m_pManager,
+                         [&](ProjectManager& m) { return m.OnFolderSaveAsTemplate(sFolder, bKeepFolder, sName); });
+}
+
 bool ProjectBinder::OnImportMarrowbyThemeOpenError(const std::string& sArg1)
 {
     return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.OnImportMarrowbyThemeOpenError(sArg1); });

@@ -190,6 +190,7 @@ public:
     bool On_PSAT_NotValidTemplateName_OK();
     bool On_PSAT_TemplateNameExistsInFS_OK();
     bool OnImportMarrowbyTheme(const std::string&);
+    bool OnFolderSaveAsTemplate(const std::string&, bool, const std::string&);
     bool OnImportMarrowbyThemeOpenError(const std::string&);
     bool OnImportMarrowbyThemeReadError(const std::string&);
     bool OnProjectClose(int, int);
