@@ -766,7 +766,47 @@ bool ProjectManager::OnSaveSolution(int)
     return NotAvailableYet();
 }
 
+bool ProjectManager::OnProjectSaveAsTemplate(int, int)
+{
+    return NotAvailableYet();
+}
+
 bool ProjectManager::OnProjectSaveAsTemplateSaveProjectDialogOK(bool)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnProjectSaveAsTemplateDialogOK(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PSAT_TemplateNameIsEmpty_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PSAT_NotValidTemplateName_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::On_PSAT_TemplateNameExistsInFS_OK()
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnImportMarrowbyTheme(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnImportMarrowbyThemeOpenError(const std::string&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnImportMarrowbyThemeReadError(const std::string&)
 {
     return NotAvailableYet();
 }
@@ -887,47 +927,7 @@ bool ProjectManager::IsModifiedFile(int, bool&)
     return NotAvailableYet();
 }
 
-bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetAllEditableFiles(std::vector<SFileInfo>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfo>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>&, bool)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::GetShowedCssFile(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileSystemLastSave(int, SDate&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileSystemLastSave(int, long&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetFileLastModificationDate(int, long&)
 {
     return NotAvailableYet();
 }

@@ -1,0 +1,201 @@
+#include "ProjectManager.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace
+{
+SDate LocalDate(std::time_t t)
+{
+    std::tm local{};
+    localtime_r(&t, &local);
+    SDate date;
+    date.iDay = local.tm_mday;
+    date.iMonth = local.tm_mon + 1;
+    date.iYear = local.tm_year + 1900;
+    date.iHour = local.tm_hour;
+    date.iMinute = local.tm_min;
+    date.iSecond = local.tm_sec;
+    return date;
+}
+} // namespace
+
+bool ProjectManager::IsEditableFile(int iFileID)
+{
+    const SFile* pFile = FindFile(iFileID);
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    return pFile != nullptr && pContent != nullptr && pFile->bValid && !pContent->bImage;
+}
+
+bool ProjectManager::MakeFileInfo(int iFileID, SFileInfo& info)
+{
+    const SFile* pFile = FindFile(iFileID);
+    info.iFileID = iFileID;
+    if (pFile == nullptr || !GetNodeName(iFileID, pFile->nodeType, info.sFilePath, info.sFileName))
+        return false;
+    // A time that cannot be read lists as 0.
+    info.lFileSystemLastSave = 0;
+    GetFileSystemLastSave(iFileID, info.lFileSystemLastSave);
+    return true;
+}
+
+bool ProjectManager::GetFileSystemLastSave(int iFileID, long& lTime)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr || pContent->sPath.empty() || m_pFileSystemHelper == nullptr)
+        return false;
+    return m_pFileSystemHelper->GetFileLastModificationTime_t(pContent->sPath, lTime);
+}
+
+bool ProjectManager::GetFileSystemLastSave(int iFileID, SDate& date)
+{
+    if (ContentOfFile(iFileID) == nullptr)
+        return false;
+    long lTime = 0;
+    if (GetFileSystemLastSave(iFileID, lTime))
+        date = LocalDate(static_cast<std::time_t>(lTime));
+    return true;
+}
+
+bool ProjectManager::GetFileLastModificationDate(int iFileID, long& lTime)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    lTime = static_cast<long>(pContent->tLastEdit);
+    return true;
+}
+
+bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mFiles)
+{
+    if (!m_bInitialised)
+        return false;
+    for (const auto& [iFileID, file] : m_mapFiles)
+    {
+        if (!file.bValid)
+            continue;
+        SFileInfo info;
+        if (!MakeFileInfo(iFileID, info))
+            return false;
+        SFileInfoExt ext;
+        ext.iFileID = iFileID;
+        ext.sFileName = info.sFileName;
+        ext.sFilePath = info.sFilePath;
+        ext.lFileSystemLastSave = info.lFileSystemLastSave;
+        ext.bIsLink = file.nodeType == ENT_FileLink;
+        ext.bIsReference = file.nodeType == ENT_FileReference;
+        const SFileContent* pContent = FindFileContent(file.iFileContentID);
+        ext.bIsModified = pContent != nullptr && pContent->bModified;
+        ext.bIsValid = true;
+        mFiles[ext.sFileName].push_back(ext);
+    }
+    return true;
+}
+
+bool ProjectManager::GetAllEditableFiles(std::vector<SFileInfo>& vFiles)
+{
+    if (!m_bInitialised)
+        return false;
+    for (const auto& entry : m_mapFiles)
+    {
+        if (!IsEditableFile(entry.first))
+            continue;
+        SFileInfo info;
+        if (!MakeFileInfo(entry.first, info))
+            return false;
+        vFiles.push_back(info);
+    }
+    return true;
+}
+
+bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfo>& vFiles)
+{
+    int iInterfaceID = -1;
+    if (!m_bInitialised || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID))
+        return false;
+    const SInterface* pInterface = FindInterface(iInterfaceID);
+    if (pInterface == nullptr)
+        return true;
+    for (const SAopenFile& open : pInterface->lOpenFiles)
+    {
+        if (!IsEditableFile(open.iFileID))
+            continue;
+        SFileInfo info;
+        if (!MakeFileInfo(open.iFileID, info))
+            return false;
+        vFiles.push_back(info);
+    }
+    return true;
+}
+
+bool ProjectManager::DescribeOpenFile(int iFileID, std::string& sDescription)
+{
+    const SFile* pFile = FindFile(iFileID);
+    if (pFile->bQuickFile)
+    {
+        sDescription = "Quick File, not saved yet.";
+        return true;
+    }
+    std::string sPath;
+    std::string sSize;
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (!GetNodePath(iFileID, pFile->nodeType, sPath) || !m_pFileSystemHelper->GetFileSize(sPath, sSize) ||
+        pContent->tLastSave == -1)
+        return false;
+    const SDate date = LocalDate(pContent->tLastSave);
+    char szDate[96];
+    std::snprintf(szDate, sizeof szDate, "%d/%d/%d %d:%d:%d", date.iDay, date.iMonth, date.iYear, date.iHour,
+                  date.iMinute, date.iSecond);
+    sDescription = sSize + " \xe2\x80\x94 Saved Date: " + szDate;
+    return true;
+}
+
+bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>& vRows)
+{
+    int iInterfaceID = -1;
+    int iMainEditorID = -1;
+    if (!m_bInitialised || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID) ||
+        !GetMainEditorID(iInterfaceID, iMainEditorID))
+        return false;
+    for (const SAopenFile& open : FindInterface(iInterfaceID)->lOpenFiles)
+    {
+        if (!IsEditableFile(open.iFileID))
+            continue;
+        const SFile* pFile = FindFile(open.iFileID);
+        SFileInfoExtForOpenFiles row;
+        row.iFileID = open.iFileID;
+        if (!GetNodeName(open.iFileID, pFile->nodeType, row.sFilePath, row.sFileName) ||
+            !DescribeOpenFile(open.iFileID, row.sDescription))
+            return false;
+        row.bIsLink = pFile->nodeType == ENT_FileLink;
+        row.bIsReference = pFile->nodeType == ENT_FileReference;
+        row.bIsModified = ContentOfFile(open.iFileID)->bModified;
+        row.bIsValid = true;
+        row.bInMainEditor = open.iEditorID == iMainEditorID;
+        vRows.push_back(row);
+    }
+    return true;
+}
+
+bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool bOnlyModified)
+{
+    if (!m_bInitialised)
+        return false;
+    std::vector<int> vFileIDs;
+    for (const auto& entry : m_mapFiles)
+        vFileIDs.push_back(entry.first);
+    for (int iFileID : vFileIDs)
+    {
+        bool bPreviewable = false;
+        if (!IsEditableFile(iFileID) || !IsPreviewableFile(iFileID, bPreviewable) || !bPreviewable)
+            continue;
+        if (bOnlyModified && !ContentOfFile(iFileID)->bModified)
+            continue;
+        SFileInfo info;
+        info.iFileID = iFileID;
+        if (!GetNodeName(iFileID, FindFile(iFileID)->nodeType, info.sFilePath, info.sFileName))
+            return false;
+        vFiles.push_back(info);
+    }
+    return true;
+}

@@ -1,0 +1,159 @@
+#include "ProjectFixture.h"
+
+#include <gtest/gtest.h>
+#include <ctime>
+
+namespace
+{
+class ListsTest : public ProjectTest
+{
+protected:
+    ListsTest() : m_iWindow(m_build.Window())
+    {
+        m_iProject = m_build.Project(m_iWindow, "Site", m_env.Root() + "Site.lwproj");
+        m_manager.GetRootNodeID(m_iProject, m_iRoot);
+        SInterface* pWindow = m_manager.FindInterface(m_iWindow);
+        pWindow->iMainEditorID = 0;
+        pWindow->iEditor2ID = 1;
+        m_pNeighbours->m_iActiveInterface = m_iWindow;
+    }
+
+    int FileWith(const std::string& sName, const std::string& sBytes, ENodeType eType = ENT_File,
+                 const std::string& sLinkName = std::string())
+    {
+        const std::string sPath = m_env.WriteFile(sName, sBytes);
+        const std::string sLink = sLinkName.empty() ? std::string() : m_env.Root() + sLinkName;
+        return m_build.File(m_iProject, m_iRoot, ENT_Project, sPath, eType, sLink);
+    }
+    SFileContent& Content(int iFileID)
+    {
+        return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
+    }
+    void Open(int iFileID, int iEditorID)
+    {
+        SAopenFile open;
+        open.iFileID = iFileID;
+        open.iEditorID = iEditorID;
+        m_manager.FindInterface(m_iWindow)->lOpenFiles.push_back(open);
+    }
+
+    int m_iWindow;
+    int m_iProject = -1;
+    int m_iRoot = -1;
+};
+
+std::vector<int> Ids(const std::vector<SFileInfo>& vFiles)
+{
+    std::vector<int> vIds;
+    for (const SFileInfo& info : vFiles)
+        vIds.push_back(info.iFileID);
+    return vIds;
+}
+
+TEST_F(ListsTest, EachListTakesItsKindOfFile)
+{
+    const int iPage = FileWith("index.html", "<!DOCTYPE html><p>");
+    const int iSheet = FileWith("site.css", "p {}");
+    const int iImage = FileWith("logo.png", "png");
+    Content(iImage).bImage = true;
+    const int iGone = FileWith("gone.html", "<p>");
+    m_manager.FindFile(iGone)->bValid = false;
+    const int iReference = m_build.File(m_iProject, m_iRoot, ENT_Project, Content(iPage).sPath, ENT_FileReference);
+    const int iLink = FileWith("target.html", "<p>", ENT_FileLink, "alias.html");
+    Content(iSheet).bModified = true;
+
+    std::vector<SFileInfo> vEditable;
+    EXPECT_TRUE(m_manager.GetAllEditableFiles(vEditable));
+    EXPECT_EQ(Ids(vEditable), (std::vector<int>{iPage, iSheet, iReference, iLink}));
+    EXPECT_EQ(vEditable[0].sFilePath, vEditable[2].sFilePath);
+    EXPECT_EQ(vEditable[3].sFileName, "alias.html");
+    EXPECT_GT(vEditable[3].lFileSystemLastSave, 0);
+
+    std::vector<SFileInfo> vPreviewable;
+    EXPECT_TRUE(m_manager.GetAllPreviewableFiles(vPreviewable, false));
+    EXPECT_EQ(Ids(vPreviewable), (std::vector<int>{iPage, iReference, iLink}));
+    EXPECT_EQ(vPreviewable[0].lFileSystemLastSave, 0);
+    std::vector<SFileInfo> vModified;
+    EXPECT_TRUE(m_manager.GetAllPreviewableFiles(vModified, true));
+    EXPECT_TRUE(vModified.empty());
+
+    std::map<std::string, std::list<SFileInfoExt>> mManaged;
+    EXPECT_TRUE(m_manager.GetAllManagedFiles(mManaged));
+    std::vector<std::string> vNames;
+    for (const auto& entry : mManaged)
+        vNames.push_back(entry.first);
+    EXPECT_EQ(vNames, (std::vector<std::string>{"alias.html", "index.html", "logo.png", "site.css"}));
+    EXPECT_EQ(mManaged["index.html"].size(), 2u);
+    EXPECT_TRUE(mManaged["index.html"].back().bIsReference);
+    EXPECT_TRUE(mManaged["alias.html"].front().bIsLink);
+    EXPECT_TRUE(mManaged["site.css"].front().bIsModified);
+    EXPECT_TRUE(mManaged["logo.png"].front().bIsValid);
+}
+
+TEST_F(ListsTest, OpenFilesKeepTheirOrderAndLeaveOutWhatCannotBeEdited)
+{
+    const int iPage = FileWith("index.html", "<p>");
+    const int iSheet = FileWith("site.css", "p {}");
+    const int iImage = FileWith("logo.png", "png");
+    Content(iImage).bImage = true;
+    Open(iSheet, 1);
+    Open(iImage, 0);
+    Open(iPage, 0);
+
+    std::vector<SFileInfo> vOpen;
+    EXPECT_TRUE(m_manager.GetAllOpenEditableFiles(vOpen));
+    EXPECT_EQ(Ids(vOpen), (std::vector<int>{iSheet, iPage}));
+
+    m_pNeighbours->m_iActiveInterface = -1;
+    vOpen.clear();
+    m_manager.GetAllOpenEditableFiles(vOpen);
+    EXPECT_TRUE(vOpen.empty());
+}
+
+TEST_F(ListsTest, OpenFileRowsDescribeSizeAndSaveDate)
+{
+    m_env.SetVariable("TZ", std::string("UTC"));
+    tzset();
+    const int iPage = FileWith("index.html", "12345");
+    std::tm saved{};
+    saved.tm_year = 2026 - 1900;
+    saved.tm_mon = 2;
+    saved.tm_mday = 7;
+    saved.tm_hour = 9;
+    saved.tm_min = 5;
+    saved.tm_sec = 3;
+    Content(iPage).tLastSave = timegm(&saved);
+    const int iQuick = FileWith("untitled.html", "");
+    m_manager.FindFile(iQuick)->bQuickFile = true;
+    Open(iPage, 0);
+    Open(iQuick, 1);
+
+    std::vector<SFileInfoExtForOpenFiles> vRows;
+    EXPECT_TRUE(m_manager.GetAllOpenEditableFiles(vRows));
+    ASSERT_EQ(vRows.size(), 2u);
+    EXPECT_EQ(vRows[0].sDescription, "5 Bytes \xe2\x80\x94 Saved Date: 7/3/2026 9:5:3");
+    EXPECT_TRUE(vRows[0].bInMainEditor);
+    EXPECT_EQ(vRows[1].sDescription, "Quick File, not saved yet.");
+    EXPECT_FALSE(vRows[1].bInMainEditor);
+    m_env.SetVariable("TZ", std::nullopt);
+    tzset();
+}
+
+TEST_F(ListsTest, DiskTimesOfMissingFiles)
+{
+    const int iGone = m_build.File(m_iProject, m_iRoot, ENT_Project, m_env.Root() + "gone.html");
+    long lTime = 42;
+    EXPECT_FALSE(m_manager.GetFileSystemLastSave(iGone, lTime));
+    EXPECT_EQ(lTime, 42);
+    SDate date;
+    date.iYear = 1999;
+    EXPECT_TRUE(m_manager.GetFileSystemLastSave(iGone, date));
+    EXPECT_EQ(date.iYear, 1999);
+    EXPECT_FALSE(m_manager.GetFileSystemLastSave(987654, date));
+
+    std::vector<SFileInfo> vFiles;
+    EXPECT_TRUE(m_manager.GetAllEditableFiles(vFiles));
+    ASSERT_EQ(vFiles.size(), 1u);
+    EXPECT_EQ(vFiles[0].lFileSystemLastSave, 0);
+}
+} // namespace
