@@ -306,6 +306,26 @@ public:
     bool CopyComponents(const TiXmlElement* pElement, std::string sFolder);
     void GetPluginProjectName(int iInterfaceID, std::string sLocation, std::string& sName);
 
+    // Projects and folders saved as user templates. Names that would leave
+    // the template folders are refused before anything is copied.
+    bool OnFolderSaveAsTemplate(const std::string& sFolder, bool bKeepFolder, const std::string& sName);
+    bool SaveFolderAsTemplate(const std::string& sFolder, bool bKeepFolder, const std::string& sName);
+    bool SetUserProjectTemplateMainFile(const std::string& sName, const std::string& sPath);
+    bool SetUserProjectTemplateSecondaryFile(const std::string& sName, const std::string& sPath);
+    bool ProjectSaveAsTemplateShowDialog();
+    bool ProjectSaveAsTemplateChecks();
+    bool DoProjectSaveAsTemplate();
+    bool SaveProjectAsTemplate(int iInterfaceID, int iProjectID, const std::string& sName);
+    bool SaveUserExampleFiles(int iProjectID, const std::string& sName);
+    bool SaveTemplateInformation(const std::string& sName, TiXmlElement* pRoot);
+    bool SaveTemplateStructure(TiXmlElement* pRoot);
+    bool SaveTemplateComponents(const std::string& sName, TiXmlElement* pRoot);
+    bool SaveTemplateMainFiles(int iInterfaceID, int iProjectID, TiXmlElement* pRoot);
+    static bool IsEmptyOrSpaces(const std::string& sText);
+
+    // Theme packages, unpacked by the interface, become user templates.
+    bool GetDisplayNameFromMarrowbyTheme(const std::string& sManifest, std::string& sName);
+
     // Operations its binder forwards.
     bool OnQuickNewProject(int);
     bool OnNewSampleProject(int);
@@ -571,6 +591,13 @@ private:
     static std::string Translated(const wchar_t* pszText);
     static std::string FillIn(std::string sFormat, const std::vector<std::string>& vValues);
     bool IsHostedServiceServer(int iServerID);
+    // Save as template: the copy and the description; links are left out
+    // of the copy when bSkipLinks is set.
+    bool WriteFolderTemplate(const std::string& sFolder, bool bKeepFolder, const std::string& sName, bool bSkipLinks);
+    bool CopyTreeWithoutLinks(const std::string& sSource, const std::string& sTarget);
+    bool SetUserProjectTemplateFile(const std::string& sName, const char* pszElement, const std::string& sPath);
+    bool ProjectHasModifiedFiles(int iProjectID);
+    bool SendThemeAlert(const std::string& sMessage, const std::string& sText);
     // The markup scanners that language detection uses, made in Init.
     void CreateParsers();
     void DeleteParsers();
@@ -659,4 +686,10 @@ private:
     HTMLParser* m_pHTMLParser = nullptr;
     CSSParser* m_pCSSParser = nullptr;
     std::function<std::time_t()> m_fnClock;
+
+    // The pending save-as-template request.
+    int m_iPSATInterfaceID = -1;
+    int m_iPSATProjectID = -1;
+    std::string m_sPSATTemplateName;
+    bool m_bPSATSaveFirst = false;
 };

@@ -766,47 +766,7 @@ bool ProjectManager::OnSaveSolution(int)
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnProjectSaveAsTemplate(int, int)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnProjectSaveAsTemplateSaveProjectDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnProjectSaveAsTemplateDialogOK(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_PSAT_TemplateNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_PSAT_NotValidTemplateName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_PSAT_TemplateNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnImportMarrowbyTheme(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnImportMarrowbyThemeOpenError(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnImportMarrowbyThemeReadError(const std::string&)
 {
     return NotAvailableYet();
 }
