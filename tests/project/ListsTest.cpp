@@ -156,4 +156,27 @@ TEST_F(ListsTest, DiskTimesOfMissingFiles)
     ASSERT_EQ(vFiles.size(), 1u);
     EXPECT_EQ(vFiles[0].lFileSystemLastSave, 0);
 }
+TEST_F(ListsTest, FileInfoByPathLoadsTheFileAndSettlesItsLanguage)
+{
+    const int iPage = FileWith("index.html", "<!DOCTYPE html><p>");
+    std::vector<SFileInfoForWM> vAsked(3);
+    vAsked[0].sFilePath = Content(iPage).sPath;
+    vAsked[1].sFilePath = m_env.Root() + "INDEX.html";
+    vAsked[2].sFilePath = m_env.Root() + "none.html";
+    EXPECT_TRUE(m_manager.GetFileInfo(vAsked));
+    EXPECT_EQ(vAsked[0].iFileID, iPage);
+    EXPECT_EQ(vAsked[0].sContent, "<!DOCTYPE html><p>");
+    EXPECT_NE(vAsked[0].iLangID, -1);
+    EXPECT_GT(vAsked[0].lFileSystemLastSave, 0);
+    EXPECT_EQ(Content(iPage).sLangName, "HTML 5");
+    // Found without regard to case, but that path is not on disk.
+    EXPECT_EQ(vAsked[1].iFileID, iPage);
+    EXPECT_EQ(vAsked[1].lFileSystemLastSave, 0);
+    EXPECT_EQ(vAsked[2].iFileID, -1);
+    EXPECT_EQ(vAsked[2].iLangID, -1);
+    EXPECT_EQ(vAsked[2].sContent, "");
+
+    std::vector<SFileInfoForWM> vNone;
+    EXPECT_TRUE(m_manager.GetFileInfo(vNone));
+}
 } // namespace

@@ -186,6 +186,10 @@ public:
     bool IsHtmlFile(int iFileID, bool& bAnswer);
     bool IsPreviewableFile(int iFileID, bool& bAnswer);
     bool IsCssFile(int iFileID, bool& bAnswer);
+    // The first file by id whose content has the path, exactly or else
+    // without regard to case, loaded and with its language.
+    bool GetFileInfo(const std::string& sPath, int& iFileID, int& iLangID, std::string& sText, long& lTime);
+    bool GetFileInfo(std::vector<SFileInfoForWM>& vFiles);
     // Shows an open file in its editor and the preview.
     bool ChangeShowedFile(int iInterfaceID, int iFileID, bool bInsert, bool bSelect, bool bShowArea);
 

@@ -199,3 +199,35 @@ bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool
     }
     return true;
 }
+
+bool ProjectManager::GetFileInfo(const std::string& sPath, int& iFileID, int& iLangID, std::string& sText, long& lTime)
+{
+    if (!m_bInitialised)
+        return false;
+    int iFound = -1;
+    GetFileID(sPath, iFound);
+    if (FindFile(iFound) == nullptr)
+    {
+        iFileID = -1;
+        iLangID = -1;
+        sText.clear();
+        lTime = 0;
+        return false;
+    }
+    LoadFileContent(iFound);
+    SetFileLang(iFound);
+    const SFileContent* pContent = ContentOfFile(iFound);
+    iFileID = iFound;
+    iLangID = pContent->iLangID;
+    sText = pContent->sText;
+    return m_pFileSystemHelper->GetFileLastModificationLong(sPath, lTime);
+}
+
+bool ProjectManager::GetFileInfo(std::vector<SFileInfoForWM>& vFiles)
+{
+    if (!m_bInitialised)
+        return false;
+    for (SFileInfoForWM& info : vFiles)
+        GetFileInfo(info.sFilePath, info.iFileID, info.iLangID, info.sContent, info.lFileSystemLastSave);
+    return true;
+}
