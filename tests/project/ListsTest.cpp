@@ -179,4 +179,18 @@ TEST_F(ListsTest, FileInfoByPathLoadsTheFileAndSettlesItsLanguage)
     std::vector<SFileInfoForWM> vNone;
     EXPECT_TRUE(m_manager.GetFileInfo(vNone));
 }
+TEST_F(ListsTest, ShowedStyleSheetIsTheSecondEditorsCssFile)
+{
+    const int iSheet = FileWith("site.css", "p {}");
+    const int iScript = FileWith("app.js", "x");
+    int iFileID = 0;
+    EXPECT_FALSE(m_manager.GetShowedCssFile(m_iWindow, iFileID));
+    EXPECT_EQ(iFileID, -1);
+    m_pNeighbours->m_mEditor2File[m_iWindow] = iScript;
+    EXPECT_FALSE(m_manager.GetShowedCssFile(m_iWindow, iFileID));
+    m_pNeighbours->m_mEditor2File[m_iWindow] = iSheet;
+    EXPECT_TRUE(m_manager.GetShowedCssFile(m_iWindow, iFileID));
+    EXPECT_EQ(iFileID, iSheet);
+    EXPECT_FALSE(m_manager.GetShowedCssFile(987654, iFileID));
+}
 } // namespace

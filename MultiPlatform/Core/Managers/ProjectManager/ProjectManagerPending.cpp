@@ -887,11 +887,6 @@ bool ProjectManager::IsModifiedFile(int, bool&)
     return NotAvailableYet();
 }
 
-bool ProjectManager::GetShowedCssFile(int, int&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::ShowAndStartProgressBar()
 {
     return NotAvailableYet();
