@@ -7,6 +7,7 @@ class CSSParser;
 class ExtraSettings;
 class HTMLParser;
 class TiXmlElement;
+struct timeval;
 
 #include "ENodeType.h"
 #include "FileSystemHelper.h"
@@ -329,6 +330,15 @@ public:
 
     // Theme packages, unpacked by the interface, become user templates.
     bool GetDisplayNameFromMarrowbyTheme(const std::string& sManifest, std::string& sName);
+
+    // Debugging aids: parts of the model on standard output. Nothing calls them.
+    bool TestInterface(int iInterfaceID);
+    bool TestProject(int iProjectID);
+    bool TestFolders();
+    bool TestFiles();
+    bool TestFilesContent();
+    bool TestOpenFiles(int iInterfaceID);
+    static double timeval_diff(const timeval* pA, const timeval* pB);
 
     // Operations its binder forwards.
     bool OnQuickNewProject(int);
