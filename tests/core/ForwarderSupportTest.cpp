@@ -61,7 +61,7 @@ template <class TManager> std::unique_ptr<TManager> Started()
 }
 
 const std::vector<SPendingRow> kPendingRows = {
-    {"ProjectManager::GetFileContent",
+    {"ProjectManager::GetNewFolderSuggestedName",
      [](bool& a, std::string& e)
      {
          std::unique_ptr<ProjectManager> m(NewProjectManager());
@@ -70,7 +70,7 @@ const std::vector<SPendingRow> kPendingRows = {
              [](ProjectManager& pm, bool& u)
              {
                  std::string s = "preset";
-                 bool r = pm.GetFileContent(-5, s);
+                 bool r = pm.GetNewFolderSuggestedName(s);
                  u = s == "preset";
                  return r;
              },
@@ -91,7 +91,7 @@ const std::vector<SPendingRow> kPendingRows = {
              },
              a, e);
      }},
-    {"ProjectManager::GetAllEditableFiles",
+    {"ProjectManager::ValidateRemoteMenu",
      [](bool& a, std::string& e)
      {
          std::unique_ptr<ProjectManager> m(NewProjectManager());
@@ -99,15 +99,14 @@ const std::vector<SPendingRow> kPendingRows = {
              *m,
              [](ProjectManager& pm, bool& u)
              {
-                 std::vector<SFileInfo> v(1);
-                 v[0].iFileID = 3;
-                 bool r = pm.GetAllEditableFiles(v);
-                 u = v.size() == 1 && v[0].iFileID == 3;
+                 bool b = true;
+                 bool r = pm.ValidateRemoteMenu(-5, ENT_File, b);
+                 u = b;
                  return r;
              },
              a, e);
      }},
-    {"ProjectManager::GetFileSystemLastSave",
+    {"ProjectManager::ShowAndStartProgressForItem",
      [](bool& a, std::string& e)
      {
          std::unique_ptr<ProjectManager> m(NewProjectManager());
@@ -115,11 +114,8 @@ const std::vector<SPendingRow> kPendingRows = {
              *m,
              [](ProjectManager& pm, bool& u)
              {
-                 SDate d;
-                 d.iYear = 1999;
-                 bool r = pm.GetFileSystemLastSave(-5, d);
-                 u = d.iYear == 1999;
-                 return r;
+                 u = true;
+                 return pm.ShowAndStartProgressForItem(-5, -5, ENT_File);
              },
              a, e);
      }},
