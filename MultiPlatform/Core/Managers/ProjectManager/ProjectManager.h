@@ -696,9 +696,6 @@ private:
 
     // The application's colour themes, read on first use after Init or Clear.
     std::vector<SColorThemeInfo> m_vBundleColorThemes;
-
-    HTMLParser* m_pHTMLParser = nullptr;
-    CSSParser* m_pCSSParser = nullptr;
     std::function<std::time_t()> m_fnClock;
 
     // The pending save-as-template request.
@@ -706,4 +703,7 @@ private:
     int m_iPSATProjectID = -1;
     std::string m_sPSATTemplateName;
     bool m_bPSATSaveFirst = false;
+
+    HTMLParser* m_pHTMLParser = nullptr;
+    CSSParser* m_pCSSParser = nullptr;
 };

@@ -29,21 +29,6 @@ bool ProjectNeighbours::GetActiveEditorFileID(int& iFileID)
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetActiveEditorFileID(iFileID);
 }
 
-bool ProjectNeighbours::RemoveFileBookmarks(int iFileID)
-{
-    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->RemoveFileBookmarks(iFileID);
-}
-
-bool ProjectNeighbours::SetBookmarkFilename(int iFileID, const std::string& sPath)
-{
-    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->SetBookmarkFilename(iFileID, sPath);
-}
-
-bool ProjectNeighbours::RefreshOpenFilesDialog()
-{
-    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->RefreshOpenFilesDialog();
-}
-
 bool ProjectNeighbours::BringInterfaceUp(int iInterfaceID)
 {
     return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->BringInterfaceUp(iInterfaceID);
@@ -100,6 +85,21 @@ bool ProjectNeighbours::RevealItem(const std::string& sPath)
 {
     std::string sError;
     return Reveal::ShowItem(sPath, sError);
+}
+
+bool ProjectNeighbours::RemoveFileBookmarks(int iFileID)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->RemoveFileBookmarks(iFileID);
+}
+
+bool ProjectNeighbours::SetBookmarkFilename(int iFileID, const std::string& sPath)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->SetBookmarkFilename(iFileID, sPath);
+}
+
+bool ProjectNeighbours::RefreshOpenFilesDialog()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->RefreshOpenFilesDialog();
 }
 
 bool ProjectNeighbours::GetActiveInterfaceID(int& iInterfaceID)

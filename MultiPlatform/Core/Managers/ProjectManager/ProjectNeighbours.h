@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include <string>
-
 // Every call the project manager makes to another manager. This default
 // forwards each to that manager's binder singleton; tests put a recorder in
 // its place.
