@@ -227,14 +227,20 @@ TEST_F(CSSParserTest, ReparsingAKeyGivesAFreshParsersResults)
         Names missing;
         m_parser.GetPropertiesByName("k", ".c", missing);
         if (sheet.find(".c") == std::string::npos)
+        {
             EXPECT_TRUE(missing.empty());
+        }
         EXPECT_EQ(m_parser.IsCSS3("k"), fresh.IsCSS3("k"));
         Names classes, ids;
         fresh.GetElementsClassIdByFile("k", classes, ids);
         if (!classes.empty())
+        {
             EXPECT_EQ(Classes(), classes);
+        }
         if (!ids.empty())
+        {
             EXPECT_EQ(Ids(), ids);
+        }
     }
 }
 }
