@@ -311,6 +311,21 @@ public:
     bool CopyComponents(const TiXmlElement* pElement, std::string sFolder);
     void GetPluginProjectName(int iInterfaceID, std::string sLocation, std::string& sName);
 
+    // The solution file: the window's normal projects, saved and reopened
+    // together. Opening declines while the window holds unsaved work.
+    bool SaveSolution(int iInterfaceID);
+    bool LoadSolution(int iInterfaceID);
+    bool GetSolutionFilePath(std::string& sPath);
+    // Opens the template's secondary file, then its main file; only file
+    // nodes are shown.
+    bool ShowTemplateMainFile(const std::string& sTemplateName, int iInterfaceID, int iProjectID);
+
+    // Closing everything in a window, and what a close would ask about.
+    bool CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
+    bool GetInterfaceModifiedFiles(int iInterfaceID, bool bSkipQuick, std::map<int, SSaveFile>& mFiles);
+    bool GetInterfaceQuickFiles(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
+    bool GetInterfaceQuickProjects(int iInterfaceID, std::map<int, SSaveProject>& mProjects);
+
     // Projects and folders saved as user templates. Names that would leave
     // the template folders are refused before anything is copied.
     bool OnFolderSaveAsTemplate(const std::string& sFolder, bool bKeepFolder, const std::string& sName);

@@ -261,11 +261,6 @@ bool ProjectManager::OnOpenProjectOrFileDialogOK(const std::string&)
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnLoadSolution(int)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnNewFolder(int, int, int, ENodeType)
 {
     return NotAvailableYet();
@@ -757,11 +752,6 @@ bool ProjectManager::On_SQPA_NotValidFileName_OK()
 }
 
 bool ProjectManager::On_SQPA_FileNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnSaveSolution(int)
 {
     return NotAvailableYet();
 }
