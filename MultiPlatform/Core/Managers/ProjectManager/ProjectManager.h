@@ -194,6 +194,24 @@ public:
     // Shows an open file in its editor and the preview.
     bool ChangeShowedFile(int iInterfaceID, int iFileID, bool bInsert, bool bSelect, bool bShowArea);
 
+    // Open files: the editor that shows a file, the preview beside it, the
+    // window's list of open files and closing with the save question.
+    bool ShowFile(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea);
+    bool InsertOpenFile(int iInterfaceID, int iFileID);
+    bool AsociatedActionsForImages(int iInterfaceID, int iFileID);
+    bool AsociatedActionsForPreviewableFiles(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea);
+    bool AsociatedActionsForNonPreviewableFiles(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea);
+    bool CSFileInManagersForPreviewableFiles(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus);
+    bool CSFileInManagersForNonPreviewableFiles(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus);
+    bool DoCloseFile();
+    // With bSave a failed save stops the close: the file stays open.
+    bool CloseFile(int iInterfaceID, int iFileID, bool bSave);
+    bool HideEditorForPreviewableFiles(int iInterfaceID);
+    bool HideEditorForNonPreviewableFiles(int iInterfaceID);
+    bool GetNextFileToOpen(int iInterfaceID, int iEditorID, int& iFileID);
+    bool IsFileOpenedInInterface(int iInterfaceID, int iFileID);
+    bool SelectShowedFile(int iFileID);
+
     // Lookups. Path lookups that give an id match exactly first and only
     // then without regard to letter case.
     static bool IsFolderType(ENodeType eType);
@@ -254,6 +272,23 @@ public:
     bool RenameRecentProject(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName);
     bool RenameRecentFile(const std::string& sOldPath, const std::string& sNewPath, const std::string& sNewName);
     bool LoadLastProject(int iInterfaceID, std::vector<RecentProject>* pList);
+
+    // Saving: a content goes back to disk in the form it was read in. A
+    // write that fails or is refused is reported, answers false and leaves
+    // the content modified; the list forms try every entry.
+    bool SaveFile(int iInterfaceID, int iFileID);
+    bool SaveFileInFS(int iFileID);
+    bool SaveFileInCore(int iInterfaceID, int iFileID);
+    bool SaveFileAsInFS(int iFileID, const std::string& sNewPath);
+    bool SaveFiles(int iInterfaceID, const std::map<int, SSaveFile>& mFiles);
+    bool SaveProjectAll(int iInterfaceID, int iProjectID);
+    bool Public_SaveProjectAll(int iInterfaceID, int iProjectID);
+    bool SaveProjectAsk(int iInterfaceID, int iProjectID, const std::map<int, SSaveFile>& mFiles);
+    // One entry per shared content, the first node of it in the list.
+    bool GetProjectModifiedFiles(int iProjectID, bool bSkipQuickFiles, std::map<int, SSaveFile>& mFiles);
+    bool GetFolderModifiedFiles(int iProjectID, int iFolderID, ENodeType eFolderType, bool bSkipQuickFiles,
+                                bool bSave, std::map<int, SSaveFile>& mFiles);
+    bool TrackChanges(bool bOn);
 
     // Resource folders: the application's under its resources folder, and
     // the user's library folders. Folder paths end with "/".
@@ -568,6 +603,17 @@ public:
     bool GetFileSystemLastSave(int, SDate&);
     bool GetFileSystemLastSave(int, long&);
     bool GetFileLastModificationDate(int, long&);
+    // Dates of a file: the disk time of a path, and the content's stamps.
+    bool GetFileSystemLastSave(std::string sPath, long& lTime);
+    bool GetFileSystemLastSave(std::string sPath, SDate& date);
+    bool GetFileLastSave(int iFileID, long& lTime);
+    bool GetFileLastSave(int iFileID, SDate& date);
+    bool GetFileLastModificationDate(int iFileID, SDate& date);
+    bool GetFileLastAskForUpdate(int iFileID, long& lTime);
+    bool GetAllManagedFiles(std::vector<SFileInfo>& vFiles);
+    // The project's valid, editable open files in the window's order,
+    // previewable ones apart from the others.
+    bool GetAllOpenEditableFilesInProject(int iProjectID, std::vector<int>& vPreviewable, std::vector<int>& vOthers);
     bool GetFileName(int, std::string&);
     bool GetFileNameAlt(int, std::string&);
     bool GetMainEditorID(int, int&);
@@ -607,6 +653,8 @@ public:
     bool UpdateFilesFromFileSystem(std::map<int, SUpdateFile>&);
     bool UpdateNewItemsInProjectArea();
     bool UpdateMissingItemsInProjectArea();
+    // The missing-items step for the children of one node (project or folder).
+    bool CheckMissingItemsInNode(int iInterfaceID, int iProjectID, int iNodeID, const std::string& sName, ENodeType eType);
 
 private:
     // Answer of an operation that is not built yet.
