@@ -756,11 +756,6 @@ bool ProjectManager::On_SQPA_FileNameExistsInFS_OK()
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnProjectSaveAsTemplateSaveProjectDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnProjectClose(int, int)
 {
     return NotAvailableYet();
@@ -872,11 +867,6 @@ bool ProjectManager::SelectShowCurrentFile()
     return NotAvailableYet();
 }
 
-bool ProjectManager::IsModifiedFile(int, bool&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::ShowAndStartProgressBar()
 {
     return NotAvailableYet();
@@ -948,26 +938,6 @@ bool ProjectManager::ValidateCancelMenuItems(int, ENodeType, bool&)
 }
 
 bool ProjectManager::ValidateConfigurationMenuItems(int, ENodeType, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::CheckForUpdateFilesFromFileSystem()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::UpdateNewItemsInProjectArea()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::UpdateMissingItemsInProjectArea()
 {
     return NotAvailableYet();
 }
