@@ -39,6 +39,22 @@ bool ProjectManager::MakeFileInfo(int iFileID, SFileInfo& info)
     return true;
 }
 
+bool ProjectManager::GetFileSystemLastSave(std::string sPath, long& lTime)
+{
+    if (sPath.empty() || m_pFileSystemHelper == nullptr)
+        return false;
+    return m_pFileSystemHelper->GetFileLastModificationTime_t(sPath, lTime);
+}
+
+bool ProjectManager::GetFileSystemLastSave(std::string sPath, SDate& date)
+{
+    long lTime = 0;
+    if (!GetFileSystemLastSave(std::move(sPath), lTime))
+        return false;
+    date = LocalDate(static_cast<std::time_t>(lTime));
+    return true;
+}
+
 bool ProjectManager::GetFileSystemLastSave(int iFileID, long& lTime)
 {
     const SFileContent* pContent = ContentOfFile(iFileID);
@@ -63,6 +79,63 @@ bool ProjectManager::GetFileLastModificationDate(int iFileID, long& lTime)
     if (pContent == nullptr)
         return false;
     lTime = static_cast<long>(pContent->tLastEdit);
+    return true;
+}
+
+bool ProjectManager::GetFileLastModificationDate(int iFileID, SDate& date)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    date.iDay = pContent->iEditDay;
+    date.iMonth = pContent->iEditMonth;
+    date.iYear = pContent->iEditYear;
+    date.iHour = pContent->iEditHour;
+    date.iMinute = pContent->iEditMinute;
+    date.iSecond = pContent->iEditSecond;
+    return true;
+}
+
+bool ProjectManager::GetFileLastSave(int iFileID, long& lTime)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    lTime = static_cast<long>(pContent->tLastSave);
+    return true;
+}
+
+bool ProjectManager::GetFileLastSave(int iFileID, SDate& date)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    date = LocalDate(pContent->tLastSave);
+    return true;
+}
+
+bool ProjectManager::GetFileLastAskForUpdate(int iFileID, long& lTime)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    lTime = static_cast<long>(pContent->tLastAskForUpdate);
+    return true;
+}
+
+bool ProjectManager::GetAllManagedFiles(std::vector<SFileInfo>& vFiles)
+{
+    if (!m_bInitialised)
+        return false;
+    for (const auto& entry : m_mapFiles)
+    {
+        if (!entry.second.bValid)
+            continue;
+        SFileInfo info;
+        if (!MakeFileInfo(entry.first, info))
+            return false;
+        vFiles.push_back(info);
+    }
     return true;
 }
 
@@ -133,20 +206,20 @@ bool ProjectManager::DescribeOpenFile(int iFileID, std::string& sDescription)
     const SFile* pFile = FindFile(iFileID);
     if (pFile->bQuickFile)
     {
-        sDescription = "Quick File, not saved yet.";
+        sDescription = Translated(L"Quick File, not saved yet.");
         return true;
     }
     std::string sPath;
     std::string sSize;
-    const SFileContent* pContent = ContentOfFile(iFileID);
+    SDate date;
+    // A file never saved nor read has no date to show.
     if (!GetNodePath(iFileID, pFile->nodeType, sPath) || !m_pFileSystemHelper->GetFileSize(sPath, sSize) ||
-        pContent->tLastSave == -1)
+        ContentOfFile(iFileID)->tLastSave == -1 || !GetFileLastSave(iFileID, date))
         return false;
-    const SDate date = LocalDate(pContent->tLastSave);
     char szDate[96];
     std::snprintf(szDate, sizeof szDate, "%d/%d/%d %d:%d:%d", date.iDay, date.iMonth, date.iYear, date.iHour,
                   date.iMinute, date.iSecond);
-    sDescription = sSize + " \xe2\x80\x94 Saved Date: " + szDate;
+    sDescription = sSize + " \xe2\x80\x94 " + Translated(L"Saved Date") + ": " + szDate;
     return true;
 }
 
@@ -173,6 +246,27 @@ bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFile
         row.bIsValid = true;
         row.bInMainEditor = open.iEditorID == iMainEditorID;
         vRows.push_back(row);
+    }
+    return true;
+}
+
+bool ProjectManager::GetAllOpenEditableFilesInProject(int iProjectID, std::vector<int>& vPreviewable,
+                                                      std::vector<int>& vOthers)
+{
+    const SProject* pProject = FindProject(iProjectID);
+    if (!m_bInitialised || pProject == nullptr)
+        return false;
+    const SInterface* pInterface = FindInterface(pProject->iInterfaceID);
+    if (pInterface == nullptr)
+        return true;
+    for (const SAopenFile& open : pInterface->lOpenFiles)
+    {
+        bool bIn = false;
+        if (!IsEditableFile(open.iFileID) || !IsFileInProject(iProjectID, open.iFileID, bIn) || !bIn)
+            continue;
+        bool bPreviewable = false;
+        IsPreviewableFile(open.iFileID, bPreviewable);
+        (bPreviewable ? vPreviewable : vOthers).push_back(open.iFileID);
     }
     return true;
 }
