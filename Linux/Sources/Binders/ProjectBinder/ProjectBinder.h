@@ -25,6 +25,8 @@ public:
     bool InitPostInterface() override { return false; }
     void Done() override;
     bool Clear() override;
+    // The model itself, for code already on the main thread; null before Init.
+    ProjectManager* GetManager() { return m_pManager; }
 
     // Forwarders to the project manager. Called off the main thread, an
     // operation runs as a whole on the main thread while the caller waits, so

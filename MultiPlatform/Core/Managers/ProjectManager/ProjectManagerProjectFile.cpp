@@ -200,6 +200,7 @@ bool ProjectManager::LoadProjectFile(int iInterfaceID, const std::string& sPath)
     std::string sError;
     if (!XmlFile::Load(sPath, document, sError))
     {
+        RemoveRecentProject(sPath);
         SendToInterface(EPM_ShowProjectLoadFail, &loadFail);
         return false;
     }
@@ -245,6 +246,7 @@ bool ProjectManager::LoadProjectFile(int iInterfaceID, const std::string& sPath)
     if (pShowed != nullptr && !LoadProjectShowedFiles(pShowed, iInterfaceID, iProjectID, sPath))
         return false;
     SendToInterface(EPM_ScrollToBottomProjectTree, nullptr);
+    InsertRecentProject(iProjectID);
     // Only the hosted service's listing is wanted on open; no other server
     // is logged in to on a project file's word.
     if (IsHostedServiceServer(iServerID))
