@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -192,5 +194,97 @@ TEST_F(ListsTest, ShowedStyleSheetIsTheSecondEditorsCssFile)
     EXPECT_TRUE(m_manager.GetShowedCssFile(m_iWindow, iFileID));
     EXPECT_EQ(iFileID, iSheet);
     EXPECT_FALSE(m_manager.GetShowedCssFile(987654, iFileID));
+}
+std::string Text(const SDate& date)
+{
+    return std::to_string(date.iDay) + "/" + std::to_string(date.iMonth) + "/" + std::to_string(date.iYear) + " " +
+           std::to_string(date.iHour) + ":" + std::to_string(date.iMinute) + ":" + std::to_string(date.iSecond);
+}
+
+// 7 March 2026, 09:05:03 UTC.
+const time_t kSaved = 1772874303;
+
+TEST_F(ListsTest, DatesOfAFileComeFromItsStampsAndTheDisk)
+{
+    m_env.SetVariable("TZ", std::string("UTC"));
+    tzset();
+    const int iPage = FileWith("index.html", "x");
+    const std::string sPath = Content(iPage).sPath;
+    const timespec times[2] = {{kSaved, 0}, {kSaved, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, sPath.c_str(), times, 0));
+    SFileContent& content = Content(iPage);
+    content.tLastSave = kSaved;
+    content.tLastEdit = kSaved + 60;
+    content.tLastAskForUpdate = kSaved + 120;
+    content.iEditDay = 8, content.iEditMonth = 3, content.iEditYear = 2026;
+    content.iEditHour = 10, content.iEditMinute = 0, content.iEditSecond = 7;
+
+    long lTime = 0;
+    SDate date;
+    EXPECT_TRUE(m_manager.GetFileLastSave(iPage, lTime));
+    EXPECT_EQ(kSaved, lTime);
+    EXPECT_TRUE(m_manager.GetFileLastSave(iPage, date));
+    EXPECT_EQ("7/3/2026 9:5:3", Text(date));
+    EXPECT_TRUE(m_manager.GetFileLastModificationDate(iPage, lTime));
+    EXPECT_EQ(kSaved + 60, lTime);
+    EXPECT_TRUE(m_manager.GetFileLastModificationDate(iPage, date));
+    EXPECT_EQ("8/3/2026 10:0:7", Text(date));
+    EXPECT_TRUE(m_manager.GetFileLastAskForUpdate(iPage, lTime));
+    EXPECT_EQ(kSaved + 120, lTime);
+    EXPECT_TRUE(m_manager.GetFileSystemLastSave(sPath, lTime));
+    EXPECT_EQ(kSaved, lTime);
+    date = SDate();
+    EXPECT_TRUE(m_manager.GetFileSystemLastSave(sPath, date));
+    EXPECT_EQ("7/3/2026 9:5:3", Text(date));
+
+    // Unknown files, empty and missing paths leave the values as they were.
+    const int iUnknown = 987654;
+    lTime = 42;
+    date = SDate();
+    date.iYear = 1999;
+    EXPECT_FALSE(m_manager.GetFileLastSave(iUnknown, lTime));
+    EXPECT_FALSE(m_manager.GetFileLastSave(iUnknown, date));
+    EXPECT_FALSE(m_manager.GetFileLastModificationDate(iUnknown, lTime));
+    EXPECT_FALSE(m_manager.GetFileLastModificationDate(iUnknown, date));
+    EXPECT_FALSE(m_manager.GetFileLastAskForUpdate(iUnknown, lTime));
+    for (const std::string& sAsked : {std::string(), m_env.Root() + "none.html"})
+    {
+        EXPECT_FALSE(m_manager.GetFileSystemLastSave(sAsked, lTime));
+        EXPECT_FALSE(m_manager.GetFileSystemLastSave(sAsked, date));
+    }
+    EXPECT_EQ(42, lTime);
+    EXPECT_EQ(1999, date.iYear);
+    m_env.SetVariable("TZ", std::nullopt);
+    tzset();
+}
+
+TEST_F(ListsTest, OpenFilesOfAProjectSplitIntoPreviewableAndOthers)
+{
+    const int iOther = m_build.Project(m_iWindow, "Other", m_env.Root() + "Other.lwproj");
+    const int iPage = FileWith("index.html", "<p>");
+    const int iSheet = FileWith("site.css", "p {}");
+    const int iImage = FileWith("logo.png", "png");
+    Content(iImage).bImage = true;
+    const int iGone = FileWith("gone.html", "<p>");
+    m_manager.FindFile(iGone)->bValid = false;
+    const int iLater = FileWith("later.html", "<p>");
+    const int iForeign = m_build.File(iOther, iOther, ENT_Project, m_env.WriteFile("foreign.html", "<p>"));
+    const int iScript = FileWith("app.js", "x");
+    for (int iFileID : {iLater, iSheet, iForeign, iImage, iGone, iPage, iScript})
+        Open(iFileID, 0);
+
+    std::vector<int> vPreviewable{-7};
+    std::vector<int> vOthers;
+    EXPECT_TRUE(m_manager.GetAllOpenEditableFilesInProject(m_iProject, vPreviewable, vOthers));
+    EXPECT_EQ((std::vector<int>{-7, iLater, iPage}), vPreviewable) << "appended, in the window's order";
+    EXPECT_EQ((std::vector<int>{iSheet, iScript}), vOthers);
+    EXPECT_FALSE(m_manager.GetAllOpenEditableFilesInProject(987654, vPreviewable, vOthers));
+    EXPECT_EQ(3u, vPreviewable.size());
+
+    std::vector<SFileInfo> vManaged;
+    EXPECT_TRUE(m_manager.GetAllManagedFiles(vManaged));
+    EXPECT_EQ((std::vector<int>{iPage, iSheet, iImage, iLater, iForeign, iScript}), Ids(vManaged));
+    EXPECT_EQ("logo.png", vManaged[2].sFileName);
+    EXPECT_GT(vManaged[2].lFileSystemLastSave, 0);
 }
 } // namespace
