@@ -36,6 +36,10 @@ std::any CopyRecord(int iCode, void* pRecord)
         return CopyOf<SShowPlainAlert>(pRecord);
     case EPM_ChangeItemValidState:
         return CopyOf<SChangeItemValidState>(pRecord);
+    case EPM_ChangeModifyState:
+        return CopyOf<SChangeModifyState>(pRecord);
+    case EPM_ShouldUpdateFilesFromFileSystem:
+        return CopyOf<SShouldUpdateFilesFromFileSystem>(pRecord);
     case EPM_ShowSaveAsTemplateSaveProjectDialog:
     case EPM_Show_PSAT_ProjectNameIsEmpty:
     case EPM_Show_PSAT_NotValidProjectName:

@@ -32,6 +32,7 @@ struct timeval;
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -673,8 +674,24 @@ private:
     bool WriteFolderTemplate(const std::string& sFolder, bool bKeepFolder, const std::string& sName, bool bSkipLinks);
     bool CopyTreeWithoutLinks(const std::string& sSource, const std::string& sTarget);
     bool SetUserProjectTemplateFile(const std::string& sName, const char* pszElement, const std::string& sPath);
-    bool ProjectHasModifiedFiles(int iProjectID);
     bool SendThemeAlert(const std::string& sMessage, const std::string& sText);
+    // Saving a content in its text form; a refusal leaves the disk as it was.
+    enum EContentWrite
+    {
+        ECW_Written,
+        ECW_Failed,
+        ECW_CutAtNul,
+        ECW_NotLatin1,
+    };
+    EContentWrite WriteContent(SFileContent& content, std::string& sReason);
+    bool ReportUnsavedContent(EContentWrite eResult, int iFileID, const std::string& sReason);
+    // Adds the file to a save list unless skipped or its content is offered.
+    bool OfferModifiedFile(int iFileID, ENodeType eType, bool bSkipQuickFiles, bool bSave, std::set<int>& sOffered,
+                           std::map<int, SSaveFile>& mFiles);
+    // Close all: the internal project's first-level items leave the model.
+    bool EmptyInternalProject(int iInterfaceID, int iInternalID);
+    // Open Solution: alert 11 while the window holds work a close would ask about.
+    bool DeclineSolutionWhileUnsaved(int iInterfaceID);
     // The markup scanners that language detection uses, made in Init.
     void CreateParsers();
     void DeleteParsers();
@@ -699,6 +716,21 @@ private:
     // the nodes whose node path changed, as (type, id).
     std::vector<std::pair<ENodeType, int>> MovePathsUnder(const std::string& sOldPath, const std::string& sNewPath);
     void ReportNodePath(ENodeType eType, int iNodeID);
+    // The new-items pass at a project's first level: invalid items that
+    // exist again.
+    bool RestoreFirstLevelItems(int iInterfaceID, int iProjectID);
+    bool ReaddFirstLevelFolder(int iInterfaceID, int iProjectID, int iFolderID, int iRootID, ENodeType eRootType);
+
+    // Open files: the steps shared by the two editors' twins.
+    void SetEditTracking(bool bOn);
+    void SaveEditorView(int iEditorID);
+    void StampDiskDates(int iFileID);
+    bool SendLanguage(EPM_RefreshCode eCode, int iInterfaceID, int iFileID);
+    bool SendSelectShowedFile(int iInterfaceID, int iFileID);
+    bool SendShowAndSelectFile(int iInterfaceID, int iFileID);
+    bool AsociatedActions(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea, bool bMainEditor);
+    bool CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus, bool bMainEditor);
+    bool HideEditor(int iInterfaceID, bool bMainEditor);
 
     void ResetModel();
     void ResetPendingRequests();
@@ -766,6 +798,11 @@ private:
     int m_iPSATProjectID = -1;
     std::string m_sPSATTemplateName;
     bool m_bPSATSaveFirst = false;
+
+    // The pending close request of the close question.
+    int m_iCloseInterfaceID = -1;
+    int m_iCloseFileID = -1;
+    bool m_bCloseSave = false;
 
     HTMLParser* m_pHTMLParser = nullptr;
     CSSParser* m_pCSSParser = nullptr;

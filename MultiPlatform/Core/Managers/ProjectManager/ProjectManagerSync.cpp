@@ -1,26 +1,382 @@
 #include "ProjectManager.h"
 
-bool ProjectManager::CheckForUpdateFilesFromFileSystem()
+#include "FileSystemHelper.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace
 {
+// One entry of a folder listing as the new-items pass would add it. Its key
+// is the path the folder node's children are compared by: a link's own path.
+struct SNewItem
+{
+    std::string sPath;
+    std::string sLinkPath;
+    ENodeType eType = ENT_File;
+
+    const std::string& Key() const { return sLinkPath.empty() ? sPath : sLinkPath; }
+};
+
+// False when the entry is left out: a hidden name or a dangling link.
+bool MakeNewItem(FileSystemHelper& helper, const std::string& sFolder, const SFolderEntry& entry, SNewItem& item)
+{
+    if (entry.sName.empty() || entry.sName[0] == '.')
+        return false;
+    const std::string sEntryPath = sFolder + entry.sName;
+    if (entry.eKind == SFolderEntry::EFE_Folder)
+    {
+        item.sPath = sEntryPath + "/";
+        item.eType = ENT_Folder;
+        return true;
+    }
+    if (entry.eKind != SFolderEntry::EFE_Link)
+    {
+        item.sPath = sEntryPath;
+        item.eType = ENT_File;
+        return true;
+    }
+    std::string sTarget;
+    bool bFolder = false;
+    if (!helper.ReadLinkTarget(sEntryPath, sTarget) || !helper.IsFolder(sTarget, bFolder))
+        return false;
+    item.sPath = sTarget;
+    item.sLinkPath = sEntryPath;
+    item.eType = ENT_FileLink;
+    if (bFolder)
+    {
+        FileSystemHelper::AddPathTerminator(item.sPath);
+        item.sLinkPath += "/";
+        item.eType = ENT_FolderLink;
+    }
+    return true;
+}
+
+bool OnChain(const FolderChain& vChain, const FileSystemHelper::FileIdentity& identity)
+{
+    return std::find(vChain.begin(), vChain.end(), identity) != vChain.end();
+}
+
+// The disk identities of a folder node and the folder nodes above it, first
+// level first: a folder already on it would make the scan loop.
+FolderChain ChainOfFolder(ProjectManager& manager, int iProjectID, int iFolderID, ENodeType eType)
+{
+    FolderChain vChain;
+    NodeChain lParents;
+    if (!manager.GetListOfParents(iProjectID, iFolderID, eType, lParents))
+        return vChain;
+    for (const auto& parent : lParents)
+    {
+        const SFolder* pFolder = ProjectManager::IsFolderType(parent.second) ? manager.FindFolder(parent.first) : nullptr;
+        FileSystemHelper::FileIdentity identity;
+        if (pFolder != nullptr && manager.GetFileSystemHelper()->GetFileIdentity(pFolder->sPath, identity))
+            vChain.push_back(identity);
+    }
+    return vChain;
+}
+
+// True when a file node of the tree below the folder holds unsaved text.
+bool FolderHoldsUnsavedText(ProjectManager& manager, int iProjectID, const STreeNode& folder)
+{
+    std::vector<STreeNode> vBelow;
+    if (!manager.GetNodeChildsRecursive(iProjectID, folder.iNodeID, folder.sNodeName, folder.nodeType, vBelow))
+        return false;
+    for (const STreeNode& node : vBelow)
+    {
+        const SFile* pFile = ProjectManager::IsFileType(node.nodeType) ? manager.FindFile(node.iNodeID) : nullptr;
+        const SFileContent* pContent = pFile != nullptr ? manager.FindFileContent(pFile->iFileContentID) : nullptr;
+        if (pContent != nullptr && pContent->bModified)
+            return true;
+    }
     return false;
 }
 
-bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>&)
+// The new items of one folder node: the listing against the set of its
+// children's paths, made once. A folder that cannot be listed is skipped.
+bool AddNewItemsOfFolder(ProjectManager& manager, int iInterfaceID, int iProjectID, int iFolderID)
 {
-    return false;
+    const SFolder* pFolder = manager.FindFolder(iFolderID);
+    FileSystemHelper* pHelper = manager.GetFileSystemHelper();
+    // An invalid folder is a missing reference, or one that the first-level
+    // step brings back with its current contents.
+    if (pFolder == nullptr || !pFolder->bValid || pHelper == nullptr)
+        return true;
+    const std::string sFolderPath = pFolder->sPath;
+    const ENodeType eFolderType = pFolder->nodeType;
+    std::vector<SFolderEntry> vEntries;
+    std::string sName;
+    std::vector<STreeNode> vChilds;
+    if (!pHelper->ListFolder(sFolderPath, vEntries) || !manager.GetNodeName(iFolderID, eFolderType, sName) ||
+        !manager.GetNodeChilds(iProjectID, iFolderID, sName, eFolderType, vChilds))
+        return true;
+    std::unordered_set<std::string> setKnown;
+    for (const STreeNode& child : vChilds)
+    {
+        std::string sChildPath;
+        if (manager.GetNodePath(child.iNodeID, child.nodeType, sChildPath))
+            setKnown.insert(sChildPath);
+    }
+    bool bAllAdded = true;
+    bool bHaveChain = false;
+    FolderChain vChain;
+    for (const SFolderEntry& entry : vEntries)
+    {
+        SNewItem item;
+        if (!MakeNewItem(*pHelper, sFolderPath, entry, item) || setKnown.count(item.Key()) != 0)
+            continue;
+        int iNewID = -1;
+        if (ProjectManager::IsFileType(item.eType))
+        {
+            bAllAdded &= manager.AddFileInCore(iInterfaceID, iProjectID, iFolderID, eFolderType, item.sPath, item.sLinkPath,
+                                               item.eType, false, true, iNewID);
+            continue;
+        }
+        if (!bHaveChain)
+        {
+            vChain = ChainOfFolder(manager, iProjectID, iFolderID, eFolderType);
+            bHaveChain = true;
+        }
+        FileSystemHelper::FileIdentity identity;
+        if (!pHelper->GetFileIdentity(item.sPath, identity) || OnChain(vChain, identity))
+            continue;
+        bAllAdded &= manager.AddFolderInCoreRecursive(iInterfaceID, iProjectID, iFolderID, eFolderType, item.sPath,
+                                                      item.sLinkPath, item.eType, false, true, iNewID, vChain);
+    }
+    return bAllAdded;
+}
+} // namespace
+
+bool ProjectManager::CheckForUpdateFilesFromFileSystem()
+{
+    if (!m_bInitialised)
+        return false;
+    int iInterfaceID = -1;
+    m_pNeighbours->GetActiveInterfaceID(iInterfaceID);
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return true;
+    SShouldUpdateFilesFromFileSystem record;
+    record.iInterfaceID = iInterfaceID;
+    for (const SAopenFile& open : pWindow->lOpenFiles)
+    {
+        SFileContent* pContent = ContentOfFile(open.iFileID);
+        long lDiskTime = 0;
+        if (pContent == nullptr || !GetFileSystemLastSave(open.iFileID, lDiskTime) || lDiskTime <= pContent->tLastAskForUpdate)
+            continue;
+        // Stamped before the last-save test: each disk time is asked about once.
+        pContent->tLastAskForUpdate = lDiskTime;
+        if (lDiskTime <= pContent->tLastSave)
+            continue;
+        SUpdateFile entry;
+        entry.iFileID = open.iFileID;
+        GetNodePath(open.iFileID, FindFile(open.iFileID)->nodeType, entry.sFilePath);
+        record.Files[open.iFileID] = entry;
+    }
+    if (!record.Files.empty())
+        SendToInterface(EPM_ShouldUpdateFilesFromFileSystem, &record);
+    return true;
+}
+
+bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mFiles)
+{
+    if (!m_bInitialised)
+        return false;
+    int iInterfaceID = -1;
+    int iEditor1FileID = -1;
+    int iEditor2FileID = -1;
+    m_pNeighbours->GetActiveInterfaceID(iInterfaceID);
+    m_pNeighbours->GetEditor1FileID(iInterfaceID, iEditor1FileID);
+    m_pNeighbours->GetEditor2FileID(iInterfaceID, iEditor2FileID);
+    for (const auto& [iFileID, entry] : mFiles)
+    {
+        const SFile* pFile = FindFile(iFileID);
+        SFileContent* pContent = ContentOfFile(iFileID);
+        if (pFile == nullptr || pContent == nullptr)
+            continue;
+        long lDiskTime = 0;
+        const bool bHaveDiskTime = GetFileSystemLastSave(iFileID, lDiskTime);
+        if (!entry.bReload)
+        {
+            // The editor's text now differs from the disk copy.
+            pContent->bModified = true;
+            RefreshModifyState(iInterfaceID, iFileID, true);
+            continue;
+        }
+        // Read from where the node is now, not from a path handed back.
+        std::string sPath;
+        std::string sText;
+        STextForm form;
+        if (!GetNodePath(iFileID, pFile->nodeType, sPath) || m_pFileSystemHelper == nullptr ||
+            !m_pFileSystemHelper->LoadFile(sPath, sText, form))
+            return false;
+        SetFileContent(iFileID, sText);
+        pContent->textForm = form;
+        if (bHaveDiskTime)
+            pContent->tLastSave = lDiskTime;
+        if (pContent->bModified)
+        {
+            pContent->bModified = false;
+            RefreshModifyState(iInterfaceID, iFileID, false);
+        }
+        const std::list<int> lSharing = pContent->lFileIDs;
+        for (int iSharingID : lSharing)
+        {
+            if (iSharingID == iEditor1FileID || iSharingID == iEditor2FileID)
+                ChangeShowedFile(iInterfaceID, iSharingID, true, true, true);
+        }
+    }
+    return true;
 }
 
 bool ProjectManager::UpdateMissingItemsInProjectArea()
 {
-    return false;
+    if (!m_bInitialised)
+        return false;
+    bool bAllDone = true;
+    std::vector<int> vWindowIDs;
+    for (const auto& window : m_mapInterfaces)
+        vWindowIDs.push_back(window.first);
+    for (int iInterfaceID : vWindowIDs)
+    {
+        const SInterface* pWindow = FindInterface(iInterfaceID);
+        const std::vector<int> vProjectIDs =
+            pWindow != nullptr ? std::vector<int>(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end()) : std::vector<int>();
+        for (int iProjectID : vProjectIDs)
+        {
+            int iRootID = -1;
+            std::string sRootName;
+            ENodeType eRootType = ENT_Project;
+            bAllDone &= GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) &&
+                        CheckMissingItemsInNode(iInterfaceID, iProjectID, iRootID, sRootName, eRootType);
+        }
+    }
+    return bAllDone;
 }
 
-bool ProjectManager::CheckMissingItemsInNode(int, int, int, const std::string&, ENodeType)
+bool ProjectManager::CheckMissingItemsInNode(int iInterfaceID, int iProjectID, int iNodeID, const std::string& sName,
+                                             ENodeType eType)
 {
-    return false;
+    std::vector<STreeNode> vChilds;
+    if (eType > ENT_FolderLink || !m_bInitialised || m_pFileSystemHelper == nullptr ||
+        !GetNodeChilds(iProjectID, iNodeID, sName, eType, vChilds))
+        return false;
+    bool bAllDone = true;
+    for (const STreeNode& child : vChilds)
+    {
+        std::string sPath;
+        if (!GetNodePath(child.iNodeID, child.nodeType, sPath))
+            continue;
+        // Links are followed: a link whose target has gone counts as missing.
+        if (m_pFileSystemHelper->FileExists(sPath))
+        {
+            if (IsFolderType(child.nodeType))
+                CheckMissingItemsInNode(iInterfaceID, iProjectID, child.iNodeID, child.sNodeName, child.nodeType);
+            continue;
+        }
+        // Unsaved text is never dropped: such a node waits until it is saved
+        // or closed.
+        const SFileContent* pContent = IsFileType(child.nodeType) ? ContentOfFile(child.iNodeID) : nullptr;
+        if ((pContent != nullptr && pContent->bModified) ||
+            (IsFolderType(child.nodeType) && FolderHoldsUnsavedText(*this, iProjectID, child)))
+            continue;
+        switch (child.nodeType)
+        {
+        case ENT_FolderReference:
+            bAllDone &= SetFolderValidField(iInterfaceID, child.iNodeID, false) &&
+                        DeleteFolderContentInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
+            break;
+        case ENT_Folder:
+        case ENT_FolderLink:
+            bAllDone &= DeleteFolderInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
+            break;
+        case ENT_FileReference:
+            bAllDone &= SetFileValidField(iInterfaceID, child.iNodeID, false);
+            break;
+        default:
+            bAllDone &= DeleteFileInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
+            break;
+        }
+    }
+    return bAllDone;
 }
 
 bool ProjectManager::UpdateNewItemsInProjectArea()
 {
-    return false;
+    if (!m_bInitialised)
+        return false;
+    bool bAllDone = true;
+    std::vector<int> vWindowIDs;
+    for (const auto& window : m_mapInterfaces)
+        vWindowIDs.push_back(window.first);
+    for (int iInterfaceID : vWindowIDs)
+    {
+        const SInterface* pWindow = FindInterface(iInterfaceID);
+        const std::vector<int> vProjectIDs =
+            pWindow != nullptr ? std::vector<int>(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end()) : std::vector<int>();
+        for (int iProjectID : vProjectIDs)
+        {
+            const SProject* pProject = FindProject(iProjectID);
+            if (pProject == nullptr)
+                continue;
+            // Folders added on the way come with their contents.
+            const std::vector<int> vFolderIDs(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
+            for (int iFolderID : vFolderIDs)
+                bAllDone &= AddNewItemsOfFolder(*this, iInterfaceID, iProjectID, iFolderID);
+            bAllDone &= RestoreFirstLevelItems(iInterfaceID, iProjectID);
+        }
+    }
+    return bAllDone;
+}
+
+bool ProjectManager::RestoreFirstLevelItems(int iInterfaceID, int iProjectID)
+{
+    int iRootID = -1;
+    std::string sRootName;
+    ENodeType eRootType = ENT_Project;
+    std::vector<STreeNode> vChilds;
+    if (!GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) ||
+        !GetNodeChilds(iProjectID, iRootID, sRootName, eRootType, vChilds))
+        return false;
+    bool bAllDone = true;
+    for (const STreeNode& child : vChilds)
+    {
+        const SFile* pFile = IsFileType(child.nodeType) ? FindFile(child.iNodeID) : nullptr;
+        const SFolder* pFolder = IsFolderType(child.nodeType) ? FindFolder(child.iNodeID) : nullptr;
+        std::string sPath;
+        if ((pFile == nullptr || pFile->bValid) && (pFolder == nullptr || pFolder->bValid))
+            continue;
+        if (!GetNodePath(child.iNodeID, child.nodeType, sPath) || !PathExists(sPath))
+            continue;
+        if (pFile != nullptr)
+            bAllDone &= SetFileValidField(iInterfaceID, child.iNodeID, true);
+        else
+            bAllDone &= ReaddFirstLevelFolder(iInterfaceID, iProjectID, child.iNodeID, iRootID, eRootType);
+    }
+    return bAllDone;
+}
+
+// A first-level folder that has come back returns as what it was (folder,
+// reference or link) with a new id and what is in it now.
+bool ProjectManager::ReaddFirstLevelFolder(int iInterfaceID, int iProjectID, int iFolderID, int iRootID, ENodeType eRootType)
+{
+    const SFolder* pFolder = FindFolder(iFolderID);
+    if (pFolder == nullptr)
+        return false;
+    const ENodeType eType = pFolder->nodeType;
+    std::string sPath = pFolder->sPath;
+    const std::string sLinkPath = pFolder->sLinkPath;
+    if (eType == ENT_FolderLink)
+    {
+        // The link may point somewhere else now.
+        std::string sLink = sLinkPath;
+        DelPathTerminator(sLink);
+        std::string sTarget;
+        if (m_pFileSystemHelper->ReadLinkTarget(sLink, sTarget))
+            sPath = sTarget;
+        AddPathTerminator(sPath);
+    }
+    int iNewID = -1;
+    return DeleteFolderInCore(iInterfaceID, iProjectID, iFolderID, eType) &&
+           AddFolderInCoreRecursive(iInterfaceID, iProjectID, iRootID, eRootType, sPath, sLinkPath, eType, false, true,
+                                    iNewID);
 }
