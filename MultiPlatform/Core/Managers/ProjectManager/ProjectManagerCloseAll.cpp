@@ -1,26 +1,145 @@
 #include "ProjectManager.h"
 
-bool ProjectManager::CloseAll(int, std::map<int, SSaveFile>&)
+#include <set>
+
+namespace
 {
-    return false;
+SSaveFile SaveRow(int iFileID, const std::string& sName, ENodeType eType, bool bModified)
+{
+    SSaveFile row;
+    row.iNodeID = iFileID;
+    row.sNodeName = sName;
+    row.bIsLink = eType == ENT_FileLink;
+    row.bIsReference = eType == ENT_FileReference;
+    row.bIsModified = bModified;
+    row.bSaveFile = false;
+    return row;
+}
 }
 
-bool ProjectManager::GetInterfaceModifiedFiles(int, bool, std::map<int, SSaveFile>&)
+bool ProjectManager::GetInterfaceModifiedFiles(int iInterfaceID, bool bSkipQuick, std::map<int, SSaveFile>& mFiles)
 {
-    return false;
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    // A file and a reference to it share one content: listed once, under
+    // the first node met.
+    std::set<int> setContents;
+    for (int iProjectID : pWindow->lProjectIDs)
+    {
+        const SProject* pProject = FindProject(iProjectID);
+        if (pProject == nullptr || (bSkipQuick && pProject->bQuickProject))
+            continue;
+        for (int iFileID : pProject->lFileIDs)
+        {
+            const SFile* pFile = FindFile(iFileID);
+            const SFileContent* pContent = pFile != nullptr ? FindFileContent(pFile->iFileContentID) : nullptr;
+            if (pContent == nullptr || (bSkipQuick && pFile->bQuickFile) || !pContent->bModified ||
+                !setContents.insert(pContent->iFileContentID).second)
+                continue;
+            std::string sPath;
+            if (!GetNodePath(iFileID, pFile->nodeType, sPath))
+                return false;
+            mFiles[iFileID] = SaveRow(iFileID, sPath, pFile->nodeType, true);
+        }
+    }
+    return true;
 }
 
-bool ProjectManager::GetInterfaceQuickFiles(int, std::map<int, SSaveFile>&)
+bool ProjectManager::GetInterfaceQuickFiles(int iInterfaceID, std::map<int, SSaveFile>& mFiles)
 {
-    return false;
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    for (int iProjectID : pWindow->lProjectIDs)
+    {
+        const SProject* pProject = FindProject(iProjectID);
+        if (pProject == nullptr)
+            continue;
+        for (int iFileID : pProject->lFileIDs)
+        {
+            const SFile* pFile = FindFile(iFileID);
+            if (pFile == nullptr || !pFile->bQuickFile)
+                continue;
+            const SFileContent* pContent = FindFileContent(pFile->iFileContentID);
+            std::string sName;
+            GetNodeName(iFileID, pFile->nodeType, sName);
+            mFiles[iFileID] = SaveRow(iFileID, sName, pFile->nodeType, pContent != nullptr && pContent->bModified);
+        }
+    }
+    return true;
 }
 
-bool ProjectManager::GetInterfaceQuickProjects(int, std::map<int, SSaveProject>&)
+bool ProjectManager::GetInterfaceQuickProjects(int iInterfaceID, std::map<int, SSaveProject>& mProjects)
 {
-    return false;
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    for (int iProjectID : pWindow->lProjectIDs)
+    {
+        const SProject* pProject = FindProject(iProjectID);
+        if (pProject == nullptr || !pProject->bQuickProject)
+            continue;
+        SSaveProject row;
+        row.iProjectID = iProjectID;
+        GetNodeName(iProjectID, ENT_Project, row.sProjectName);
+        row.bSaveProject = false;
+        mProjects[iProjectID] = row;
+    }
+    return true;
 }
 
-bool ProjectManager::ShowTemplateMainFile(const std::string&, int, int)
+bool ProjectManager::CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles)
 {
-    return false;
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    const int iInternalID = pWindow->iInternalProjectID;
+    const std::vector<int> vProjectIDs(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end());
+    SaveFiles(iInterfaceID, mFiles);
+    // The quick files still here are the ones the user did not save.
+    std::map<int, SSaveFile> mQuickFiles;
+    GetInterfaceQuickFiles(iInterfaceID, mQuickFiles);
+    for (const auto& entry : mQuickFiles)
+    {
+        if (!DeleteFileFromFS(entry.first))
+            return false;
+    }
+    for (int iProjectID : vProjectIDs)
+    {
+        const SProject* pProject = FindProject(iProjectID);
+        if (iProjectID == iInternalID || pProject == nullptr)
+            continue;
+        if (!(pProject->bQuickProject ? DeleteProjectFromFS(iProjectID, false) : SaveProjectFile(iProjectID)))
+            return false;
+    }
+    for (int iProjectID : vProjectIDs)
+    {
+        if (iProjectID != iInternalID && !DeleteProjectInCore(iInterfaceID, iProjectID))
+            return false;
+    }
+    if (!EmptyInternalProject(iInterfaceID, iInternalID))
+        return false;
+    SendToInterface(EPM_ClearSearchField, nullptr);
+    return true;
+}
+
+bool ProjectManager::EmptyInternalProject(int iInterfaceID, int iInternalID)
+{
+    int iRootID = -1;
+    std::string sRootName;
+    ENodeType eRootType = ENT_Project;
+    std::vector<STreeNode> vChilds;
+    if (!GetRootNodeInfo(iInternalID, iRootID, sRootName, eRootType) ||
+        !GetNodeChilds(iInternalID, iRootID, sRootName, eRootType, vChilds))
+        return false;
+    for (const STreeNode& child : vChilds)
+    {
+        const bool bDone = IsFileType(child.nodeType)
+                               ? DeleteFileInCore(iInterfaceID, iInternalID, child.iNodeID, child.nodeType)
+                               : DeleteFolderInCore(iInterfaceID, iInternalID, child.iNodeID, child.nodeType);
+        if (!bDone)
+            return false;
+    }
+    return true;
 }

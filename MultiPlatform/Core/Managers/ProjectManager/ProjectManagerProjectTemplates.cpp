@@ -217,6 +217,32 @@ bool ProjectManager::CopyComponents(const TiXmlElement* pElement, std::string sF
     return true;
 }
 
+bool ProjectManager::ShowTemplateMainFile(const std::string& sTemplateName, int iInterfaceID, int iProjectID)
+{
+    const SProject* pProject = FindProject(iProjectID);
+    std::string sTemplatePath;
+    if (!m_bInitialised || sTemplateName.empty() || FindInterface(iInterfaceID) == nullptr || pProject == nullptr ||
+        !FindProjectTemplate(sTemplateName, sTemplatePath))
+        return false;
+    TiXmlDocument document;
+    const TiXmlElement* pRoot = LoadProjectTemplateRoot(sTemplatePath, document);
+    if (pRoot == nullptr)
+        return false;
+    // The project folder bears the project's name below the project's root.
+    const std::string sBase = "/" + pProject->sProjectName + "/" + pProject->sProjectName;
+    for (const char* pszElement : {"secondaryfile", "mainfile"})
+    {
+        const std::string sText = ElementText(pRoot, pszElement);
+        int iNodeID = -1;
+        std::string sName;
+        ENodeType eType = ENT_Project;
+        if (sText.empty() || !FindNode(iProjectID, sBase + sText, iNodeID, sName, eType) || !IsFileType(eType))
+            continue;
+        ShowFile(iInterfaceID, iNodeID, true, true);
+    }
+    return true;
+}
+
 void ProjectManager::GetPluginProjectName(int iInterfaceID, std::string sLocation, std::string& sName)
 {
     AddPathTerminator(sLocation);

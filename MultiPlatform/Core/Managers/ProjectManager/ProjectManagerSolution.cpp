@@ -1,26 +1,152 @@
 #include "ProjectManager.h"
 
-bool ProjectManager::OnSaveSolution(int)
+#include "ExtraSettings.h"
+#include "XmlFile.h"
+
+#include <tinyxml.h>
+
+namespace
 {
-    return false;
+const char* const kSolutionName = "Solution1";
+const char* const kSolutionExtension = ".lwsln";
+const char* const kSolutionRoot = "LoomwrightSolution";
+const char* const kSolutionProjects = "SolutionProjects";
+
+TiXmlElement* AppendElement(TiXmlElement* pParent, const char* pszName)
+{
+    TiXmlElement* pElement = new TiXmlElement(pszName);
+    pParent->LinkEndChild(pElement);
+    return pElement;
 }
 
-bool ProjectManager::OnLoadSolution(int)
+void BuildSolutionDocument(TiXmlDocument& document, const std::vector<std::string>& vProjectPaths)
 {
-    return false;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* pRoot = new TiXmlElement(kSolutionRoot);
+    document.LinkEndChild(pRoot);
+    pRoot->LinkEndChild(new TiXmlComment(""));
+    TiXmlElement* pInformation = AppendElement(pRoot, "SolutionInformation");
+    XmlFile::AppendText(AppendElement(pInformation, "SolutionName"), kSolutionName);
+    XmlFile::AppendText(AppendElement(pInformation, "SolutionVersion"), "2.0");
+    pRoot->LinkEndChild(new TiXmlComment(""));
+    TiXmlElement* pProjects = AppendElement(pRoot, kSolutionProjects);
+    for (const std::string& sPath : vProjectPaths)
+        XmlFile::AppendText(AppendElement(pProjects, "Node"), sPath);
+    pRoot->LinkEndChild(new TiXmlComment(""));
+}
 }
 
-bool ProjectManager::SaveSolution(int)
+bool ProjectManager::OnSaveSolution(int iInterfaceID)
 {
-    return false;
+    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr)
+        return false;
+    SaveSolution(iInterfaceID);
+    return true;
 }
 
-bool ProjectManager::LoadSolution(int)
+bool ProjectManager::OnLoadSolution(int iInterfaceID)
 {
-    return false;
+    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr)
+        return false;
+    LoadSolution(iInterfaceID);
+    return true;
 }
 
-bool ProjectManager::GetSolutionFilePath(std::string&)
+bool ProjectManager::GetSolutionFilePath(std::string& sPath)
 {
-    return false;
+    ExtraSettings* pSettings = GetProgramSettings();
+    std::string sFolder = pSettings != nullptr ? pSettings->GetProgramSettingAsString("DefProjectLocation", "") : "";
+    if (sFolder.empty())
+        GetDefaultLocation(sFolder);
+    AddPathTerminator(sFolder);
+    sPath = sFolder + kSolutionName + kSolutionExtension;
+    return true;
+}
+
+bool ProjectManager::SaveSolution(int iInterfaceID)
+{
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    const std::vector<int> vProjectIDs(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end());
+    std::vector<std::string> vProjectPaths;
+    for (int iProjectID : vProjectIDs)
+    {
+        const SProject* pProject = FindProject(iProjectID);
+        if (pProject == nullptr || pProject->bInternalProject || pProject->bQuickProject)
+            continue;
+        const std::string sProjectPath = pProject->sProjectPath;
+        // A project file that cannot be written has shown its own alert.
+        SaveProjectFile(iProjectID);
+        vProjectPaths.push_back(sProjectPath);
+    }
+    TiXmlDocument document;
+    BuildSolutionDocument(document, vProjectPaths);
+    std::string sPath;
+    GetSolutionFilePath(sPath);
+    std::string sError;
+    if (!XmlFile::Write(document, sPath, sError))
+    {
+        m_sLastError = sError;
+        SendWriteFailureAlert(L"The solution file \"%s\" could not be written: %s.", sPath, sError);
+        return false;
+    }
+    return true;
+}
+
+bool ProjectManager::DeclineSolutionWhileUnsaved(int iInterfaceID)
+{
+    std::map<int, SSaveFile> mModified;
+    std::map<int, SSaveFile> mQuickFiles;
+    std::map<int, SSaveProject> mQuickProjects;
+    // A window that cannot be looked through counts as holding unsaved work.
+    const bool bKnown = GetInterfaceModifiedFiles(iInterfaceID, true, mModified) &&
+                        GetInterfaceQuickFiles(iInterfaceID, mQuickFiles) &&
+                        GetInterfaceQuickProjects(iInterfaceID, mQuickProjects);
+    if (bKnown && mModified.empty() && mQuickFiles.empty() && mQuickProjects.empty())
+        return false;
+    SShowGenericAlert alert;
+    alert.messageText = Translated(L"Open Solution");
+    alert.defaultButton = Translated(L"OK");
+    alert.informativeText = Translated(L"Save or close the modified documents, new files and new projects of this "
+                                       L"window before opening a solution.");
+    SendToInterface(EPM_ShowGenericAlert, &alert);
+    return true;
+}
+
+bool ProjectManager::LoadSolution(int iInterfaceID)
+{
+    if (FindInterface(iInterfaceID) == nullptr)
+        return false;
+    if (DeclineSolutionWhileUnsaved(iInterfaceID))
+    {
+        m_sLastError = "The window holds unsaved work.";
+        return false;
+    }
+    // Nothing unsaved is left, so closing loses nothing. A close that fails
+    // has shown its alert; nothing is loaded then.
+    std::map<int, SSaveFile> mNoFiles;
+    if (!CloseAll(iInterfaceID, mNoFiles))
+        return false;
+    std::string sPath;
+    GetSolutionFilePath(sPath);
+    TiXmlDocument document;
+    std::string sError;
+    if (!XmlFile::Load(sPath, document, sError))
+    {
+        m_sLastError = sError;
+        return false;
+    }
+    const TiXmlElement* pRoot = document.FirstChildElement(kSolutionRoot);
+    if (pRoot == nullptr)
+        return true;
+    const TiXmlElement* pProjects = pRoot->FirstChildElement(kSolutionProjects);
+    for (const TiXmlElement* pNode = pProjects ? pProjects->FirstChildElement() : nullptr; pNode != nullptr;
+         pNode = pNode->NextSiblingElement())
+    {
+        const char* pszPath = pNode->GetText();
+        LoadProjectFile(iInterfaceID, pszPath != nullptr ? pszPath : "");
+    }
+    SendToInterface(EPM_RefreshProjectTree, nullptr);
+    return true;
 }
