@@ -1,0 +1,1 @@
+lw_add_benchmark(project_file LIBS lwcore SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ProjectFileBench.cpp)
