@@ -1039,6 +1039,16 @@ bool ProjectBinder::IsModifiedFile(int iArg1, bool& bArg2)
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsModifiedFile(iArg1, bArg2); });
 }
 
+bool ProjectBinder::Public_SaveProjectAll(int iArg1, int iArg2)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.Public_SaveProjectAll(iArg1, iArg2); });
+}
+
+bool ProjectBinder::TrackChanges(bool bArg1)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.TrackChanges(bArg1); });
+}
+
 bool ProjectBinder::IsFileInFileSystem(const std::string& sArg1, bool& bArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInFileSystem(sArg1, bArg2); });

@@ -226,6 +226,8 @@ public:
     bool IsFileLink(int, bool&);
     bool IsFileReference(int, bool&);
     bool IsModifiedFile(int, bool&);
+    bool Public_SaveProjectAll(int, int);
+    bool TrackChanges(bool);
     bool IsFileInFileSystem(const std::string&, bool&);
     bool IsFileOpenedInInterface(int, int, int&);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);

@@ -52,21 +52,6 @@ bool ProjectManager::IsEmptyOrSpaces(const std::string& sText)
     return true;
 }
 
-bool ProjectManager::ProjectHasModifiedFiles(int iProjectID)
-{
-    const SProject* pProject = FindProject(iProjectID);
-    if (pProject == nullptr)
-        return false;
-    for (const int iFileID : pProject->lFileIDs)
-    {
-        const SFile* pFile = FindFile(iFileID);
-        const SFileContent* pContent = pFile ? FindFileContent(pFile->iFileContentID) : nullptr;
-        if (pContent != nullptr && pContent->bModified)
-            return true;
-    }
-    return false;
-}
-
 bool ProjectManager::OnProjectSaveAsTemplate(int iInterfaceID, int iProjectID)
 {
     if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr || FindProject(iProjectID) == nullptr)
@@ -75,7 +60,9 @@ bool ProjectManager::OnProjectSaveAsTemplate(int iInterfaceID, int iProjectID)
     m_iPSATProjectID = iProjectID;
     m_sPSATTemplateName.clear();
     m_bPSATSaveFirst = false;
-    if (!ProjectHasModifiedFiles(iProjectID))
+    // A list that could not be made whole asks, rather than skip unsaved work.
+    std::map<int, SSaveFile> mModified;
+    if (GetProjectModifiedFiles(iProjectID, false, mModified) && mModified.empty())
         return ProjectSaveAsTemplateShowDialog();
     std::string sProjectName;
     GetProjectName(iProjectID, sProjectName);
