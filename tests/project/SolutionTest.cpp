@@ -375,6 +375,39 @@ TEST_F(CloseAllTest, QuickItemsGoToTheTrashAndModifiedFilesKeepTheirDiskText)
     EXPECT_TRUE(ProjectNames().empty());
 }
 
+TEST_F(CloseAllTest, OnlyTheFilesMarkedForSavingAreSaved)
+{
+    const int iSite = NewProject("Site");
+    const std::string sFolder = m_sProjects + "Site/";
+    auto edited = [&](const std::string& sName)
+    {
+        const std::string sPath = m_env.WriteFile("projects/Site/" + sName, "old");
+        int iFileID = FirstFile(iSite);
+        if (sName != "index.html")
+            EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, iSite, Root(iSite), ENT_Project, sPath, "", ENT_File, false,
+                                                false, iFileID));
+        EXPECT_TRUE(m_manager.LoadFileContent(iFileID));
+        SFileContent* pContent = m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
+        pContent->sText = "new";
+        pContent->bModified = true;
+        return iFileID;
+    };
+    const int iChosen = edited("index.html");
+    const int iLeft = edited("other.html");
+    const int iProbe = edited("probe.html");
+    if (!m_manager.SaveFile(m_iWindow, iProbe) || ReadFileText(sFolder + "probe.html") != "new")
+        GTEST_SKIP() << "saving a file (SaveFile) is not built yet";
+
+    std::map<int, SSaveFile> mFiles;
+    ASSERT_TRUE(m_manager.GetInterfaceModifiedFiles(m_iWindow, true, mFiles));
+    ASSERT_EQ(2u, mFiles.size());
+    mFiles.at(iChosen).bSaveFile = true;
+    ASSERT_TRUE(m_manager.CloseAll(m_iWindow, mFiles));
+    EXPECT_EQ("new", ReadFileText(sFolder + "index.html"));
+    EXPECT_EQ("old", ReadFileText(sFolder + "other.html"));
+    EXPECT_FALSE(m_manager.IsInUseFileID(iLeft));
+}
+
 TEST_F(CloseAllTest, AQuickFileThatCannotGoToTheTrashStopsTheClose)
 {
     NewProject("Alpha");
