@@ -117,7 +117,9 @@ TEST_F(RemoveTest, ProjectLeavesWithOneCodeAndItsContents)
     int iFile = m_build.File(m_iProject, iFolder, ENT_Folder, "/p/css/a.css");
     m_manager.FindInterface(m_iWindow)->lOpenFiles.push_back({iFile, 0});
     ASSERT_TRUE(m_manager.DeleteProjectInCore(m_iWindow, m_iProject));
-    EXPECT_EQ(std::vector<std::string>{"183 " + W() + "p" + std::to_string(m_iProject)}, m_log.Lines());
+    // The open file is closed first, with the codes of a close.
+    EXPECT_EQ(std::vector<std::string>{"183 " + W() + "p" + std::to_string(m_iProject)},
+              m_log.Lines({EPM_DelProject, EPM_DelFolder, EPM_DelFile}));
     EXPECT_FALSE(m_manager.IsInUseProjectID(m_iProject));
     EXPECT_FALSE(m_manager.IsInUseFolderID(iFolder));
     EXPECT_FALSE(m_manager.IsInUseFileID(iFile));

@@ -184,3 +184,213 @@ bool RecordingNeighbours::SetBookmarkImage(int iFileID)
     m_vCalls.push_back("SetBookmarkImage " + std::to_string(iFileID));
     return true;
 }
+
+namespace
+{
+std::string Flag(bool b)
+{
+    return b ? "1" : "0";
+}
+} // namespace
+
+bool RecordingNeighbours::RefreshOpenFilesDialog()
+{
+    m_vCalls.push_back("RefreshOpenFilesDialog");
+    return true;
+}
+
+bool RecordingNeighbours::ActionsForShowImages()
+{
+    m_vCalls.push_back("ActionsForShowImages");
+    return true;
+}
+
+bool RecordingNeighbours::ActionsForShowPreviewableFiles(bool bShowArea)
+{
+    m_vCalls.push_back("ActionsForShowPreviewableFiles " + Flag(bShowArea));
+    return true;
+}
+
+bool RecordingNeighbours::ActionsForShowNonPreviewableFiles(bool bShowArea)
+{
+    m_vCalls.push_back("ActionsForShowNonPreviewableFiles " + Flag(bShowArea));
+    return true;
+}
+
+bool RecordingNeighbours::ActionsForCloseLastPreviewableFile(int iInterfaceID)
+{
+    m_vCalls.push_back("ActionsForCloseLastPreviewableFile " + std::to_string(iInterfaceID));
+    return true;
+}
+
+bool RecordingNeighbours::ActionsForCloseLastNonPreviewableFile(int iInterfaceID)
+{
+    m_vCalls.push_back("ActionsForCloseLastNonPreviewableFile " + std::to_string(iInterfaceID));
+    return true;
+}
+
+bool RecordingNeighbours::ForceShowMainEditorArea()
+{
+    m_vCalls.push_back("ForceShowMainEditorArea");
+    return true;
+}
+
+bool RecordingNeighbours::ForceShowEditor2Area()
+{
+    m_vCalls.push_back("ForceShowEditor2Area");
+    return true;
+}
+
+bool RecordingNeighbours::SetFocusMainEditorWindow()
+{
+    m_vCalls.push_back("SetFocusMainEditorWindow");
+    return true;
+}
+
+bool RecordingNeighbours::SetFocusSecondaryEditor()
+{
+    m_vCalls.push_back("SetFocusSecondaryEditor");
+    return true;
+}
+
+bool RecordingNeighbours::SetEditorFileID(int iEditorID, int iFileID)
+{
+    m_vCalls.push_back("SetEditorFileID " + std::to_string(iEditorID) + " " + std::to_string(iFileID));
+    m_mEditorFile[iEditorID] = iFileID;
+    std::map<int, int>* pWindows = iEditorID == m_iMainEditor ? &m_mEditor1File
+                                   : iEditorID == m_iEditor2  ? &m_mEditor2File
+                                                              : nullptr;
+    if (pWindows != nullptr)
+    {
+        for (auto& entry : *pWindows)
+            entry.second = iFileID;
+    }
+    return true;
+}
+
+bool RecordingNeighbours::SetContentInEditor1(int iInterfaceID, int iFileID, int iLangID, const std::string& sText,
+                                              bool bFocus, bool bMakeActive)
+{
+    m_vCalls.push_back("SetContentInEditor1 " + std::to_string(iInterfaceID) + " " + std::to_string(iFileID) + " " +
+                       std::to_string(iLangID) + " [" + sText + "] " + Flag(bFocus) + Flag(bMakeActive));
+    m_mEditor1File[iInterfaceID] = iFileID;
+    m_mEditorFile[m_iMainEditor] = iFileID;
+    return true;
+}
+
+bool RecordingNeighbours::SetContentInEditor2(int iInterfaceID, int iFileID, int iLangID, const std::string& sText,
+                                              bool bFocus, bool bMakeActive)
+{
+    m_vCalls.push_back("SetContentInEditor2 " + std::to_string(iInterfaceID) + " " + std::to_string(iFileID) + " " +
+                       std::to_string(iLangID) + " [" + sText + "] " + Flag(bFocus) + Flag(bMakeActive));
+    m_mEditor2File[iInterfaceID] = iFileID;
+    m_mEditorFile[m_iEditor2] = iFileID;
+    return true;
+}
+
+bool RecordingNeighbours::ClearContentInEditor1(int iInterfaceID)
+{
+    m_vCalls.push_back("ClearContentInEditor1 " + std::to_string(iInterfaceID));
+    m_mEditor1File[iInterfaceID] = -1;
+    m_mEditorFile[m_iMainEditor] = -1;
+    return true;
+}
+
+bool RecordingNeighbours::ClearContentInEditor2(int iInterfaceID)
+{
+    m_vCalls.push_back("ClearContentInEditor2 " + std::to_string(iInterfaceID));
+    m_mEditor2File[iInterfaceID] = -1;
+    m_mEditorFile[m_iEditor2] = -1;
+    return true;
+}
+
+bool RecordingNeighbours::ClosingFile(int iEditorID, int iFileID)
+{
+    m_vCalls.push_back("ClosingFile " + std::to_string(iEditorID) + " " + std::to_string(iFileID));
+    return true;
+}
+
+bool RecordingNeighbours::GoToLineNotFocus(int iEditorID, int iLine)
+{
+    m_vCalls.push_back("GoToLineNotFocus " + std::to_string(iEditorID) + " " + std::to_string(iLine));
+    return true;
+}
+
+bool RecordingNeighbours::GoToPosition(int iEditorID, int iPosition)
+{
+    m_vCalls.push_back("GoToPosition " + std::to_string(iEditorID) + " " + std::to_string(iPosition));
+    return true;
+}
+
+bool RecordingNeighbours::BookmarksTrackChanges(bool bOn)
+{
+    m_vCalls.push_back("BookmarksTrackChanges " + Flag(bOn));
+    return true;
+}
+
+bool RecordingNeighbours::SetBookmarksActiveFile(int iInterfaceID, int iFileID, bool bOnlyIfChanged)
+{
+    m_vCalls.push_back("SetBookmarksActiveFile " + std::to_string(iInterfaceID) + " " + std::to_string(iFileID) + " " +
+                       Flag(bOnlyIfChanged));
+    return true;
+}
+
+bool RecordingNeighbours::BookmarksCloseFile(int iFileID)
+{
+    m_vCalls.push_back("BookmarksCloseFile " + std::to_string(iFileID));
+    return true;
+}
+
+bool RecordingNeighbours::SetEditMode()
+{
+    m_vCalls.push_back("SetEditMode");
+    return true;
+}
+
+bool RecordingNeighbours::RenderImage(int iInterfaceID, const std::string& sPath)
+{
+    m_vCalls.push_back("RenderImage " + std::to_string(iInterfaceID) + " " + sPath);
+    return true;
+}
+
+bool RecordingNeighbours::OnChangeShowedFile(int iInterfaceID, const std::string& sPath, const std::string& sText)
+{
+    m_vCalls.push_back("OnChangeShowedFile " + std::to_string(iInterfaceID) + " " + sPath + " [" + sText + "]");
+    return true;
+}
+
+bool RecordingNeighbours::OnHtmlToRender(int iInterfaceID, const std::string& sPath, const std::string& sText)
+{
+    m_vCalls.push_back("OnHtmlToRender " + std::to_string(iInterfaceID) + " " + sPath + " [" + sText + "]");
+    return true;
+}
+
+bool RecordingNeighbours::OnResourceToRender(int iInterfaceID, const std::string& sPath, const std::string& sText)
+{
+    m_vCalls.push_back("OnResourceToRender " + std::to_string(iInterfaceID) + " " + sPath + " [" + sText + "]");
+    return true;
+}
+
+bool RecordingNeighbours::OnNoFileToRender()
+{
+    m_vCalls.push_back("OnNoFileToRender");
+    return true;
+}
+
+bool RecordingNeighbours::ClearRender(int iInterfaceID)
+{
+    m_vCalls.push_back("ClearRender " + std::to_string(iInterfaceID));
+    return true;
+}
+
+bool RecordingNeighbours::ReloadRelatedFilesControl(bool bOn)
+{
+    m_vCalls.push_back("ReloadRelatedFilesControl " + Flag(bOn));
+    return true;
+}
+
+bool RecordingNeighbours::GetActiveEditorFileID(int& iFileID)
+{
+    iFileID = m_iActiveEditorFile;
+    return true;
+}

@@ -39,6 +39,48 @@ public:
                           bool bTrackResources) override;
     bool SetBookmarkImage(int iFileID) override;
 
+    // Open files. The editors keep the file they were given, per window and
+    // per editor id, so that later questions see it.
+    bool RefreshOpenFilesDialog() override;
+    bool ActionsForShowImages() override;
+    bool ActionsForShowPreviewableFiles(bool bShowArea) override;
+    bool ActionsForShowNonPreviewableFiles(bool bShowArea) override;
+    bool ActionsForCloseLastPreviewableFile(int iInterfaceID) override;
+    bool ActionsForCloseLastNonPreviewableFile(int iInterfaceID) override;
+    bool ForceShowMainEditorArea() override;
+    bool ForceShowEditor2Area() override;
+    bool SetFocusMainEditorWindow() override;
+    bool SetFocusSecondaryEditor() override;
+    bool SetEditorFileID(int iEditorID, int iFileID) override;
+    bool SetContentInEditor1(int iInterfaceID, int iFileID, int iLangID, const std::string& sText, bool bFocus,
+                             bool bMakeActive) override;
+    bool SetContentInEditor2(int iInterfaceID, int iFileID, int iLangID, const std::string& sText, bool bFocus,
+                             bool bMakeActive) override;
+    bool ClearContentInEditor1(int iInterfaceID) override;
+    bool ClearContentInEditor2(int iInterfaceID) override;
+    bool ClosingFile(int iEditorID, int iFileID) override;
+    bool GoToLineNotFocus(int iEditorID, int iLine) override;
+    bool GoToPosition(int iEditorID, int iPosition) override;
+    bool BookmarksTrackChanges(bool bOn) override;
+    bool SetBookmarksActiveFile(int iInterfaceID, int iFileID, bool bOnlyIfChanged) override;
+    bool BookmarksCloseFile(int iFileID) override;
+    bool SetEditMode() override;
+    bool RenderImage(int iInterfaceID, const std::string& sPath) override;
+    bool OnChangeShowedFile(int iInterfaceID, const std::string& sPath, const std::string& sText) override;
+    bool OnHtmlToRender(int iInterfaceID, const std::string& sPath, const std::string& sText) override;
+    bool OnResourceToRender(int iInterfaceID, const std::string& sPath, const std::string& sText) override;
+    bool OnNoFileToRender() override;
+    bool ClearRender(int iInterfaceID) override;
+    bool ReloadRelatedFilesControl(bool bOn) override;
+    // The editor ids of every window, as the manager gives them.
+    int m_iMainEditor = 0;
+    int m_iEditor2 = 1;
+    // The file of the active editor (-1: none).
+    int m_iActiveEditorFile = -1;
+    bool GetActiveEditorFileID(int& iFileID) override;
+    // Writes a line of the test's own between the calls.
+    void Note(const std::string& sLine) { m_vCalls.push_back(sLine); }
+
     // The remote manager's per-project record, as AddProjectRemoteInfo makes it.
     struct SRemote
     {

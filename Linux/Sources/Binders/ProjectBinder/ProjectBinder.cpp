@@ -1059,6 +1059,16 @@ bool ProjectBinder::IsFileOpenedInInterface(int iArg1, int iArg2, int& iArg3)
     return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.IsFileOpenedInInterface(iArg1, iArg2, iArg3); });
 }
 
+bool ProjectBinder::IsFileOpenedInInterface(int iArg1, int iArg2)
+{
+    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.IsFileOpenedInInterface(iArg1, iArg2); });
+}
+
+bool ProjectBinder::SelectShowedFile(int iArg1)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.SelectShowedFile(iArg1); });
+}
+
 bool ProjectBinder::GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mArg1)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllManagedFiles(mArg1); });

@@ -230,6 +230,8 @@ public:
     bool TrackChanges(bool);
     bool IsFileInFileSystem(const std::string&, bool&);
     bool IsFileOpenedInInterface(int, int, int&);
+    bool IsFileOpenedInInterface(int, int);
+    bool SelectShowedFile(int);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);

@@ -84,6 +84,9 @@ void ProjectManager::ResetModel()
 void ProjectManager::ResetPendingRequests()
 {
     m_bTrackChanges = true;
+    m_iCloseInterfaceID = -1;
+    m_iCloseFileID = -1;
+    m_bCloseSave = false;
 }
 
 void ProjectManager::SetNeighbours(std::unique_ptr<ProjectNeighbours> pNeighbours)

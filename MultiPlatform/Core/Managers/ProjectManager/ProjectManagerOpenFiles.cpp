@@ -1,5 +1,16 @@
 #include "ProjectManager.h"
 
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+int ClampedToInt(long lValue)
+{
+    return static_cast<int>(std::max(0L, std::min(lValue, static_cast<long>(INT_MAX))));
+}
+} // namespace
+
 bool ProjectManager::GetShowedCssFile(int iInterfaceID, int& iFileID)
 {
     if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr ||
@@ -9,72 +20,505 @@ bool ProjectManager::GetShowedCssFile(int iInterfaceID, int& iFileID)
     return iFileID != -1 && IsCssFile(iFileID, bCss) && bCss;
 }
 
-bool ProjectManager::ShowFile(int, int, bool, bool)
+bool ProjectManager::OnShowFile(int iInterfaceID, int iFileID)
 {
-    return false;
+    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr || FindFile(iFileID) == nullptr)
+        return false;
+    ShowFile(iInterfaceID, iFileID, true, true);
+    return true;
 }
 
-bool ProjectManager::InsertOpenFile(int, int)
+bool ProjectManager::OnShowFile(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea)
 {
-    return false;
+    return m_bInitialised && ShowFile(iInterfaceID, iFileID, bSelect, bShowArea);
 }
 
-bool ProjectManager::AsociatedActionsForImages(int, int)
+bool ProjectManager::OnChangeShowedFile(int iInterfaceID, int iFileID, bool bShowArea)
 {
-    return false;
+    return m_bInitialised && ChangeShowedFile(iInterfaceID, iFileID, true, true, bShowArea);
 }
 
-bool ProjectManager::AsociatedActionsForPreviewableFiles(int, int, bool, bool)
+bool ProjectManager::ShowFile(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea)
 {
-    return false;
+    const SFile* pFile = FindFile(iFileID);
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (FindInterface(iInterfaceID) == nullptr || pFile == nullptr || pContent == nullptr || !pFile->bValid)
+        return false;
+    if (pContent->bImage)
+        return AsociatedActionsForImages(iInterfaceID, iFileID);
+    if (!IsFileOpenedInInterface(iInterfaceID, iFileID))
+        StampDiskDates(iFileID);
+    InsertOpenFile(iInterfaceID, iFileID);
+    ChangeShowedFile(iInterfaceID, iFileID, false, bSelect, bShowArea);
+    return true;
 }
 
-bool ProjectManager::AsociatedActionsForNonPreviewableFiles(int, int, bool, bool)
+// The disk time taken when a file is first shown in a window; a time that
+// cannot be read leaves every date at -1.
+void ProjectManager::StampDiskDates(int iFileID)
 {
-    return false;
+    SFileContent* pContent = ContentOfFile(iFileID);
+    SDate date;
+    date.iDay = date.iMonth = date.iYear = date.iHour = date.iMinute = date.iSecond = -1;
+    long lTime = -1;
+    if (!GetFileSystemLastSave(iFileID, lTime))
+        lTime = -1;
+    else
+        GetFileSystemLastSave(iFileID, date);
+    pContent->iEditDay = date.iDay;
+    pContent->iEditMonth = date.iMonth;
+    pContent->iEditYear = date.iYear;
+    pContent->iEditHour = date.iHour;
+    pContent->iEditMinute = date.iMinute;
+    pContent->iEditSecond = date.iSecond;
+    pContent->tLastEdit = pContent->tLastSave = pContent->tLastAskForUpdate = static_cast<time_t>(lTime);
 }
 
-bool ProjectManager::CSFileInManagersForPreviewableFiles(int, int, bool, bool)
+bool ProjectManager::InsertOpenFile(int iInterfaceID, int iFileID)
 {
-    return false;
+    SInterface* pWindow = FindInterface(iInterfaceID);
+    const SFile* pFile = FindFile(iFileID);
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pWindow == nullptr || pFile == nullptr || pContent == nullptr)
+        return false;
+    std::list<SAopenFile>& lOpen = pWindow->lOpenFiles;
+    if (!lOpen.empty() && lOpen.back().iFileID == iFileID)
+        return m_pNeighbours->RefreshOpenFilesDialog() || true;
+    std::string sPath;
+    if (!GetNodePath(iFileID, pFile->nodeType, sPath))
+        return false;
+    int iEditorID = -1;
+    auto it = std::find_if(lOpen.begin(), lOpen.end(), [&](const SAopenFile& open) { return open.iFileID == iFileID; });
+    if (it != lOpen.end())
+    {
+        // A file moved to the back keeps the editor it was first shown in.
+        iEditorID = it->iEditorID;
+        lOpen.erase(it);
+        SCloseFile closed;
+        closed.iInterfaceID = iInterfaceID;
+        closed.sFilePath = sPath;
+        closed.iFileID = iFileID;
+        SendToInterface(EPM_CloseFile, &closed);
+    }
+    else
+    {
+        bool bPreviewable = false;
+        IsPreviewableFile(iFileID, bPreviewable);
+        iEditorID = bPreviewable ? pWindow->iMainEditorID : pWindow->iEditor2ID;
+    }
+    lOpen.push_back(SAopenFile{iFileID, iEditorID});
+
+    const SProject* pProject = FindProject(pFile->iProjectID);
+    SAddOpenFile added;
+    added.iInterfaceID = iInterfaceID;
+    added.iProjectID = pFile->iProjectID;
+    added.sProjectName = pProject != nullptr ? pProject->sProjectName : std::string();
+    added.sProjectPath = pProject != nullptr ? pProject->sProjectPath : std::string();
+    added.iFileID = iFileID;
+    added.iEditorID = iEditorID;
+    added.sFilePath = sPath;
+    added.nodeType = pFile->nodeType;
+    added.bImage = pContent->bImage;
+    added.bValid = pFile->bValid;
+    SendToInterface(EPM_AddOpenFile, &added);
+    m_pNeighbours->RefreshOpenFilesDialog();
+    return true;
 }
 
-bool ProjectManager::CSFileInManagersForNonPreviewableFiles(int, int, bool, bool)
+bool ProjectManager::ChangeShowedFile(int iInterfaceID, int iFileID, bool bInsert, bool bSelect, bool bShowArea)
 {
-    return false;
+    if (!IsFileOpenedInInterface(iInterfaceID, iFileID))
+        return false;
+    if (bInsert)
+        InsertOpenFile(iInterfaceID, iFileID);
+    if (bSelect)
+    {
+        SendSelectShowedFile(iInterfaceID, iFileID);
+        SendShowAndSelectFile(iInterfaceID, iFileID);
+    }
+    bool bPreviewable = false;
+    IsPreviewableFile(iFileID, bPreviewable);
+    if (bPreviewable)
+        return AsociatedActionsForPreviewableFiles(iInterfaceID, iFileID, bSelect, bShowArea);
+    return AsociatedActionsForNonPreviewableFiles(iInterfaceID, iFileID, bSelect, bShowArea);
 }
 
+bool ProjectManager::AsociatedActionsForImages(int iInterfaceID, int iFileID)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (FindInterface(iInterfaceID) == nullptr || pContent == nullptr)
+        return false;
+    m_pNeighbours->ActionsForShowImages();
+    m_pNeighbours->SetEditMode();
+    m_pNeighbours->RenderImage(iInterfaceID, pContent->sPath);
+    SendSelectShowedFile(iInterfaceID, iFileID);
+    return true;
+}
+
+bool ProjectManager::AsociatedActionsForPreviewableFiles(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea)
+{
+    return AsociatedActions(iInterfaceID, iFileID, bSelect, bShowArea, true);
+}
+
+bool ProjectManager::AsociatedActionsForNonPreviewableFiles(int iInterfaceID, int iFileID, bool bSelect,
+                                                            bool bShowArea)
+{
+    return AsociatedActions(iInterfaceID, iFileID, bSelect, bShowArea, false);
+}
+
+bool ProjectManager::AsociatedActions(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea, bool bMainEditor)
+{
+    if (FindInterface(iInterfaceID) == nullptr || ContentOfFile(iFileID) == nullptr)
+        return false;
+    if (bMainEditor)
+        m_pNeighbours->ActionsForShowPreviewableFiles(bShowArea);
+    else
+        m_pNeighbours->ActionsForShowNonPreviewableFiles(bShowArea);
+    CSFileInManagers(iInterfaceID, iFileID, false, bSelect, bMainEditor);
+    SetFileLang(iFileID);
+    SendLanguage(EPM_SetMainLanguage, iInterfaceID, iFileID);
+    SendLanguage(bMainEditor ? EPM_SetMainEditorLanguage : EPM_SetSecondEditorLanguage, iInterfaceID, iFileID);
+    return true;
+}
+
+bool ProjectManager::CSFileInManagersForPreviewableFiles(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus)
+{
+    return CSFileInManagers(iInterfaceID, iFileID, bEmpty, bFocus, true);
+}
+
+bool ProjectManager::CSFileInManagersForNonPreviewableFiles(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus)
+{
+    return CSFileInManagers(iInterfaceID, iFileID, bEmpty, bFocus, false);
+}
+
+// Hands the file to the editor, the bookmarks and the preview; the file
+// the editor showed before keeps its view position for its next showing.
+bool ProjectManager::CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus, bool bMainEditor)
+{
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr || ContentOfFile(iFileID) == nullptr)
+        return false;
+    const int iEditorID = bMainEditor ? pWindow->iMainEditorID : pWindow->iEditor2ID;
+    std::string sText;
+    if (!bEmpty)
+    {
+        LoadFileContent(iFileID);
+        sText = ContentOfFile(iFileID)->sText;
+    }
+    SaveEditorView(iEditorID);
+    SetFileLang(iFileID);
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    const SFile* pFile = FindFile(iFileID);
+
+    SetEditTracking(false);
+    if (bMainEditor)
+        m_pNeighbours->SetContentInEditor1(iInterfaceID, iFileID, pContent->iLangID, sText, bFocus, true);
+    else
+        m_pNeighbours->SetContentInEditor2(iInterfaceID, iFileID, pContent->iLangID, sText, bFocus, true);
+    m_pNeighbours->GoToLineNotFocus(iEditorID, pFile->iFirstVisibleLine);
+    m_pNeighbours->GoToPosition(iEditorID, pFile->iCursorPosition);
+    m_pNeighbours->SetBookmarksActiveFile(iInterfaceID, iFileID, false);
+    if (bMainEditor)
+    {
+        m_pNeighbours->SetEditMode();
+        m_pNeighbours->OnChangeShowedFile(iInterfaceID, pContent->sPath, sText);
+        bool bHtml = false;
+        if (IsHtmlFile(iFileID, bHtml) && bHtml)
+            m_pNeighbours->OnHtmlToRender(iInterfaceID, pContent->sPath, sText);
+    }
+    else
+        m_pNeighbours->OnResourceToRender(iInterfaceID, pContent->sPath, sText);
+    SetEditTracking(true);
+    return true;
+}
+
+void ProjectManager::SaveEditorView(int iEditorID)
+{
+    int iShownID = -1;
+    if (!m_pNeighbours->GetEditorFileID(iEditorID, iShownID))
+        return;
+    SFile* pShown = FindFile(iShownID);
+    if (pShown == nullptr)
+        return;
+    long lLine = 0;
+    long lPosition = 0;
+    if (m_pNeighbours->GetFirstVisibleLine(iEditorID, lLine))
+        pShown->iFirstVisibleLine = ClampedToInt(lLine);
+    if (m_pNeighbours->GetCaretPosition(iEditorID, lPosition))
+        pShown->iCursorPosition = ClampedToInt(lPosition);
+}
+
+// Off while text goes into an editor, so that its change notice does not
+// mark the file modified.
+void ProjectManager::SetEditTracking(bool bOn)
+{
+    m_bTrackChanges = bOn;
+    m_pNeighbours->BookmarksTrackChanges(bOn);
+}
+
+bool ProjectManager::SendLanguage(EPM_RefreshCode eCode, int iInterfaceID, int iFileID)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    SSetLanguage language;
+    language.iInterfaceID = iInterfaceID;
+    language.sLangName = pContent->sLangName;
+    language.sLangShortName = pContent->sLangShortName;
+    return SendToInterface(eCode, &language);
+}
+
+bool ProjectManager::SendSelectShowedFile(int iInterfaceID, int iFileID)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    SSelectShowedFile selected;
+    selected.iInterfaceID = iInterfaceID;
+    selected.iFileID = iFileID;
+    selected.bModified = pContent->bModified;
+    return SendToInterface(EPM_SelectShowedFile, &selected);
+}
+
+bool ProjectManager::SendShowAndSelectFile(int iInterfaceID, int iFileID)
+{
+    const SFile* pFile = FindFile(iFileID);
+    if (pFile == nullptr)
+        return false;
+    SShowAndSelectFile shown;
+    shown.iInterfaceID = iInterfaceID;
+    shown.iProjectID = pFile->iProjectID;
+    shown.iFileID = iFileID;
+    return SendToInterface(EPM_ShowAndSelectFile, &shown);
+}
+
+bool ProjectManager::OnEditorActivate(int iInterfaceID, int iEditorID)
+{
+    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr)
+        return false;
+    int iFileID = -1;
+    int iMainEditorID = -1;
+    m_pNeighbours->GetEditorFileID(iEditorID, iFileID);
+    if (FindFile(iFileID) == nullptr || !GetMainEditorID(iInterfaceID, iMainEditorID))
+        return false;
+    bool bAnswer = false;
+    if (iEditorID != iMainEditorID)
+    {
+        if (IsCssFile(iFileID, bAnswer) && bAnswer)
+            LoadFileContent(iFileID);
+        const SFileContent* pContent = ContentOfFile(iFileID);
+        m_pNeighbours->OnResourceToRender(iInterfaceID, pContent->sPath, pContent->sText);
+        m_pNeighbours->ReloadRelatedFilesControl(false);
+    }
+    else if (IsHtmlFile(iFileID, bAnswer) && bAnswer)
+        m_pNeighbours->ReloadRelatedFilesControl(true);
+    m_pNeighbours->SetBookmarksActiveFile(iInterfaceID, iFileID, true);
+    if (!SelectShowedFile(iFileID))
+        return false;
+    SetFileLang(iFileID);
+    SendLanguage(EPM_SetMainLanguage, iInterfaceID, iFileID);
+    SendShowAndSelectFile(iInterfaceID, iFileID);
+    return true;
+}
+
+bool ProjectManager::SelectShowedFile(int iFileID)
+{
+    int iInterfaceID = -1;
+    if (!m_bInitialised || FindFile(iFileID) == nullptr || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID) ||
+        FindInterface(iInterfaceID) == nullptr)
+        return false;
+    return SendSelectShowedFile(iInterfaceID, iFileID);
+}
+
+bool ProjectManager::SelectShowCurrentFile()
+{
+    int iInterfaceID = -1;
+    if (!m_bInitialised || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID) || FindInterface(iInterfaceID) == nullptr)
+        return false;
+    int iFileID = -1;
+    m_pNeighbours->GetActiveEditorFileID(iFileID);
+    if (iFileID == -1)
+        return true;
+    return SelectShowedFile(iFileID);
+}
+
+bool ProjectManager::OnCloseFile(int iInterfaceID)
+{
+    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr)
+        return false;
+    int iFileID = -1;
+    m_pNeighbours->GetActiveEditorFileID(iFileID);
+    const SFile* pFile = FindFile(iFileID);
+    if (pFile == nullptr || !IsFileOpenedInInterface(iInterfaceID, iFileID))
+        return false;
+    m_iCloseInterfaceID = iInterfaceID;
+    m_iCloseFileID = iFileID;
+    m_bCloseSave = false;
+    if (!ContentOfFile(iFileID)->bModified)
+        return DoCloseFile();
+    std::string sPath;
+    GetNodePath(iFileID, pFile->nodeType, sPath);
+    SShowCloseFileDialog question;
+    question.iInterfaceID = iInterfaceID;
+    question.messageText =
+        FillIn(Translated(L"Do you want to save the changes you made in the document \"%s\"?"), {sPath});
+    question.defaultButton = Translated(L"Save");
+    question.alternateButton = Translated(L"Don't Save");
+    question.otherButton = Translated(L"Cancel");
+    question.informativeText = Translated(L"Your changes will be lost if you don't save them.");
+    SendToInterface(EPM_ShowCloseFileDialog, &question);
+    return true;
+}
+
+bool ProjectManager::OnCloseFileDialogOK(bool bSave)
+{
+    if (!m_bInitialised)
+        return false;
+    m_bCloseSave = bSave;
+    return DoCloseFile();
+}
+
+// The request is answered once: a late second answer finds nothing to close.
 bool ProjectManager::DoCloseFile()
 {
-    return false;
+    if (!m_bInitialised)
+        return false;
+    const int iInterfaceID = m_iCloseInterfaceID;
+    const int iFileID = m_iCloseFileID;
+    const bool bSave = m_bCloseSave;
+    m_iCloseInterfaceID = -1;
+    m_iCloseFileID = -1;
+    m_bCloseSave = false;
+    CloseFile(iInterfaceID, iFileID, bSave);
+    return true;
 }
 
-bool ProjectManager::CloseFile(int, int, bool)
+bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
 {
-    return false;
+    int iEditorID = -1;
+    SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr || !IsFileOpenedInInterface(iInterfaceID, iFileID, iEditorID))
+        return false;
+    int iShownID = -1;
+    m_pNeighbours->GetEditorFileID(iEditorID, iShownID);
+    const bool bWasShown = iShownID == iFileID;
+    // A save that fails keeps the file open with its text.
+    if (bSave && !SaveFile(iInterfaceID, iFileID))
+        return false;
+    if (!bSave)
+    {
+        pContent->bModified = false;
+        RefreshModifyState(iInterfaceID, iFileID, false);
+    }
+    SInterface* pWindow = FindInterface(iInterfaceID);
+    pWindow->lOpenFiles.remove_if([&](const SAopenFile& open)
+                                  { return open.iFileID == iFileID && open.iEditorID == iEditorID; });
+    if (!ClearFileContent(iFileID))
+        return false;
+    SFile* pFile = FindFile(iFileID);
+    pFile->iFirstVisibleLine = 0;
+    pFile->iCursorPosition = 0;
+    if (bWasShown)
+    {
+        m_pNeighbours->SetEditorFileID(iEditorID, -1);
+        m_pNeighbours->ClosingFile(iEditorID, iFileID);
+        m_pNeighbours->BookmarksCloseFile(iFileID);
+    }
+    m_pNeighbours->RefreshOpenFilesDialog();
+    SCloseFile closed;
+    if (!GetNodePath(iFileID, pFile->nodeType, closed.sFilePath))
+        return false;
+    closed.iInterfaceID = iInterfaceID;
+    closed.iFileID = iFileID;
+    SendToInterface(EPM_CloseFile, &closed);
+    SendToInterface(EPM_DeselectAll, nullptr);
+    if (!bWasShown)
+        return true;
+    int iNextID = -1;
+    GetNextFileToOpen(iInterfaceID, iEditorID, iNextID);
+    if (iNextID != -1)
+        return ChangeShowedFile(iInterfaceID, iNextID, true, true, true);
+    // The editor the file was in, not its language now, says which to hide.
+    return HideEditor(iInterfaceID, iEditorID == pWindow->iMainEditorID);
 }
 
-bool ProjectManager::HideEditorForPreviewableFiles(int)
+bool ProjectManager::HideEditorForPreviewableFiles(int iInterfaceID)
 {
-    return false;
+    return HideEditor(iInterfaceID, true);
 }
 
-bool ProjectManager::HideEditorForNonPreviewableFiles(int)
+bool ProjectManager::HideEditorForNonPreviewableFiles(int iInterfaceID)
 {
-    return false;
+    return HideEditor(iInterfaceID, false);
 }
 
-bool ProjectManager::GetNextFileToOpen(int, int, int&)
+bool ProjectManager::HideEditor(int iInterfaceID, bool bMainEditor)
 {
-    return false;
+    if (FindInterface(iInterfaceID) == nullptr)
+        return false;
+    if (bMainEditor)
+        m_pNeighbours->ActionsForCloseLastPreviewableFile(iInterfaceID);
+    else
+        m_pNeighbours->ActionsForCloseLastNonPreviewableFile(iInterfaceID);
+    SetEditTracking(false);
+    if (bMainEditor)
+    {
+        m_pNeighbours->ClearContentInEditor1(iInterfaceID);
+        m_pNeighbours->ClearRender(iInterfaceID);
+    }
+    else
+        m_pNeighbours->ClearContentInEditor2(iInterfaceID);
+    SetEditTracking(true);
+    int iOtherID = -1;
+    if (bMainEditor)
+        m_pNeighbours->GetEditor2FileID(iInterfaceID, iOtherID);
+    else
+        m_pNeighbours->GetEditor1FileID(iInterfaceID, iOtherID);
+    if (iOtherID == -1)
+        m_pNeighbours->OnNoFileToRender();
+    else if (bMainEditor)
+    {
+        m_pNeighbours->ForceShowEditor2Area();
+        m_pNeighbours->SetFocusSecondaryEditor();
+    }
+    else
+    {
+        m_pNeighbours->ForceShowMainEditorArea();
+        m_pNeighbours->SetFocusMainEditorWindow();
+    }
+    return true;
 }
 
-bool ProjectManager::IsFileOpenedInInterface(int, int)
+bool ProjectManager::GetNextFileToOpen(int iInterfaceID, int iEditorID, int& iFileID)
 {
-    return false;
+    iFileID = -1;
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    for (auto it = pWindow->lOpenFiles.rbegin(); it != pWindow->lOpenFiles.rend(); ++it)
+    {
+        if (it->iEditorID == iEditorID)
+        {
+            iFileID = it->iFileID;
+            break;
+        }
+    }
+    return true;
 }
 
-bool ProjectManager::SelectShowedFile(int)
+bool ProjectManager::IsFileOpenedInInterface(int iInterfaceID, int iFileID)
 {
-    return false;
+    int iEditorID = -1;
+    return IsFileOpenedInInterface(iInterfaceID, iFileID, iEditorID);
+}
+
+bool ProjectManager::OnShowInFinder(int iNodeID, ENodeType eType)
+{
+    if (!m_bInitialised)
+        return false;
+    std::string sPath;
+    if (!GetNodePath(iNodeID, eType, sPath) || sPath.empty())
+        return true;
+    m_pNeighbours->RevealItem(sPath);
+    return true;
 }

@@ -822,51 +822,6 @@ bool ProjectManager::OnCloseApplicationDialogOK(std::map<int, SSaveFile>&, std::
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnCloseFile(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseFileDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnShowFile(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnShowFile(int, int, bool, bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnChangeShowedFile(int, int, bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::ChangeShowedFile(int, int, bool, bool, bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnShowInFinder(int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnEditorActivate(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::SelectShowCurrentFile()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::ShowAndStartProgressBar()
 {
     return NotAvailableYet();

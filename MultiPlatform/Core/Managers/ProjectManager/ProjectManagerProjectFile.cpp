@@ -315,6 +315,8 @@ bool ProjectManager::LoadProjectShowedFiles(const TiXmlElement* pSection, int iI
         SFile* pFile = FindFile(iFileID);
         pFile->iFirstVisibleLine = std::max(0, ProjectFileFormat::ReadIntAttribute(pShowed, "FirstVisibleLine", 0));
         pFile->iCursorPosition = std::max(0, ProjectFileFormat::ReadIntAttribute(pShowed, "CursorPosition", 0));
+        // A missing file is simply not shown.
+        ShowFile(iInterfaceID, iFileID, true, true);
     }
     return true;
 }
@@ -325,12 +327,10 @@ bool ProjectManager::SetFileValidField(int iInterfaceID, int iFileID, bool bVali
     SFile* pFile = FindFile(iFileID);
     if (pWindow == nullptr || pFile == nullptr)
         return false;
-    for (const SAopenFile& open : pWindow->lOpenFiles)
-    {
-        // Closing an open file goes through the open-files operations.
-        if (open.iFileID == iFileID)
-            return NotAvailableYet();
-    }
+    // A file found missing leaves the window; one found again is never
+    // closed, so no unsaved text goes with it.
+    if (!bValid && IsFileOpenedInInterface(iInterfaceID, iFileID))
+        CloseFile(iInterfaceID, iFileID, false);
     pFile->bValid = bValid;
     SChangeItemValidState record;
     record.iInterfaceID = iInterfaceID;

@@ -2,13 +2,20 @@
 
 #include <vector>
 
-// A removed file leaves every window's open list; its editor text goes
-// without being saved.
+// A removed file is closed without saving in every window that has it
+// open; its editor text goes.
 void ProjectManager::CloseRemovedFile(int /*iInterfaceID*/, int iFileID)
 {
-    for (auto& entry : m_mapInterfaces)
+    std::vector<int> vWindowIDs;
+    for (const auto& entry : m_mapInterfaces)
+        vWindowIDs.push_back(entry.first);
+    for (int iWindowID : vWindowIDs)
     {
-        entry.second.lOpenFiles.remove_if([iFileID](const SAopenFile& open) { return open.iFileID == iFileID; });
+        if (IsFileOpenedInInterface(iWindowID, iFileID))
+            CloseFile(iWindowID, iFileID, false);
+        // A close that stopped half-way still leaves no entry behind.
+        if (SInterface* pWindow = FindInterface(iWindowID))
+            pWindow->lOpenFiles.remove_if([iFileID](const SAopenFile& open) { return open.iFileID == iFileID; });
     }
 }
 

@@ -128,3 +128,148 @@ bool ProjectNeighbours::SetBookmarkImage(int iFileID)
 {
     return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->SetBookmarkImage(iFileID);
 }
+
+bool ProjectNeighbours::ActionsForShowImages()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->ActionsForShowImages();
+}
+
+bool ProjectNeighbours::ActionsForShowPreviewableFiles(bool bShowArea)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->ActionsForShowPreviewableFiles(bShowArea);
+}
+
+bool ProjectNeighbours::ActionsForShowNonPreviewableFiles(bool bShowArea)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->ActionsForShowNonPreviewableFiles(bShowArea);
+}
+
+bool ProjectNeighbours::ActionsForCloseLastPreviewableFile(int iInterfaceID)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->ActionsForCloseLastPreviewableFile(iInterfaceID);
+}
+
+bool ProjectNeighbours::ActionsForCloseLastNonPreviewableFile(int iInterfaceID)
+{
+    return InterfaceBinder::HasInstance() &&
+           InterfaceBinder::GetThis()->ActionsForCloseLastNonPreviewableFile(iInterfaceID);
+}
+
+bool ProjectNeighbours::ForceShowMainEditorArea()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->ForceShowMainEditorArea();
+}
+
+bool ProjectNeighbours::ForceShowEditor2Area()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->ForceShowEditor2Area();
+}
+
+bool ProjectNeighbours::SetFocusMainEditorWindow()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->SetFocusMainEditorWindow();
+}
+
+bool ProjectNeighbours::SetFocusSecondaryEditor()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->SetFocusSecondaryEditor();
+}
+
+bool ProjectNeighbours::SetEditorFileID(int iEditorID, int iFileID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->SetFileID(iEditorID, iFileID);
+}
+
+bool ProjectNeighbours::SetContentInEditor1(int iInterfaceID, int iFileID, int iLangID, const std::string& sText,
+                                            bool bFocus, bool bMakeActive)
+{
+    return EditorBinder::HasInstance() &&
+           EditorBinder::GetThis()->SetContentInEditor1(iInterfaceID, iFileID, iLangID, sText, bFocus, bMakeActive);
+}
+
+bool ProjectNeighbours::SetContentInEditor2(int iInterfaceID, int iFileID, int iLangID, const std::string& sText,
+                                            bool bFocus, bool bMakeActive)
+{
+    return EditorBinder::HasInstance() &&
+           EditorBinder::GetThis()->SetContentInEditor2(iInterfaceID, iFileID, iLangID, sText, bFocus, bMakeActive);
+}
+
+bool ProjectNeighbours::ClearContentInEditor1(int iInterfaceID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->ClearContentInEditor1(iInterfaceID);
+}
+
+bool ProjectNeighbours::ClearContentInEditor2(int iInterfaceID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->ClearContentInEditor2(iInterfaceID);
+}
+
+bool ProjectNeighbours::ClosingFile(int iEditorID, int iFileID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->ClosingFile(iEditorID, iFileID);
+}
+
+bool ProjectNeighbours::GoToLineNotFocus(int iEditorID, int iLine)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GoToLineNotFocus(iEditorID, iLine);
+}
+
+bool ProjectNeighbours::GoToPosition(int iEditorID, int iPosition)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->GoToPosition(iEditorID, iPosition);
+}
+
+bool ProjectNeighbours::BookmarksTrackChanges(bool bOn)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->TrackChanges(bOn);
+}
+
+bool ProjectNeighbours::SetBookmarksActiveFile(int iInterfaceID, int iFileID, bool bOnlyIfChanged)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->SetActiveFile(iInterfaceID, iFileID, bOnlyIfChanged);
+}
+
+bool ProjectNeighbours::BookmarksCloseFile(int iFileID)
+{
+    return ReferenceBinder::HasInstance() && ReferenceBinder::GetThis()->CloseFile(iFileID);
+}
+
+bool ProjectNeighbours::SetEditMode()
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->SetEditMode();
+}
+
+bool ProjectNeighbours::RenderImage(int iInterfaceID, const std::string& sPath)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->RenderImage(iInterfaceID, sPath);
+}
+
+bool ProjectNeighbours::OnChangeShowedFile(int iInterfaceID, const std::string& sPath, const std::string& sText)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->OnChangeShowedFile(iInterfaceID, sPath, sText);
+}
+
+bool ProjectNeighbours::OnHtmlToRender(int iInterfaceID, const std::string& sPath, const std::string& sText)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->OnHtmlToRender(iInterfaceID, sPath, sText);
+}
+
+bool ProjectNeighbours::OnResourceToRender(int iInterfaceID, const std::string& sPath, const std::string& sText)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->OnResourceToRender(iInterfaceID, sPath, sText);
+}
+
+bool ProjectNeighbours::OnNoFileToRender()
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->OnNoFileToRender();
+}
+
+bool ProjectNeighbours::ClearRender(int iInterfaceID)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->ClearRender(iInterfaceID);
+}
+
+bool ProjectNeighbours::ReloadRelatedFilesControl(bool bOn)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->ReloadRelatedFilesControl(bOn);
+}

@@ -50,4 +50,37 @@ public:
     virtual bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
                                   bool bTrackResources);
     virtual bool SetBookmarkImage(int iFileID);
+
+    // Open files: window areas, the editors' documents and views, the
+    // bookmarks' current file and the preview.
+    virtual bool ActionsForShowImages();
+    virtual bool ActionsForShowPreviewableFiles(bool bShowArea);
+    virtual bool ActionsForShowNonPreviewableFiles(bool bShowArea);
+    virtual bool ActionsForCloseLastPreviewableFile(int iInterfaceID);
+    virtual bool ActionsForCloseLastNonPreviewableFile(int iInterfaceID);
+    virtual bool ForceShowMainEditorArea();
+    virtual bool ForceShowEditor2Area();
+    virtual bool SetFocusMainEditorWindow();
+    virtual bool SetFocusSecondaryEditor();
+    virtual bool SetEditorFileID(int iEditorID, int iFileID);
+    virtual bool SetContentInEditor1(int iInterfaceID, int iFileID, int iLangID, const std::string& sText, bool bFocus,
+                                     bool bMakeActive);
+    virtual bool SetContentInEditor2(int iInterfaceID, int iFileID, int iLangID, const std::string& sText, bool bFocus,
+                                     bool bMakeActive);
+    virtual bool ClearContentInEditor1(int iInterfaceID);
+    virtual bool ClearContentInEditor2(int iInterfaceID);
+    virtual bool ClosingFile(int iEditorID, int iFileID);
+    virtual bool GoToLineNotFocus(int iEditorID, int iLine);
+    virtual bool GoToPosition(int iEditorID, int iPosition);
+    virtual bool BookmarksTrackChanges(bool bOn);
+    virtual bool SetBookmarksActiveFile(int iInterfaceID, int iFileID, bool bOnlyIfChanged);
+    virtual bool BookmarksCloseFile(int iFileID);
+    virtual bool SetEditMode();
+    virtual bool RenderImage(int iInterfaceID, const std::string& sPath);
+    virtual bool OnChangeShowedFile(int iInterfaceID, const std::string& sPath, const std::string& sText);
+    virtual bool OnHtmlToRender(int iInterfaceID, const std::string& sPath, const std::string& sText);
+    virtual bool OnResourceToRender(int iInterfaceID, const std::string& sPath, const std::string& sText);
+    virtual bool OnNoFileToRender();
+    virtual bool ClearRender(int iInterfaceID);
+    virtual bool ReloadRelatedFilesControl(bool bOn);
 };
