@@ -226,6 +226,24 @@ TEST_F(SyncTest, ReloadTakesTheDiskTextWithOrWithoutUnsavedChanges)
     }
 }
 
+TEST_F(SyncTest, ReloadShowsTheNewTextInTheEditorThatShowsTheFile)
+{
+    Write("pages/index.html", "v1");
+    MakeProject({{"pages", ENT_Folder}});
+    const int iPage = FileID("pages/index.html");
+    if (!m_manager.ShowFile(m_iWindow, iPage, true, true) || m_pNeighbours->Calls("SetContentInEditor1").empty())
+        GTEST_SKIP() << "ShowFile is not built yet";
+    Write("pages/index.html", "v2", Content(iPage).tLastSave + 10);
+
+    ASSERT_TRUE(m_manager.CheckForUpdateFilesFromFileSystem());
+    std::map<int, SUpdateFile> mAnswer = Offered();
+    ASSERT_EQ(1u, mAnswer.count(iPage));
+    mAnswer[iPage].bReload = true;
+    ASSERT_TRUE(m_manager.UpdateFilesFromFileSystem(mAnswer));
+    const std::vector<std::string> vShown = m_pNeighbours->Calls("SetContentInEditor1");
+    EXPECT_NE(std::string::npos, vShown.back().find("[v2]")) << vShown.back();
+}
+
 TEST_F(SyncTest, NotReloadingKeepsTheTextAndMarksItModified)
 {
     Write("pages/index.html", "v1");
