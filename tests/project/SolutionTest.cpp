@@ -64,8 +64,8 @@ protected:
         int iProjectID = -1;
         EXPECT_TRUE(m_manager.AddProjectInCore(m_iWindow, sName, sFolder, bQuick, iProjectID));
         int iFileID = -1;
-        EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, iProjectID, Root(iProjectID), ENT_Project, sFolder + "index.html",
-                                            "", ENT_File, false, false, iFileID));
+        EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, iProjectID, Root(iProjectID), ENT_Project, sFolder + "index.html", "",
+                                            ENT_File, false, false, iFileID));
         return iProjectID;
     }
 
@@ -76,8 +76,8 @@ protected:
     {
         const std::string sPath = m_env.WriteFile(sRelative, "text");
         int iFileID = -1;
-        EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, m_iInternal, Root(m_iInternal), ENT_Project, sPath, "", ENT_File,
-                                            bQuick, false, iFileID));
+        EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, m_iInternal, Root(m_iInternal), ENT_Project, sPath, "", ENT_File, bQuick,
+                                            false, iFileID));
         return iFileID;
     }
 
@@ -195,15 +195,20 @@ TEST_F(SolutionTest, SolutionFilesOfEveryShapeEmptyTheWindowFirst)
     } cases[] = {
         {"missing", nullptr, false, false, {}},
         {"not XML", "<LoomwrightSolution><SolutionProjects>", false, false, {}},
-        {"another root", "<?xml version=\"1.0\" ?>\n<Other><SolutionProjects><Node>@P@Alpha/Alpha.lwproj</Node>"
-                         "</SolutionProjects></Other>",
-         true, false, {}},
+        {"another root",
+         "<?xml version=\"1.0\" ?>\n<Other><SolutionProjects><Node>@P@Alpha/Alpha.lwproj</Node>"
+         "</SolutionProjects></Other>",
+         true,
+         false,
+         {}},
         {"no project list", "<?xml version=\"1.0\" ?>\n<LoomwrightSolution/>", true, true, {}},
         {"nodes of any name, one without text",
          "<?xml version=\"1.0\" ?>\n<LoomwrightSolution><!-- c --><SolutionProjects><Node/><Project>@P@Alpha/"
          "Alpha.lwproj</Project><Node>@P@Missing/Missing.lwproj</Node><Node>  @P@Beta/Beta.lwproj  </Node>"
          "</SolutionProjects></LoomwrightSolution>",
-         true, true, {"Alpha", "Beta"}},
+         true,
+         true,
+         {"Alpha", "Beta"}},
     };
     std::map<int, SSaveFile> mNone;
     NewProject("Alpha");
@@ -306,8 +311,7 @@ TEST_F(SolutionTest, AFailedSolutionWriteGivesFalseAndOneAlert)
     const SShowGenericAlert* pAlert = m_callback.First<SShowGenericAlert>(EPM_ShowGenericAlert);
     EXPECT_EQ("Error", pAlert->messageText);
     EXPECT_EQ("OK", pAlert->defaultButton);
-    EXPECT_EQ(0u, pAlert->informativeText.find("The solution file \"" + sPlain +
-                                              "/sub/Solution1.lwsln\" could not be written: "))
+    EXPECT_EQ(0u, pAlert->informativeText.find("The solution file \"" + sPlain + "/sub/Solution1.lwsln\" could not be written: "))
         << pAlert->informativeText;
     EXPECT_TRUE(Exists(m_sProjects + "Alpha/Alpha.lwproj"));
     EXPECT_TRUE(m_manager.OnSaveSolution(m_iWindow)) << "the menu command reports done whatever happened";
@@ -337,8 +341,8 @@ TEST_F(CloseAllTest, ACleanWindowClosesToItsEmptyInternalProject)
     const int iLoose = InternalFile("loose/a.txt", false);
     m_env.WriteFile("loosedir/b.txt", "b");
     int iFolder = -1;
-    ASSERT_TRUE(m_manager.AddFolderInCore(m_iWindow, m_iInternal, Root(m_iInternal), ENT_Project,
-                                          m_env.Root() + "loosedir/", "", ENT_Folder, false, false, iFolder));
+    ASSERT_TRUE(m_manager.AddFolderInCore(m_iWindow, m_iInternal, Root(m_iInternal), ENT_Project, m_env.Root() + "loosedir/", "",
+                                          ENT_Folder, false, false, iFolder));
     m_callback.Reset();
 
     std::map<int, SSaveFile> mNone;
@@ -384,8 +388,8 @@ TEST_F(CloseAllTest, OnlyTheFilesMarkedForSavingAreSaved)
         const std::string sPath = m_env.WriteFile("projects/Site/" + sName, "old");
         int iFileID = FirstFile(iSite);
         if (sName != "index.html")
-            EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, iSite, Root(iSite), ENT_Project, sPath, "", ENT_File, false,
-                                                false, iFileID));
+            EXPECT_TRUE(
+                m_manager.AddFileInCore(m_iWindow, iSite, Root(iSite), ENT_Project, sPath, "", ENT_File, false, false, iFileID));
         EXPECT_TRUE(m_manager.LoadFileContent(iFileID));
         SFileContent* pContent = m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
         pContent->sText = "new";
@@ -430,8 +434,7 @@ TEST_F(CloseAllTest, CollectorsListWhatACloseWouldAskAbout)
     auto add = [&](const std::string& sPath, const std::string& sLink, ENodeType eType)
     {
         int iFileID = -1;
-        EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, iSite, iRoot, ENT_Project, sPath, sLink, eType, false, false,
-                                            iFileID));
+        EXPECT_TRUE(m_manager.AddFileInCore(m_iWindow, iSite, iRoot, ENT_Project, sPath, sLink, eType, false, false, iFileID));
         return iFileID;
     };
     const int iFirst = FirstFile(iSite);
@@ -516,8 +519,7 @@ protected:
 
     void Template(const std::string& sName, const std::string& sInner)
     {
-        m_env.WriteFile("res/templates/projecttemplates/" + sName + ".xml",
-                        "<?xml version=\"1.0\" ?>\n" + sInner + "\n");
+        m_env.WriteFile("res/templates/projecttemplates/" + sName + ".xml", "<?xml version=\"1.0\" ?>\n" + sInner + "\n");
     }
 
     std::vector<int> OpenFiles()
@@ -553,8 +555,7 @@ TEST_F(ShowTemplateTest, OnlyFilesOfTheProjectAreShownAndBadTemplatesFail)
         const char* pszText; // null: no template file
         bool bResult;
     } cases[] = {
-        {"Folder", "<loomwrightproject><mainfile>/css</mainfile><secondaryfile>/css/</secondaryfile></loomwrightproject>",
-         true},
+        {"Folder", "<loomwrightproject><mainfile>/css</mainfile><secondaryfile>/css/</secondaryfile></loomwrightproject>", true},
         {"NoSlash", "<loomwrightproject><mainfile>index.html</mainfile></loomwrightproject>", true},
         {"Empty", "<loomwrightproject><mainfile></mainfile><secondaryfile/></loomwrightproject>", true},
         {"Elsewhere", "<loomwrightproject><mainfile>/../Site/index.html</mainfile></loomwrightproject>", true},

@@ -15,7 +15,7 @@ SSaveFile SaveRow(int iFileID, const std::string& sName, ENodeType eType, bool b
     row.bSaveFile = false;
     return row;
 }
-}
+} // namespace
 
 bool ProjectManager::GetInterfaceModifiedFiles(int iInterfaceID, bool bSkipQuick, std::map<int, SSaveFile>& mFiles)
 {

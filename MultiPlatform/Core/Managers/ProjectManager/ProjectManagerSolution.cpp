@@ -34,7 +34,7 @@ void BuildSolutionDocument(TiXmlDocument& document, const std::vector<std::strin
         XmlFile::AppendText(AppendElement(pProjects, "Node"), sPath);
     pRoot->LinkEndChild(new TiXmlComment(""));
 }
-}
+} // namespace
 
 bool ProjectManager::OnSaveSolution(int iInterfaceID)
 {
