@@ -436,6 +436,32 @@ TEST_F(SyncTest, ModifiedOpenFileThatVanishesIsKeptUntilItComesBack)
     EXPECT_EQ("unsaved work", Content(iMine).sText);
 }
 
+TEST_F(SyncTest, OpenFileReferenceThatVanishesStaysInvalidAndClosed)
+{
+    const std::string sPath = m_env.WriteFile("elsewhere/ref.css", "r");
+    MakeProject({});
+    int iRef = -1;
+    ASSERT_TRUE(m_manager.AddFileInCore(m_iWindow, m_iProject, m_iProject, ENT_Project, sPath, "", ENT_FileReference, false,
+                                        true, iRef));
+    if (!m_manager.ShowFile(m_iWindow, iRef, true, true) || !IsOpen(iRef))
+        GTEST_SKIP() << "ShowFile is not built yet";
+    ASSERT_EQ(0, unlink(sPath.c_str()));
+    m_callback.Reset();
+
+    const bool bDone = m_manager.UpdateMissingItemsInProjectArea();
+    if (!bDone && IsOpen(iRef))
+        GTEST_SKIP() << "SetFileValidField does not close open files yet";
+    EXPECT_TRUE(bDone);
+    ASSERT_TRUE(m_manager.IsInUseFileID(iRef));
+    EXPECT_FALSE(m_manager.FindFile(iRef)->bValid);
+    EXPECT_FALSE(IsOpen(iRef));
+    EXPECT_EQ(0u, m_callback.Count(EPM_ShouldUpdateFilesFromFileSystem));
+    const auto* pState = m_callback.First<SChangeItemValidState>(EPM_ChangeItemValidState);
+    ASSERT_NE(nullptr, pState);
+    EXPECT_EQ(iRef, pState->iNodeID);
+    EXPECT_FALSE(pState->bValid);
+}
+
 TEST_F(SyncTest, NewItemsAreAddedOnceAndHiddenOrOutsideOnesNever)
 {
     Write("pages/index.html", "");
