@@ -155,6 +155,7 @@ TEST_F(ProjectWorkerTest, WorkerAnswersAreThoseOfTheMainThreadBetweenChanges)
     std::atomic<bool> bStop{false};
     std::atomic<bool> bFinished{false};
     std::atomic<int> iCalls{0};
+    std::atomic<int> iRounds{0};
     std::vector<SObservation> vSeen;
     std::thread worker(
         [&]
@@ -176,6 +177,7 @@ TEST_F(ProjectWorkerTest, WorkerAnswersAreThoseOfTheMainThreadBetweenChanges)
                     vSeen.push_back(text);
                     ++iCalls;
                 }
+                ++iRounds;
             }
             bFinished = true;
         });
@@ -183,17 +185,21 @@ TEST_F(ProjectWorkerTest, WorkerAnswersAreThoseOfTheMainThreadBetweenChanges)
     const int kChanges = 60;
     int iChanges = 0;
     int iCallsAtChange = 0;
+    int iRoundsAtChange = 0;
     EXPECT_TRUE(WxConsole::PumpUntil(
         [&]
         {
             // Change only after the worker made some calls in the last state.
             if (iCalls.load() - iCallsAtChange < 3)
                 return false;
+            // The last state is seen by whole rounds: each change shows in
+            // the list or in a text.
             if (iChanges == kChanges)
-                return true;
+                return iRounds.load() - iRoundsAtChange >= 2;
             Change(iChanges++);
             vStates.push_back(Current());
             iCallsAtChange = iCalls.load();
+            iRoundsAtChange = iRounds.load();
             return false;
         }));
     bStop = true;
