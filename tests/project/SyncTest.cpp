@@ -401,6 +401,23 @@ TEST_F(SyncTest, MissingItemsByNodeKind)
     }
 }
 
+TEST_F(SyncTest, ItemsThatChangeKindOnDiskAreReplaced)
+{
+    Write("pages/was-file", "");
+    Write("pages/was-folder/inside.txt", "");
+    MakeProject({{"pages", ENT_Folder}});
+    ASSERT_EQ((std::set<std::string>{"1 pages/", "4 pages/was-file", "1 pages/was-folder/", "4 pages/was-folder/inside.txt"}),
+              Nodes());
+    ASSERT_EQ(0, unlink((m_sSite + "pages/was-file").c_str()));
+    ASSERT_TRUE(RemoveTree(m_sSite + "pages/was-folder"));
+    Write("pages/was-file/keep.txt", "");
+    Write("pages/was-folder", "");
+
+    EXPECT_TRUE(Activate());
+    EXPECT_EQ((std::set<std::string>{"1 pages/", "1 pages/was-file/", "4 pages/was-file/keep.txt", "4 pages/was-folder"}),
+              Nodes());
+}
+
 TEST_F(SyncTest, ModifiedOpenFileThatVanishesIsKeptUntilItComesBack)
 {
     Write("pages/mine.html", "v1");

@@ -266,8 +266,10 @@ bool ProjectManager::CheckMissingItemsInNode(int iInterfaceID, int iProjectID, i
         std::string sPath;
         if (!GetNodePath(child.iNodeID, child.nodeType, sPath))
             continue;
-        // Links are followed: a link whose target has gone counts as missing.
-        if (m_pFileSystemHelper->FileExists(sPath))
+        // Links are followed: a link whose target has gone counts as missing,
+        // and so does an item that is now of the other kind.
+        bool bIsFolder = false;
+        if (m_pFileSystemHelper->IsFolder(sPath, bIsFolder) && bIsFolder == IsFolderType(child.nodeType))
         {
             if (IsFolderType(child.nodeType))
                 CheckMissingItemsInNode(iInterfaceID, iProjectID, child.iNodeID, child.sNodeName, child.nodeType);
