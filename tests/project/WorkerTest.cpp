@@ -219,6 +219,43 @@ TEST_F(ProjectWorkerTest, WorkerAnswersAreThoseOfTheMainThreadBetweenChanges)
     EXPECT_GT(vSeen.size(), static_cast<size_t>(3 * kChanges));
 }
 
+// A worker's request for a text that cannot be read drops the file from the
+// recent files; that change, and its code, happen on the main thread.
+TEST_F(ProjectWorkerTest, FailedLoadForAWorkerLeavesTheRecentFilesOnTheMainThread)
+{
+    int iInternal = -1;
+    int iInternalRoot = -1;
+    ASSERT_TRUE(m_pManager->GetInternalProjectID(kWindow, iInternal));
+    ASSERT_TRUE(m_pManager->GetRootNodeID(iInternal, iInternalRoot));
+    const std::string sGone = m_env.Root() + "gone.html";
+    int iFileID = -1;
+    ASSERT_TRUE(m_pManager->AddFileInCore(kWindow, iInternal, iInternalRoot, ENT_Project, sGone, "", ENT_File, false,
+                                          false, iFileID));
+    ASSERT_TRUE(m_pManager->InsertRecentFile(iFileID));
+    m_recorder.Reset();
+
+    std::atomic<bool> bDone{false};
+    std::string sText = "preset";
+    std::thread worker(
+        [&]
+        {
+            m_pBinder->GetFileContent(iFileID, sText);
+            bDone = true;
+        });
+    EXPECT_TRUE(WxConsole::PumpUntil([&] { return bDone.load(); }));
+    worker.join();
+
+    EXPECT_EQ("", sText);
+    std::vector<RecordingAppController::SCall> vRecent;
+    for (const auto& call : m_recorder.Calls())
+    {
+        if (call.eManager == RecordingAppController::Project && call.iCode == EPM_SetRecentFiles)
+            vRecent.push_back(call);
+    }
+    ASSERT_EQ(1u, vRecent.size());
+    EXPECT_EQ(WxConsole::MainThreadId(), vRecent[0].threadId);
+}
+
 // A code sent off the main thread means a path around the binder's hop.
 TEST(ProjectManagerThreadDeathTest, SendingOffTheMainThreadFailsLoudly)
 {
