@@ -324,6 +324,8 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"IsFileLink", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsFileLink(-5, o.bFlag); }},
     {"IsFileReference", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsFileReference(-5, o.bFlag); }},
     {"IsModifiedFile", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsModifiedFile(-5, o.bFlag); }},
+    {"Public_SaveProjectAll", kTrue, [](ProjectBinder& b, Outputs&) { return b.Public_SaveProjectAll(-5, -5); }},
+    {"TrackChanges", kTrue, [](ProjectBinder& b, Outputs&) { return b.TrackChanges(true); }},
     {"IsFileInFileSystem", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsFileInFileSystem(std::string(), o.bFlag); }},
     {"IsFileOpenedInInterface", kManager,
      [](ProjectBinder& b, Outputs& o) { return b.IsFileOpenedInInterface(-5, -5, o.iNumber); }},
@@ -782,7 +784,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 268);
+    RunTable(kProjectBinderRows, 270);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

@@ -76,21 +76,6 @@ const std::vector<SPendingRow> kPendingRows = {
              },
              a, e);
      }},
-    {"ProjectManager::IsModifiedFile",
-     [](bool& a, std::string& e)
-     {
-         std::unique_ptr<ProjectManager> m(NewProjectManager());
-         return Pending(
-             *m,
-             [](ProjectManager& pm, bool& u)
-             {
-                 bool b = true;
-                 bool r = pm.IsModifiedFile(-5, b);
-                 u = b;
-                 return r;
-             },
-             a, e);
-     }},
     {"ProjectManager::ValidateRemoteMenu",
      [](bool& a, std::string& e)
      {
