@@ -66,10 +66,7 @@ protected:
         return iFileID;
     }
 
-    SFileContent& Content(int iFileID)
-    {
-        return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
-    }
+    SFileContent& Content(int iFileID) { return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID); }
 
     // Opens a file in the window the way showing it does: its text loaded,
     // and its last-save and question times taken from the disk.
@@ -169,8 +166,7 @@ TEST_F(SyncTest, ReloadQuestionOffersEachDiskTimeOnceAlsoAfterACancel)
     SetTime(sPage, kT0 + 10);
     ASSERT_TRUE(m_manager.CheckForUpdateFilesFromFileSystem());
     ASSERT_EQ(1u, m_callback.Count(EPM_ShouldUpdateFilesFromFileSystem));
-    const auto* pRecord =
-        m_callback.First<SShouldUpdateFilesFromFileSystem>(EPM_ShouldUpdateFilesFromFileSystem);
+    const auto* pRecord = m_callback.First<SShouldUpdateFilesFromFileSystem>(EPM_ShouldUpdateFilesFromFileSystem);
     ASSERT_NE(nullptr, pRecord);
     EXPECT_EQ(m_iWindow, pRecord->iInterfaceID);
     ASSERT_EQ(1u, pRecord->Files.size());
@@ -458,8 +454,8 @@ TEST_F(SyncTest, OpenFileReferenceThatVanishesStaysInvalidAndClosed)
     const std::string sPath = m_env.WriteFile("elsewhere/ref.css", "r");
     MakeProject({});
     int iRef = -1;
-    ASSERT_TRUE(m_manager.AddFileInCore(m_iWindow, m_iProject, m_iProject, ENT_Project, sPath, "", ENT_FileReference, false,
-                                        true, iRef));
+    ASSERT_TRUE(
+        m_manager.AddFileInCore(m_iWindow, m_iProject, m_iProject, ENT_Project, sPath, "", ENT_FileReference, false, true, iRef));
     if (!m_manager.ShowFile(m_iWindow, iRef, true, true) || !IsOpen(iRef))
         GTEST_SKIP() << "ShowFile is not built yet";
     ASSERT_EQ(0, unlink(sPath.c_str()));
@@ -497,8 +493,8 @@ TEST_F(SyncTest, NewItemsAreAddedOnceAndHiddenOrOutsideOnesNever)
 
     EXPECT_TRUE(Activate());
     std::set<std::string> expected = before;
-    for (const char* row : {"4 pages/new.html", "1 pages/sub/", "4 pages/sub/x.css", "3 pages/to-assets/",
-                            "4 assets/logo.png", "6 pages/logo1.png", "6 pages/logo2.png"})
+    for (const char* row : {"4 pages/new.html", "1 pages/sub/", "4 pages/sub/x.css", "3 pages/to-assets/", "4 assets/logo.png",
+                            "6 pages/logo1.png", "6 pages/logo2.png"})
         expected.insert(row);
     EXPECT_EQ(expected, Nodes());
     int iLink = -1;

@@ -379,6 +379,5 @@ bool ProjectManager::ReaddFirstLevelFolder(int iInterfaceID, int iProjectID, int
     }
     int iNewID = -1;
     return DeleteFolderInCore(iInterfaceID, iProjectID, iFolderID, eType) &&
-           AddFolderInCoreRecursive(iInterfaceID, iProjectID, iRootID, eRootType, sPath, sLinkPath, eType, false, true,
-                                    iNewID);
+           AddFolderInCoreRecursive(iInterfaceID, iProjectID, iRootID, eRootType, sPath, sLinkPath, eType, false, true, iNewID);
 }
