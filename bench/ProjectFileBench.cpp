@@ -38,19 +38,10 @@ public:
     bool AddProjectRemoteInfo(int) override { return Record("AddProjectRemoteInfo", true); }
     bool BringInterfaceUp(int) override { return Record("BringInterfaceUp", true); }
     bool GetProjectRemoteInfo(int, int&, std::string&) override { return Record("GetProjectRemoteInfo", false); }
-    bool GetProjectRemoteInfoVantryUrl(int, std::string&) override
-    {
-        return Record("GetProjectRemoteInfoVantryUrl", false);
-    }
+    bool GetProjectRemoteInfoVantryUrl(int, std::string&) override { return Record("GetProjectRemoteInfoVantryUrl", false); }
     bool SetProjectRemoteInfo(int, int, const std::string&) override { return Record("SetProjectRemoteInfo", true); }
-    bool SetProjectRemoteInfoVantryUrl(int, const std::string&) override
-    {
-        return Record("SetProjectRemoteInfoVantryUrl", true);
-    }
-    bool GetDirLisForProjectLoad(int, const std::string&, int, long&) override
-    {
-        return Record("GetDirLisForProjectLoad", true);
-    }
+    bool SetProjectRemoteInfoVantryUrl(int, const std::string&) override { return Record("SetProjectRemoteInfoVantryUrl", true); }
+    bool GetDirLisForProjectLoad(int, const std::string&, int, long&) override { return Record("GetDirLisForProjectLoad", true); }
     bool RemoveFileBookmarks(int) override { return Record("RemoveFileBookmarks", true); }
 
     std::vector<const char*> m_vCalls;
@@ -136,14 +127,14 @@ bool WriteProjectFile()
         return false;
     for (int t = 0; t < kTopFolders; ++t)
     {
-        if (!manager.AddFolderInCoreRecursive(0, iProjectID, iProjectID, ENT_Project, sRoot + "t" + std::to_string(t) + "/",
-                                              "", ENT_Folder, false, false, iNodeID))
+        if (!manager.AddFolderInCoreRecursive(0, iProjectID, iProjectID, ENT_Project, sRoot + "t" + std::to_string(t) + "/", "",
+                                              ENT_Folder, false, false, iNodeID))
             return false;
     }
     for (int f = 0; f < kTopFiles; ++f)
     {
-        if (!manager.AddFileInCore(0, iProjectID, iProjectID, ENT_Project, sRoot + "file" + std::to_string(f) + ".html",
-                                   "", ENT_File, false, false, iNodeID))
+        if (!manager.AddFileInCore(0, iProjectID, iProjectID, ENT_Project, sRoot + "file" + std::to_string(f) + ".html", "",
+                                   ENT_File, false, false, iNodeID))
             return false;
     }
     return manager.SaveProjectFile(iProjectID);
@@ -185,8 +176,7 @@ void BM_LoadProjectFile(benchmark::State& state)
     }
     std::vector<STreeNode> vNodes;
     const int iProjectID = manager.FindInterface(0)->lProjectIDs.back();
-    if (!manager.GetAllReferences(iProjectID, vNodes) ||
-        vNodes.size() != static_cast<size_t>(kTopFolders + kTopFiles) ||
+    if (!manager.GetAllReferences(iProjectID, vNodes) || vNodes.size() != static_cast<size_t>(kTopFolders + kTopFiles) ||
         manager.FindProject(iProjectID)->lFileIDs.size() != static_cast<size_t>(kAllFiles))
         state.SkipWithError("the project did not come back whole");
     state.counters["files"] = kAllFiles;

@@ -49,8 +49,7 @@ protected:
                                     [](int iCode)
                                     {
                                         return iCode != EPM_SetRecentProjects && iCode != EPM_SetRecentFiles &&
-                                               iCode != EPM_ShowProjectLoadFail &&
-                                               iCode != EPM_ScrollToBottomProjectTree;
+                                               iCode != EPM_ShowProjectLoadFail && iCode != EPM_ScrollToBottomProjectTree;
                                     }),
                      vCodes.end());
         return vCodes;
@@ -85,9 +84,9 @@ TEST_F(LoadRecentTest, ProjectFilesThatCannotBeReadLeaveTheListAndOpenedOnesAreR
 
     // A file opened under another name is recorded under its project's own
     // path, the one the next save writes.
-    const std::string sOpened = m_env.WriteFile(
-        "Site/site.lwproj", "<?xml version=\"1.0\" ?><LoomwrightProject><ProjectInformation><ProjectName>Home"
-                            "</ProjectName></ProjectInformation></LoomwrightProject>");
+    const std::string sOpened =
+        m_env.WriteFile("Site/site.lwproj", "<?xml version=\"1.0\" ?><LoomwrightProject><ProjectInformation><ProjectName>Home"
+                                            "</ProjectName></ProjectInformation></LoomwrightProject>");
     m_callback.Reset();
     EXPECT_TRUE(m_manager.LoadProjectFile(m_iWindow, sOpened));
     EXPECT_EQ((std::vector<int>{EPM_ScrollToBottomProjectTree, EPM_SetRecentProjects}), LoadCodes());

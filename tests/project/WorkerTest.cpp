@@ -82,8 +82,8 @@ protected:
     {
         const std::string sPath = m_env.WriteFile("Site/" + sName, "text of " + sName);
         int iFileID = -1;
-        EXPECT_TRUE(m_pManager->AddFileInCore(kWindow, m_iProject, m_iRoot, ENT_Project, sPath, "", ENT_File, false,
-                                              false, iFileID));
+        EXPECT_TRUE(
+            m_pManager->AddFileInCore(kWindow, m_iProject, m_iRoot, ENT_Project, sPath, "", ENT_File, false, false, iFileID));
         if (bOpen)
         {
             SAopenFile open;
@@ -99,8 +99,7 @@ protected:
     {
         const int iFileID = m_vFileIDs.front();
         m_vFileIDs.erase(m_vFileIDs.begin());
-        m_pManager->FindInterface(kWindow)->lOpenFiles.remove_if([&](const SAopenFile& open)
-                                                                 { return open.iFileID == iFileID; });
+        m_pManager->FindInterface(kWindow)->lOpenFiles.remove_if([&](const SAopenFile& open) { return open.iFileID == iFileID; });
         EXPECT_TRUE(m_pManager->DeleteFileInCore(kWindow, m_iProject, iFileID, ENT_File));
     }
 
@@ -229,8 +228,8 @@ TEST_F(ProjectWorkerTest, FailedLoadForAWorkerLeavesTheRecentFilesOnTheMainThrea
     ASSERT_TRUE(m_pManager->GetRootNodeID(iInternal, iInternalRoot));
     const std::string sGone = m_env.Root() + "gone.html";
     int iFileID = -1;
-    ASSERT_TRUE(m_pManager->AddFileInCore(kWindow, iInternal, iInternalRoot, ENT_Project, sGone, "", ENT_File, false,
-                                          false, iFileID));
+    ASSERT_TRUE(
+        m_pManager->AddFileInCore(kWindow, iInternal, iInternalRoot, ENT_Project, sGone, "", ENT_File, false, false, iFileID));
     ASSERT_TRUE(m_pManager->InsertRecentFile(iFileID));
     m_recorder.Reset();
 

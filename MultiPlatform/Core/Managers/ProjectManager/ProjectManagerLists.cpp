@@ -217,8 +217,8 @@ bool ProjectManager::DescribeOpenFile(int iFileID, std::string& sDescription)
         ContentOfFile(iFileID)->tLastSave == -1 || !GetFileLastSave(iFileID, date))
         return false;
     char szDate[96];
-    std::snprintf(szDate, sizeof szDate, "%d/%d/%d %d:%d:%d", date.iDay, date.iMonth, date.iYear, date.iHour,
-                  date.iMinute, date.iSecond);
+    std::snprintf(szDate, sizeof szDate, "%d/%d/%d %d:%d:%d", date.iDay, date.iMonth, date.iYear, date.iHour, date.iMinute,
+                  date.iSecond);
     sDescription = sSize + " \xe2\x80\x94 " + Translated(L"Saved Date") + ": " + szDate;
     return true;
 }
@@ -227,8 +227,7 @@ bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFile
 {
     int iInterfaceID = -1;
     int iMainEditorID = -1;
-    if (!m_bInitialised || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID) ||
-        !GetMainEditorID(iInterfaceID, iMainEditorID))
+    if (!m_bInitialised || !m_pNeighbours->GetActiveInterfaceID(iInterfaceID) || !GetMainEditorID(iInterfaceID, iMainEditorID))
         return false;
     for (const SAopenFile& open : FindInterface(iInterfaceID)->lOpenFiles)
     {
@@ -250,8 +249,7 @@ bool ProjectManager::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFile
     return true;
 }
 
-bool ProjectManager::GetAllOpenEditableFilesInProject(int iProjectID, std::vector<int>& vPreviewable,
-                                                      std::vector<int>& vOthers)
+bool ProjectManager::GetAllOpenEditableFilesInProject(int iProjectID, std::vector<int>& vPreviewable, std::vector<int>& vOthers)
 {
     const SProject* pProject = FindProject(iProjectID);
     if (!m_bInitialised || pProject == nullptr)
