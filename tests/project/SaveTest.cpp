@@ -351,6 +351,18 @@ TEST_F(SaveTest, SavingAProjectWritesEveryModifiedFileAndTheProjectFile)
     Edit(iA, "AA");
     EXPECT_TRUE(m_manager.Public_SaveProjectAll(m_iWindow, m_iProject));
     EXPECT_EQ("AA", ReadFileText(m_sSite + "a.html"));
+
+    // The asking form saves the ticked files only, then the project file.
+    Edit(iA, "A3");
+    Edit(iB, "B3");
+    std::map<int, SSaveFile> mFiles;
+    ASSERT_TRUE(m_manager.GetProjectModifiedFiles(m_iProject, false, mFiles));
+    mFiles.at(iB).bSaveFile = true;
+    ASSERT_EQ(0, unlink((m_sSite + "Site.lwp").c_str()));
+    EXPECT_TRUE(m_manager.SaveProjectAsk(m_iWindow, m_iProject, mFiles));
+    EXPECT_EQ("AA", ReadFileText(m_sSite + "a.html"));
+    EXPECT_EQ("B3", ReadFileText(m_sSite + "b.html"));
+    EXPECT_TRUE(Exists(m_sSite + "Site.lwp"));
 }
 
 // The folder a file was read from has become a regular file: the write
@@ -528,6 +540,8 @@ TEST_F(SaveTest, TrackingChangesOffIgnoresTheEditorAndTellsTheBookmarks)
     EXPECT_TRUE(m_manager.TrackChanges(true));
     EXPECT_TRUE(m_manager.OnCurTextModified(0));
     EXPECT_TRUE(Content(iFile).bModified);
+    EXPECT_EQ((std::vector<std::string>{"BookmarksTrackChanges 0", "BookmarksTrackChanges 1"}),
+              m_pNeighbours->Calls("BookmarksTrackChanges"));
 }
 
 TEST_F(SaveTest, SavingFirstBeforeATemplateSavesTheProject)
@@ -557,4 +571,41 @@ TEST_F(SaveTest, SavingFirstBeforeATemplateSavesTheProject)
     EXPECT_FALSE(unstarted.OnProjectSaveAsTemplateSaveProjectDialogOK(true));
 }
 
+// "Save" in the close question after a failed save: the file stays open
+// with its text and its mark; once the folder is back, the same answer
+// saves and closes.
+TEST_F(SaveTest, SaveInTheCloseQuestionAfterAFailedSaveKeepsTheText)
+{
+    m_build.Folder(m_iProject, m_iProject, ENT_Project, m_sSite + "css/");
+    m_env.WriteFile("work/Site/css/a.css", "p{}");
+    const int iFile = m_build.File(m_iProject, m_iProject, ENT_Project, m_sSite + "css/a.css");
+    SInterface* pWindow = m_manager.FindInterface(m_iWindow);
+    pWindow->iMainEditorID = 0;
+    pWindow->iEditor2ID = 1;
+    pWindow->lOpenFiles.push_back({iFile, 1});
+    m_pNeighbours->m_mEditorFile[1] = iFile;
+    m_pNeighbours->m_iActiveEditorFile = iFile;
+    Edit(iFile, "q{}");
+    ASSERT_TRUE(RemoveTree(m_sSite + "css"));
+    m_env.WriteFile("work/Site/css", "a file now");
+
+    ASSERT_TRUE(m_manager.OnCloseFile(m_iWindow));
+    ASSERT_EQ(1u, m_callback.Count(EPM_ShowCloseFileDialog));
+    m_manager.OnCloseFileDialogOK(true);
+    ASSERT_EQ(1u, m_manager.FindInterface(m_iWindow)->lOpenFiles.size());
+    EXPECT_EQ(iFile, m_manager.FindInterface(m_iWindow)->lOpenFiles.front().iFileID);
+    EXPECT_TRUE(Content(iFile).bModified);
+    EXPECT_TRUE(Content(iFile).bLoaded);
+    EXPECT_EQ("q{}", Content(iFile).sText);
+    EXPECT_EQ(0u, m_callback.Count(EPM_CloseFile));
+    EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
+
+    ASSERT_EQ(0, unlink((m_sSite + "css").c_str()));
+    ASSERT_EQ(0, mkdir((m_sSite + "css").c_str(), 0755));
+    ASSERT_TRUE(m_manager.OnCloseFile(m_iWindow));
+    EXPECT_TRUE(m_manager.OnCloseFileDialogOK(true));
+    EXPECT_EQ("q{}", ReadFileText(m_sSite + "css/a.css"));
+    EXPECT_TRUE(m_manager.FindInterface(m_iWindow)->lOpenFiles.empty());
+    EXPECT_EQ(1u, m_callback.Count(EPM_CloseFile));
+}
 } // namespace

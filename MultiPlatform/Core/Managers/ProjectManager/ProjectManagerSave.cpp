@@ -242,6 +242,7 @@ bool ProjectManager::GetFolderModifiedFiles(int iProjectID, int iFolderID, ENode
 bool ProjectManager::TrackChanges(bool bOn)
 {
     m_bTrackChanges = bOn;
+    m_pNeighbours->BookmarksTrackChanges(bOn);
     return true;
 }
 
