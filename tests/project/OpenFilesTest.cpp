@@ -207,6 +207,25 @@ TEST_F(OpenFilesTest, ViewPositionIsSavedWhenReplacedAndRestoredUntilClosed)
     EXPECT_EQ((Lines{"GoToLineNotFocus 0 0", "GoToPosition 0 0"}), Steps({"GoTo"}));
 }
 
+TEST_F(OpenFilesTest, TextReplacedFromOutsideGoesOnlyIntoTheEditorThatShowsIt)
+{
+    const int iPage = FileWith("index.html", "<p>hi");
+    const int iStyle = FileWith("a.css", "p{}");
+    const int iScript = FileWith("app.js", "go()");
+    ASSERT_TRUE(Show(iPage));
+    ASSERT_TRUE(Show(iScript));
+    ASSERT_TRUE(Show(iStyle));
+    for (int iFile : {iStyle, iScript})
+    {
+        Mark();
+        ASSERT_TRUE(m_manager.ModifyFileContent(iFile, "new"));
+        const Lines vExpected = iFile == iStyle ? Lines{"SetContentInEditor2 " + W() + " " + std::to_string(iStyle) +
+                                                        " " + Lang(iStyle) + " [new] 11"}
+                                                : Lines{};
+        EXPECT_EQ(vExpected, Steps({"SetContentInEditor"})) << iFile;
+    }
+}
+
 TEST_F(OpenFilesTest, ImageIsRenderedAndSelectedButNeverOpened)
 {
     const int iImage = FileWith("logo.png", "png");

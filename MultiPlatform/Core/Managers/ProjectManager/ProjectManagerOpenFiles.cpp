@@ -83,7 +83,10 @@ bool ProjectManager::InsertOpenFile(int iInterfaceID, int iFileID)
         return false;
     std::list<SAopenFile>& lOpen = pWindow->lOpenFiles;
     if (!lOpen.empty() && lOpen.back().iFileID == iFileID)
-        return m_pNeighbours->RefreshOpenFilesDialog() || true;
+    {
+        m_pNeighbours->RefreshOpenFilesDialog();
+        return true;
+    }
     std::string sPath;
     if (!GetNodePath(iFileID, pFile->nodeType, sPath))
         return false;
