@@ -66,9 +66,11 @@ std::string Utf8(char32_t c)
 
 std::string Bytes(const std::u32string& sText, ETF_Encoding eEncoding)
 {
-    static const std::map<ETF_Encoding, std::string> kMarks = {
-        {ETF_Utf8Bom, "\xEF\xBB\xBF"},           {ETF_Utf16LE, "\xFF\xFE"}, {ETF_Utf16BE, "\xFE\xFF"},
-        {ETF_Utf32LE, std::string("\xFF\xFE\0\0", 4)}, {ETF_Utf32BE, std::string("\0\0\xFE\xFF", 4)}};
+    static const std::map<ETF_Encoding, std::string> kMarks = {{ETF_Utf8Bom, "\xEF\xBB\xBF"},
+                                                               {ETF_Utf16LE, "\xFF\xFE"},
+                                                               {ETF_Utf16BE, "\xFE\xFF"},
+                                                               {ETF_Utf32LE, std::string("\xFF\xFE\0\0", 4)},
+                                                               {ETF_Utf32BE, std::string("\0\0\xFE\xFF", 4)}};
     auto it = kMarks.find(eEncoding);
     std::string s = it != kMarks.end() ? it->second : std::string();
     for (const char32_t c : sText)

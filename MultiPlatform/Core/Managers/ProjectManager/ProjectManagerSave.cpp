@@ -185,8 +185,8 @@ bool ProjectManager::IsModifiedFile(int iFileID, bool& bModified)
     return true;
 }
 
-bool ProjectManager::OfferModifiedFile(int iFileID, ENodeType eType, bool bSkipQuickFiles, bool bSave,
-                                       std::set<int>& sOffered, std::map<int, SSaveFile>& mFiles)
+bool ProjectManager::OfferModifiedFile(int iFileID, ENodeType eType, bool bSkipQuickFiles, bool bSave, std::set<int>& sOffered,
+                                       std::map<int, SSaveFile>& mFiles)
 {
     const SFile* pFile = FindFile(iFileID);
     if (pFile == nullptr)
