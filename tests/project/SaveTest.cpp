@@ -387,6 +387,19 @@ TEST_F(SaveTest, AWriteIntoAFolderThatBecameAFileKeepsEverything)
     EXPECT_EQ('.', AlertText().back());
     EXPECT_EQ("Error", m_callback.First<SShowGenericAlert>(EPM_ShowGenericAlert)->messageText);
     EXPECT_EQ("a file now", ReadFileText(m_sSite + "css"));
+
+    // A list goes on past the failed entry and answers false.
+    const int iOther = DiskFile("b.css", "b{}");
+    Edit(iOther, "B{}");
+    std::map<int, SSaveFile> mFiles;
+    ASSERT_TRUE(m_manager.GetProjectModifiedFiles(m_iProject, false, mFiles));
+    for (auto& entry : mFiles)
+        entry.second.bSaveFile = true;
+    ASSERT_EQ(2u, mFiles.size());
+    EXPECT_FALSE(m_manager.SaveFiles(m_iWindow, mFiles));
+    EXPECT_EQ("B{}", ReadFileText(m_sSite + "b.css"));
+    EXPECT_TRUE(Content(iFile).bModified);
+    EXPECT_EQ(2u, m_callback.Count(EPM_ShowGenericAlert));
 }
 
 // A write cut half-way by the file-size limit leaves the old file whole.
