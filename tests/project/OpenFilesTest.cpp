@@ -79,8 +79,7 @@ protected:
         return RecordingProjectCallback::Callback(&pThis->m_callback, eCode, pRecord);
     }
 
-    int FileWith(const std::string& sName, const std::string& sText, int iProject = -1,
-                 ENodeType eType = ENT_File)
+    int FileWith(const std::string& sName, const std::string& sText, int iProject = -1, ENodeType eType = ENT_File)
     {
         const std::string sPath = m_env.WriteFile(sName, sText);
         iProject = iProject == -1 ? m_iProject : iProject;
@@ -137,14 +136,14 @@ TEST_F(OpenFilesTest, PageGoesToTheMainEditorAndThePreviewStyleSheetToTheSecond)
     ASSERT_TRUE(Show(iPage));
     const std::string sPage = Path(iPage);
     const std::string sHtml = Content(iPage).sLangName;
-    EXPECT_EQ((Lines{"190 " + F(iPage) + " e0", "RefreshOpenFilesDialog", "196 " + F(iPage) + " m0", "186 " + F(iPage),
-                     "ActionsForShowPreviewableFiles 1", "BookmarksTrackChanges 0",
-                     "SetContentInEditor1 " + W() + " " + std::to_string(iPage) + " " + Lang(iPage) + " [<p>hi] 11",
-                     "GoToLineNotFocus 0 0", "GoToPosition 0 0", "SetBookmarksActiveFile " + W() + " " +
-                     std::to_string(iPage) + " 0", "SetEditMode", "OnChangeShowedFile " + W() + " " + sPage + " [<p>hi]",
-                     "OnHtmlToRender " + W() + " " + sPage + " [<p>hi]", "BookmarksTrackChanges 1", "178 " + sHtml,
-                     "179 " + sHtml}),
-              Steps());
+    EXPECT_EQ(
+        (Lines{"190 " + F(iPage) + " e0", "RefreshOpenFilesDialog", "196 " + F(iPage) + " m0", "186 " + F(iPage),
+               "ActionsForShowPreviewableFiles 1", "BookmarksTrackChanges 0",
+               "SetContentInEditor1 " + W() + " " + std::to_string(iPage) + " " + Lang(iPage) + " [<p>hi] 11",
+               "GoToLineNotFocus 0 0", "GoToPosition 0 0", "SetBookmarksActiveFile " + W() + " " + std::to_string(iPage) + " 0",
+               "SetEditMode", "OnChangeShowedFile " + W() + " " + sPage + " [<p>hi]",
+               "OnHtmlToRender " + W() + " " + sPage + " [<p>hi]", "BookmarksTrackChanges 1", "178 " + sHtml, "179 " + sHtml}),
+        Steps());
     EXPECT_NE(-1, Content(iPage).tLastSave);
 
     const int iStyle = FileWith("a.css", "p{}");
@@ -219,9 +218,10 @@ TEST_F(OpenFilesTest, TextReplacedFromOutsideGoesOnlyIntoTheEditorThatShowsIt)
     {
         Mark();
         ASSERT_TRUE(m_manager.ModifyFileContent(iFile, "new"));
-        const Lines vExpected = iFile == iStyle ? Lines{"SetContentInEditor2 " + W() + " " + std::to_string(iStyle) +
-                                                        " " + Lang(iStyle) + " [new] 11"}
-                                                : Lines{};
+        const Lines vExpected =
+            iFile == iStyle
+                ? Lines{"SetContentInEditor2 " + W() + " " + std::to_string(iStyle) + " " + Lang(iStyle) + " [new] 11"}
+                : Lines{};
         EXPECT_EQ(vExpected, Steps({"SetContentInEditor"})) << iFile;
     }
 }
@@ -231,9 +231,9 @@ TEST_F(OpenFilesTest, ImageIsRenderedAndSelectedButNeverOpened)
     const int iImage = FileWith("logo.png", "png");
     Content(iImage).bImage = true;
     ASSERT_TRUE(Show(iImage));
-    EXPECT_EQ((Lines{"ActionsForShowImages", "SetEditMode", "RenderImage " + W() + " " + Path(iImage),
-                     "196 " + F(iImage) + " m0"}),
-              Steps());
+    EXPECT_EQ(
+        (Lines{"ActionsForShowImages", "SetEditMode", "RenderImage " + W() + " " + Path(iImage), "196 " + F(iImage) + " m0"}),
+        Steps());
     EXPECT_TRUE(OpenList().empty());
 }
 
@@ -276,8 +276,9 @@ TEST_F(OpenFilesTest, ClosingTheShownFileShowsTheNextOfItsEditorOrHidesIt)
     ASSERT_TRUE(Show(iA));
     ASSERT_TRUE(Show(iB));
     ASSERT_TRUE(Show(iStyle));
-    const Lines vCloseSteps = {"SetEditorFileID", "ClosingFile", "BookmarksCloseFile", "195", "187", "190", "Actions",
-                               "Clear", "Force", "SetFocus", "OnNoFile", "SetContentInEditor"};
+    const Lines vCloseSteps = {
+        "SetEditorFileID", "ClosingFile", "BookmarksCloseFile", "195", "187", "190", "Actions", "Clear", "Force",
+        "SetFocus",        "OnNoFile",    "SetContentInEditor"};
     struct SCase
     {
         int iFile;
@@ -295,9 +296,9 @@ TEST_F(OpenFilesTest, ClosingTheShownFileShowsTheNextOfItsEditorOrHidesIt)
           "ClearRender " + W(), "ForceShowEditor2Area", "SetFocusSecondaryEditor"}},
         // Neither editor shows a file: the preview has nothing to render.
         {iStyle,
-         {"SetEditorFileID 1 -1", "ClosingFile 1 " + std::to_string(iStyle),
-          "BookmarksCloseFile " + std::to_string(iStyle), "195 " + F(iStyle), "187",
-          "ActionsForCloseLastNonPreviewableFile " + W(), "ClearContentInEditor2 " + W(), "OnNoFileToRender"}},
+         {"SetEditorFileID 1 -1", "ClosingFile 1 " + std::to_string(iStyle), "BookmarksCloseFile " + std::to_string(iStyle),
+          "195 " + F(iStyle), "187", "ActionsForCloseLastNonPreviewableFile " + W(), "ClearContentInEditor2 " + W(),
+          "OnNoFileToRender"}},
     };
     for (const SCase& c : vCases)
     {
@@ -333,8 +334,7 @@ TEST_F(OpenFilesTest, DontSaveMarksEverySharingNodeUnmodifiedAndForgetsTheText)
 
     Mark();
     ASSERT_TRUE(m_manager.OnCloseFile(m_iWindow));
-    EXPECT_EQ((Lines{"98 Do you want to save the changes you made in the document \"" + Path(iStyle) + "\"?"}),
-              Steps({"98"}));
+    EXPECT_EQ((Lines{"98 Do you want to save the changes you made in the document \"" + Path(iStyle) + "\"?"}), Steps({"98"}));
     EXPECT_EQ(1u, OpenList().size());
 
     Mark();
@@ -346,6 +346,14 @@ TEST_F(OpenFilesTest, DontSaveMarksEverySharingNodeUnmodifiedAndForgetsTheText)
     EXPECT_EQ("", Content(iStyle).sText);
     EXPECT_EQ("p{}", ReadFileText(Path(iStyle)));
     EXPECT_TRUE(OpenList().empty());
+
+    // A late second answer finds no request: the file opened and edited
+    // since keeps its text.
+    ASSERT_TRUE(Show(iStyle));
+    ASSERT_TRUE(m_manager.ModifyFileContent(iStyle, "p{color:blue}"));
+    m_manager.OnCloseFileDialogOK(false);
+    EXPECT_TRUE(m_manager.IsFileOpenedInInterface(m_iWindow, iStyle));
+    EXPECT_EQ("p{color:blue}", Content(iStyle).sText);
 }
 
 TEST_F(OpenFilesTest, SaveInTheCloseQuestionClosesOnlyWhenTheSaveWorked)
@@ -409,11 +417,13 @@ TEST_F(OpenFilesTest, ActivatedEditorSelectsItsFileAndFeedsThePreview)
     };
     const std::string sHtml = Content(iPage).sLangName;
     const std::vector<SCase> vCases = {
-        {kSecond, iStyle,
+        {kSecond,
+         iStyle,
          {"OnResourceToRender " + W() + " " + Path(iStyle) + " [p{}]", "ReloadRelatedFilesControl 0",
           "SetBookmarksActiveFile " + W() + " " + std::to_string(iStyle) + " 1", "196 " + F(iStyle) + " m0", "178 CSS",
           "186 " + F(iStyle)}},
-        {kMain, iPage,
+        {kMain,
+         iPage,
          {"ReloadRelatedFilesControl 1", "SetBookmarksActiveFile " + W() + " " + std::to_string(iPage) + " 1",
           "196 " + F(iPage) + " m0", "178 " + sHtml, "186 " + F(iPage)}},
     };
@@ -437,20 +447,16 @@ TEST_F(OpenFilesTest, ShowInFileManagerRevealsTheNodesOwnPath)
 {
     const std::string sRoot = m_env.Root();
     const int iFolder = m_build.Folder(m_iProject, m_iProject, ENT_Project, sRoot + "css/");
-    const int iLinkFolder = m_build.Folder(m_iProject, m_iProject, ENT_Project, sRoot + "media/", ENT_FolderLink,
-                                           sRoot + "assets/");
+    const int iLinkFolder =
+        m_build.Folder(m_iProject, m_iProject, ENT_Project, sRoot + "media/", ENT_FolderLink, sRoot + "assets/");
     const int iFile = FileWith("index.html", "");
     int iRoot = -1;
     m_manager.GetRootNodeID(m_iProject, iRoot);
-    const int iLinkFile = m_build.File(m_iProject, iRoot, ENT_Project, sRoot + "lib/main.css", ENT_FileLink,
-                                       sRoot + "main.css");
+    const int iLinkFile = m_build.File(m_iProject, iRoot, ENT_Project, sRoot + "lib/main.css", ENT_FileLink, sRoot + "main.css");
     const std::vector<std::tuple<int, ENodeType, std::string>> vCases = {
-        {m_iProject, ENT_Project, sRoot + "Site.lwproj"},
-        {iFolder, ENT_Folder, sRoot + "css/"},
-        {iLinkFolder, ENT_FolderLink, sRoot + "assets/"},
-        {iFile, ENT_File, sRoot + "index.html"},
-        {iLinkFile, ENT_FileLink, sRoot + "main.css"},
-        {4242, ENT_File, ""},
+        {m_iProject, ENT_Project, sRoot + "Site.lwproj"}, {iFolder, ENT_Folder, sRoot + "css/"},
+        {iLinkFolder, ENT_FolderLink, sRoot + "assets/"}, {iFile, ENT_File, sRoot + "index.html"},
+        {iLinkFile, ENT_FileLink, sRoot + "main.css"},    {4242, ENT_File, ""},
     };
     for (const auto& c : vCases)
     {

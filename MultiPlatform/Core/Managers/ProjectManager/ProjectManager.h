@@ -731,6 +731,7 @@ private:
     bool AsociatedActions(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea, bool bMainEditor);
     bool CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus, bool bMainEditor);
     bool HideEditor(int iInterfaceID, bool bMainEditor);
+    bool ShowNextFileOrHideEditor(int iInterfaceID, int iEditorID);
 
     void ResetModel();
     void ResetPendingRequests();

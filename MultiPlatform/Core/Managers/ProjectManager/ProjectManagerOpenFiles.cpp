@@ -13,8 +13,7 @@ int ClampedToInt(long lValue)
 
 bool ProjectManager::GetShowedCssFile(int iInterfaceID, int& iFileID)
 {
-    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr ||
-        !m_pNeighbours->GetEditor2FileID(iInterfaceID, iFileID))
+    if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr || !m_pNeighbours->GetEditor2FileID(iInterfaceID, iFileID))
         return false;
     bool bCss = false;
     return iFileID != -1 && IsCssFile(iFileID, bCss) && bCss;
@@ -163,8 +162,7 @@ bool ProjectManager::AsociatedActionsForPreviewableFiles(int iInterfaceID, int i
     return AsociatedActions(iInterfaceID, iFileID, bSelect, bShowArea, true);
 }
 
-bool ProjectManager::AsociatedActionsForNonPreviewableFiles(int iInterfaceID, int iFileID, bool bSelect,
-                                                            bool bShowArea)
+bool ProjectManager::AsociatedActionsForNonPreviewableFiles(int iInterfaceID, int iFileID, bool bSelect, bool bShowArea)
 {
     return AsociatedActions(iInterfaceID, iFileID, bSelect, bShowArea, false);
 }
@@ -363,8 +361,7 @@ bool ProjectManager::OnCloseFile(int iInterfaceID)
     GetNodePath(iFileID, pFile->nodeType, sPath);
     SShowCloseFileDialog question;
     question.iInterfaceID = iInterfaceID;
-    question.messageText =
-        FillIn(Translated(L"Do you want to save the changes you made in the document \"%s\"?"), {sPath});
+    question.messageText = FillIn(Translated(L"Do you want to save the changes you made in the document \"%s\"?"), {sPath});
     question.defaultButton = Translated(L"Save");
     question.alternateButton = Translated(L"Don't Save");
     question.otherButton = Translated(L"Cancel");
@@ -405,17 +402,19 @@ bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
     int iShownID = -1;
     m_pNeighbours->GetEditorFileID(iEditorID, iShownID);
     const bool bWasShown = iShownID == iFileID;
-    // A save that fails keeps the file open with its text.
-    if (bSave && !SaveFile(iInterfaceID, iFileID))
-        return false;
-    if (!bSave)
+    if (bSave)
+    {
+        // A save that fails keeps the file open with its text.
+        if (!SaveFile(iInterfaceID, iFileID))
+            return false;
+    }
+    else
     {
         pContent->bModified = false;
         RefreshModifyState(iInterfaceID, iFileID, false);
     }
-    SInterface* pWindow = FindInterface(iInterfaceID);
-    pWindow->lOpenFiles.remove_if([&](const SAopenFile& open)
-                                  { return open.iFileID == iFileID && open.iEditorID == iEditorID; });
+    FindInterface(iInterfaceID)
+        ->lOpenFiles.remove_if([&](const SAopenFile& open) { return open.iFileID == iFileID && open.iEditorID == iEditorID; });
     if (!ClearFileContent(iFileID))
         return false;
     SFile* pFile = FindFile(iFileID);
@@ -435,14 +434,20 @@ bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
     closed.iFileID = iFileID;
     SendToInterface(EPM_CloseFile, &closed);
     SendToInterface(EPM_DeselectAll, nullptr);
-    if (!bWasShown)
-        return true;
+    return !bWasShown || ShowNextFileOrHideEditor(iInterfaceID, iEditorID);
+}
+
+// The most recently shown remaining file of the editor, else the editor
+// emptied; the editor the closed file was in, not its language now, says
+// which one to hide.
+bool ProjectManager::ShowNextFileOrHideEditor(int iInterfaceID, int iEditorID)
+{
     int iNextID = -1;
     GetNextFileToOpen(iInterfaceID, iEditorID, iNextID);
     if (iNextID != -1)
         return ChangeShowedFile(iInterfaceID, iNextID, true, true, true);
-    // The editor the file was in, not its language now, says which to hide.
-    return HideEditor(iInterfaceID, iEditorID == pWindow->iMainEditorID);
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    return pWindow != nullptr && HideEditor(iInterfaceID, iEditorID == pWindow->iMainEditorID);
 }
 
 bool ProjectManager::HideEditorForPreviewableFiles(int iInterfaceID)
