@@ -329,6 +329,8 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"IsFileInFileSystem", kTrue, [](ProjectBinder& b, Outputs& o) { return b.IsFileInFileSystem(std::string(), o.bFlag); }},
     {"IsFileOpenedInInterface", kManager,
      [](ProjectBinder& b, Outputs& o) { return b.IsFileOpenedInInterface(-5, -5, o.iNumber); }},
+    {"IsFileOpenedInInterface (two)", kManager, [](ProjectBinder& b, Outputs&) { return b.IsFileOpenedInInterface(-5, -5); }},
+    {"SelectShowedFile", kTrue, [](ProjectBinder& b, Outputs&) { return b.SelectShowedFile(-5); }},
     {"GetAllManagedFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFiles(o.mManagedFiles); }},
     {"GetAllEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFiles(o.vFiles); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vFiles); }},
@@ -784,7 +786,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 270);
+    RunTable(kProjectBinderRows, 272);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)
