@@ -207,7 +207,9 @@ TEST_F(FileTemplatesTest, NewFilesAreWrittenOnlyFromRealTemplates)
             << test.pszTemplate;
         EXPECT_EQ(test.pszText != nullptr, Exists(sPath)) << test.pszTemplate;
         if (test.pszText != nullptr)
+        {
             EXPECT_EQ(test.pszText, ReadFileText(sPath)) << test.pszTemplate;
+        }
     }
 }
 

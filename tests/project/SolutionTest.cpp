@@ -388,8 +388,10 @@ TEST_F(CloseAllTest, OnlyTheFilesMarkedForSavingAreSaved)
         const std::string sPath = m_env.WriteFile("projects/Site/" + sName, "old");
         int iFileID = FirstFile(iSite);
         if (sName != "index.html")
+        {
             EXPECT_TRUE(
                 m_manager.AddFileInCore(m_iWindow, iSite, Root(iSite), ENT_Project, sPath, "", ENT_File, false, false, iFileID));
+        }
         EXPECT_TRUE(m_manager.LoadFileContent(iFileID));
         SFileContent* pContent = m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
         pContent->sText = "new";

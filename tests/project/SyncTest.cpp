@@ -257,8 +257,8 @@ TEST_F(SyncTest, NotReloadingKeepsTheTextAndMarksItModified)
     EXPECT_TRUE(Content(iPage).bModified);
     const auto* pState = m_callback.First<SChangeModifyState>(EPM_ChangeModifyState);
     ASSERT_EQ(1u, m_callback.Count(EPM_ChangeModifyState));
-    if (pState != nullptr)
-        EXPECT_TRUE(pState->bModified);
+    ASSERT_NE(nullptr, pState);
+    EXPECT_TRUE(pState->bModified);
 }
 
 TEST_F(SyncTest, SharedContentIsOfferedOnceForTheFirstOpenNode)

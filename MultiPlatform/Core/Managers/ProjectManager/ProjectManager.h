@@ -661,6 +661,12 @@ private:
     // Answer of an operation that is not built yet.
     bool NotAvailableYet();
 
+    // The first-level nodes of a project.
+    bool GetRootChilds(int iProjectID, std::vector<STreeNode>& vChilds) const;
+    // Every window's projects as (window, project) pairs, taken before a pass
+    // that may add or remove some of them.
+    std::vector<std::pair<int, int>> WindowProjectPairs() const;
+
     // Every code goes out here; with no callback nothing is sent.
     bool SendToInterface(EPM_RefreshCode eCode, void* pRecord);
     // A file that could not be written: alert 11 with the format's two %s

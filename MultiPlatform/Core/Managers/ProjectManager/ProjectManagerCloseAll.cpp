@@ -126,12 +126,8 @@ bool ProjectManager::CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles
 
 bool ProjectManager::EmptyInternalProject(int iInterfaceID, int iInternalID)
 {
-    int iRootID = -1;
-    std::string sRootName;
-    ENodeType eRootType = ENT_Project;
     std::vector<STreeNode> vChilds;
-    if (!GetRootNodeInfo(iInternalID, iRootID, sRootName, eRootType) ||
-        !GetNodeChilds(iInternalID, iRootID, sRootName, eRootType, vChilds))
+    if (!GetRootChilds(iInternalID, vChilds))
         return false;
     for (const STreeNode& child : vChilds)
     {

@@ -177,12 +177,8 @@ bool ProjectManager::DeleteProjectFromFS(int iProjectID, bool bAllItems)
     }
     if (!bAllItems)
         return true;
-    int iRootID = -1;
-    std::string sRootName;
-    ENodeType eRootType = ENT_Project;
     std::vector<STreeNode> vChilds;
-    if (!GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) ||
-        !GetNodeChilds(iProjectID, iRootID, sRootName, eRootType, vChilds))
+    if (!GetRootChilds(iProjectID, vChilds))
         return false;
     for (const STreeNode& child : vChilds)
     {

@@ -233,22 +233,13 @@ bool ProjectManager::UpdateMissingItemsInProjectArea()
     if (!m_bInitialised)
         return false;
     bool bAllDone = true;
-    std::vector<int> vWindowIDs;
-    for (const auto& window : m_mapInterfaces)
-        vWindowIDs.push_back(window.first);
-    for (int iInterfaceID : vWindowIDs)
+    for (const auto& [iInterfaceID, iProjectID] : WindowProjectPairs())
     {
-        const SInterface* pWindow = FindInterface(iInterfaceID);
-        const std::vector<int> vProjectIDs =
-            pWindow != nullptr ? std::vector<int>(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end()) : std::vector<int>();
-        for (int iProjectID : vProjectIDs)
-        {
-            int iRootID = -1;
-            std::string sRootName;
-            ENodeType eRootType = ENT_Project;
-            bAllDone &= GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) &&
-                        CheckMissingItemsInNode(iInterfaceID, iProjectID, iRootID, sRootName, eRootType);
-        }
+        int iRootID = -1;
+        std::string sRootName;
+        ENodeType eRootType = ENT_Project;
+        bAllDone &= GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) &&
+                    CheckMissingItemsInNode(iInterfaceID, iProjectID, iRootID, sRootName, eRootType);
     }
     return bAllDone;
 }
@@ -307,25 +298,16 @@ bool ProjectManager::UpdateNewItemsInProjectArea()
     if (!m_bInitialised)
         return false;
     bool bAllDone = true;
-    std::vector<int> vWindowIDs;
-    for (const auto& window : m_mapInterfaces)
-        vWindowIDs.push_back(window.first);
-    for (int iInterfaceID : vWindowIDs)
+    for (const auto& [iInterfaceID, iProjectID] : WindowProjectPairs())
     {
-        const SInterface* pWindow = FindInterface(iInterfaceID);
-        const std::vector<int> vProjectIDs =
-            pWindow != nullptr ? std::vector<int>(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end()) : std::vector<int>();
-        for (int iProjectID : vProjectIDs)
-        {
-            const SProject* pProject = FindProject(iProjectID);
-            if (pProject == nullptr)
-                continue;
-            // Folders added on the way come with their contents.
-            const std::vector<int> vFolderIDs(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
-            for (int iFolderID : vFolderIDs)
-                bAllDone &= AddNewItemsOfFolder(*this, iInterfaceID, iProjectID, iFolderID);
-            bAllDone &= RestoreFirstLevelItems(iInterfaceID, iProjectID);
-        }
+        const SProject* pProject = FindProject(iProjectID);
+        if (pProject == nullptr)
+            continue;
+        // Folders added on the way come with their contents.
+        const std::vector<int> vFolderIDs(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
+        for (int iFolderID : vFolderIDs)
+            bAllDone &= AddNewItemsOfFolder(*this, iInterfaceID, iProjectID, iFolderID);
+        bAllDone &= RestoreFirstLevelItems(iInterfaceID, iProjectID);
     }
     return bAllDone;
 }

@@ -212,6 +212,26 @@ bool ProjectManager::GetNodeChilds(int iProjectID, int iNodeID, const std::strin
     return true;
 }
 
+bool ProjectManager::GetRootChilds(int iProjectID, std::vector<STreeNode>& vChilds) const
+{
+    int iRootID = -1;
+    std::string sRootName;
+    ENodeType eRootType = ENT_Project;
+    return GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) &&
+           GetNodeChilds(iProjectID, iRootID, sRootName, eRootType, vChilds);
+}
+
+std::vector<std::pair<int, int>> ProjectManager::WindowProjectPairs() const
+{
+    std::vector<std::pair<int, int>> vPairs;
+    for (const auto& window : m_mapInterfaces)
+    {
+        for (int iProjectID : window.second.lProjectIDs)
+            vPairs.emplace_back(window.first, iProjectID);
+    }
+    return vPairs;
+}
+
 bool ProjectManager::GetNodeChildsRecursive(int iProjectID, int iNodeID, const std::string& sName, ENodeType eType,
                                             std::vector<STreeNode>& vChilds) const
 {
