@@ -3,13 +3,13 @@
 // folders and ten files. Goals (warm page cache): LoadProjectFile under
 // 1 s, SaveProjectFile under 50 ms; GetFileContent and GetFileInfo by path
 // use the path index and stay in microseconds.
+#include "support/BenchDisk.h"
 #include "ProjectManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <fcntl.h>
-#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,11 +22,6 @@ const int kSubFolders = 79; // 5 + 5 x 79 = 400 folders
 const int kFilesPerFolder = 50;
 const int kTopFiles = 10;
 const int kAllFiles = kTopFolders * (kSubFolders + 1) * kFilesPerFolder + kTopFiles;
-
-bool NoOpCallback(void*, EPM_RefreshCode, void*)
-{
-    return true;
-}
 
 // Writes each call down, the way the tests' neighbours do, without
 // reaching any other manager.
@@ -54,40 +49,24 @@ private:
     }
 };
 
-int RemoveEntry(const char* pPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pPath);
-}
-
-void WriteFiles(const std::string& sFolder)
-{
-    mkdir(sFolder.c_str(), 0755);
-    for (int i = 0; i < kFilesPerFolder; ++i)
-        close(open((sFolder + "page" + std::to_string(i) + ".html").c_str(), O_CREAT | O_WRONLY, 0644));
-}
-
 // root/tN/ with its files and root/tN/sM/ each with 50 files; ten files
 // beside them. The project file goes beside them too.
 class ProjectOnDisk
 {
 public:
-    ProjectOnDisk()
+    ProjectOnDisk() : m_temp("lwbench"), m_sRoot(m_temp.Path() + "site/")
     {
-        char pattern[] = "/tmp/lwbench-XXXXXX";
-        m_sTemp = mkdtemp(pattern);
-        m_sRoot = m_sTemp + "/site/";
         mkdir(m_sRoot.c_str(), 0755);
         for (int t = 0; t < kTopFolders; ++t)
         {
             const std::string sTop = m_sRoot + "t" + std::to_string(t) + "/";
-            WriteFiles(sTop);
+            WriteEmptyPages(sTop, kFilesPerFolder);
             for (int s = 0; s < kSubFolders; ++s)
-                WriteFiles(sTop + "s" + std::to_string(s) + "/");
+                WriteEmptyPages(sTop + "s" + std::to_string(s) + "/", kFilesPerFolder);
         }
         for (int f = 0; f < kTopFiles; ++f)
             close(open((m_sRoot + "file" + std::to_string(f) + ".html").c_str(), O_CREAT | O_WRONLY, 0644));
     }
-    ~ProjectOnDisk() { nftw(m_sTemp.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
     const std::string& Root() const { return m_sRoot; }
     std::string ProjectFile() const { return m_sRoot + "Bench.lwproj"; }
@@ -95,7 +74,7 @@ public:
     std::string SomeFile() const { return m_sRoot + "t2/s40/page25.html"; }
 
 private:
-    std::string m_sTemp;
+    BenchFolder m_temp;
     std::string m_sRoot;
 };
 

@@ -1,16 +1,13 @@
 // The project model's folder scan and path lookups. Goals: a tree of 20,000
 // files in 400 folders scanned in under 0.5 s (warm page cache); GetFileID
 // under 5 us at 20,000 files and no more than twice its time at 2,000.
+#include "support/BenchDisk.h"
 #include "ProjectManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -18,52 +15,25 @@ const int kTopFolders = 20;
 const int kSubFolders = 19; // 20 + 20 x 19 = 400 folders
 const int kFilesPerFolder = 50;
 
-bool NoOpCallback(void*, EPM_RefreshCode, void*)
-{
-    return true;
-}
-
-class QuietNeighbours : public ProjectNeighbours
-{
-public:
-    bool GetSettingsInfo(ESM_SettingsType, void*&) override { return false; }
-    bool ChangeInitialPaneArrangement(int) override { return true; }
-    bool AddProjectRemoteInfo(int) override { return true; }
-};
-
-int RemoveEntry(const char* pPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pPath);
-}
-
-void WriteFiles(const std::string& sFolder)
-{
-    mkdir(sFolder.c_str(), 0755);
-    for (int i = 0; i < kFilesPerFolder; ++i)
-        close(open((sFolder + "page" + std::to_string(i) + ".html").c_str(), O_CREAT | O_WRONLY, 0644));
-}
-
 // root/tN/ and root/tN/sM/, each with 50 files: 400 folders, 20,000 files.
 class ScanTree
 {
 public:
-    ScanTree()
+    ScanTree() : m_temp("lwbench"), m_sRoot(m_temp.Path() + "site/")
     {
-        char pattern[] = "/tmp/lwbench-XXXXXX";
-        m_sRoot = std::string(mkdtemp(pattern)) + "/site/";
+        mkdir(m_sRoot.c_str(), 0755);
         for (int t = 0; t < kTopFolders; ++t)
         {
             const std::string sTop = m_sRoot + "t" + std::to_string(t) + "/";
-            mkdir(m_sRoot.c_str(), 0755);
-            WriteFiles(sTop);
+            WriteEmptyPages(sTop, kFilesPerFolder);
             for (int s = 0; s < kSubFolders; ++s)
-                WriteFiles(sTop + "s" + std::to_string(s) + "/");
+                WriteEmptyPages(sTop + "s" + std::to_string(s) + "/", kFilesPerFolder);
         }
     }
-    ~ScanTree() { nftw(m_sRoot.substr(0, m_sRoot.size() - 6).c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
     const std::string& Root() const { return m_sRoot; }
 
 private:
+    BenchFolder m_temp;
     std::string m_sRoot;
 };
 

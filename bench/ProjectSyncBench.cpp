@@ -3,16 +3,14 @@
 // files open. Goals: an activation with nothing changed (all three passes)
 // under 0.25 s; the flat folder deleted on disk leaves the model through the
 // missing-items pass in under 0.5 s.
+#include "support/BenchDisk.h"
 #include "ProjectManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -22,17 +20,9 @@ const int kSubFolders = 25;
 const int kFilesPerSub = 100; // 10,000 + 4 x 25 x 100 = 20,000 files
 const int kOpenFiles = 10;
 
-bool NoOpCallback(void*, EPM_RefreshCode, void*)
-{
-    return true;
-}
-
-class QuietNeighbours : public ProjectNeighbours
+class WindowNeighbours : public QuietNeighbours
 {
 public:
-    bool GetSettingsInfo(ESM_SettingsType, void*&) override { return false; }
-    bool ChangeInitialPaneArrangement(int) override { return true; }
-    bool AddProjectRemoteInfo(int) override { return true; }
     bool GetActiveInterfaceID(int& iInterfaceID) override
     {
         iInterfaceID = 0;
@@ -40,37 +30,21 @@ public:
     }
 };
 
-int RemoveEntry(const char* pPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pPath);
-}
-
-void WriteFiles(const std::string& sFolder, int iCount)
-{
-    mkdir(sFolder.c_str(), 0755);
-    for (int i = 0; i < iCount; ++i)
-        close(open((sFolder + "page" + std::to_string(i) + ".html").c_str(), O_CREAT | O_WRONLY, 0644));
-}
-
 // base/site/f0/ flat, base/site/f1..f4/sN/ with 100 files each.
 class SyncTree
 {
 public:
-    SyncTree()
+    SyncTree() : m_base("lwsyncbench"), m_sSite(m_base.Path() + "site/")
     {
-        char pattern[] = "/tmp/lwsyncbench-XXXXXX";
-        m_sBase = std::string(mkdtemp(pattern)) + "/";
-        m_sSite = m_sBase + "site/";
         mkdir(m_sSite.c_str(), 0755);
-        WriteFiles(Top(0), kFlatFiles);
+        WriteEmptyPages(Top(0), kFlatFiles);
         for (int t = 1; t <= kOtherTops; ++t)
         {
             mkdir(Top(t).c_str(), 0755);
             for (int s = 0; s < kSubFolders; ++s)
-                WriteFiles(Top(t) + "s" + std::to_string(s) + "/", kFilesPerSub);
+                WriteEmptyPages(Top(t) + "s" + std::to_string(s) + "/", kFilesPerSub);
         }
     }
-    ~SyncTree() { nftw(m_sBase.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
     std::string Top(int t) const { return m_sSite + "f" + std::to_string(t) + "/"; }
     const std::string& Site() const { return m_sSite; }
@@ -78,12 +52,12 @@ public:
     bool MoveFlatAway(bool bAway) const
     {
         const std::string sHere = m_sSite + "f0";
-        const std::string sThere = m_sBase + "f0-away";
+        const std::string sThere = m_base.Path() + "f0-away";
         return bAway ? rename(sHere.c_str(), sThere.c_str()) == 0 : rename(sThere.c_str(), sHere.c_str()) == 0;
     }
 
 private:
-    std::string m_sBase;
+    BenchFolder m_base;
     std::string m_sSite;
 };
 
@@ -125,7 +99,7 @@ bool LoadProject(ProjectManager& manager, const SyncTree& tree, int& iFlatID)
 
 void StartManager(ProjectManager& manager)
 {
-    manager.SetNeighbours(std::make_unique<QuietNeighbours>());
+    manager.SetNeighbours(std::make_unique<WindowNeighbours>());
     manager.Init(NoOpCallback, nullptr);
 }
 
