@@ -661,6 +661,8 @@ private:
     // Answer of an operation that is not built yet.
     bool NotAvailableYet();
 
+    // One row of a save list.
+    static SSaveFile SaveListEntry(int iFileID, const std::string& sName, ENodeType eType, bool bModified, bool bSave);
     // The first-level nodes of a project.
     bool GetRootChilds(int iProjectID, std::vector<STreeNode>& vChilds) const;
     // Every window's projects as (window, project) pairs, taken before a pass

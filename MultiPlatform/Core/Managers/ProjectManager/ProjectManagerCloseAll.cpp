@@ -2,21 +2,6 @@
 
 #include <set>
 
-namespace
-{
-SSaveFile SaveRow(int iFileID, const std::string& sName, ENodeType eType, bool bModified)
-{
-    SSaveFile row;
-    row.iNodeID = iFileID;
-    row.sNodeName = sName;
-    row.bIsLink = eType == ENT_FileLink;
-    row.bIsReference = eType == ENT_FileReference;
-    row.bIsModified = bModified;
-    row.bSaveFile = false;
-    return row;
-}
-} // namespace
-
 bool ProjectManager::GetInterfaceModifiedFiles(int iInterfaceID, bool bSkipQuick, std::map<int, SSaveFile>& mFiles)
 {
     const SInterface* pWindow = FindInterface(iInterfaceID);
@@ -40,7 +25,7 @@ bool ProjectManager::GetInterfaceModifiedFiles(int iInterfaceID, bool bSkipQuick
             std::string sPath;
             if (!GetNodePath(iFileID, pFile->nodeType, sPath))
                 return false;
-            mFiles[iFileID] = SaveRow(iFileID, sPath, pFile->nodeType, true);
+            mFiles[iFileID] = SaveListEntry(iFileID, sPath, pFile->nodeType, true, false);
         }
     }
     return true;
@@ -64,7 +49,7 @@ bool ProjectManager::GetInterfaceQuickFiles(int iInterfaceID, std::map<int, SSav
             const SFileContent* pContent = FindFileContent(pFile->iFileContentID);
             std::string sName;
             GetNodeName(iFileID, pFile->nodeType, sName);
-            mFiles[iFileID] = SaveRow(iFileID, sName, pFile->nodeType, pContent != nullptr && pContent->bModified);
+            mFiles[iFileID] = SaveListEntry(iFileID, sName, pFile->nodeType, pContent != nullptr && pContent->bModified, false);
         }
     }
     return true;

@@ -15,19 +15,19 @@ bool HoldsNonLatin1(const std::string& sText)
     }
     return false;
 }
+} // namespace
 
-SSaveFile SaveEntry(int iFileID, const std::string& sPath, ENodeType eType, bool bSave)
+SSaveFile ProjectManager::SaveListEntry(int iFileID, const std::string& sName, ENodeType eType, bool bModified, bool bSave)
 {
     SSaveFile entry;
     entry.iNodeID = iFileID;
-    entry.sNodeName = sPath;
+    entry.sNodeName = sName;
     entry.bIsLink = eType == ENT_FileLink;
     entry.bIsReference = eType == ENT_FileReference;
-    entry.bIsModified = true;
+    entry.bIsModified = bModified;
     entry.bSaveFile = bSave;
     return entry;
 }
-} // namespace
 
 ProjectManager::EContentWrite ProjectManager::WriteContent(SFileContent& content, std::string& sReason)
 {
@@ -199,7 +199,7 @@ bool ProjectManager::OfferModifiedFile(int iFileID, ENodeType eType, bool bSkipQ
     std::string sPath;
     if (!GetNodePath(iFileID, eType, sPath))
         return false;
-    mFiles[iFileID] = SaveEntry(iFileID, sPath, eType, bSave);
+    mFiles[iFileID] = SaveListEntry(iFileID, sPath, eType, true, bSave);
     return true;
 }
 
