@@ -180,7 +180,17 @@ TEST_F(OpenFilesTest, HiddenFileMovesToTheBackAndKeepsItsEditor)
     Mark();
     ASSERT_TRUE(Show(iA));
     EXPECT_EQ((Lines{"195 " + F(iA), "190 " + F(iA) + " e0"}), Steps({"190", "195"}));
+    const Lines vShown = Steps({"SetContentInEditor"});
+    ASSERT_EQ(1u, vShown.size());
+    EXPECT_EQ(0u, vShown[0].rfind("SetContentInEditor1 ", 0)) << vShown[0];
+    EXPECT_EQ(iA, m_pNeighbours->m_mEditor1File[m_iWindow]);
     EXPECT_EQ((std::vector<std::pair<int, int>>{{iB, kMain}, {iA, kMain}}), OpenList());
+
+    // Closed, it leaves the editor that shows it, which shows the next file.
+    Mark();
+    ASSERT_TRUE(m_manager.CloseFile(m_iWindow, iA, false));
+    EXPECT_EQ((Lines{"ClosingFile 0 " + std::to_string(iA)}), Steps({"ClosingFile"}));
+    EXPECT_EQ(iB, m_pNeighbours->m_mEditor1File[m_iWindow]);
 }
 
 TEST_F(OpenFilesTest, ViewPositionIsSavedWhenReplacedAndRestoredUntilClosed)

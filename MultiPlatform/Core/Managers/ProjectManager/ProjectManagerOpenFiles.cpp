@@ -129,7 +129,8 @@ bool ProjectManager::InsertOpenFile(int iInterfaceID, int iFileID)
 
 bool ProjectManager::ChangeShowedFile(int iInterfaceID, int iFileID, bool bInsert, bool bSelect, bool bShowArea)
 {
-    if (!IsFileOpenedInInterface(iInterfaceID, iFileID))
+    int iEditorID = -1;
+    if (!IsFileOpenedInInterface(iInterfaceID, iFileID, iEditorID))
         return false;
     if (bInsert)
         InsertOpenFile(iInterfaceID, iFileID);
@@ -138,9 +139,12 @@ bool ProjectManager::ChangeShowedFile(int iInterfaceID, int iFileID, bool bInser
         SendSelectShowedFile(iInterfaceID, iFileID);
         SendShowAndSelectFile(iInterfaceID, iFileID);
     }
-    bool bPreviewable = false;
-    IsPreviewableFile(iFileID, bPreviewable);
-    if (bPreviewable)
+    // The editor the file entered the list with, even when its language has
+    // changed since: closing it looks for it there.
+    const SInterface* pWindow = FindInterface(iInterfaceID);
+    if (pWindow == nullptr)
+        return false;
+    if (iEditorID == pWindow->iMainEditorID)
         return AsociatedActionsForPreviewableFiles(iInterfaceID, iFileID, bSelect, bShowArea);
     return AsociatedActionsForNonPreviewableFiles(iInterfaceID, iFileID, bSelect, bShowArea);
 }
