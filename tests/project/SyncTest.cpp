@@ -620,3 +620,47 @@ TEST_F(SyncTest, FolderDeletedBelowAFolderNodeLeavesAndReturnsAsAFolder)
     EXPECT_TRUE(Activate());
     EXPECT_EQ((std::set<std::string>{"1 pages/", "1 pages/sub/", "4 pages/sub/y.css"}), Nodes());
 }
+
+// A first-level reference whose path now holds an item of the other kind is
+// missing to both passes: it stays invalid with its id, and each activation
+// says so once.
+TEST_F(SyncTest, FirstLevelReferenceReplacedByTheOtherKindStaysInvalid)
+{
+    for (ENodeType eType : {ENT_FileReference, ENT_FolderReference})
+    {
+        SCOPED_TRACE(std::to_string(eType));
+        const bool bFolder = eType == ENT_FolderReference;
+        const std::string sName = bFolder ? "was-folder" : "was-file";
+        MakeProject({});
+        int iNode = -1;
+        if (bFolder)
+        {
+            Write(sName + "/a.css", "");
+            ASSERT_TRUE(m_manager.AddFolderInCoreRecursive(m_iWindow, m_iProject, m_iProject, ENT_Project,
+                                                           m_sSite + sName + "/", "", eType, false, true, iNode));
+            ASSERT_TRUE(RemoveTree(m_sSite + sName));
+            Write(sName, "now a file");
+        }
+        else
+        {
+            Write(sName, "");
+            ASSERT_TRUE(m_manager.AddFileInCore(m_iWindow, m_iProject, m_iProject, ENT_Project, m_sSite + sName, "", eType,
+                                                false, true, iNode));
+            ASSERT_EQ(0, unlink((m_sSite + sName).c_str()));
+            Write(sName + "/inside.txt", "");
+        }
+
+        for (int i = 0; i < 2; ++i)
+        {
+            m_callback.Reset();
+            EXPECT_TRUE(Activate());
+            const bool bInUse = bFolder ? m_manager.IsInUseFolderID(iNode) : m_manager.IsInUseFileID(iNode);
+            ASSERT_TRUE(bInUse);
+            EXPECT_FALSE(bFolder ? m_manager.FindFolder(iNode)->bValid : m_manager.FindFile(iNode)->bValid);
+            EXPECT_EQ(0u, AddCodes());
+            EXPECT_EQ(1u, m_callback.Count(EPM_ChangeItemValidState));
+        }
+        m_manager.DeleteProjectInCore(m_iWindow, m_iProject);
+        ASSERT_TRUE(RemoveTree(m_sSite + sName));
+    }
+}

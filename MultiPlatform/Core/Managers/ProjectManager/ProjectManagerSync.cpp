@@ -329,7 +329,11 @@ bool ProjectManager::RestoreFirstLevelItems(int iInterfaceID, int iProjectID)
         std::string sPath;
         if ((pFile == nullptr || pFile->bValid) && (pFolder == nullptr || pFolder->bValid))
             continue;
-        if (!GetNodePath(child.iNodeID, child.nodeType, sPath) || !PathExists(sPath))
+        // An item of the other kind at its path is still missing, as the
+        // missing-items pass sees it.
+        bool bIsFolder = false;
+        if (!GetNodePath(child.iNodeID, child.nodeType, sPath) || m_pFileSystemHelper == nullptr ||
+            !m_pFileSystemHelper->IsFolder(sPath, bIsFolder) || bIsFolder != IsFolderType(child.nodeType))
             continue;
         if (pFile != nullptr)
             bAllDone &= SetFileValidField(iInterfaceID, child.iNodeID, true);
