@@ -414,6 +414,37 @@ TEST_F(CloseAllTest, OnlyTheFilesMarkedForSavingAreSaved)
     EXPECT_FALSE(m_manager.IsInUseFileID(iLeft));
 }
 
+// A file the user chose to save that cannot be written keeps the window,
+// and with it the only copy of the text.
+TEST_F(CloseAllTest, AChosenFileThatCannotBeWrittenStopsTheClose)
+{
+    const int iSite = NewProject("Site");
+    const std::string sPath = m_env.WriteFile("projects/Site/css/a.css", "p{}");
+    int iFile = -1;
+    ASSERT_TRUE(m_manager.AddFileInCore(m_iWindow, iSite, Root(iSite), ENT_Project, sPath, "", ENT_File, false, false, iFile));
+    ASSERT_TRUE(m_manager.LoadFileContent(iFile));
+    ASSERT_TRUE(m_manager.SetFileContent(iFile, "q{}"));
+    Modify(iFile);
+    ASSERT_TRUE(RemoveTree(m_sProjects + "Site/css"));
+    m_env.WriteFile("projects/Site/css", "a file now");
+    std::map<int, SSaveFile> mFiles;
+    ASSERT_TRUE(m_manager.GetInterfaceModifiedFiles(m_iWindow, true, mFiles));
+    ASSERT_EQ(1u, mFiles.count(iFile));
+    mFiles.at(iFile).bSaveFile = true;
+    m_callback.Reset();
+
+    EXPECT_FALSE(m_manager.CloseAll(m_iWindow, mFiles));
+    EXPECT_EQ(std::vector<std::string>{"Site"}, ProjectNames());
+    ASSERT_TRUE(m_manager.IsInUseFileID(iFile));
+    const SFileContent* pContent = m_manager.FindFileContent(m_manager.FindFile(iFile)->iFileContentID);
+    EXPECT_TRUE(pContent->bModified);
+    EXPECT_EQ("q{}", pContent->sText);
+    EXPECT_FALSE(Exists(m_sProjects + "Site/Site.lwproj")) << "the close stops before the project files";
+    EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
+    EXPECT_EQ(0u, m_callback.Count(EPM_DelProject));
+    EXPECT_EQ(0u, m_callback.Count(EPM_ClearSearchField));
+}
+
 TEST_F(CloseAllTest, AQuickFileThatCannotGoToTheTrashStopsTheClose)
 {
     NewProject("Alpha");

@@ -81,7 +81,10 @@ bool ProjectManager::CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles
         return false;
     const int iInternalID = pWindow->iInternalProjectID;
     const std::vector<int> vProjectIDs(pWindow->lProjectIDs.begin(), pWindow->lProjectIDs.end());
-    SaveFiles(iInterfaceID, mFiles);
+    // A chosen file that was not written keeps the window open: closing
+    // would drop the only copy of its text. The save has shown its alert.
+    if (!SaveFiles(iInterfaceID, mFiles))
+        return false;
     // The quick files still here are the ones the user did not save.
     std::map<int, SSaveFile> mQuickFiles;
     GetInterfaceQuickFiles(iInterfaceID, mQuickFiles);
