@@ -227,8 +227,8 @@ TEST_F(SyncTest, ReloadShowsTheNewTextInTheEditorThatShowsTheFile)
     Write("pages/index.html", "v1");
     MakeProject({{"pages", ENT_Folder}});
     const int iPage = FileID("pages/index.html");
-    if (!m_manager.ShowFile(m_iWindow, iPage, true, true) || m_pNeighbours->Calls("SetContentInEditor1").empty())
-        GTEST_SKIP() << "ShowFile is not built yet";
+    ASSERT_TRUE(m_manager.ShowFile(m_iWindow, iPage, true, true));
+    ASSERT_FALSE(m_pNeighbours->Calls("SetContentInEditor1").empty());
     Write("pages/index.html", "v2", Content(iPage).tLastSave + 10);
 
     ASSERT_TRUE(m_manager.CheckForUpdateFilesFromFileSystem());
@@ -323,8 +323,7 @@ TEST_F(SyncTest, FileSavedByTheEditorIsNotOffered)
     Open(iPage);
     Content(iPage).sText = "v2";
     Content(iPage).bModified = true;
-    if (!m_manager.SaveFile(m_iWindow, iPage))
-        GTEST_SKIP() << "SaveFile is not built yet";
+    ASSERT_TRUE(m_manager.SaveFile(m_iWindow, iPage));
     ASSERT_EQ("v2", ReadFileText(m_sSite + "pages/index.html"));
 
     ASSERT_TRUE(m_manager.CheckForUpdateFilesFromFileSystem());
@@ -456,15 +455,12 @@ TEST_F(SyncTest, OpenFileReferenceThatVanishesStaysInvalidAndClosed)
     int iRef = -1;
     ASSERT_TRUE(
         m_manager.AddFileInCore(m_iWindow, m_iProject, m_iProject, ENT_Project, sPath, "", ENT_FileReference, false, true, iRef));
-    if (!m_manager.ShowFile(m_iWindow, iRef, true, true) || !IsOpen(iRef))
-        GTEST_SKIP() << "ShowFile is not built yet";
+    ASSERT_TRUE(m_manager.ShowFile(m_iWindow, iRef, true, true));
+    ASSERT_TRUE(IsOpen(iRef));
     ASSERT_EQ(0, unlink(sPath.c_str()));
     m_callback.Reset();
 
-    const bool bDone = m_manager.UpdateMissingItemsInProjectArea();
-    if (!bDone && IsOpen(iRef))
-        GTEST_SKIP() << "SetFileValidField does not close open files yet";
-    EXPECT_TRUE(bDone);
+    EXPECT_TRUE(m_manager.UpdateMissingItemsInProjectArea());
     ASSERT_TRUE(m_manager.IsInUseFileID(iRef));
     EXPECT_FALSE(m_manager.FindFile(iRef)->bValid);
     EXPECT_FALSE(IsOpen(iRef));
