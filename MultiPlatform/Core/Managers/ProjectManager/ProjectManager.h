@@ -730,7 +730,6 @@ private:
     bool ReaddFirstLevelFolder(int iInterfaceID, int iProjectID, int iFolderID, int iRootID, ENodeType eRootType);
 
     // Open files: the steps shared by the two editors' twins.
-    void SetEditTracking(bool bOn);
     void SaveEditorView(int iEditorID);
     void StampDiskDates(int iFileID);
     bool SendLanguage(EPM_RefreshCode eCode, int iInterfaceID, int iFileID);

@@ -215,7 +215,9 @@ bool ProjectManager::CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty
     const SFileContent* pContent = ContentOfFile(iFileID);
     const SFile* pFile = FindFile(iFileID);
 
-    SetEditTracking(false);
+    // Off while text goes into an editor, so that its change notice does
+    // not mark the file modified.
+    TrackChanges(false);
     if (bMainEditor)
         m_pNeighbours->SetContentInEditor1(iInterfaceID, iFileID, pContent->iLangID, sText, bFocus, true);
     else
@@ -233,7 +235,7 @@ bool ProjectManager::CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty
     }
     else
         m_pNeighbours->OnResourceToRender(iInterfaceID, pContent->sPath, sText);
-    SetEditTracking(true);
+    TrackChanges(true);
     return true;
 }
 
@@ -251,14 +253,6 @@ void ProjectManager::SaveEditorView(int iEditorID)
         pShown->iFirstVisibleLine = ClampedToInt(lLine);
     if (m_pNeighbours->GetCaretPosition(iEditorID, lPosition))
         pShown->iCursorPosition = ClampedToInt(lPosition);
-}
-
-// Off while text goes into an editor, so that its change notice does not
-// mark the file modified.
-void ProjectManager::SetEditTracking(bool bOn)
-{
-    m_bTrackChanges = bOn;
-    m_pNeighbours->BookmarksTrackChanges(bOn);
 }
 
 bool ProjectManager::SendLanguage(EPM_RefreshCode eCode, int iInterfaceID, int iFileID)
@@ -472,7 +466,7 @@ bool ProjectManager::HideEditor(int iInterfaceID, bool bMainEditor)
         m_pNeighbours->ActionsForCloseLastPreviewableFile(iInterfaceID);
     else
         m_pNeighbours->ActionsForCloseLastNonPreviewableFile(iInterfaceID);
-    SetEditTracking(false);
+    TrackChanges(false);
     if (bMainEditor)
     {
         m_pNeighbours->ClearContentInEditor1(iInterfaceID);
@@ -480,7 +474,7 @@ bool ProjectManager::HideEditor(int iInterfaceID, bool bMainEditor)
     }
     else
         m_pNeighbours->ClearContentInEditor2(iInterfaceID);
-    SetEditTracking(true);
+    TrackChanges(true);
     int iOtherID = -1;
     if (bMainEditor)
         m_pNeighbours->GetEditor2FileID(iInterfaceID, iOtherID);
