@@ -7,17 +7,6 @@
 #include <cstdlib>
 #include <tinyxml.h>
 
-namespace
-{
-TiXmlElement* AppendTextElement(TiXmlElement* pParent, const char* pszName, const std::string& sText)
-{
-    TiXmlElement* pElement = new TiXmlElement(pszName);
-    XmlFile::AppendText(pElement, sText);
-    pParent->LinkEndChild(pElement);
-    return pElement;
-}
-}
-
 TiXmlElement* ProjectFileFormat::StartDocument(TiXmlDocument& document, const std::string& sName, int iServerID,
                                                const std::string& sRemotePath, const std::string& sVantryURL)
 {
@@ -27,13 +16,13 @@ TiXmlElement* ProjectFileFormat::StartDocument(TiXmlDocument& document, const st
     pRoot->LinkEndChild(new TiXmlComment(""));
     TiXmlElement* pInformation = new TiXmlElement("ProjectInformation");
     pRoot->LinkEndChild(pInformation);
-    AppendTextElement(pInformation, "ProjectName", sName);
-    AppendTextElement(pInformation, "ProjectVersion", "2.0");
+    XmlFile::AppendTextElement(pInformation, "ProjectName", sName);
+    XmlFile::AppendTextElement(pInformation, "ProjectVersion", "2.0");
     TiXmlElement* pServer = new TiXmlElement("ServerInfo");
     pServer->SetAttribute("ServerID", iServerID);
     XmlFile::AppendText(pServer, sRemotePath);
     pInformation->LinkEndChild(pServer);
-    AppendTextElement(pInformation, "VantryURL", sVantryURL);
+    XmlFile::AppendTextElement(pInformation, "VantryURL", sVantryURL);
     pRoot->LinkEndChild(new TiXmlComment(""));
     TiXmlElement* pTree = new TiXmlElement("ProjectTreeFirstLevel");
     pRoot->LinkEndChild(pTree);

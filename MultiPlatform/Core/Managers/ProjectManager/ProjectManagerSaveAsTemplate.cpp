@@ -24,12 +24,10 @@ void AppendComment(TiXmlElement* pRoot)
     pRoot->InsertEndChild(comment);
 }
 
+// An empty text gives an empty element.
 TiXmlElement* AppendElement(TiXmlElement* pParent, const char* pszName, const std::string& sText)
 {
-    TiXmlElement* pElement = pParent->InsertEndChild(TiXmlElement(pszName))->ToElement();
-    if (!sText.empty())
-        XmlFile::AppendText(pElement, sText);
-    return pElement;
+    return sText.empty() ? XmlFile::AppendElement(pParent, pszName) : XmlFile::AppendTextElement(pParent, pszName, sText);
 }
 
 SShowAlert NameAlert(int iInterfaceID, const std::string& sMessage, const std::string& sText)

@@ -12,26 +12,19 @@ const char* const kSolutionExtension = ".lwsln";
 const char* const kSolutionRoot = "LoomwrightSolution";
 const char* const kSolutionProjects = "SolutionProjects";
 
-TiXmlElement* AppendElement(TiXmlElement* pParent, const char* pszName)
-{
-    TiXmlElement* pElement = new TiXmlElement(pszName);
-    pParent->LinkEndChild(pElement);
-    return pElement;
-}
-
 void BuildSolutionDocument(TiXmlDocument& document, const std::vector<std::string>& vProjectPaths)
 {
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
     TiXmlElement* pRoot = new TiXmlElement(kSolutionRoot);
     document.LinkEndChild(pRoot);
     pRoot->LinkEndChild(new TiXmlComment(""));
-    TiXmlElement* pInformation = AppendElement(pRoot, "SolutionInformation");
-    XmlFile::AppendText(AppendElement(pInformation, "SolutionName"), kSolutionName);
-    XmlFile::AppendText(AppendElement(pInformation, "SolutionVersion"), "2.0");
+    TiXmlElement* pInformation = XmlFile::AppendElement(pRoot, "SolutionInformation");
+    XmlFile::AppendTextElement(pInformation, "SolutionName", kSolutionName);
+    XmlFile::AppendTextElement(pInformation, "SolutionVersion", "2.0");
     pRoot->LinkEndChild(new TiXmlComment(""));
-    TiXmlElement* pProjects = AppendElement(pRoot, kSolutionProjects);
+    TiXmlElement* pProjects = XmlFile::AppendElement(pRoot, kSolutionProjects);
     for (const std::string& sPath : vProjectPaths)
-        XmlFile::AppendText(AppendElement(pProjects, "Node"), sPath);
+        XmlFile::AppendTextElement(pProjects, "Node", sPath);
     pRoot->LinkEndChild(new TiXmlComment(""));
 }
 } // namespace

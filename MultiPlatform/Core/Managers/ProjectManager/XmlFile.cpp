@@ -45,6 +45,20 @@ void XmlFile::AppendText(TiXmlElement* pElement, const std::string& sText)
     pElement->LinkEndChild(pText);
 }
 
+TiXmlElement* XmlFile::AppendElement(TiXmlElement* pParent, const char* pszName)
+{
+    TiXmlElement* pElement = new TiXmlElement(pszName);
+    pParent->LinkEndChild(pElement);
+    return pElement;
+}
+
+TiXmlElement* XmlFile::AppendTextElement(TiXmlElement* pParent, const char* pszName, const std::string& sText)
+{
+    TiXmlElement* pElement = AppendElement(pParent, pszName);
+    AppendText(pElement, sText);
+    return pElement;
+}
+
 std::string XmlFile::Print(const TiXmlDocument& document)
 {
     TiXmlPrinter printer;

@@ -15,6 +15,9 @@ public:
     // Appends the text as the element's child; as CDATA when condensing
     // would change it on reading.
     static void AppendText(TiXmlElement* pElement, const std::string& sText);
+    // A new last child element of the parent, empty or holding the text.
+    static TiXmlElement* AppendElement(TiXmlElement* pParent, const char* pszName);
+    static TiXmlElement* AppendTextElement(TiXmlElement* pParent, const char* pszName, const std::string& sText);
     // Blanks at an end, a run of two or more, a tab or a line break, or
     // anything that the printer passes on as a character reference.
     static bool NeedsCData(const std::string& sText);
