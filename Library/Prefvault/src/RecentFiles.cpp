@@ -1,15 +1,41 @@
 #include "RecentFiles.h"
 
-#include "CppSQLite3.h"
-#include "SharedSettsDB.h"
-
-#include <string>
-#include <vector>
+#include "RecentRows.h"
 
 namespace
 {
-const char* const kTable = "TRecentFiles";
-const char* const kIdColumn = "IDRecent";
+struct FileRows
+{
+    using Entry = RecentFile;
+    static constexpr const char* kTable = "TRecentFiles";
+    static constexpr const char* kIdColumn = "IDRecent";
+    static constexpr bool kUpdateGivesId = false;
+
+    static int& Id(RecentFile& rEntry) { return rEntry.IDRecent; }
+    static RecentFile FromQuery(SharedSettsDB& db)
+    {
+        RecentFile entry;
+        const int iId = db.GetIntFieldQuery(kIdColumn, 0);
+        const int iIsRemote = db.GetIntFieldQuery("IsRemote", 0);
+        const std::string sShow = db.GetStringFieldQuery("ToShow", "");
+        entry.Set(sShow, db.GetStringFieldQuery("ToOpen", ""), iIsRemote);
+        entry.IDRecent = iId;
+        return entry;
+    }
+    // What is written and kept is the address without credentials.
+    static RecentFile Clean(const RecentFile& rEntry)
+    {
+        RecentFile clean;
+        clean.Set(rEntry.ToShow, rEntry.ToOpen, rEntry.IsRemote);
+        return clean;
+    }
+    static std::vector<std::string> Fields() { return {"IDApp", "IsRemote", "ToShow", "ToOpen"}; }
+    static std::vector<std::string> Values(const RecentFile& rEntry, int iIDApp)
+    {
+        return {IntToStr(iIDApp), IntToStr(rEntry.IsRemote), rEntry.ToShow, rEntry.ToOpen};
+    }
+    static bool SameItem(const RecentFile& rA, const RecentFile& rB) { return rA.ToOpen == rB.ToOpen; }
+};
 } // namespace
 
 RecentFiles::RecentFiles() : m_bLoaded(false) {}
@@ -18,31 +44,8 @@ RecentFiles::~RecentFiles() = default;
 
 void RecentFiles::ReadFromDB()
 {
-    if (m_bLoaded || m_pDB == nullptr)
-        return;
-    m_vRecentFileList.clear();
-    CppSQLite3Buffer sql;
-    sql.format("SELECT * FROM %s WHERE %s=%d ORDER BY %s", kTable, "IDApp", m_iIDApp, kIdColumn);
-    if (!m_pDB->ExecQuery(kTable, sql))
-        return;
-    for (; !m_pDB->EndOfQuery(); m_pDB->NextRowQuery())
-    {
-        RecentFile entry;
-        const int iId = m_pDB->GetIntFieldQuery(kIdColumn, 0);
-        const int iIsRemote = m_pDB->GetIntFieldQuery("IsRemote", 0);
-        const std::string sShow = m_pDB->GetStringFieldQuery("ToShow", "");
-        entry.Set(sShow, m_pDB->GetStringFieldQuery("ToOpen", ""), iIsRemote);
-        entry.IDRecent = iId;
-        m_vRecentFileList.push_back(entry);
-    }
-    const bool bFailed = m_pDB->QueryFailed();
-    m_pDB->FinalizeQuery();
-    if (bFailed)
-    {
-        m_vRecentFileList.clear();
-        return;
-    }
-    m_bLoaded = true;
+    if (!m_bLoaded && m_pDB != nullptr)
+        m_bLoaded = RecentRows::Read<FileRows>(*m_pDB, m_iIDApp, m_vRecentFileList);
 }
 
 RecentFileList* RecentFiles::GetRecentFiles()
@@ -54,12 +57,7 @@ RecentFileList* RecentFiles::GetRecentFiles()
 RecentFile RecentFiles::GetRecentFileById(int iId)
 {
     ReadFromDB();
-    for (const RecentFile& rEntry : m_vRecentFileList)
-    {
-        if (rEntry.IDRecent == iId)
-            return rEntry;
-    }
-    return RecentFile();
+    return RecentRows::FindById<FileRows>(m_vRecentFileList, iId);
 }
 
 int RecentFiles::GetRecentFilesCount()
@@ -71,57 +69,17 @@ int RecentFiles::GetRecentFilesCount()
 int RecentFiles::SaveRecentFile(RecentFile& rEntry)
 {
     ReadFromDB();
-    if (!m_bLoaded)
-        return -1;
-    // What is written and kept is the cleaned address.
-    RecentFile clean;
-    clean.Set(rEntry.ToShow, rEntry.ToOpen, rEntry.IsRemote);
-    const std::vector<std::string> vFields = {"IDApp", "IsRemote", "ToShow", "ToOpen"};
-    const std::vector<std::string> vValues = {IntToStr(m_iIDApp), IntToStr(clean.IsRemote), clean.ToShow, clean.ToOpen};
-    for (RecentFile& rListed : m_vRecentFileList)
-    {
-        if (rListed.ToOpen != clean.ToOpen)
-            continue;
-        CppSQLite3Buffer where;
-        if (!m_pDB->UpdateTable(kTable, vFields, vValues, where.format("%s=%d", kIdColumn, rListed.IDRecent)))
-            return -1;
-        rListed.Set(clean.ToShow, clean.ToOpen, clean.IsRemote);
-        return rListed.IDRecent;
-    }
-    if (!m_pDB->InsertIntoTable(kTable, vFields, vValues))
-        return -1;
-    const int iId = m_pDB->LastRowId();
-    if (iId == -1)
-    {
-        m_bLoaded = false;
-        return -1;
-    }
-    rEntry.IDRecent = iId;
-    clean.IDRecent = iId;
-    m_vRecentFileList.push_back(clean);
-    return iId;
+    return m_bLoaded ? RecentRows::Save<FileRows>(*m_pDB, m_iIDApp, m_vRecentFileList, rEntry, m_bLoaded) : -1;
 }
 
 bool RecentFiles::DeleteRecentFile(int iId)
 {
     ReadFromDB();
-    for (auto it = m_vRecentFileList.begin(); it != m_vRecentFileList.end(); ++it)
-    {
-        if (it->IDRecent != iId)
-            continue;
-        CppSQLite3Buffer sql;
-        if (!m_pDB->ExecDML(sql.format("DELETE FROM %s WHERE %s=%d", kTable, kIdColumn, iId)))
-            return false;
-        m_vRecentFileList.erase(it);
-        return true;
-    }
-    return false;
+    return RecentRows::Delete<FileRows>(*m_pDB, m_vRecentFileList, iId);
 }
 
 bool RecentFiles::DeleteOldest()
 {
     ReadFromDB();
-    if (m_vRecentFileList.empty())
-        return false;
-    return DeleteRecentFile(m_vRecentFileList.front().IDRecent);
+    return !m_vRecentFileList.empty() && DeleteRecentFile(m_vRecentFileList.front().IDRecent);
 }
