@@ -43,6 +43,11 @@ const std::string& CssInput()
     return text;
 }
 
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // One reference walk, timed. It runs right after each scan, so that a load
 // that comes and goes on the machine weighs on both sides of the ratio alike.
 double ReferenceSeconds(const std::string& text, char stop)
@@ -57,7 +62,7 @@ double ReferenceSeconds(const std::string& text, char stop)
         ++p;
     }
     benchmark::DoNotOptimize(count);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return SecondsSince(start);
 }
 
 void Report(benchmark::State& state, const std::string& text, double scanSeconds, double referenceSeconds)
@@ -69,6 +74,23 @@ void Report(benchmark::State& state, const std::string& text, double scanSeconds
     state.counters["reference_MBps"] = referenceRate / 1e6;
     state.counters["ratio_1_in"] = referenceRate / scanRate;
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+
+// Each round gives the seconds of its timed step; the reference scan of the
+// same text runs beside it untimed.
+template <class TRound>
+void TimeAgainstReference(benchmark::State& state, const std::string& text, char stop, TRound round)
+{
+    double seconds = 0;
+    double reference = 0;
+    for (auto _ : state)
+    {
+        seconds += round();
+        state.PauseTiming();
+        reference += ReferenceSeconds(text, stop);
+        state.ResumeTiming();
+    }
+    Report(state, text, seconds, reference);
 }
 
 bool CheckInput(benchmark::State& state, const std::string& text, const char* package)
@@ -86,18 +108,13 @@ void BM_HtmlParse(benchmark::State& state)
         return;
     HTMLParser parser;
     parser.Init();
-    double seconds = 0;
-    double reference = 0;
-    for (auto _ : state)
-    {
-        const auto start = Clock::now();
-        parser.Parse("page", text);
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        state.PauseTiming();
-        reference += ReferenceSeconds(text, '<');
-        state.ResumeTiming();
-    }
-    Report(state, text, seconds, reference);
+    TimeAgainstReference(state, text, '<',
+                         [&]
+                         {
+                             const auto start = Clock::now();
+                             parser.Parse("page", text);
+                             return SecondsSince(start);
+                         });
 }
 BENCHMARK(BM_HtmlParse)->Unit(benchmark::kMillisecond);
 
@@ -108,22 +125,18 @@ void BM_HtmlRewrite(benchmark::State& state)
         return;
     HTMLParser parser;
     parser.Init();
-    double seconds = 0;
-    double reference = 0;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        std::string page = text;
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        parser.SetCustomIdsByStrHtml("page", page, "qbId");
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(page.data());
-        state.PauseTiming();
-        reference += ReferenceSeconds(text, '<');
-        state.ResumeTiming();
-    }
-    Report(state, text, seconds, reference);
+    TimeAgainstReference(state, text, '<',
+                         [&]
+                         {
+                             state.PauseTiming();
+                             std::string page = text;
+                             state.ResumeTiming();
+                             const auto start = Clock::now();
+                             parser.SetCustomIdsByStrHtml("page", page, "qbId");
+                             const double seconds = SecondsSince(start);
+                             benchmark::DoNotOptimize(page.data());
+                             return seconds;
+                         });
 }
 BENCHMARK(BM_HtmlRewrite)->Unit(benchmark::kMillisecond);
 
@@ -134,18 +147,13 @@ void BM_CssParse(benchmark::State& state)
         return;
     CSSParser parser;
     parser.Init();
-    double seconds = 0;
-    double reference = 0;
-    for (auto _ : state)
-    {
-        const auto start = Clock::now();
-        parser.Parse("sheet", text);
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        state.PauseTiming();
-        reference += ReferenceSeconds(text, ';');
-        state.ResumeTiming();
-    }
-    Report(state, text, seconds, reference);
+    TimeAgainstReference(state, text, ';',
+                         [&]
+                         {
+                             const auto start = Clock::now();
+                             parser.Parse("sheet", text);
+                             return SecondsSince(start);
+                         });
 }
 BENCHMARK(BM_CssParse)->Unit(benchmark::kMillisecond);
 
