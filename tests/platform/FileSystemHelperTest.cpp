@@ -23,12 +23,6 @@ bool IsLink(const std::string& path)
     return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool Exists(const std::string& path)
-{
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
-
 std::string LinkText(const std::string& path)
 {
     char buffer[4096];

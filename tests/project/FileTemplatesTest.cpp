@@ -21,12 +21,6 @@ std::string Flags(const std::string& sExtension, const std::string& sDefault, co
                         "</isdefaulttemplateforitsextension><ismaintemplate>" + sMain + "</ismaintemplate>");
 }
 
-bool Exists(const std::string& sPath)
-{
-    struct stat st;
-    return lstat(sPath.c_str(), &st) == 0;
-}
-
 class FileTemplatesTest : public ProjectTest
 {
 protected:

@@ -20,39 +20,6 @@ std::string Component(const std::string& sType, const std::string& sSource, cons
            "</destination></component>";
 }
 
-bool Exists(const std::string& sPath)
-{
-    struct stat st;
-    return lstat(sPath.c_str(), &st) == 0;
-}
-
-// Every path below the folder, relative, sorted.
-void ListTree(const std::string& sFolder, const std::string& sPrefix, std::vector<std::string>& vPaths)
-{
-    DIR* pDir = opendir((sFolder + sPrefix).c_str());
-    if (pDir == nullptr)
-        return;
-    while (const dirent* pEntry = readdir(pDir))
-    {
-        const std::string sName = pEntry->d_name;
-        if (sName == "." || sName == "..")
-            continue;
-        vPaths.push_back(sPrefix + sName);
-        struct stat st;
-        if (lstat((sFolder + sPrefix + sName).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            ListTree(sFolder, sPrefix + sName + "/", vPaths);
-    }
-    closedir(pDir);
-}
-
-std::vector<std::string> Tree(const std::string& sFolder)
-{
-    std::vector<std::string> vPaths;
-    ListTree(sFolder, "", vPaths);
-    std::sort(vPaths.begin(), vPaths.end());
-    return vPaths;
-}
-
 class ProjectTemplatesTest : public ProjectTest
 {
 protected:
@@ -167,7 +134,7 @@ TEST_F(ProjectTemplatesTest, StructureAndComponentsBuildTheProjectFolder)
     ASSERT_TRUE(m_manager.CreateFolderFromTemplate(m_sNew.substr(0, m_sNew.size() - 1), "Full"));
     EXPECT_EQ((std::vector<std::string>{"copy", "copy/of", "copy/of/css", "copy/of/css/a.css", "copy/of/index.html", "css",
                                         "css/a.css", "images", "images/icons", "images/icons/logo.png", "index.html"}),
-              Tree(m_sNew));
+              FolderTree(m_sNew));
 }
 
 TEST_F(ProjectTemplatesTest, TemplateOutcomes)
@@ -195,7 +162,7 @@ TEST_F(ProjectTemplatesTest, TemplateOutcomes)
     {
         RemoveTree(m_sNew);
         EXPECT_EQ(test.bResult, m_manager.CreateFolderFromTemplate(m_sNew, test.pszTemplate)) << test.pszTemplate;
-        EXPECT_EQ(test.vTree, Tree(m_sNew)) << test.pszTemplate;
+        EXPECT_EQ(test.vTree, FolderTree(m_sNew)) << test.pszTemplate;
     }
 }
 
@@ -221,7 +188,7 @@ TEST_F(ProjectTemplatesTest, HostileComponentsWriteNothingOutsideTheProjectFolde
         {"absolute destination", Component("file", "a.txt", m_env.Root() + "outside")},
         {"dot destination", Component("file", "a.txt", "./x")},
     };
-    const std::vector<std::string> vBefore = Tree(m_env.Root());
+    const std::vector<std::string> vBefore = FolderTree(m_env.Root());
     for (const auto& test : kCases)
     {
         RemoveTree(m_sNew);
@@ -230,9 +197,9 @@ TEST_F(ProjectTemplatesTest, HostileComponentsWriteNothingOutsideTheProjectFolde
         TiXmlDocument document;
         document.Parse(("<components>" + test.sComponent + Component("file", "a.txt", "") + "</components>").c_str());
         EXPECT_FALSE(m_manager.CopyComponents(document.FirstChildElement(), m_sNew)) << test.pszCase;
-        EXPECT_TRUE(Tree(m_sNew).empty()) << test.pszCase << ": the copying stops";
+        EXPECT_TRUE(FolderTree(m_sNew).empty()) << test.pszCase << ": the copying stops";
         RemoveTree(m_env.Root() + "work");
-        EXPECT_EQ(vBefore, Tree(m_env.Root())) << test.pszCase;
+        EXPECT_EQ(vBefore, FolderTree(m_env.Root())) << test.pszCase;
     }
 }
 
@@ -248,7 +215,7 @@ TEST_F(ProjectTemplatesTest, EachComponentReadsItsOwnSourceAndDestination)
                     "<component><source type=\"file\">b.txt</source></component></components>")
                        .c_str());
     EXPECT_TRUE(m_manager.CopyComponents(document.FirstChildElement(), m_sNew));
-    EXPECT_EQ((std::vector<std::string>{"b.txt", "sub", "sub/a.txt"}), Tree(m_sNew));
+    EXPECT_EQ((std::vector<std::string>{"b.txt", "sub", "sub/a.txt"}), FolderTree(m_sNew));
 }
 
 TEST_F(ProjectTemplatesTest, PluginProjectNamesSkipTakenOnes)
@@ -273,12 +240,12 @@ TEST_F(ShippedTemplatesTest, ProjectTemplatesMakeTheirFolders)
 {
     const std::string sRoot = m_env.Root() + "work/";
     ASSERT_TRUE(m_manager.CreateFolderFromTemplate(sRoot + "Empty/", "Empty Project"));
-    EXPECT_TRUE(Tree(sRoot + "Empty/").empty());
+    EXPECT_TRUE(FolderTree(sRoot + "Empty/").empty());
     EXPECT_TRUE(Exists(sRoot + "Empty"));
 
     ASSERT_TRUE(m_manager.CreateFolderFromTemplate(sRoot + "Site/", "Sample Project"));
     EXPECT_EQ((std::vector<std::string>{"css", "css/style.css", "images", "images/logo.png", "index.html"}),
-              Tree(sRoot + "Site/"));
+              FolderTree(sRoot + "Site/"));
     EXPECT_NE(std::string::npos, ReadFileText(sRoot + "Site/index.html").find("<!DOCTYPE html>"));
     std::string sTemplate, sThumb;
     ASSERT_TRUE(m_manager.FindProjectTemplate("Sample Project", sTemplate));

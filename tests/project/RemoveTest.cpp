@@ -19,11 +19,6 @@ protected:
         m_iProject = m_build.Project(m_iWindow, "Site", m_env.Root() + "Site/Site.lwproj");
     }
 
-    static bool Exists(const std::string& sPath)
-    {
-        struct stat st;
-        return lstat(sPath.c_str(), &st) == 0;
-    }
 
     std::string W() const { return "w" + std::to_string(m_iWindow) + " "; }
     std::string P(int iProjectID) const { return "p" + std::to_string(iProjectID) + " "; }

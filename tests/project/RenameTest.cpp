@@ -20,11 +20,6 @@ protected:
         m_iProject = m_build.Project(m_iWindow, "Site", "/x/Site/Site.lwproj");
     }
 
-    static bool Exists(const std::string& sPath)
-    {
-        struct stat st;
-        return lstat(sPath.c_str(), &st) == 0;
-    }
     static std::string LinkTarget(const std::string& sLink)
     {
         char buffer[4096];

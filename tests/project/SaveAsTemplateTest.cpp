@@ -10,39 +10,6 @@
 
 namespace
 {
-bool Exists(const std::string& sPath)
-{
-    struct stat st;
-    return lstat(sPath.c_str(), &st) == 0;
-}
-
-void ListTree(const std::string& sFolder, const std::string& sPrefix, std::vector<std::string>& vPaths)
-{
-    DIR* pDir = opendir((sFolder + sPrefix).c_str());
-    if (pDir == nullptr)
-        return;
-    while (const dirent* pEntry = readdir(pDir))
-    {
-        const std::string sName = pEntry->d_name;
-        if (sName == "." || sName == "..")
-            continue;
-        vPaths.push_back(sPrefix + sName);
-        struct stat st;
-        if (lstat((sFolder + sPrefix + sName).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            ListTree(sFolder, sPrefix + sName + "/", vPaths);
-    }
-    closedir(pDir);
-}
-
-// Every path below the folder, relative, sorted.
-std::vector<std::string> Tree(const std::string& sFolder)
-{
-    std::vector<std::string> vPaths;
-    ListTree(sFolder, "", vPaths);
-    std::sort(vPaths.begin(), vPaths.end());
-    return vPaths;
-}
-
 std::string Manifest(const std::string& sDisplayName)
 {
     return "<?xml version=\"1.0\"?><quenbrook_theme_manifest version=\"2\"><description><display_name>" + sDisplayName +
@@ -153,8 +120,8 @@ TEST_F(SaveProjectTest, NamesAreCheckedBeforeAnythingIsWritten)
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnProjectSaveAsTemplateDialogOK(""));
     EXPECT_TRUE(m_callback.m_vCalls.empty());
-    EXPECT_EQ(std::vector<std::string>{"Mine.xml"}, Tree(m_sTemplates));
-    EXPECT_TRUE(Tree(m_sExamples).empty());
+    EXPECT_EQ(std::vector<std::string>{"Mine.xml"}, FolderTree(m_sTemplates));
+    EXPECT_TRUE(FolderTree(m_sExamples).empty());
 
     m_manager.On_PSAT_NotValidTemplateName_OK();
     ASSERT_EQ(std::vector<int>{EPM_PSAT_AlertDone}, m_callback.Codes());
@@ -172,7 +139,7 @@ TEST_F(SaveProjectTest, TheProjectBecomesExampleFilesAndADescription)
     EXPECT_TRUE(m_manager.OnProjectSaveAsTemplateDialogOK("My  Site"));
     EXPECT_EQ((std::vector<std::string>{"My  Site", "My  Site/css", "My  Site/css/style.css", "My  Site/index.html",
                                         "My  Site/x.png"}),
-              Tree(m_sExamples));
+              FolderTree(m_sExamples));
     EXPECT_EQ(ReadFileText(LW_PROJECT_GOLDEN_DIR "/template-description.xml"), Description("My  Site"));
 }
 
@@ -210,7 +177,7 @@ TEST_F(TemplateTest, AFolderIsSavedWithOrWithoutItself)
     EXPECT_TRUE(m_manager.SaveFolderAsTemplate(m_env.Root() + "x/site", true, "Kept"));
     EXPECT_TRUE(m_manager.SaveFolderAsTemplate(m_env.Root() + "x/site", false, "Flat"));
     EXPECT_EQ((std::vector<std::string>{"Flat", "Flat/index.html", "Kept", "Kept/site", "Kept/site/index.html"}),
-              Tree(m_sExamples));
+              FolderTree(m_sExamples));
     const std::string sText = Description("Flat");
     EXPECT_NE(std::string::npos, sText.find("<source type=\"folder\">Flat</source>")) << sText;
     EXPECT_NE(std::string::npos, sText.find("<mainfile />")) << sText;
@@ -226,13 +193,13 @@ TEST_F(TemplateTest, AFolderIsSavedWithOrWithoutItself)
 TEST_F(TemplateTest, NamesThatLeaveTheTemplateFoldersAreRefused)
 {
     m_env.WriteFile("x/site/index.html", "i");
-    const std::vector<std::string> vBefore = Tree(m_env.Root());
+    const std::vector<std::string> vBefore = FolderTree(m_env.Root());
     for (const std::string& sName : std::vector<std::string>{"", ".", "..", "../x", "a/b", std::string("a\0b", 3)})
     {
         EXPECT_FALSE(m_manager.SaveFolderAsTemplate(m_env.Root() + "x/site", false, sName)) << sName;
         EXPECT_FALSE(m_manager.SetUserProjectTemplateMainFile(sName, "/index.html")) << sName;
     }
-    EXPECT_EQ(vBefore, Tree(m_env.Root()));
+    EXPECT_EQ(vBefore, FolderTree(m_env.Root()));
     EXPECT_FALSE(m_manager.SetUserProjectTemplateMainFile("Nothing", "/index.html"));
     EXPECT_FALSE(Exists(m_sTemplates + "Nothing.xml"));
 }
@@ -270,7 +237,7 @@ TEST_F(ThemeImportTest, APackageBecomesAUserTemplate)
     EXPECT_EQ("HTML Theme Unpacked. / Marrowby theme \"Clean Blue\" unpacked successfully.", AlertText());
     EXPECT_EQ((std::vector<std::string>{"Clean Blue", "Clean Blue/index.html", "Clean Blue/stylesheets",
                                         "Clean Blue/stylesheets/default.css"}),
-              Tree(m_sExamples));
+              FolderTree(m_sExamples));
     const std::string sText = Description("Clean Blue");
     EXPECT_NE(std::string::npos, sText.find("<mainfile>/index.html</mainfile>")) << sText;
     EXPECT_NE(std::string::npos, sText.find("<secondaryfile>/stylesheets/default.css</secondaryfile>")) << sText;
@@ -306,8 +273,8 @@ TEST_F(ThemeImportTest, BrokenPackagesCopyNothing)
         m_callback.Reset();
         EXPECT_FALSE(m_manager.OnImportMarrowbyTheme(sTop)) << c.pAlert;
         EXPECT_EQ(c.pAlert, AlertText());
-        EXPECT_TRUE(Tree(m_sExamples).empty());
-        EXPECT_TRUE(Tree(m_sTemplates).empty());
+        EXPECT_TRUE(FolderTree(m_sExamples).empty());
+        EXPECT_TRUE(FolderTree(m_sTemplates).empty());
     }
     EXPECT_FALSE(m_manager.OnImportMarrowbyTheme(""));
 }
@@ -317,11 +284,11 @@ TEST_F(ThemeImportTest, HostileDisplayNamesWriteNothing)
     for (const char* pName : {"../x", "a/b", "..", "."})
     {
         const std::string sTop = Package(pName);
-        const std::vector<std::string> vBefore = Tree(m_env.Root() + "home/");
+        const std::vector<std::string> vBefore = FolderTree(m_env.Root() + "home/");
         m_callback.Reset();
         EXPECT_FALSE(m_manager.OnImportMarrowbyTheme(sTop)) << pName;
         EXPECT_EQ("HTML Theme Error. / Problem importing theme.", AlertText()) << pName;
-        EXPECT_EQ(vBefore, Tree(m_env.Root() + "home/")) << pName;
+        EXPECT_EQ(vBefore, FolderTree(m_env.Root() + "home/")) << pName;
     }
 }
 
@@ -334,7 +301,7 @@ TEST_F(ThemeImportTest, LinksInThePackageAreNotCopied)
     EXPECT_TRUE(m_manager.OnImportMarrowbyTheme(sTop));
     EXPECT_EQ((std::vector<std::string>{"Linked", "Linked/index.html", "Linked/stylesheets",
                                         "Linked/stylesheets/default.css"}),
-              Tree(m_sExamples));
+              FolderTree(m_sExamples));
 
     // An html folder that is itself a link is refused.
     const std::string sOther = m_env.Root() + "work/other";

@@ -16,12 +16,6 @@ namespace
 {
 const time_t kOldTime = 1000000000;
 
-bool Exists(const std::string& sPath)
-{
-    struct stat st;
-    return lstat(sPath.c_str(), &st) == 0;
-}
-
 std::vector<std::string> Names(const std::string& sFolder)
 {
     std::vector<std::string> vNames;

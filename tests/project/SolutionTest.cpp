@@ -10,12 +10,6 @@
 
 namespace
 {
-bool Exists(const std::string& sPath)
-{
-    struct stat st;
-    return lstat(sPath.c_str(), &st) == 0;
-}
-
 std::string ReplaceAll(std::string sText, const std::string& sFrom, const std::string& sTo)
 {
     for (size_t iAt = sText.find(sFrom); iAt != std::string::npos; iAt = sText.find(sFrom, iAt + sTo.size()))

@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <ftw.h>
 #include <sstream>
@@ -25,6 +27,41 @@ void MakeParents(const std::string& file)
 bool RemoveTree(const std::string& path)
 {
     return nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+namespace
+{
+void ListTree(const std::string& folder, const std::string& prefix, std::vector<std::string>& paths)
+{
+    DIR* dir = opendir((folder + prefix).c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        paths.push_back(prefix + name);
+        struct stat st;
+        if (lstat((folder + prefix + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            ListTree(folder, prefix + name + "/", paths);
+    }
+    closedir(dir);
+}
+} // namespace
+
+std::vector<std::string> FolderTree(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    ListTree(folder, "", paths);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 std::string ReadFileText(const std::string& path)

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Gives a test its own HOME, XDG_DATA_HOME, XDG_CONFIG_HOME (folders under a
 // fresh temporary root) and points LOOMWRIGHT_RESOURCES at the build's
@@ -42,3 +43,8 @@ protected:
 
 bool RemoveTree(const std::string& path);
 std::string ReadFileText(const std::string& path);
+// Whether anything stands at the path; a dangling link counts.
+bool Exists(const std::string& path);
+// Every path below the folder, relative, sorted; sub-folders are entered,
+// links are not followed.
+std::vector<std::string> FolderTree(const std::string& folder);
