@@ -15,29 +15,17 @@ class LoadRecentTest : public ProjectTest
 protected:
     LoadRecentTest() : m_iWindow(m_build.Window()) {}
 
-    RecentProjectList& Projects()
-    {
-        void* pRecord = nullptr;
-        m_pNeighbours->GetSettingsInfo(ESM_RecentProjects, pRecord);
-        return *static_cast<RecentProjects*>(pRecord)->GetRecentProjects();
-    }
-    RecentFileList& Files()
-    {
-        void* pRecord = nullptr;
-        m_pNeighbours->GetSettingsInfo(ESM_RecentFiles, pRecord);
-        return *static_cast<RecentFiles*>(pRecord)->GetRecentFiles();
-    }
     std::vector<std::string> ProjectPaths()
     {
         std::vector<std::string> vPaths;
-        for (const RecentProject& entry : Projects())
+        for (const RecentProject& entry : RecentProjectEntries())
             vPaths.push_back(entry.ProjectPath);
         return vPaths;
     }
     std::vector<std::string> FilePaths()
     {
         std::vector<std::string> vPaths;
-        for (const RecentFile& entry : Files())
+        for (const RecentFile& entry : RecentFileEntries())
             vPaths.push_back(entry.ToOpen);
         return vPaths;
     }
@@ -64,8 +52,8 @@ protected:
 
 TEST_F(LoadRecentTest, ProjectFilesThatCannotBeReadLeaveTheListAndOpenedOnesAreRecorded)
 {
-    while (!Projects().empty())
-        ASSERT_TRUE(m_manager.RemoveRecentProject(Projects().front().ProjectPath));
+    while (!RecentProjectEntries().empty())
+        ASSERT_TRUE(m_manager.RemoveRecentProject(RecentProjectEntries().front().ProjectPath));
     const std::string sGone = m_env.Root() + "Gone/Gone.lwproj";
     const std::string sBroken = m_env.WriteFile("Broken/Broken.lwproj", "not xml <");
     const std::string sKept = m_env.Root() + "Kept/Kept.lwproj";
@@ -95,8 +83,8 @@ TEST_F(LoadRecentTest, ProjectFilesThatCannotBeReadLeaveTheListAndOpenedOnesAreR
 
 TEST_F(LoadRecentTest, FileTextsThatCannotBeReadLeaveTheRecentFilesOfFilesOpenedAlone)
 {
-    while (!Files().empty())
-        ASSERT_TRUE(m_manager.RemoveRecentFile(Files().front().ToOpen));
+    while (!RecentFileEntries().empty())
+        ASSERT_TRUE(m_manager.RemoveRecentFile(RecentFileEntries().front().ToOpen));
     const int iInternal = m_build.Project(m_iWindow, "InternalProject");
     m_manager.FindProject(iInternal)->bInternalProject = true;
     const int iSite = m_build.Project(m_iWindow, "Site", m_env.Root() + "Site/Site.lwproj");
@@ -123,9 +111,9 @@ TEST_F(LoadRecentTest, FileTextsThatCannotBeReadLeaveTheRecentFilesOfFilesOpened
     {
         SCOPED_TRACE(c.iFileID);
         m_callback.Reset();
-        const size_t uBefore = Files().size();
+        const size_t uBefore = RecentFileEntries().size();
         EXPECT_EQ(c.bLoaded, m_manager.LoadFileContent(c.iFileID));
-        EXPECT_EQ(uBefore - (c.bLeavesList ? 1 : 0), Files().size());
+        EXPECT_EQ(uBefore - (c.bLeavesList ? 1 : 0), RecentFileEntries().size());
         EXPECT_EQ(c.bLeavesList ? 1u : 0u, m_callback.Count(EPM_SetRecentFiles));
     }
     EXPECT_EQ((std::vector<std::string>{sGoneInSite, sPresent}), FilePaths());

@@ -15,23 +15,11 @@ class RecentTest : public ProjectTest
 protected:
     RecentTest() : m_log(m_manager, RecordingProjectCallback::Callback, &m_callback) { m_iWindow = m_build.Window(); }
 
-    RecentProjectList& Projects()
-    {
-        void* pRecord = nullptr;
-        m_pNeighbours->GetSettingsInfo(ESM_RecentProjects, pRecord);
-        return *static_cast<RecentProjects*>(pRecord)->GetRecentProjects();
-    }
-    RecentFileList& Files()
-    {
-        void* pRecord = nullptr;
-        m_pNeighbours->GetSettingsInfo(ESM_RecentFiles, pRecord);
-        return *static_cast<RecentFiles*>(pRecord)->GetRecentFiles();
-    }
     // The list as "name path" rows, oldest first.
     std::vector<std::string> ProjectRows()
     {
         std::vector<std::string> vRows;
-        for (const RecentProject& entry : Projects())
+        for (const RecentProject& entry : RecentProjectEntries())
             vRows.push_back(entry.ProjectName + " " + entry.ProjectPath);
         return vRows;
     }
@@ -41,8 +29,8 @@ protected:
     }
     void Clear()
     {
-        while (!Projects().empty())
-            ASSERT_TRUE(m_manager.RemoveRecentProject(Projects().front().ProjectPath));
+        while (!RecentProjectEntries().empty())
+            ASSERT_TRUE(m_manager.RemoveRecentProject(RecentProjectEntries().front().ProjectPath));
         m_log.Reset();
     }
 
@@ -59,7 +47,7 @@ TEST_F(RecentTest, ProjectsKeepTenMostRecentLastAndStopOnlyOnTheSameProject)
         vIDs.push_back(Project("P" + std::to_string(i), "/r/P" + std::to_string(i) + ".lwproj"));
     for (int iID : vIDs)
         ASSERT_TRUE(m_manager.InsertRecentProject(iID));
-    ASSERT_EQ(10u, Projects().size());
+    ASSERT_EQ(10u, RecentProjectEntries().size());
     EXPECT_EQ("P1 /r/P1.lwproj", ProjectRows().front());
     EXPECT_EQ("P10 /r/P10.lwproj", ProjectRows().back());
     EXPECT_EQ(11u, m_log.Lines({EPM_SetRecentProjects}).size());
@@ -86,7 +74,7 @@ TEST_F(RecentTest, ProjectsKeepTenMostRecentLastAndStopOnlyOnTheSameProject)
         m_log.Reset();
         EXPECT_EQ(c.bResult, m_manager.InsertRecentProject(c.iProjectID == -1 ? iQuick : c.iProjectID));
         EXPECT_EQ(c.pszLast, ProjectRows().back());
-        EXPECT_EQ(c.uSize, Projects().size());
+        EXPECT_EQ(c.uSize, RecentProjectEntries().size());
         EXPECT_EQ(c.bResult ? 1u : 0u, m_log.Lines({EPM_SetRecentProjects}).size());
     }
     std::vector<std::string> vRows = ProjectRows();
@@ -102,20 +90,20 @@ TEST_F(RecentTest, RenameKeepsThePlace)
     ASSERT_TRUE(m_manager.RenameRecentProject("/r/Site.lwproj", "/r/Shop.lwproj", "Shop"));
     EXPECT_EQ((std::vector<std::string>{"A /r/A.lwproj", "Shop /r/Shop.lwproj", "C /r/C.lwproj"}), ProjectRows());
     // Rewritten rows: their ids keep the list's order.
-    for (size_t i = 1; i < Projects().size(); ++i)
-        EXPECT_LT(Projects()[i - 1].IDProject, Projects()[i].IDProject);
+    for (size_t i = 1; i < RecentProjectEntries().size(); ++i)
+        EXPECT_LT(RecentProjectEntries()[i - 1].IDProject, RecentProjectEntries()[i].IDProject);
     EXPECT_EQ(std::vector<std::string>{"2 A /r/A.lwproj | Shop /r/Shop.lwproj | C /r/C.lwproj"}, m_log.Lines());
 
     m_log.Reset();
     EXPECT_TRUE(m_manager.RemoveRecentProject("/not/listed.lwproj"));
-    EXPECT_EQ(3u, Projects().size());
+    EXPECT_EQ(3u, RecentProjectEntries().size());
     EXPECT_EQ(1u, m_log.Lines({EPM_SetRecentProjects}).size());
 }
 
 TEST_F(RecentTest, FilesAreRecordedByPathAndQuickFilesNever)
 {
-    while (!Files().empty())
-        m_manager.RemoveRecentFile(Files().front().ToOpen);
+    while (!RecentFileEntries().empty())
+        m_manager.RemoveRecentFile(RecentFileEntries().front().ToOpen);
     int iProject = Project("Site", "/r/Site.lwproj");
     int iA = m_build.File(iProject, iProject, ENT_Project, "/r/a/index.html");
     int iB = m_build.File(iProject, iProject, ENT_Project, "/r/b/index.html");
@@ -128,16 +116,16 @@ TEST_F(RecentTest, FilesAreRecordedByPathAndQuickFilesNever)
     EXPECT_TRUE(m_manager.InsertRecentFile(iB));
     EXPECT_TRUE(m_manager.InsertRecentFile(iLink));
     EXPECT_FALSE(m_manager.InsertRecentFile(iQuick));
-    ASSERT_EQ(3u, Files().size());
-    EXPECT_EQ("/r/a/index.html", Files()[0].ToOpen);
-    EXPECT_EQ("/r/b/index.html", Files()[1].ToOpen);
-    EXPECT_EQ("x-link.css", Files()[2].ToShow);
-    EXPECT_EQ("/r/x-link.css", Files()[2].ToOpen);
-    EXPECT_EQ(-1, Files()[2].IsRemote);
+    ASSERT_EQ(3u, RecentFileEntries().size());
+    EXPECT_EQ("/r/a/index.html", RecentFileEntries()[0].ToOpen);
+    EXPECT_EQ("/r/b/index.html", RecentFileEntries()[1].ToOpen);
+    EXPECT_EQ("x-link.css", RecentFileEntries()[2].ToShow);
+    EXPECT_EQ("/r/x-link.css", RecentFileEntries()[2].ToOpen);
+    EXPECT_EQ(-1, RecentFileEntries()[2].IsRemote);
 
     ASSERT_TRUE(m_manager.RenameRecentFile("/r/a/index.html", "/r/a/home.html", "home.html"));
-    EXPECT_EQ("home.html", Files()[0].ToShow);
-    EXPECT_EQ("/r/a/home.html", Files()[0].ToOpen);
+    EXPECT_EQ("home.html", RecentFileEntries()[0].ToShow);
+    EXPECT_EQ("/r/a/home.html", RecentFileEntries()[0].ToOpen);
 }
 
 TEST_F(RecentTest, PruningDropsMissingPathsAndSendsTheShortList)
@@ -151,11 +139,11 @@ TEST_F(RecentTest, PruningDropsMissingPathsAndSendsTheShortList)
     std::vector<RecentProject>* pList = nullptr;
     ASSERT_TRUE(m_manager.ManageRecentProjects(pList));
     ASSERT_NE(nullptr, pList);
-    EXPECT_EQ(&Projects(), pList);
+    EXPECT_EQ(&RecentProjectEntries(), pList);
     EXPECT_EQ(std::vector<std::string>{"2 Kept " + sKept}, m_log.Lines());
 
-    while (!Files().empty())
-        m_manager.RemoveRecentFile(Files().front().ToOpen);
+    while (!RecentFileEntries().empty())
+        m_manager.RemoveRecentFile(RecentFileEntries().front().ToOpen);
     int iProject = Project("Site", sKept);
     std::string sPage = m_env.WriteFile("Kept/page.html", "p");
     m_manager.InsertRecentFile(m_build.File(iProject, iProject, ENT_Project, m_env.Root() + "Kept/gone.html"));

@@ -1,7 +1,24 @@
 #include "ProjectFixture.h"
 
+#include "RecentFiles.h"
+#include "RecentProjects.h"
+
 ProjectTest::ProjectTest() : m_pNeighbours(new RecordingNeighbours()), m_build(m_manager)
 {
     m_manager.SetNeighbours(std::unique_ptr<ProjectNeighbours>(m_pNeighbours));
     m_manager.Init(RecordingProjectCallback::Callback, &m_callback);
+}
+
+RecentProjectList& ProjectTest::RecentProjectEntries()
+{
+    void* pRecord = nullptr;
+    m_pNeighbours->GetSettingsInfo(ESM_RecentProjects, pRecord);
+    return *static_cast<RecentProjects*>(pRecord)->GetRecentProjects();
+}
+
+RecentFileList& ProjectTest::RecentFileEntries()
+{
+    void* pRecord = nullptr;
+    m_pNeighbours->GetSettingsInfo(ESM_RecentFiles, pRecord);
+    return *static_cast<RecentFiles*>(pRecord)->GetRecentFiles();
 }

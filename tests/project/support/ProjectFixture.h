@@ -4,6 +4,8 @@
 #include "ProjectManager.h"
 #include "RecordingNeighbours.h"
 #include "RecordingProjectCallback.h"
+#include "RecentFile.h"
+#include "RecentProject.h"
 #include "TestEnvironment.h"
 
 // A project manager started with a recording callback and recording
@@ -12,6 +14,10 @@ class ProjectTest : public IsolatedTest
 {
 protected:
     ProjectTest();
+
+    // The recent lists the neighbours hand the manager.
+    RecentProjectList& RecentProjectEntries();
+    RecentFileList& RecentFileEntries();
 
     RecordingProjectCallback m_callback;
     RecordingNeighbours* m_pNeighbours; // owned by the manager
