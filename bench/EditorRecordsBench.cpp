@@ -6,14 +6,13 @@
 #include "LanguagesKeywords.h"
 #include "LanguagesStyles.h"
 #include "SharedSettsDB.h"
+#include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -57,13 +56,8 @@ void FillLanguage(CppSQLite3DB& rDB, int iLang)
 class CBenchFile
 {
 public:
-    CBenchFile()
+    CBenchFile() : m_folder("editor-records-bench"), m_sPath(m_folder.Path() + "SharedSettings.qbs")
     {
-        char acFolder[] = "/tmp/editor-records-bench-XXXXXX";
-        if (mkdtemp(acFolder) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        m_sFolder = acFolder;
-        m_sPath = m_sFolder + "/SharedSettings.qbs";
         std::ifstream oIn(SEED_SCHEMA_SQL);
         std::stringstream oSchema;
         oSchema << oIn.rdbuf();
@@ -80,15 +74,10 @@ public:
                                     i, i + 1, i));
         oDB.execDML("COMMIT");
     }
-    ~CBenchFile()
-    {
-        unlink(m_sPath.c_str());
-        rmdir(m_sFolder.c_str());
-    }
     const std::string& Path() const { return m_sPath; }
 
 private:
-    std::string m_sFolder;
+    BenchFolder m_folder;
     std::string m_sPath;
 };
 
@@ -130,26 +119,16 @@ BENCHMARK(LoadLanguageKeywords)->Unit(benchmark::kMillisecond);
 class CSeedCopy
 {
 public:
-    CSeedCopy()
+    CSeedCopy() : m_folder("editor-records-seed"), m_sPath(m_folder.Path() + "SharedSettings.qbs")
     {
-        char acFolder[] = "/tmp/editor-records-seed-XXXXXX";
-        if (mkdtemp(acFolder) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        m_sFolder = acFolder;
-        m_sPath = m_sFolder + "/SharedSettings.qbs";
         std::ifstream oIn(SHIPPED_SEED_DB, std::ios::binary);
         std::ofstream oOut(m_sPath, std::ios::binary);
         oOut << oIn.rdbuf();
     }
-    ~CSeedCopy()
-    {
-        unlink(m_sPath.c_str());
-        rmdir(m_sFolder.c_str());
-    }
     const std::string& Path() const { return m_sPath; }
 
 private:
-    std::string m_sFolder;
+    BenchFolder m_folder;
     std::string m_sPath;
 };
 

@@ -1,1 +1,2 @@
-lw_add_benchmark(prefvault_bench LIBS prefvault PkgConfig::SQLITE3 SOURCES ${CMAKE_CURRENT_LIST_DIR}/PrefvaultBench.cpp)
+lw_add_benchmark(prefvault_bench LIBS prefvault PkgConfig::SQLITE3 SOURCES ${CMAKE_CURRENT_LIST_DIR}/PrefvaultBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchFolder.cpp)

@@ -3,13 +3,11 @@
 // should stay within 1.3 times its reference.
 #include "CppSQLite3.h"
 #include "SharedSettsDB.h"
+#include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -20,13 +18,8 @@ const char* const SERVERS_SQL = "SELECT * FROM TServers";
 class CBenchFile
 {
 public:
-    CBenchFile()
+    CBenchFile() : m_folder("prefvault-bench"), m_sPath(m_folder.Path() + "SharedSettings.qbs")
     {
-        char acFolder[] = "/tmp/prefvault-bench-XXXXXX";
-        if (mkdtemp(acFolder) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        m_sFolder = acFolder;
-        m_sPath = m_sFolder + "/SharedSettings.qbs";
         CppSQLite3DB oDB;
         oDB.open(m_sPath.c_str());
         oDB.execDML("CREATE TABLE TGlobalSettings (IDGlobal INTEGER PRIMARY KEY, GlobalName TEXT, GlobalValue TEXT,"
@@ -61,15 +54,10 @@ public:
         }
         oDB.execDML("COMMIT;");
     }
-    ~CBenchFile()
-    {
-        unlink(m_sPath.c_str());
-        rmdir(m_sFolder.c_str());
-    }
     const std::string& Path() const { return m_sPath; }
 
 private:
-    std::string m_sFolder;
+    BenchFolder m_folder;
     std::string m_sPath;
 };
 
