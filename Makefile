@@ -32,9 +32,11 @@ debug-test: deps
 	echo "Build took $$(( $$(date +%s) - start )) s"
 
 # One CTest run under a virtual display: tests labelled "gui" use it, the
-# others have DISPLAY removed and so run truly headless.
+# others have DISPLAY removed and so run truly headless. The display must not
+# reset when its last client leaves, or a test that connects at that moment
+# is refused.
 test: debug-test
-	@cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x800x24" \
+	@cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
 	  ctest --output-on-failure -j $(JOBS) 
 
 bench: release
