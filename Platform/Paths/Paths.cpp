@@ -16,7 +16,6 @@ const char* const kProductName = "Loomwright";
 const char* const kCommonName = "Common";
 const char* const kSettingsFileName = "SharedSettings.qbs";
 const char* const kUserDefaultsName = "UserDefaults.conf";
-const mode_t kPrivateMode = 0700;
 
 thread_local std::string t_sLastError;
 
@@ -111,7 +110,7 @@ bool Paths::GetCommonFolder(std::string& folder)
 bool Paths::GetSharedSettingsFile(std::string& file)
 {
     std::string common;
-    if (!GetCommonFolder(common) || !MakeFolder(common, kPrivateMode))
+    if (!GetCommonFolder(common))
         return false;
     file = common + kSettingsFileName;
     return true;
@@ -247,10 +246,7 @@ bool Paths::GetUserDefaultsFile(std::string& file)
     std::string config;
     if (!GetConfigHome(config))
         return false;
-    std::string folder = config + kProductName + "/";
-    if (!MakeFolder(folder, kPrivateMode))
-        return false;
-    file = folder + kUserDefaultsName;
+    file = config + kProductName + "/" + kUserDefaultsName;
     return true;
 }
 

@@ -4,8 +4,9 @@
 #include <sys/types.h>
 
 // Every folder the system keeps its own things in is answered here, and only
-// here. Folder paths end with "/". A getter that cannot answer returns false
-// and leaves the reason in LastError().
+// here. Folder paths end with "/". The getters create nothing: whoever writes
+// there makes the folder and reports its own failure. A getter that cannot
+// answer returns false and leaves the reason in LastError().
 class Paths
 {
 public:
@@ -44,7 +45,7 @@ public:
     // The system's wget; false when it is not installed.
     static bool GetWgetPath(std::string& path);
 
-    // The file of user defaults; its folder is created owner-only.
+    // The file of user defaults.
     static bool GetUserDefaultsFile(std::string& file);
 
     // Creates a folder and its missing parents with the given mode; true when

@@ -39,7 +39,7 @@ bool UserDefaults::ReadText(const std::string& name, std::string& value)
 bool UserDefaults::WriteText(const std::string& name, const std::string& value)
 {
     std::string file;
-    if (!Paths::GetUserDefaultsFile(file))
+    if (!Paths::GetUserDefaultsFile(file) || !Paths::MakeFolder(file.substr(0, file.rfind('/') + 1), 0700))
         return false;
     wxLogNull noLog;
     std::unique_ptr<wxFileConfig> pConfig = OpenDefaults(file);

@@ -638,6 +638,7 @@ TEST_F(LanguageTest, EnglishAlreadyStoredIsNotWrittenAgain)
 TEST_F(LanguageTest, UnwritableDefaultsDoNotFailTheStart)
 {
     std::string sFile = DefaultsFile();
+    ASSERT_TRUE(Paths::MakeFolder(sFile.substr(0, sFile.rfind('/') + 1), 0700));
     ASSERT_EQ(0, mkdir(sFile.c_str(), 0700));
     m_env.SetVariable("LANGUAGE", std::string("de"));
     InterfaceManager manager;

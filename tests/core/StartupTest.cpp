@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using Recorder = RecordingAppController;
@@ -125,7 +127,10 @@ TEST_F(StartupTest, UnopenableSettingsFailPhaseOneWithTheReason)
     std::string sReason = pMaster->GetLastError();
     EXPECT_FALSE(sReason.empty());
     EXPECT_NE("", SettingsBinder::GetThis()->GetLastError());
-    EXPECT_EQ(sReason + "\n", sErr);
+    // One line: the step that failed, then what the system said.
+    EXPECT_EQ(0u, sErr.rfind(sReason + " ", 0)) << sErr;
+    EXPECT_NE(std::string::npos, sErr.find("Not a directory")) << sErr;
+    EXPECT_EQ(1, std::count(sErr.begin(), sErr.end(), '\n')) << sErr;
     EXPECT_TRUE(PhaseOneBindersExist());
 
     pMaster->SetInterfacePointer(&m_recorder);

@@ -59,7 +59,9 @@ TEST_F(PathsTest, FolderTableFollowsTheXdgRules)
     }
 }
 
-TEST_F(PathsTest, SettingsFoldersAreCreatedOwnerOnly)
+// Answering a path must not create it: the settings start-up makes its own
+// folder so that it can say which of its steps failed.
+TEST_F(PathsTest, AnsweringAPathCreatesNothing)
 {
     std::string file, defaults;
     ASSERT_TRUE(Paths::GetSharedSettingsFile(file));
@@ -68,8 +70,7 @@ TEST_F(PathsTest, SettingsFoldersAreCreatedOwnerOnly)
     {
         struct stat st;
         std::string folder = path.substr(0, path.rfind('/'));
-        ASSERT_EQ(stat(folder.c_str(), &st), 0) << folder;
-        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+        EXPECT_NE(stat(folder.c_str(), &st), 0) << folder;
     }
 }
 

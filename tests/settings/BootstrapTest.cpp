@@ -107,28 +107,44 @@ TEST_F(BootstrapTest, ACurrentFileIsNotWrittenAtAll)
     EXPECT_EQ(ReadFileText(DbPath()), before);
 }
 
-TEST_F(BootstrapTest, AnUnreadableFileIsMovedAsideAndReplaced)
+TEST_F(BootstrapTest, AnUnreadableFileIsMovedAsideWithItsCompanionsAndReplaced)
 {
     std::string garbage(4096, '\0');
     for (size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
     WriteUserFile(garbage);
-    std::ofstream(DbPath() + "-wal", std::ios::binary) << "old log";
+    // A log may hold committed changes that never reached the main file, so
+    // it must travel with it untouched, as must the journal.
+    const std::pair<const char*, std::string> companions[] = {{"-journal", std::string("old journal\0\x01", 13)},
+                                                              {"-wal", std::string("old log\xff\0", 9)}};
+    for (const auto& [suffix, bytes] : companions)
+        std::ofstream(DbPath() + suffix, std::ios::binary) << bytes;
     RecordingHelper helper;
     ASSERT_TRUE(helper.Init(kApp, "2.0", DbPath(), ShippedSeed()));
 
     std::string moved;
     for (const auto& entry : std::filesystem::directory_iterator(CommonFolder()))
-        if (entry.path().filename().string().find(".unreadable-") != std::string::npos &&
-            entry.path().string().find("-wal") == std::string::npos)
+    {
+        std::string name = entry.path().filename().string();
+        if (name.find(".unreadable-") != std::string::npos && name.find("-journal") == std::string::npos &&
+            name.find("-wal") == std::string::npos)
             moved = entry.path().string();
+    }
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(ReadFileText(moved), garbage);
-    EXPECT_FALSE(std::filesystem::exists(DbPath() + "-wal"));
+    for (const auto& [suffix, bytes] : companions)
+    {
+        EXPECT_EQ(ReadFileText(moved + suffix), bytes) << suffix;
+        EXPECT_FALSE(std::filesystem::exists(DbPath() + suffix)) << suffix;
+    }
     EXPECT_EQ(std::string(helper.GetLastError()),
               "The settings database could not be read. It was moved to " + moved + " and a new one was created.");
     EXPECT_NE(std::string(helper.GetLastError()).find(CommonFolder()), std::string::npos);
     SqlFile db(DbPath());
+    SqlFile seed(ShippedSeed(), true);
+    const char* const kTables = "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type='table' "
+                                "AND name NOT LIKE '%Model' ORDER BY name)";
+    EXPECT_EQ(db.Scalar(kTables), seed.Scalar(kTables));
     EXPECT_EQ(db.Scalar("SELECT AppVersion FROM TApplications"), "2.0");
 }
 

@@ -105,6 +105,8 @@ protected:
     ApplicationInfo* m_pAppInfo;
     bool m_bInitialized;
     std::string m_sLastError;
+    // What the system said about the failure in m_sLastError, for the log.
+    std::string m_sLastErrorReason;
     int m_nIDApp;
     std::map<int, SettsBase*> m_mapSettings;
     IFileSystem* m_pFileSystem;
@@ -121,6 +123,8 @@ private:
 
     bool AddMissingTablesAndColumns(SharedSettsDB* seed, const SchemaMap& seedSchema, const SchemaMap& userSchema,
                                     bool& changed);
+    bool Start(const std::string& appName, const std::string& appVersion, const std::string& dbPath,
+               const std::string& seedPath);
     bool EnsureDatabaseFile(const std::string& dbPath, const std::string& seedPath);
     EOpenResult OpenDatabase(const std::string& dbPath);
     bool MoveAside(const std::string& dbPath, std::string& movedTo);

@@ -92,6 +92,22 @@ bool PathTaken(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
+// True only when the file could be read and does not start with SQLite's
+// header. SQLite deletes a journal beside a file it cannot use as a database
+// on its first open, so such a file must be moved before SQLite sees it.
+bool HasForeignHeader(const std::string& path)
+{
+    static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    char head[sizeof(kHeader)];
+    size_t got = std::fread(head, 1, sizeof(head), file);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed && got > 0 && (got < sizeof(kHeader) || std::memcmp(head, kHeader, sizeof(kHeader)) != 0);
+}
+
 // A file that is not a database or is damaged, as opposed to one that is
 // merely locked or cannot be opened.
 bool IsUnreadableCode(int code)
@@ -349,6 +365,17 @@ bool SettingsHelper::Init(const std::string& appName, const std::string& appVers
     if (m_bInitialized)
         return true;
     m_sLastError = "";
+    m_sLastErrorReason = "";
+    if (Start(appName, appVersion, dbPath, seedPath))
+        return true;
+    // One line for a failed start, with the system's reason where there is one.
+    Log(m_sLastErrorReason.empty() ? m_sLastError : m_sLastError + " " + m_sLastErrorReason);
+    return false;
+}
+
+bool SettingsHelper::Start(const std::string& appName, const std::string& appVersion, const std::string& dbPath,
+                           const std::string& seedPath)
+{
     if (m_pFileSystem == nullptr)
         m_pFileSystem = FSFactory::GetFileSystemInterface();
     if (m_pFileSystem == nullptr)
@@ -433,13 +460,13 @@ bool SettingsHelper::EnsureDatabaseFile(const std::string& dbPath, const std::st
     if (!folder.empty() && !m_pFileSystem->FileExists(folder) && !m_pFileSystem->CreateDirectory(folder))
     {
         m_sLastError = "Failed to create the directory for the settings database.";
-        Log(m_sLastError + " " + m_pFileSystem->GetLastError());
+        m_sLastErrorReason = m_pFileSystem->GetLastError();
         return false;
     }
     if (!m_pFileSystem->CopyFile(seedPath, dbPath))
     {
         m_sLastError = "Failed to copy the seed database to the target directory.";
-        Log(m_sLastError + " " + m_pFileSystem->GetLastError());
+        m_sLastErrorReason = m_pFileSystem->GetLastError();
         return false;
     }
     return true;
@@ -481,7 +508,6 @@ bool SettingsHelper::MoveAside(const std::string& dbPath, std::string& movedTo)
     {
         m_sLastError = "The settings database could not be read, and moving it aside failed: " +
                        std::string(std::strerror(errno));
-        Log(m_sLastError);
         return false;
     }
     // SQLite must never apply the old file's journal to the new one.
@@ -491,7 +517,6 @@ bool SettingsHelper::MoveAside(const std::string& dbPath, std::string& movedTo)
         if (PathTaken(companion) && rename(companion.c_str(), (movedTo + suffix).c_str()) != 0)
         {
             m_sLastError = "Failed to move " + companion + " aside: " + std::strerror(errno);
-            Log(m_sLastError);
             return false;
         }
     }
@@ -502,7 +527,11 @@ bool SettingsHelper::OpenOrRecreate(const std::string& dbPath, const std::string
 {
     if (!EnsureDatabaseFile(dbPath, seedPath))
         return false;
-    EOpenResult result = OpenDatabase(dbPath);
+    EOpenResult result = EOR_Unreadable;
+    if (HasForeignHeader(dbPath))
+        m_sLastError = "The settings database is not an SQLite database.";
+    else
+        result = OpenDatabase(dbPath);
     if (result != EOR_Unreadable)
         return result == EOR_Open;
     Log(m_sLastError);

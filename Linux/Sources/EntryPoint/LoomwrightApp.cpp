@@ -11,21 +11,31 @@ bool LoomwrightApp::OnInit()
     if (!wxApp::OnInit())
         return false;
     SetAppName("Loomwright");
-    StartCore();
+    m_bCoreStarted = StartCore();
+    if (!m_bCoreStarted)
+        return true;
     wxFrame* pFrame = new wxFrame(nullptr, wxID_ANY, "Loomwright", wxDefaultPosition, wxSize(1024, 700));
     pFrame->Show();
     SetTopWindow(pFrame);
     return true;
 }
 
-// Settings, user folders and the first window's model. A settings file that
-// cannot be opened has been reported on standard error; the rest still runs.
-void LoomwrightApp::StartCore()
+// Without its settings the editor cannot work: it ends at once, and OnExit
+// still releases what the first phase made. The reason is on standard error.
+int LoomwrightApp::OnRun()
+{
+    return m_bCoreStarted ? wxApp::OnRun() : 1;
+}
+
+// Settings, user folders and the first window's model.
+bool LoomwrightApp::StartCore()
 {
     MasterBinder* pMaster = MasterBinder::GetInstance();
-    pMaster->InitPreInterface();
+    if (!pMaster->InitPreInterface())
+        return false;
     pMaster->SetInterfacePointer(&m_controller);
     pMaster->InitPostInterface();
+    return true;
 }
 
 int LoomwrightApp::OnExit()

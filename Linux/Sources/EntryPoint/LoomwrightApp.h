@@ -8,12 +8,14 @@ class LoomwrightApp : public wxApp
 {
 public:
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
 
 private:
-    void StartCore();
+    bool StartCore();
 
     HeadlessAppController m_controller;
+    bool m_bCoreStarted = false;
 };
 
 wxDECLARE_APP(LoomwrightApp);

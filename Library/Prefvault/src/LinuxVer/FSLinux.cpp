@@ -122,9 +122,13 @@ bool FSLinux::CreateDirectory(const std::string& path)
         start = end + 1;
         if (partial.empty() || IsDirectory(partial))
             continue;
-        if (mkdir(partial.c_str(), kFolderMode) == 0 || IsDirectory(partial))
+        if (mkdir(partial.c_str(), kFolderMode) == 0)
             continue;
-        return Fail("Cannot create the folder", partial, errno == EEXIST ? ENOTDIR : errno);
+        // Taken before the check below, which sets errno of its own.
+        const int error = errno;
+        if (IsDirectory(partial))
+            continue;
+        return Fail("Cannot create the folder", partial, error == EEXIST ? ENOTDIR : error);
     }
     return true;
 }

@@ -61,17 +61,17 @@ bool MasterBinder::InitPreInterface()
     ReferenceBinder::GetThis()->Init();
     // Initialised even after a failure, so that Done releases these binders.
     m_bInitialized = true;
-    if (m_sLastError.empty())
-        return true;
-    std::fprintf(stderr, "%s\n", m_sLastError.c_str());
-    return false;
+    return m_sLastError.empty();
 }
 
 void MasterBinder::StartSettings()
 {
     std::string sDbPath;
     if (!Paths::GetSharedSettingsFile(sDbPath))
+    {
         m_sLastError = Paths::LastError();
+        std::fprintf(stderr, "%s\n", m_sLastError.c_str());
+    }
     // The seed's expected path goes on whether or not the file is there: the
     // settings need it only to create or upgrade the database.
     std::string sSeedPath;
@@ -79,6 +79,8 @@ void MasterBinder::StartSettings()
         sSeedPath += kSeedFile;
     SettingsBinder::CreateInstance();
     SettingsBinder* pSettings = SettingsBinder::GetThis();
+    // A failed settings start has written its one line, with the system's
+    // reason, to standard error.
     pSettings->InitPreInterface(kAppName, kSettingsVersion, sDbPath, sSeedPath);
     if (m_sLastError.empty())
         m_sLastError = pSettings->GetLastError();
