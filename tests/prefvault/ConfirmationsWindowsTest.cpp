@@ -1,4 +1,5 @@
 #include "ConfirmationsInfo.h"
+#include "ExtraSettings.h"
 #include "SeedStore.h"
 #include "WindowsInfo.h"
 
@@ -136,4 +137,23 @@ TEST_F(ConfirmationsWindowsTest, AMissingTableLeavesBothUnloaded)
     ConfirmationInfo confirmation;
     EXPECT_EQ(confirmations.SaveConfirmation(confirmation), -1);
     EXPECT_FALSE(confirmations.IsLoaded());
+}
+
+TEST_F(ConfirmationsWindowsTest, AProgramSettingsReadThatFailsPartWaySetsNothing)
+{
+    Exec("DELETE FROM TExtraSettings; INSERT INTO TExtraSettings (IDExtraSettings, IDApp, ESName, ESValue, ESFormat) "
+         "VALUES (1, 1, 'A', '1', 0), (2, 1, 'B', 'b', 1), (3, 1, 'C', 'c', 1)");
+    BreakSecondRow("TExtraSettings", "IDExtraSettings", "IDExtraSettings, IDApp, ESName, ESFormat", "ESValue");
+    ExtraSettings extra;
+    extra.OpenDB(m_pDB.get(), kApp);
+    EXPECT_TRUE(extra.GetProgramSettings().empty());
+    EXPECT_EQ(extra.GetProgramSettingAsInt("A", -7), -7);
+    EXPECT_FALSE(extra.SetProgramSetting("C", "z", EDT_String));
+    RepairTable("TExtraSettings");
+
+    // The setting is found once the whole table reads, and changed in place.
+    EXPECT_TRUE(extra.SetProgramSetting("C", "z", EDT_String));
+    EXPECT_EQ(Rows("SELECT IDExtraSettings, ESName, ESValue FROM TExtraSettings ORDER BY IDExtraSettings"),
+              "1|A|1;2|B|b;3|C|z");
+    EXPECT_EQ(extra.GetProgramSettingAsInt("A", -7), 1);
 }

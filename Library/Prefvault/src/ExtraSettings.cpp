@@ -33,7 +33,14 @@ void ExtraSettings::ReadFromDB()
         data.iId = m_pDB->GetIntFieldQuery("IDExtraSettings", 0);
         m_mapProgramSettings[m_pDB->GetStringFieldQuery("ESName", "")] = data;
     }
+    const bool bFailed = m_pDB->QueryFailed();
     m_pDB->FinalizeQuery();
+    if (bFailed)
+    {
+        // A setting never read would be inserted a second time by a setter.
+        m_mapProgramSettings.clear();
+        return;
+    }
     m_bLoaded = true;
 }
 
@@ -76,6 +83,8 @@ std::string ExtraSettings::GetProgramSettingAsString(const std::string& name, co
 bool ExtraSettings::SetProgramSetting(const std::string& name, const std::string& value, EDataType format)
 {
     ReadFromDB();
+    if (!m_bLoaded)
+        return false;
     auto found = m_mapProgramSettings.find(name);
     if (found == m_mapProgramSettings.end())
     {
