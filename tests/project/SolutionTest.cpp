@@ -177,31 +177,64 @@ TEST_F(SolutionTest, OpeningLooksWhereTheLocationSettingNowPoints)
     EXPECT_EQ(sOther + "Solution1.lwsln", sPath);
 }
 
-TEST_F(SolutionTest, SolutionFilesOfEveryShapeEmptyTheWindowFirst)
+// A file that cannot serve as a solution is reported before anything is
+// closed: the window keeps its projects.
+TEST_F(SolutionTest, SolutionFilesThatCannotServeLeaveTheWindowAsItWas)
+{
+    enum EKind { Missing, Text, Folder, Fifo };
+    const struct
+    {
+        const char* pszName;
+        EKind eKind;
+        const char* pszText;
+        const char* pszReason;
+    } cases[] = {
+        {"missing", Missing, "", "No such file or directory"},
+        {"empty", Text, "", "empty"},
+        {"not XML", Text, "<LoomwrightSolution><SolutionProjects>", ""},
+        {"another root", Text, "<?xml version=\"1.0\" ?>\n<Other><SolutionProjects><Node>@P@Alpha/Alpha.lwproj</Node>"
+                                "</SolutionProjects></Other>", "root element"},
+        {"a folder", Folder, "", "not a regular file"},
+        {"a FIFO", Fifo, "", "not a regular file"},
+    };
+    NewProject("Alpha");
+    NewProject("Zed");
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.pszName);
+        RemoveTree(SolutionPath());
+        if (test.eKind == Text)
+            m_env.WriteFile("projects/Solution1.lwsln", ReplaceAll(test.pszText, "@P@", m_sProjects));
+        else if (test.eKind == Folder)
+            ASSERT_EQ(0, mkdir(SolutionPath().c_str(), 0700));
+        else if (test.eKind == Fifo)
+            ASSERT_EQ(0, mkfifo(SolutionPath().c_str(), 0600));
+        m_callback.Reset();
+        EXPECT_FALSE(m_manager.LoadSolution(m_iWindow));
+        EXPECT_EQ((std::vector<std::string>{"Alpha", "Zed"}), ProjectNames());
+        ASSERT_EQ((std::vector<int>{EPM_ShowGenericAlert}), m_callback.Codes());
+        const auto* pAlert = m_callback.First<SShowGenericAlert>(EPM_ShowGenericAlert);
+        ASSERT_NE(nullptr, pAlert);
+        EXPECT_EQ("The solution file \"" + SolutionPath() + "\" could not be read.", pAlert->messageText);
+        EXPECT_NE(std::string::npos, pAlert->informativeText.find(test.pszReason)) << pAlert->informativeText;
+        EXPECT_FALSE(pAlert->informativeText.empty());
+    }
+    RemoveTree(SolutionPath());
+}
+
+TEST_F(SolutionTest, ReadableSolutionFilesEmptyTheWindowFirst)
 {
     const struct
     {
         const char* pszName;
-        const char* pszText; // null: no file
-        bool bResult;
-        bool bRefresh;
+        const char* pszText;
         std::vector<std::string> vProjects;
     } cases[] = {
-        {"missing", nullptr, false, false, {}},
-        {"not XML", "<LoomwrightSolution><SolutionProjects>", false, false, {}},
-        {"another root",
-         "<?xml version=\"1.0\" ?>\n<Other><SolutionProjects><Node>@P@Alpha/Alpha.lwproj</Node>"
-         "</SolutionProjects></Other>",
-         true,
-         false,
-         {}},
-        {"no project list", "<?xml version=\"1.0\" ?>\n<LoomwrightSolution/>", true, true, {}},
+        {"no project list", "<?xml version=\"1.0\" ?>\n<LoomwrightSolution/>", {}},
         {"nodes of any name, one without text",
          "<?xml version=\"1.0\" ?>\n<LoomwrightSolution><!-- c --><SolutionProjects><Node/><Project>@P@Alpha/"
          "Alpha.lwproj</Project><Node>@P@Missing/Missing.lwproj</Node><Node>  @P@Beta/Beta.lwproj  </Node>"
          "</SolutionProjects></LoomwrightSolution>",
-         true,
-         true,
          {"Alpha", "Beta"}},
     };
     std::map<int, SSaveFile> mNone;
@@ -211,18 +244,13 @@ TEST_F(SolutionTest, SolutionFilesOfEveryShapeEmptyTheWindowFirst)
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.pszName);
-        ::unlink(SolutionPath().c_str());
-        if (test.pszText != nullptr)
-            m_env.WriteFile("projects/Solution1.lwsln", ReplaceAll(test.pszText, "@P@", m_sProjects));
+        m_env.WriteFile("projects/Solution1.lwsln", ReplaceAll(test.pszText, "@P@", m_sProjects));
         NewProject("Zed");
         m_callback.Reset();
-        EXPECT_EQ(test.bResult, m_manager.LoadSolution(m_iWindow));
+        EXPECT_TRUE(m_manager.LoadSolution(m_iWindow));
         EXPECT_EQ(test.vProjects, ProjectNames());
         // Each opened project refreshes the tree too; the solution's own refresh comes last.
-        if (test.bRefresh)
-            EXPECT_EQ(EPM_RefreshProjectTree, m_callback.Codes().back());
-        else
-            EXPECT_EQ(0u, m_callback.Count(EPM_RefreshProjectTree));
+        EXPECT_EQ(EPM_RefreshProjectTree, m_callback.Codes().back());
         EXPECT_EQ(1u, m_callback.Count(EPM_ClearSearchField));
         m_manager.CloseAll(m_iWindow, mNone);
     }

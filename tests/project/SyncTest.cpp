@@ -660,3 +660,31 @@ TEST_F(SyncTest, FirstLevelReferenceReplacedByTheOtherKindStaysInvalid)
         ASSERT_TRUE(RemoveTree(m_sSite + sName));
     }
 }
+
+// Showing a file in a second window must not take the disk's newer time as
+// the one the text was read at: the outside change is still offered.
+TEST_F(SyncTest, FirstShowingInAnotherWindowKeepsAnOutsideChangeOffered)
+{
+    const std::string sPage = Write("pages/index.html", "v1");
+    MakeProject({{"pages", ENT_Folder}});
+    const int iPage = FileID("pages/index.html");
+    ASSERT_TRUE(m_manager.ShowFile(m_iWindow, iPage, true, true));
+    ASSERT_EQ(kT0, Content(iPage).tLastSave);
+
+    const int iSecond = m_build.Window();
+    const int iOther = m_build.Project(iSecond, "Other");
+    const int iRoot = m_build.Folder(iOther, iOther, ENT_Project, m_sSite + "pages/");
+    const int iSame = m_build.File(iOther, iRoot, ENT_Folder, sPage);
+    ASSERT_EQ(Content(iPage).iFileContentID, Content(iSame).iFileContentID);
+
+    Write("pages/index.html", "v2 from outside", kT0 + 10);
+    ASSERT_TRUE(m_manager.ShowFile(iSecond, iSame, true, true));
+    EXPECT_EQ("v1", Content(iSame).sText);
+
+    m_pNeighbours->m_iActiveInterface = iSecond;
+    m_callback.Reset();
+    ASSERT_TRUE(m_manager.CheckForUpdateFilesFromFileSystem());
+    const std::map<int, SUpdateFile> mOffered = Offered();
+    ASSERT_EQ(1u, mOffered.size());
+    EXPECT_EQ(1u, mOffered.count(iSame));
+}

@@ -6,6 +6,7 @@
 class CSSParser;
 class ExtraSettings;
 class HTMLParser;
+class TiXmlDocument;
 class TiXmlElement;
 struct timeval;
 
@@ -700,6 +701,7 @@ private:
     bool EmptyInternalProject(int iInterfaceID, int iInternalID);
     // Open Solution: alert 11 while the window holds work a close would ask about.
     bool DeclineSolutionWhileUnsaved(int iInterfaceID);
+    bool ReadSolutionFile(TiXmlDocument& document);
     // The markup scanners that language detection uses, made in Init.
     void CreateParsers();
     void DeleteParsers();

@@ -45,15 +45,17 @@ bool ProjectManager::ShowFile(int iInterfaceID, int iFileID, bool bSelect, bool 
         return false;
     if (pContent->bImage)
         return AsociatedActionsForImages(iInterfaceID, iFileID);
-    if (!IsFileOpenedInInterface(iInterfaceID, iFileID))
+    // A content that has its disk times keeps them, so that a change made on
+    // disk since is still offered for reloading.
+    if (!IsFileOpenedInInterface(iInterfaceID, iFileID) && pContent->tLastSave == -1)
         StampDiskDates(iFileID);
     InsertOpenFile(iInterfaceID, iFileID);
     ChangeShowedFile(iInterfaceID, iFileID, false, bSelect, bShowArea);
     return true;
 }
 
-// The disk time taken when a file is first shown in a window; a time that
-// cannot be read leaves every date at -1.
+// The disk time taken when a content is first shown; a time that cannot be
+// read leaves every date at -1.
 void ProjectManager::StampDiskDates(int iFileID)
 {
     SFileContent* pContent = ContentOfFile(iFileID);

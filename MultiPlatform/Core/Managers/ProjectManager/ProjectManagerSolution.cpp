@@ -107,9 +107,32 @@ bool ProjectManager::DeclineSolutionWhileUnsaved(int iInterfaceID)
     return true;
 }
 
+// The solution is read before anything is closed, so that a file that cannot
+// serve leaves the window's projects open.
+bool ProjectManager::ReadSolutionFile(TiXmlDocument& document)
+{
+    std::string sPath;
+    GetSolutionFilePath(sPath);
+    std::string sError;
+    if (XmlFile::Load(sPath, document, sError) && document.FirstChildElement(kSolutionRoot) == nullptr)
+        sError = std::string("its root element is not ") + kSolutionRoot + ".";
+    if (sError.empty())
+        return true;
+    m_sLastError = sError;
+    SShowGenericAlert alert;
+    alert.messageText = FillIn(Translated(L"The solution file \"%s\" could not be read."), {sPath});
+    alert.defaultButton = Translated(L"OK");
+    alert.informativeText = sError;
+    SendToInterface(EPM_ShowGenericAlert, &alert);
+    return false;
+}
+
 bool ProjectManager::LoadSolution(int iInterfaceID)
 {
     if (FindInterface(iInterfaceID) == nullptr)
+        return false;
+    TiXmlDocument document;
+    if (!ReadSolutionFile(document))
         return false;
     if (DeclineSolutionWhileUnsaved(iInterfaceID))
     {
@@ -121,19 +144,7 @@ bool ProjectManager::LoadSolution(int iInterfaceID)
     std::map<int, SSaveFile> mNoFiles;
     if (!CloseAll(iInterfaceID, mNoFiles))
         return false;
-    std::string sPath;
-    GetSolutionFilePath(sPath);
-    TiXmlDocument document;
-    std::string sError;
-    if (!XmlFile::Load(sPath, document, sError))
-    {
-        m_sLastError = sError;
-        return false;
-    }
-    const TiXmlElement* pRoot = document.FirstChildElement(kSolutionRoot);
-    if (pRoot == nullptr)
-        return true;
-    const TiXmlElement* pProjects = pRoot->FirstChildElement(kSolutionProjects);
+    const TiXmlElement* pProjects = document.FirstChildElement(kSolutionRoot)->FirstChildElement(kSolutionProjects);
     for (const TiXmlElement* pNode = pProjects ? pProjects->FirstChildElement() : nullptr; pNode != nullptr;
          pNode = pNode->NextSiblingElement())
     {
