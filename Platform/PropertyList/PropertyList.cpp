@@ -36,7 +36,7 @@ bool IsBlank(const char* pText, gsize nSize)
             return false;
     return true;
 }
-}
+} // namespace
 
 // Builds the value tree from GMarkup's events with an explicit stack, so that
 // neither building nor freeing goes deeper than the nesting bound allows.
@@ -58,8 +58,7 @@ private:
         std::string m_sKey;
     };
 
-    static void OnStart(GMarkupParseContext*, const gchar* pName, const gchar**, const gchar**, gpointer pSelf,
-                        GError** ppError)
+    static void OnStart(GMarkupParseContext*, const gchar* pName, const gchar**, const gchar**, gpointer pSelf, GError** ppError)
     {
         static_cast<PropertyListBuilder*>(pSelf)->Start(pName, ppError);
     }
@@ -107,8 +106,7 @@ private:
         frame.m_sElement = sName;
         frame.m_eKind = eKind;
         if (eKind == EPK_Container)
-            frame.m_pValue.reset(
-                new PropertyList(sName == "dict" ? PropertyList::EPL_Dictionary : PropertyList::EPL_Array));
+            frame.m_pValue.reset(new PropertyList(sName == "dict" ? PropertyList::EPL_Dictionary : PropertyList::EPL_Array));
         m_vStack.push_back(std::move(frame));
     }
 
@@ -182,9 +180,7 @@ private:
 const GMarkupParser PropertyListBuilder::kParser = {&PropertyListBuilder::OnStart, &PropertyListBuilder::OnEnd,
                                                     &PropertyListBuilder::OnText, nullptr, nullptr};
 
-PropertyList::PropertyList(EPL_Type eType) : m_eType(eType)
-{
-}
+PropertyList::PropertyList(EPL_Type eType) : m_eType(eType) {}
 
 const PropertyList* PropertyList::Find(const std::string& sKey) const
 {
@@ -205,9 +201,9 @@ std::unique_ptr<PropertyList> PropertyList::Parse(const std::string& sText, std:
     GMarkupParseContext* pContext =
         g_markup_parse_context_new(&PropertyListBuilder::kParser, G_MARKUP_TREAT_CDATA_AS_TEXT, &builder, nullptr);
     GError* pError = nullptr;
-    const bool bOk = g_markup_parse_context_parse(pContext, sText.data() + nSkip,
-                                                  static_cast<gssize>(sText.size() - nSkip), &pError) &&
-                     g_markup_parse_context_end_parse(pContext, &pError);
+    const bool bOk =
+        g_markup_parse_context_parse(pContext, sText.data() + nSkip, static_cast<gssize>(sText.size() - nSkip), &pError) &&
+        g_markup_parse_context_end_parse(pContext, &pError);
     g_markup_parse_context_free(pContext);
     std::unique_ptr<PropertyList> pRoot = builder.TakeRoot();
     if (!bOk || !pRoot)

@@ -39,7 +39,7 @@ public:
     // entities other than XML's five and on nesting deeper than kMaxDepth.
     static std::unique_ptr<PropertyList> Parse(const std::string& sText, std::string& sError);
 
-    static const int kMaxDepth = 64;
+    static constexpr int kMaxDepth = 64;
 
 private:
     friend class PropertyListBuilder;

@@ -2,8 +2,6 @@
 
 #include "TextFile/TextFile.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdio>
 
@@ -18,11 +16,10 @@ struct SGroupText
 // First match wins, so the longer names that must not count as their
 // shorter neighbours stand first and lead nowhere (key 0).
 const SGroupText kGroups[] = {
-    {"Normal", 1},      {"SpecialComment", 0}, {"Comment", 2},  {"Type", 6},        {"NonText", 7},
-    {"Constant", 8},    {"String", 14},        {"Identifier", 9}, {"ErrorMsg", 0},  {"Error", 10},
-    {"SpecialKey", 12}, {"SpecialChar", 0},    {"Special", 11}, {"LineNr", 3},      {"FoldColumn", 5},
-    {"Cursor", 4},      {"Function", 15},      {"Statement", 13}, {"StorageClass", 16}, {"PreProc", 17},
-    {"Number", 18},
+    {"Normal", 1},        {"SpecialComment", 0}, {"Comment", 2},    {"Type", 6},   {"NonText", 7},     {"Constant", 8},
+    {"String", 14},       {"Identifier", 9},     {"ErrorMsg", 0},   {"Error", 10}, {"SpecialKey", 12}, {"SpecialChar", 0},
+    {"Special", 11},      {"LineNr", 3},         {"FoldColumn", 5}, {"Cursor", 4}, {"Function", 15},   {"Statement", 13},
+    {"StorageClass", 16}, {"PreProc", 17},       {"Number", 18},
 };
 
 const int kGroupCount = 18;
@@ -47,7 +44,7 @@ std::vector<std::string> EmptyPair()
 {
     return std::vector<std::string>(2);
 }
-}
+} // namespace
 
 Vim2Sci::Vim2Sci() = default;
 
@@ -83,13 +80,9 @@ bool Vim2Sci::Parse(const std::string& sPath)
     if (!m_bInitialised)
         return false;
     ResetInternalStructure();
-    // The size first, so that a huge file is refused before it is read.
-    struct stat st;
-    if (stat(sPath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) > kMaxFileSize)
-        return false;
     std::string sBytes;
     std::string sError;
-    if (!TextFile::ReadBytes(sPath, sBytes, sError) || sBytes.size() > kMaxFileSize)
+    if (!TextFile::ReadBytesAtMost(sPath, kMaxFileSize, sBytes, sError))
         return false;
     ParseBuffer(sBytes);
     return true;
@@ -172,6 +165,7 @@ void Vim2Sci::ParseForColorDefinition(const std::string& sLine)
     PreParseColorNames(sColors);
     RemoveEmptySpaces(sColors);
     std::vector<std::string>& vEntry = m_mResult[iKey];
+    vEntry.resize(2);
     std::array<bool, 2>& aFromGui = m_mFromGui[iKey];
     static const char* const kSides[] = {"fg", "bg"};
     for (size_t i = 0; i < 2; ++i)

@@ -37,8 +37,8 @@ public:
     void ParseForColors(const std::string& sLine, std::vector<std::string>& vDestination) const;
     static void SwapPositions(std::string& sText);
 
-    static const size_t kMaxFileSize = 16u << 20;
-    static const size_t kMaxLineSize = 4096;
+    static constexpr size_t kMaxFileSize = 16u << 20;
+    static constexpr size_t kMaxLineSize = 4096;
 
 private:
     enum EVS_Source

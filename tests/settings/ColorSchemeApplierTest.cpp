@@ -66,7 +66,7 @@ RecordingTable ApplyVim(const TVimScheme& scheme)
     ColorSchemeApplier::ApplyVimScheme(scheme, table);
     return table;
 }
-}
+} // namespace
 
 TEST(ColorSchemeApplierTest, AVimNormalFillsTheLeadingRowsOfEveryLanguage)
 {
@@ -106,13 +106,21 @@ TEST(ColorSchemeApplierTest, VimGroupsChooseTheirRows)
     const std::vector<SCase> cases = {
         {"String with a foreground only against Constant with both",
          VimScheme({{1, {"111111", "222222"}}, {8, {"333333", "444444"}}, {14, {"555555", ""}}}),
-         {{3, 3, kFg, 0x555555}, {3, 3, kBg, kNormalBg}, {3, 4, kFg, 0x555555}, {3, 4, kBg, kNormalBg},
-          {0, 4, kFg, 0x555555}, {0, 4, kBg, 0x444444}, {0, 24, kFg, 0x555555}, {0, 24, kBg, 0x444444},
-          {1, 6, kFg, 0x333333}, {1, 6, kBg, 0x444444}}},
+         {{3, 3, kFg, 0x555555},
+          {3, 3, kBg, kNormalBg},
+          {3, 4, kFg, 0x555555},
+          {3, 4, kBg, kNormalBg},
+          {0, 4, kFg, 0x555555},
+          {0, 4, kBg, 0x444444},
+          {0, 24, kFg, 0x555555},
+          {0, 24, kBg, 0x444444},
+          {1, 6, kFg, 0x333333},
+          {1, 6, kBg, 0x444444}}},
         {"String without a colour takes Constant's",
          VimScheme({{1, {"111111", "222222"}}, {8, {"333333", "444444"}}}),
          {{3, 3, kFg, 0x333333}, {4, 1, kBg, 0x444444}, {7, 13, kFg, 0x333333}, {8, 7, kBg, 0x444444}}},
-        {"Function over Identifier", VimScheme({{1, {"111111", "222222"}}, {9, {"333333", "444444"}}, {15, {"555555", ""}}}),
+        {"Function over Identifier",
+         VimScheme({{1, {"111111", "222222"}}, {9, {"333333", "444444"}}, {15, {"555555", ""}}}),
          {{5, 3, kFg, 0x555555}, {5, 3, kBg, 0x444444}, {6, 3, kFg, 0x555555}, {6, 5, kFg, 0x333333}}},
         {"a missing key or a colour that is not hexadecimal leaves the cell",
          TVimScheme{{1, {"111111", "222222"}}, {2, {"xyz", ""}}},

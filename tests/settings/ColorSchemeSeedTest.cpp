@@ -42,7 +42,7 @@ const std::map<std::string, std::string> kTextMateMargins = {
     {"Bookmarks", "BookmarksIndicator"}, {"Caret", "Caret"}, {"Folding", "FoldingMargin"}, {"LineNum", "LineNumbersMargin"}};
 // Vim's group keys 3 LineNr, 4 Cursor and 5 FoldColumn.
 const std::map<int, std::string> kVimMargins = {{3, "LineNumbersMargin"}, {4, "Caret"}, {5, "FoldingMargin"}};
-}
+} // namespace
 
 TEST_F(ColorSchemeSeedTest, EveryRowTheMappingsNameExists)
 {
@@ -51,8 +51,8 @@ TEST_F(ColorSchemeSeedTest, EveryRowTheMappingsNameExists)
             EXPECT_NE(RowName(assignment.m_iLang, row), "<none>") << "Vim, language " << assignment.m_iLang << " row " << row;
     for (const ColorSchemeApplier::STMAssignment& assignment : ColorSchemeApplier::TMMapping())
         for (int row : assignment.m_vRows)
-            EXPECT_NE(RowName(assignment.m_iLang, row), "<none>") << assignment.m_pStyle << ", language "
-                                                                  << assignment.m_iLang << " row " << row;
+            EXPECT_NE(RowName(assignment.m_iLang, row), "<none>")
+                << assignment.m_pStyle << ", language " << assignment.m_iLang << " row " << row;
 }
 
 TEST_F(ColorSchemeSeedTest, MarginColoursLandOnTheMarginRows)

@@ -28,20 +28,19 @@ const PropertyList* StringIn(const PropertyList& root, const std::string& key)
     const PropertyList* value = root.Find(key);
     return value && value->IsString() ? value : nullptr;
 }
-}
+} // namespace
 
 TEST(PropertyListTest, KeepsStringsAsWrittenAndKeysInOrder)
 {
-    const std::string text =
-        Plist("<dict><key>b</key><string>first</string>"
-              "<key>spaced</key><string> meta.preprocessor.c</string>"
-              "<key>double</key><string>a  b</string>"
-              "<key>entities</key><string>&lt;&amp;&gt;&quot;&apos;&#65;&#x42;</string>"
-              "<key>cdata</key><string><![CDATA[<x> &amp;]]></string>"
-              "<!-- a comment -->"
-              "<key>number</key><integer>12</integer><key>flag</key><true/>"
-              "<key>list</key><array><string>one</string><dict/></array>"
-              "<key>b</key><string>last</string></dict>");
+    const std::string text = Plist("<dict><key>b</key><string>first</string>"
+                                   "<key>spaced</key><string> meta.preprocessor.c</string>"
+                                   "<key>double</key><string>a  b</string>"
+                                   "<key>entities</key><string>&lt;&amp;&gt;&quot;&apos;&#65;&#x42;</string>"
+                                   "<key>cdata</key><string><![CDATA[<x> &amp;]]></string>"
+                                   "<!-- a comment -->"
+                                   "<key>number</key><integer>12</integer><key>flag</key><true/>"
+                                   "<key>list</key><array><string>one</string><dict/></array>"
+                                   "<key>b</key><string>last</string></dict>");
     std::string error;
     const std::unique_ptr<PropertyList> root = PropertyList::Parse("\xEF\xBB\xBF" + text, error);
     ASSERT_TRUE(root) << error;

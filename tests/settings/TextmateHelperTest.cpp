@@ -1,6 +1,8 @@
 // The TextMate theme reader on small hand-written themes.
-#include "TestEnvironment.h"
 #include "TextmateHelper.h"
+#include "TestEnvironment.h"
+
+#include <unistd.h>
 
 #include <set>
 #include <utility>
@@ -87,12 +89,11 @@ protected:
 
     TextmateHelper m_reader;
 };
-}
+} // namespace
 
 TEST_F(TextmateHelperTest, GlobalSettingsGiveEveryStyleTheDefaultPairAndTheCaretItsColour)
 {
-    const TStyles styles =
-        ParseOk(Theme(Item({}, {{"foreground", "#E0D0C0"}, {"background", "#20A040"}, {"caret", "#F0E0D0"}})));
+    const TStyles styles = ParseOk(Theme(Item({}, {{"foreground", "#E0D0C0"}, {"background", "#20A040"}, {"caret", "#F0E0D0"}})));
     EXPECT_EQ(styles.size(), 71u);
     EXPECT_EQ(Changed(styles), (std::map<std::string, std::pair<int, int>>{{"Caret", {0xD0E0F0, 1}}}));
     EXPECT_EQ(Pair(styles.at("Normal")), std::make_pair(kDefaultFg, kDefaultBg));
@@ -143,19 +144,20 @@ TEST_F(TextmateHelperTest, ItemsInteractInThemeOrder)
     };
     const std::string global = Global("#E0D0C0", "#20A040");
     const std::vector<SCase> cases = {
-        {"a specific tag scope beats a later general one", global + Scope("entity.name.tag", "#010203") +
-                                                               Scope("meta.tag, meta.tag entity", "#040506"),
+        {"a specific tag scope beats a later general one",
+         global + Scope("entity.name.tag", "#010203") + Scope("meta.tag, meta.tag entity", "#040506"),
          {{"Tag", {kColorA, kDefaultBg}}, {"Att", {kColorB, kDefaultBg}}}},
         {"a tag scope without colours leaves the mark unset",
          global + Item({{"name", "t"}, {"scope", "entity.name.tag"}}, {}) + Scope("entity", "#040506"),
          {{"Tag", {kColorB, kDefaultBg}}, {"Att", {kColorB, kDefaultBg}}, {"CIdentifiers", {kColorB, kDefaultBg}}}},
         {"an alpha pair is ignored", global + Scope("comment", "#010203A0"), {{"Comment", {kColorA, kDefaultBg}}}},
         {"a short colour counts as absent",
-         Item({}, {{"foreground", "#E0D0C0"}, {"background", "#20A040"}, {"caret", "#12"}}) + Scope("comment", "#abc"), {}},
+         Item({}, {{"foreground", "#E0D0C0"}, {"background", "#20A040"}, {"caret", "#12"}}) + Scope("comment", "#abc"),
+         {}},
         {"a global item after scope items wipes them", Scope("comment", "#010203") + global, {}},
-        {"a scope item without a name", global + Scope("comment", "#010203") +
-                                            Item({{"scope", "keyword"}}, {{"foreground", "#040506"}}) +
-                                            Scope("string", "#010203"),
+        {"a scope item without a name",
+         global + Scope("comment", "#010203") + Item({{"scope", "keyword"}}, {{"foreground", "#040506"}}) +
+             Scope("string", "#010203"),
          {{"Comment", {kColorA, kDefaultBg}},
           {"Symbols", {kColorB, kDefaultBg}},
           {"PHPKeywords", {kColorB, kDefaultBg}},
@@ -195,8 +197,7 @@ TEST_F(TextmateHelperTest, MalformedThemesAreRefusedAndChangeNothing)
         {"item settings not a dictionary",
          Theme(Global("#010203", "#010203") + "<dict><key>scope</key><string>comment</string><key>settings</key>"
                                               "<array/></dict>")},
-        {"a scope that is not a string",
-         Theme(Global("#010203", "#010203") + "<dict><key>scope</key><array/></dict>")},
+        {"a scope that is not a string", Theme(Global("#010203", "#010203") + "<dict><key>scope</key><array/></dict>")},
         {"a colour that is not a string",
          Theme(Global("#010203", "#010203") + "<dict><key>settings</key><dict><key>foreground</key><integer>1</integer>"
                                               "</dict></dict>")},
@@ -209,6 +210,9 @@ TEST_F(TextmateHelperTest, MalformedThemesAreRefusedAndChangeNothing)
         EXPECT_EQ(Changed(Styles()), Changed(before)) << test.m_pWhat;
         EXPECT_EQ(Styles().size(), before.size()) << test.m_pWhat;
     }
+    const std::string huge = m_env.WriteFile("huge.tmTheme", Theme(Global("#010203", "#010203")));
+    ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(TextmateHelper::kMaxFileSize) + 1), 0);
+    EXPECT_FALSE(m_reader.ParseTextMateScheme(huge));
     EXPECT_FALSE(m_reader.ParseTextMateScheme(m_env.Root() + "missing.tmTheme"));
     EXPECT_FALSE(m_reader.ParseTextMateScheme(m_env.Root()));
 }

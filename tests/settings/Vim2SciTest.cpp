@@ -1,9 +1,9 @@
 // The Vim colour-scheme reader: highlight lines, files it cannot read, its
 // tables, and the colour schemes Debian's Vim ships.
-#include "TestEnvironment.h"
 #include "Vim2Sci.h"
+#include "TestEnvironment.h"
+#include "VimSchemeCorpus.h"
 
-#include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,7 +58,7 @@ protected:
 
     Vim2Sci m_reader;
 };
-}
+} // namespace
 
 TEST_F(Vim2SciTest, HighlightLinesGiveTheirGroupsColours)
 {
@@ -70,37 +70,47 @@ TEST_F(Vim2SciTest, HighlightLinesGiveTheirGroupsColours)
         {"below the palette", "hi Comment ctermfg=8\n", {{2, "000000", ""}}},
         {"above the palette", "hi Comment ctermfg=300\n", {{2, "000000", ""}}},
         {"NONE is no colour", "hi Comment ctermfg=NONE ctermbg=bg\n", {}},
-        {"palette ends", "hi Comment ctermfg=16\nhi Type ctermfg=231\nhi String ctermfg=232\nhi Number ctermfg=255\n",
+        {"palette ends",
+         "hi Comment ctermfg=16\nhi Type ctermfg=231\nhi String ctermfg=232\nhi Number ctermfg=255\n",
          {{2, "000000", ""}, {6, "ffffff", ""}, {14, "080808", ""}, {18, "eeeeee", ""}}},
         {"GUI wins within a line", "hi Constant guifg=#ff0000 ctermfg=21\n", {{8, "0000ff", ""}}},
         {"GUI wins over a later terminal line", "hi Normal guifg=#a0b0c0\nhi Normal ctermfg=21\n", {{1, "c0b0a0", ""}}},
-        {"a later terminal line replaces a terminal colour", "hi Comment ctermfg=208\nhi Comment ctermfg=231\n",
+        {"a later terminal line replaces a terminal colour",
+         "hi Comment ctermfg=208\nhi Comment ctermfg=231\n",
          {{2, "ffffff", ""}}},
         {"NONE keeps a GUI background away from black",
-         "hi Comment guifg=#6dceeb guibg=NONE\nhi Comment ctermfg=81 ctermbg=NONE\n", {{2, "ebce6d", ""}}},
-        {"a line without colours keeps them", "hi Normal guifg=#a0b0c0 guibg=#000000\nhi Normal gui=bold\n",
+         "hi Comment guifg=#6dceeb guibg=NONE\nhi Comment ctermfg=81 ctermbg=NONE\n",
+         {{2, "ebce6d", ""}}},
+        {"a line without colours keeps them",
+         "hi Normal guifg=#a0b0c0 guibg=#000000\nhi Normal gui=bold\n",
          {{1, "c0b0a0", "000000"}}},
         {"short runs are not reordered", "hi Comment guifg=#abc\n", {{2, "abc", ""}}},
         {"spaces go before reading", "hi Comment guifg=#abc ctermfg=1\n", {{2, "abcc", ""}}},
-        {"an earlier prefix in the table wins", "hi Comment guifg=aquamarine\nhi Type guifg=grey5\n",
+        {"an earlier prefix in the table wins",
+         "hi Comment guifg=aquamarine\nhi Type guifg=grey5\n",
          {{2, "FFFF00", ""}, {6, "808080", ""}}},
         {"a link copies the target as it is then",
          "hi Constant guifg=#aabbcc\nhi link Number Constant\nhi Constant guifg=#111111\n",
          {{8, "111111", ""}, {18, "ccbbaa", ""}}},
-        {"a link onto itself changes nothing", "hi Number guifg=#123456\nhi link javaScriptNumber Number\n",
+        {"a link onto itself changes nothing",
+         "hi Number guifg=#123456\nhi link javaScriptNumber Number\n",
          {{18, "563412", ""}}},
-        {"a link by substring", "hi String guifg=#010203\nhi link vimCommentString String\n",
+        {"a link by substring",
+         "hi String guifg=#010203\nhi link vimCommentString String\n",
          {{2, "030201", ""}, {14, "030201", ""}}},
-        {"a link through the shared slot 0", "hi Normal guifg=#a0b0c0\nhi link Foo Normal\nhi! link Comment Foo\n",
+        {"a link through the shared slot 0",
+         "hi Normal guifg=#a0b0c0\nhi link Foo Normal\nhi! link Comment Foo\n",
          {{1, "c0b0a0", ""}, {2, "c0b0a0", ""}}},
-        {"first substring match", "hi Cursor guibg=#ffffff\nhi CursorLine guibg=#333333\nhi CursorLineNr guifg=#112233\n",
+        {"first substring match",
+         "hi Cursor guibg=#ffffff\nhi CursorLine guibg=#333333\nhi CursorLineNr guifg=#112233\n",
          {{3, "332211", ""}, {4, "", "333333"}}},
         {"NormalFloat counts as Normal", "hi NormalFloat guifg=#a0b0c0\n", {{1, "c0b0a0", ""}}},
         {"groups kept away", "hi SpecialComment guifg=#112233\nhi ErrorMsg guifg=#112233\nhi SpecialChar guifg=#112233\n", {}},
         {"a comment line", "\" hi Normal guifg=#a0b0c0\n", {}},
         {"an indented comment is read", "  \" hi Normal guifg=#a0b0c0\n", {{1, "c0b0a0", ""}}},
         {"the last line without a line feed", "hi Normal guifg=#a0b0c0", {{1, "c0b0a0", ""}}},
-        {"CR LF line ends", "hi Normal guifg=#a0b0c0 guibg=#000000\r\nhi Comment guifg=#010203\r\n",
+        {"CR LF line ends",
+         "hi Normal guifg=#a0b0c0 guibg=#000000\r\nhi Comment guifg=#010203\r\n",
          {{1, "c0b0a0", "000000"}, {2, "030201", ""}}},
         {"NUL bytes", std::string("hi Normal\0 guifg=#a0b0c0\n\0\0\n", 28), {{1, "c0b0a0", ""}}},
         {"an over-long line is skipped", longLine + "hi Comment guifg=#010203\n", {{2, "030201", ""}}},
@@ -182,16 +192,6 @@ TEST(Vim2SciTables, ColourNamesAreLowerCaseAndLongerNamesComeFirst)
 
 namespace
 {
-std::vector<std::string> StockSchemes()
-{
-    std::vector<std::string> paths;
-    glob_t found;
-    if (glob("/usr/share/vim/vim*/colors/*.vim", 0, nullptr, &found) == 0)
-        paths.assign(found.gl_pathv, found.gl_pathv + found.gl_pathc);
-    globfree(&found);
-    return paths;
-}
-
 std::string Reordered(const std::string& rgb)
 {
     return rgb.substr(4, 2) + rgb.substr(2, 2) + rgb.substr(0, 2);
@@ -213,11 +213,11 @@ std::vector<std::string> LastGuiNormal(const std::string& path)
             pair = {Reordered(fgMatch[1]), Reordered(bgMatch[1])};
     return pair;
 }
-}
+} // namespace
 
 TEST_F(Vim2SciTest, StockSchemesImportWithTheirGuiNormalColours)
 {
-    const std::vector<std::string> schemes = StockSchemes();
+    const std::vector<std::string> schemes = StockVimSchemes();
     ASSERT_FALSE(schemes.empty()) << "the vim-runtime package's colour schemes are not installed";
     RecordProperty("schemes", static_cast<int>(schemes.size()));
     std::map<std::string, TScheme> byName;

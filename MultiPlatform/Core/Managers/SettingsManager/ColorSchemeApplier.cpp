@@ -92,7 +92,7 @@ template <typename TWriteLanguage> void ForEachLanguage(IColorTable& table, TWri
     }
     table.SetSelLangIndex(iSelected);
 }
-}
+} // namespace
 
 const std::vector<SVim>& ColorSchemeApplier::VimMapping()
 {

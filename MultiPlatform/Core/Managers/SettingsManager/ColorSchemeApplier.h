@@ -14,8 +14,8 @@ class ColorSchemeApplier
 {
 public:
     // Sources of the Vim mapping beyond the group keys 1 to 18.
-    static const int kStringOrConstant = 100;
-    static const int kYellow = 101;
+    static constexpr int kStringOrConstant = 100;
+    static constexpr int kYellow = 101;
 
     struct SVimAssignment
     {
@@ -36,7 +36,7 @@ public:
     static const std::vector<SVimAssignment>& VimMapping();
     static const std::vector<STMAssignment>& TMMapping();
 
-    static const int kColumnForeground = 1;
-    static const int kColumnBackground = 2;
-    static const int kLanguages = 10;
+    static constexpr int kColumnForeground = 1;
+    static constexpr int kColumnBackground = 2;
+    static constexpr int kLanguages = 10;
 };

@@ -3,8 +3,6 @@
 #include "PropertyList/PropertyList.h"
 #include "TextFile/TextFile.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <memory>
 #include <vector>
@@ -12,18 +10,74 @@
 namespace
 {
 const char* const kStyleNames[] = {
-    "Normal",         "Tag",          "Att",           "Num",           "String",           "HTMLEntity",
-    "Comment",        "JavaScript",   "Functions",     "JSFunctions",   "Keywords",         "JSKeywords",
-    "JSValues",       "Symbols",      "PHP",           "PHPStrings",    "PHPFunctions",     "PHPNumbers",
-    "PHPKeywords",    "PHPVariables", "PHPOperators",  "Scripts",       "ScriptFunction",   "ScriptValues",
-    "RegExp",         "Invalid",      "CSSClass",      "CSSID",         "CSSPseudoClass",   "CSSProperties",
-    "CSSValues",      "CSSImportant", "CSSAttribute",  "CSSDirectives", "RubyStringVar",    "RubyFunction",
-    "RubyNumbers",    "RubyVariables", "RubyOperators", "PerlStringVar", "PerlFunction",    "PerlNumbers",
-    "PerlVariables",  "PerlOperators", "PythonChar",   "PythonKeyword", "PythonTripleString", "PythonTripleDouble",
-    "PythonClass",    "PythonIdentifiers", "PythonStringEOL", "CNum",   "CKeyword",         "CString",
-    "CChar",          "Cuuid",        "CPreProc",      "COperators",    "CIdentifiers",     "CError",
-    "CVerbatim",      "CRegExp",      "CStandardValues", "CGlobalClass", "Bookmarks",       "Caret",
-    "Folding",        "LineNum",
+    "Normal",
+    "Tag",
+    "Att",
+    "Num",
+    "String",
+    "HTMLEntity",
+    "Comment",
+    "JavaScript",
+    "Functions",
+    "JSFunctions",
+    "Keywords",
+    "JSKeywords",
+    "JSValues",
+    "Symbols",
+    "PHP",
+    "PHPStrings",
+    "PHPFunctions",
+    "PHPNumbers",
+    "PHPKeywords",
+    "PHPVariables",
+    "PHPOperators",
+    "Scripts",
+    "ScriptFunction",
+    "ScriptValues",
+    "RegExp",
+    "Invalid",
+    "CSSClass",
+    "CSSID",
+    "CSSPseudoClass",
+    "CSSProperties",
+    "CSSValues",
+    "CSSImportant",
+    "CSSAttribute",
+    "CSSDirectives",
+    "RubyStringVar",
+    "RubyFunction",
+    "RubyNumbers",
+    "RubyVariables",
+    "RubyOperators",
+    "PerlStringVar",
+    "PerlFunction",
+    "PerlNumbers",
+    "PerlVariables",
+    "PerlOperators",
+    "PythonChar",
+    "PythonKeyword",
+    "PythonTripleString",
+    "PythonTripleDouble",
+    "PythonClass",
+    "PythonIdentifiers",
+    "PythonStringEOL",
+    "CNum",
+    "CKeyword",
+    "CString",
+    "CChar",
+    "Cuuid",
+    "CPreProc",
+    "COperators",
+    "CIdentifiers",
+    "CError",
+    "CVerbatim",
+    "CRegExp",
+    "CStandardValues",
+    "CGlobalClass",
+    "Bookmarks",
+    "Caret",
+    "Folding",
+    "LineNum",
 };
 
 // Reset with the others, though no rule and no mapping names them.
@@ -53,29 +107,36 @@ const std::vector<SScopeRule>& ScopeRules()
 {
     static const std::vector<SScopeRule> kRules = {
         {[](const std::string& s) { return s == "comment" || (Has(s, "comment,") && !Has(s, ".comment,")); },
-         {"Comment"}, ETR_Always},
+         {"Comment"},
+         ETR_Always},
         {[](const std::string& s) { return s == "constant" || Has(s, "constant.character") || Has(s, "constant.other"); },
-         {"HTMLEntity", "CKeyword"}, ETR_Always},
+         {"HTMLEntity", "CKeyword"},
+         ETR_Always},
         {[](const std::string& s) { return s == "constant.numeric"; }, {"Num"}, ETR_Always},
         {[](const std::string& s) { return s == "variable" || (Has(s, "variable.other") && !Has(s, "variable.other.")); },
-         {"PHPVariables"}, ETR_Always},
+         {"PHPVariables"},
+         ETR_Always},
         {[](const std::string& s) { return s == "text source" || s == "source" || (Has(s, "meta.brace.") && Has(s, ".js")); },
-         {"PHPOperators"}, ETR_Always},
+         {"PHPOperators"},
+         ETR_Always},
         {[](const std::string& s) { return s == "keyword" || Has(s, "keyword,"); }, {"Symbols", "PHPKeywords"}, ETR_Always},
         {[](const std::string& s) { return s == "storage" || Has(s, "storage,"); }, {"Keywords"}, ETR_UnlessPreviousMatched},
         {[](const std::string& s) { return Has(s, "keyword, storage") || Has(s, "storage, keyword"); },
-         {"Symbols", "PHPFunctions", "Keywords"}, ETR_Always},
+         {"Symbols", "PHPFunctions", "Keywords"},
+         ETR_Always},
         {[](const std::string& s) { return s == "keyword.control.js"; }, {"JSKeywords"}, ETR_Always},
         {[](const std::string& s) { return s == "support.function" || s == "entity.name.function"; }, {"Functions"}, ETR_Always},
         {[](const std::string& s) { return Has(s, ".function.js"); }, {"JSFunctions"}, ETR_Always},
         {[](const std::string& s) { return s == "string" || Has(s, "string -") || (Has(s, "string,") && !Has(s, "meta")); },
-         {"String"}, ETR_Always},
+         {"String"},
+         ETR_Always},
         {[](const std::string& s)
          {
              return Has(s, "meta.tag, declaration.tag") || Has(s, "meta.tag, meta.tag entity") ||
                     Has(s, "meta.tag.inline.any.html") || s == "entity.name" || s == "entity";
          },
-         {"Tag", "Att"}, ETR_TagWhileUnmarked},
+         {"Tag", "Att"},
+         ETR_TagWhileUnmarked},
         {[](const std::string& s) { return Has(s, "entity.name.tag") && !Has(s, "meta."); }, {"Tag"}, ETR_WhenGivenThenMark},
         {[](const std::string& s)
          {
@@ -83,7 +144,8 @@ const std::vector<SScopeRule>& ScopeRules()
                     (Has(s, "entity.other.attribute-name") && !Has(s, "entity.other.attribute-name.")) ||
                     (Has(s, "entity.other") && !Has(s, "entity.other."));
          },
-         {"Att"}, ETR_WhenGivenThenMark},
+         {"Att"},
+         ETR_WhenGivenThenMark},
         {[](const std::string& s) { return s == "invalid.illegal" || s == "invalid"; }, {"Invalid"}, ETR_Always},
         {[](const std::string& s) { return s == "string.regexp"; }, {"RegExp"}, ETR_Always},
         {[](const std::string& s) { return s == "meta.selector.css entity.name.tag"; }, {"CSSAttribute"}, ETR_Always},
@@ -91,16 +153,20 @@ const std::vector<SScopeRule>& ScopeRules()
         {[](const std::string& s) { return Has(s, ".attribute-name.id"); }, {"CSSID"}, ETR_Always},
         {[](const std::string& s) { return Has(s, ".attribute-name.class"); }, {"CSSClass"}, ETR_Always},
         {[](const std::string& s) { return Has(s, ".type.property-name.css") || Has(s, "support.type"); },
-         {"CSSProperties"}, ETR_Always},
+         {"CSSProperties"},
+         ETR_Always},
         {[](const std::string& s) { return Has(s, ".constant.property-value.css") || Has(s, "support.constant"); },
-         {"CSSValues"}, ETR_Always},
+         {"CSSValues"},
+         ETR_Always},
         {[](const std::string& s) { return Has(s, "variable.language.ruby"); }, {"RubyVariables"}, ETR_Always},
         {[](const std::string& s) { return Has(s, "name.function.ruby"); }, {"RubyFunction"}, ETR_Always},
         {[](const std::string& s) { return Has(s, ".numeric.ruby"); }, {"RubyNumbers"}, ETR_Always},
         {[](const std::string& s) { return Has(s, "variable.language.perl") || Has(s, ".variable.perl"); },
-         {"PerlVariables"}, ETR_Always},
+         {"PerlVariables"},
+         ETR_Always},
         {[](const std::string& s) { return Has(s, "name.function.perl") || Has(s, "support.function.perl"); },
-         {"PerlFunction"}, ETR_Always},
+         {"PerlFunction"},
+         ETR_Always},
         {[](const std::string& s) { return Has(s, ".numeric.perl"); }, {"PerlNumbers"}, ETR_Always},
         {[](const std::string& s) { return s == "entity"; }, {"CIdentifiers"}, ETR_Always},
         {[](const std::string& s) { return s == " meta.preprocessor.c"; }, {"CPreProc"}, ETR_Always},
@@ -157,7 +223,7 @@ bool IsTheme(const PropertyList& root)
             return false;
     return true;
 }
-}
+} // namespace
 
 void GetColor(const PropertyList* pSettings, STMColor& color, bool bCaret)
 {
@@ -199,12 +265,9 @@ void TextmateHelper::InitResultsWithDefaultColors()
 
 bool TextmateHelper::ParseTextMateScheme(const std::string& sPath)
 {
-    struct stat st;
-    if (stat(sPath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) > kMaxFileSize)
-        return false;
     std::string sBytes;
     std::string sError;
-    if (!TextFile::ReadBytes(sPath, sBytes, sError) || sBytes.size() > kMaxFileSize)
+    if (!TextFile::ReadBytesAtMost(sPath, kMaxFileSize, sBytes, sError))
         return false;
     const std::unique_ptr<PropertyList> pRoot = PropertyList::Parse(sBytes, sError);
     if (!pRoot || !IsTheme(*pRoot))

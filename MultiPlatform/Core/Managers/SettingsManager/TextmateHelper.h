@@ -27,7 +27,7 @@ public:
     bool ParseTextMateScheme(const std::string& sPath);
     void GetParsedScheme(std::map<std::string, STMColor>& mDestination) const;
 
-    static const size_t kMaxFileSize = 16u << 20;
+    static constexpr size_t kMaxFileSize = 16u << 20;
 
 private:
     void ApplyGlobalItem(const PropertyList& item);
