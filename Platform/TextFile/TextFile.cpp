@@ -227,6 +227,21 @@ bool TextFile::ReadBytes(const std::string& sPath, std::string& sBytes, std::str
     return true;
 }
 
+bool TextFile::ReadBytesAtMost(const std::string& sPath, size_t nMaxSize, std::string& sBytes, std::string& sError)
+{
+    struct stat st;
+    if (stat(sPath.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_size) > nMaxSize)
+        return FailWith("Cannot read \"" + sPath + "\": the file is too large.", sError);
+    std::string sData;
+    if (!ReadBytes(sPath, sData, sError))
+        return false;
+    // It may have grown since the check.
+    if (sData.size() > nMaxSize)
+        return FailWith("Cannot read \"" + sPath + "\": the file is too large.", sError);
+    sBytes.swap(sData);
+    return true;
+}
+
 bool TextFile::Read(const std::string& sPath, std::string& sText, STextForm& form, std::string& sError)
 {
     std::string sBytes;

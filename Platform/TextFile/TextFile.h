@@ -21,4 +21,6 @@ public:
     static bool IsValidUtf8(const char* pData, size_t nSize);
 
     static bool ReadBytes(const std::string& sPath, std::string& sBytes, std::string& sError);
+    // The same, but a file larger than nMaxSize is refused before it is read.
+    static bool ReadBytesAtMost(const std::string& sPath, size_t nMaxSize, std::string& sBytes, std::string& sError);
 };

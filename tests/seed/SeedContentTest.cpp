@@ -1,5 +1,6 @@
 // Checks the shipped seed as a whole with plain SQL: keys, references between
 // tables, the list rules of the editor and the row layout of the colours pane.
+#include "PaneRows.h"
 #include "SqlFile.h"
 #include "TestEnvironment.h"
 
@@ -86,18 +87,7 @@ class SeedContentTest : public IsolatedTest
 protected:
     SqlFile m_seed{TestEnvironment::ResourcesFolder() + "SharedSettings.qbs", true};
 
-    // The colours pane's rows of a language: its types, "General", its extras.
-    std::vector<std::string> PaneRows(int idLang)
-    {
-        const std::string id = std::to_string(idLang);
-        std::vector<std::string> rows =
-            m_seed.Column("SELECT TypeName FROM TEditorTypes WHERE IDLang=" + id + " ORDER BY TypeIndex");
-        rows.push_back("General");
-        for (const std::string& name :
-             m_seed.Column("SELECT SettName FROM TEditorExtraSetts WHERE IDLang=" + id + " ORDER BY SettName"))
-            rows.push_back(name);
-        return rows;
-    }
+    std::vector<std::string> PaneRows(int idLang) { return ::PaneRows(m_seed, idLang); }
 };
 }
 
