@@ -1,5 +1,6 @@
 // The name checks every dialog flow shares, the default location and the
 // free names, below the binder.
+#include "AlertText.h"
 #include "ExtraSettings.h"
 #include "Paths/Paths.h"
 #include "ProjectFixture.h"
@@ -299,5 +300,55 @@ TEST_F(FlowChecksTest, QuickAndSampleNamesPassOverWhatIsTaken)
     EXPECT_TRUE(Exists(m_sDocuments + "QuickProject3.lwproj"));
     EXPECT_EQ("<mine/>", ReadFileText(m_sDocuments + "QuickProject2.lwproj"));
     EXPECT_EQ("x", ReadFileText(m_sDocuments + "QuickProject1/index.html"));
+}
+} // namespace
+
+namespace
+{
+TEST(AlertTextTest, FillsInOrderAndNeverReadsAValueAsAFormat)
+{
+    EXPECT_EQ("", AlertText::Translated(L""));
+    EXPECT_EQ("New Folder 3", AlertText::Format(L"New Folder %d", {"3"}));
+    EXPECT_EQ("a \"50%s%d\" in /x/ 7%", AlertText::FillIn("a \"%s\" in %s %d%", {"50%s%d", "/x/", "7"}));
+    EXPECT_EQ("100% of %s", AlertText::FillIn("100% of %s", {}));
+    EXPECT_EQ("x\xff", AlertText::FillIn("x%s", {"\xff"}));
+}
+
+TEST_F(FlowChecksTest, NamesTooLongForTheDiskLeaveNothingHalfMade)
+{
+    const std::string sLong(300, 'n');
+    ASSERT_TRUE(m_manager.OnNewProjectFromTemplate(0));
+    m_callback.Reset();
+    EXPECT_FALSE(m_manager.OnNewProjectFromTemplateDialogOK("Empty Project", sLong, m_sDocuments));
+    EXPECT_EQ(1u, m_callback.Count(EPM_DelProject));
+    EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
+    int iCount = -1;
+    ASSERT_TRUE(m_manager.GetProjectsAmountInInterface(0, iCount));
+    EXPECT_EQ(0, iCount);
+
+    const int iProject = m_build.Project(0, "P", m_sDocuments + "P.lwproj");
+    const int iFolder = m_build.Folder(iProject, iProject, ENT_Project, m_sDocuments);
+    ASSERT_TRUE(m_manager.OnNewFolder(0, iProject, iFolder, ENT_Folder));
+    ASSERT_TRUE(m_manager.OnNewFile(0));
+    m_callback.Reset();
+    EXPECT_FALSE(m_manager.OnNewFolderDialogOK(sLong));
+    EXPECT_FALSE(m_manager.OnNewFileDialogOK("No Project", sLong, m_sDocuments, "Text File"));
+    EXPECT_EQ(0u, m_callback.Count(EPM_AddFolder));
+    EXPECT_EQ(0u, m_callback.Count(EPM_AddFile));
+    EXPECT_EQ(1u, m_callback.Count(EPM_CloseNFIDialog));
+}
+
+TEST_F(FlowChecksTest, QuickFilesTakeTheNextFreeNumber)
+{
+    std::ofstream(m_sDocuments + "QuickFile1.txt") << "mine";
+    m_build.File(0, 0, ENT_Project, "/elsewhere/quickfile2.TXT", ENT_FileReference);
+    EXPECT_TRUE(m_manager.OnQuickFile(0));
+    EXPECT_TRUE(m_manager.OnQuickFile(0));
+    EXPECT_TRUE(Exists(m_sDocuments + "QuickFile3.txt"));
+    EXPECT_TRUE(Exists(m_sDocuments + "QuickFile4.txt"));
+    EXPECT_EQ("mine", ReadFileText(m_sDocuments + "QuickFile1.txt"));
+    EXPECT_EQ(2u, m_pNeighbours->Calls("BringInterfaceUp").size());
+    EXPECT_TRUE(RecentFileEntries().empty());
+    EXPECT_FALSE(m_manager.OnQuickFile(7));
 }
 } // namespace

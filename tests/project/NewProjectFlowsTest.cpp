@@ -208,3 +208,26 @@ TEST_F(NewProjectFlowTest, PluginProjectLandsInThePluginsFolderAndReloadsThePlug
     EXPECT_NE(vAll.end(), std::find(itRename, vAll.end(), "RefreshPlugins"));
 }
 } // namespace
+
+namespace
+{
+TEST_F(NewProjectFlowTest, NewFileDialogAsksTheTreeForItsSelection)
+{
+    m_script.m_selection.iProjectId = 0;
+    const std::string sDocs = m_sDocuments;
+    m_script.Run({
+        {"open", [](ProjectBinder& b) { return b.OnNewFile(0); }, true, {70},
+         [](const RecordingProjectCallback& sent)
+         {
+             const auto* pDialog = sent.First<SShowNewFileDialog>(70);
+             ASSERT_NE(nullptr, pDialog);
+             EXPECT_EQ(std::vector<std::string>{"No Project"}, pDialog->vProjectNames);
+             EXPECT_EQ(0, pDialog->iProjectIndex);
+             EXPECT_FALSE(pDialog->bMustChangeProject);
+         }},
+        {"answer", [&](ProjectBinder& b) { return b.OnNewFileDialogOK("No Project", "n.html", sDocs, "HTML File"); },
+         true, {71, 188, 190}, nullptr, true},
+    });
+    EXPECT_TRUE(Exists(m_sDocuments + "n.html"));
+}
+} // namespace
