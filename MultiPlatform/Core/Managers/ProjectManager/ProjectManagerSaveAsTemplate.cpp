@@ -3,7 +3,6 @@
 
 #include "XmlFile.h"
 
-#include <cctype>
 #include <cstring>
 #include <tinyxml.h>
 
