@@ -61,21 +61,6 @@ template <class TManager> std::unique_ptr<TManager> Started()
 }
 
 const std::vector<SPendingRow> kPendingRows = {
-    {"ProjectManager::GetNewFolderSuggestedName",
-     [](bool& a, std::string& e)
-     {
-         std::unique_ptr<ProjectManager> m(NewProjectManager());
-         return Pending(
-             *m,
-             [](ProjectManager& pm, bool& u)
-             {
-                 std::string s = "preset";
-                 bool r = pm.GetNewFolderSuggestedName(s);
-                 u = s == "preset";
-                 return r;
-             },
-             a, e);
-     }},
     {"ProjectManager::ValidateRemoteMenu",
      [](bool& a, std::string& e)
      {

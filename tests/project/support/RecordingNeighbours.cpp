@@ -55,6 +55,25 @@ std::vector<std::string> RecordingNeighbours::Calls(const std::string& sPrefix) 
     return vCalls;
 }
 
+bool RecordingNeighbours::GetSelectedItemInProjectTree(SSelectedTreeNode& node)
+{
+    m_vCalls.push_back("GetSelectedItemInProjectTree");
+    node = m_selection;
+    return true;
+}
+
+bool RecordingNeighbours::ChangeDefaultPluginName(const std::string& sFolder, const std::string& sName)
+{
+    m_vCalls.push_back("ChangeDefaultPluginName " + sFolder + " " + sName);
+    return true;
+}
+
+bool RecordingNeighbours::RefreshPlugins()
+{
+    m_vCalls.push_back("RefreshPlugins");
+    return true;
+}
+
 bool RecordingNeighbours::BringInterfaceUp(int iInterfaceID)
 {
     m_vCalls.push_back("BringInterfaceUp " + std::to_string(iInterfaceID));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InterfaceRecords.h"
 #include "ProjectNeighbours.h"
 
 #include <map>
@@ -22,6 +23,11 @@ public:
     bool ChangeInitialPaneArrangement(int iMask) override;
     bool AddProjectRemoteInfo(int iProjectID) override;
     bool BringInterfaceUp(int iInterfaceID) override;
+    // Answers m_selection, as the project tree would.
+    bool GetSelectedItemInProjectTree(SSelectedTreeNode& node) override;
+    bool ChangeDefaultPluginName(const std::string& sFolder, const std::string& sName) override;
+    bool RefreshPlugins() override;
+    SSelectedTreeNode m_selection;
     bool GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath) override;
     bool GetProjectRemoteInfoVantryUrl(int iProjectID, std::string& sAddress) override;
     bool SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath) override;

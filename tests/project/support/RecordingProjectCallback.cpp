@@ -12,10 +12,66 @@ template <class TRecord> std::any CopyOf(void* pRecord)
     return pRecord == nullptr ? std::any() : std::any(*static_cast<TRecord*>(pRecord));
 }
 
-std::any CopyRecord(int iCode, void* pRecord)
+} // namespace
+
+std::any CopyProjectRecord(int iCode, void* pRecord)
 {
     switch (iCode)
     {
+    case EPM_ShowNewProjectFromTemplateDialog:
+        return CopyOf<SShowNewProjectFromTemplateDialog>(pRecord);
+    case EPM_ShowNewProjectFromWebsiteDialog:
+        return CopyOf<SShowNewProjectFromWebsiteDialog>(pRecord);
+    case EPM_NPFW_NotValidProjectName:
+    case EPM_NPFW_ProjectNameExistsInFS:
+    case EPM_NPFW_ProjectExistsInInterface:
+        return CopyOf<SNewProjectFromWebsiteName>(pRecord);
+    case EPM_ShowNewPluginProjectDialog:
+        return CopyOf<SShowNewPluginProjectDialog>(pRecord);
+    case EPM_ShowNewProjectFromSelectionDialog:
+    case EPM_ShowNewProjectFromServerDialog:
+        return CopyOf<SShowNameLocationDialog>(pRecord);
+    case EPM_ShowNewProjectFromSelectionSelectionDialog:
+    case EPM_ShowOpenFileDialog:
+    case EPM_ShowCopyLinkExistingFFDialog:
+    case EPM_ShowProjectAddExistingFilesOrFoldersDialog:
+        return CopyOf<SShowLocationDialog>(pRecord);
+    case EPM_ShowNewProjectFromServerServerDialog:
+        return CopyOf<SShowNewProjectFromServerServerDialog>(pRecord);
+    case EPM_ShowNewFolder:
+        return CopyOf<SShowNewFolder>(pRecord);
+    case EPM_SetNewFolderInEditionMode:
+        return CopyOf<SSetNewFolderInEditionMode>(pRecord);
+    case EPM_ShowNewFileDialog:
+        return CopyOf<SShowNewFileDialog>(pRecord);
+    case EPM_ShowFolderNewFileDialog:
+        return CopyOf<SShowFolderNewFileDialog>(pRecord);
+    case EPM_ShowAddExistingFilesOrFoldersDialog:
+        return CopyOf<SShowAddExistingFilesOrFoldersDialog>(pRecord);
+    case EPM_NPFT_AlertDone:
+    case EPM_NPFW_ProjectNameIsEmpty:
+    case EPM_NPFW_AlertDone:
+    case EPM_NPP_AlertDone:
+    case EPM_NPFS_AlertDone:
+    case EPM_NPFFS_AlertDone:
+    case EPM_NPFFS_Server_AlertDone:
+    case EPM_OF_AlertDone:
+    case EPM_CLEFF_AlertDone:
+    case EPM_NFI_FocusProject:
+    case EPM_NFI_AlertDone:
+    case EPM_FNFI_FocusFileName:
+    case EPM_AEFOF_FocusProject:
+    case EPM_AEFOF_AlertDone:
+    case EPM_PAEFOF_AlertDone:
+        return CopyOf<SInterfaceRequest>(pRecord);
+    case EPM_DelProject:
+        return CopyOf<SDelProject>(pRecord);
+    case EPM_DelFolder:
+        return CopyOf<SDelFolder>(pRecord);
+    case EPM_DelFile:
+        return CopyOf<SDelFile>(pRecord);
+    case EPM_AddOpenFile:
+        return CopyOf<SAddOpenFile>(pRecord);
     case EPM_FirstInterface:
         return CopyOf<SFirstInterfaceInfo>(pRecord);
     case EPM_SetRecentProjects:
@@ -40,6 +96,44 @@ std::any CopyRecord(int iCode, void* pRecord)
         return CopyOf<SChangeModifyState>(pRecord);
     case EPM_ShouldUpdateFilesFromFileSystem:
         return CopyOf<SShouldUpdateFilesFromFileSystem>(pRecord);
+    case EPM_Show_NPFT_ProjectNameIsEmpty:
+    case EPM_Show_NPFT_NotValidProjectName:
+    case EPM_Show_NPFT_ProjectNameExistsInFS:
+    case EPM_Show_NPFT_ProjectExistsInInterface:
+    case EPM_Show_NPP_ProjectNameIsEmpty:
+    case EPM_Show_NPP_NotValidProjectName:
+    case EPM_Show_NPP_ProjectNameExistsInFS:
+    case EPM_Show_NPP_ProjectExistsInInterface:
+    case EPM_Show_NPFS_ProjectNameIsEmpty:
+    case EPM_Show_NPFS_NotValidProjectName:
+    case EPM_Show_NPFS_ProjectNameExistsInFS:
+    case EPM_Show_NPFS_ProjectExistsInInterface:
+    case EPM_Show_NPFFS_ProjectNameIsEmpty:
+    case EPM_Show_NPFFS_NotValidProjectName:
+    case EPM_Show_NPFFS_ProjectNameExistsInFS:
+    case EPM_Show_NPFFS_ProjectExistsInInterface:
+    case EPM_Show_NPFFS_NoServerSelected:
+    case EPM_Show_NPFFS_LocalPathIsEmpty:
+    case EPM_Show_NPFFS_NoSelectedItems:
+    case EPM_Show_OF_FileNameExistsInInternalProject:
+    case EPM_Show_NF_FolderNameIsEmpty:
+    case EPM_Show_NF_NotValidFolderName:
+    case EPM_Show_NF_FolderNameExistsInFS:
+    case EPM_Show_NF_FolderExistsInParent:
+    case EPM_Show_CLEFF_FFExistsInFS:
+    case EPM_Show_CLEFF_FFExistsInParent:
+    case EPM_Show_NFI_NoSelectedProject:
+    case EPM_Show_NFI_FileNameIsEmpty:
+    case EPM_Show_NFI_NotValidFileName:
+    case EPM_Show_NFI_FileNameExistsInFS:
+    case EPM_Show_NFI_FileExistsInProject:
+    case EPM_Show_FNFI_FileNameIsEmpty:
+    case EPM_Show_FNFI_NotValidFileName:
+    case EPM_Show_FNFI_FileNameExistsInFS:
+    case EPM_Show_FNFI_FileExistsInParent:
+    case EPM_Show_AEFOF_NoSelectedProject:
+    case EPM_Show_AEFOF_FFExistsInProjectRoot:
+    case EPM_Show_PAEFOF_FFExistsInProjectRoot:
     case EPM_ShowSaveAsTemplateSaveProjectDialog:
     case EPM_Show_PSAT_ProjectNameIsEmpty:
     case EPM_Show_PSAT_NotValidProjectName:
@@ -53,7 +147,6 @@ std::any CopyRecord(int iCode, void* pRecord)
         return std::any();
     }
 }
-} // namespace
 
 bool RecordingProjectCallback::Callback(void* pUserParam, EPM_RefreshCode eCode, void* pRecord)
 {
@@ -69,7 +162,7 @@ bool RecordingProjectCallback::Callback(void* pUserParam, EPM_RefreshCode eCode,
 
 void RecordingProjectCallback::Record(int iCode, void* pRecord)
 {
-    m_vCalls.push_back({iCode, pRecord != nullptr, CopyRecord(iCode, pRecord)});
+    m_vCalls.push_back({iCode, pRecord != nullptr, CopyProjectRecord(iCode, pRecord)});
 }
 
 bool RecordingProjectCallback::IsImagePath(const std::string& sPath) const

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// A copy of the record that travels with a project code, empty for codes
+// without one or whose record type is not known here.
+std::any CopyProjectRecord(int iCode, void* pRecord);
+
 // Stands in for the interface at the project manager's callback: keeps each
 // code with a copy of its record, taken during the call, in order. It
 // answers the image question (code 203) from its extensions, compared

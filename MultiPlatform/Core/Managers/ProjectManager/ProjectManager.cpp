@@ -87,6 +87,16 @@ void ProjectManager::ResetPendingRequests()
     m_iCloseInterfaceID = -1;
     m_iCloseFileID = -1;
     m_bCloseSave = false;
+    m_PendingNewPluginProject = SNewPluginProjectRequest();
+    m_PendingNewProjectFromTemplate = SNewProjectFromTemplateRequest();
+    m_PendingNewProjectFromSelection = SNewProjectFromSelectionRequest();
+    m_PendingOpenFile = SOpenFileRequest();
+    m_PendingNewFolder = SNewFolderRequest();
+    m_PendingNewFile = SNewFileRequest();
+    m_PendingFolderNewFile = SFolderNewFileRequest();
+    m_vBundleProjectTemplates.clear();
+    m_vBundleFileTemplates.clear();
+    m_iBundleMainFileTemplate = -1;
 }
 
 void ProjectManager::SetNeighbours(std::unique_ptr<ProjectNeighbours> pNeighbours)

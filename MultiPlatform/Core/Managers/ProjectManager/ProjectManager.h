@@ -12,6 +12,7 @@ struct timeval;
 
 #include "ENodeType.h"
 #include "FileSystemHelper.h"
+#include "ProjectManagerRequests.h"
 #include "ProjectNeighbours.h"
 #include "SColorThemeInfo.h"
 #include "SElementInfo.h"
@@ -378,7 +379,91 @@ public:
     bool SaveTemplateStructure(TiXmlElement* pRoot);
     bool SaveTemplateComponents(const std::string& sName, TiXmlElement* pRoot);
     bool SaveTemplateMainFiles(int iInterfaceID, int iProjectID, TiXmlElement* pRoot);
+
+    // Dialog flows. The name checks judge bytes, whatever the locale: blanks
+    // are 0x09 to 0x0D and 0x20; nine bytes and the names "." and ".." are
+    // not valid names.
     static bool IsEmptyOrSpaces(const std::string& sText);
+    static bool IsValidNameForFileSystem(const std::string& sName);
+    // The setting "DefProjectLocation" when it is an absolute path, else the
+    // documents folder; always ends with "/".
+    bool GetDefaultProjectLocation(std::string& sLocation);
+
+    // New projects: quick, sample, plug-in, from a template, from a selection.
+    bool DoQuickNewProject(int iInterfaceID);
+    bool DoNewSampleProject(int iInterfaceID);
+    void GetQuickProjectName(int iInterfaceID, const std::string& sLocation, std::string& sName);
+    void GetSampleProjectName(int iInterfaceID, const std::string& sLocation, std::string& sName);
+    // A project that fails after it entered the window leaves it again and
+    // is reported; the disk is left as it is.
+    bool AddProjectFromTemplate(int iInterfaceID, const std::string& sProjectName, const std::string& sLocation,
+                                const std::string& sTemplateName, bool bQuick, bool bShowMainFile, int& iProjectID);
+    bool NewPluginProjectChecks();
+    bool DoNewPluginProject();
+    bool Treat_NPP_ProjectNameIsEmpty();
+    bool Treat_NPP_NotValidProjectName();
+    bool Treat_NPP_ProjectNameExistsInFS();
+    bool Treat_NPP_ProjectNameExistsInInterface();
+    bool GetProjectTemplates(std::vector<SProjectTemplateInfo>& vTemplates);
+    bool NewProjectFromTemplateChecks();
+    bool DoNewProjectFromTemplate();
+    bool Treat_NPFT_ProjectNameIsEmpty();
+    bool Treat_NPFT_NotValidProjectName();
+    bool Treat_NPFT_ProjectNameExistsInFS();
+    bool Treat_NPFT_ProjectNameExistsInInterface();
+    bool NewProjectFromSelectionChecks();
+    bool DoNewProjectFromSelection();
+    bool AddProjectFromSelection(int iInterfaceID, const std::string& sProjectName, const std::string& sLocation,
+                                 const std::vector<std::string>& vPaths, int& iProjectID);
+    bool Treat_NPFS_ProjectNameIsEmpty();
+    bool Treat_NPFS_NotValidProjectName();
+    bool Treat_NPFS_ProjectNameExistsInFS();
+    bool Treat_NPFS_ProjectNameExistsInInterface();
+
+    // Files and folders opened without a project.
+    bool OpenFileChecks();
+    bool Check_OF_FileNameExistsInInternalProject();
+    bool Treat_OF_FileNameExistsInInternalProject();
+    bool DoOpenFile();
+    bool OpenFile(int iInterfaceID, const std::string& sPath);
+    bool OpenFolder(int iInterfaceID, const std::string& sPath);
+
+    // New folders named in the tree.
+    void GetNewFolderName(int iInterfaceID, const std::string& sParentPath, std::string& sName);
+    bool NewFolderChecks();
+    bool DoNewFolder();
+    bool AddNewFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                      const std::string& sLinkPath, ENodeType eType, int& iFolderID);
+    bool Check_NF_FolderNameExistsInParent();
+    bool Treat_NF_FolderNameIsEmpty();
+    bool Treat_NF_NotValidFolderName();
+    bool Treat_NF_FolderNameExistsInFS();
+    bool Treat_NF_FolderNameExistsInParent();
+
+    // Quick files, new files and new files in a folder. Replacing acts on
+    // exactly the path given, in every project.
+    bool DoQuickFile(int iInterfaceID);
+    void GetQuickFileName(int iInterfaceID, const std::string& sLocation, std::string& sName);
+    bool AddNewFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                    const std::string& sLinkPath, ENodeType eType, const std::string& sTemplateName, bool bQuick,
+                    int& iFileID);
+    bool GetProjectsNames(int iInterfaceID, std::vector<std::string>& vNames, int iSelectedProjectID, bool& bFound,
+                          int& iSelectedIndex);
+    bool GetFileTemplates(std::vector<STemplateInfo>& vTemplates, int& iMainIndex);
+    bool GetProjectID(int iInterfaceID, const std::string& sProjectName, int& iProjectID);
+    bool NewFileChecks();
+    bool DoNewFile();
+    bool Treat_NFI_NoSelectedProject();
+    bool Treat_NFI_FileNameIsEmpty();
+    bool Treat_NFI_NotValidFileName();
+    bool Treat_NFI_FileNameExistsInFS();
+    bool FolderNewFileChecks();
+    bool DoFolderNewFile();
+    bool Check_FNFI_FileNameExistsInParent();
+    bool Treat_FNFI_FileNameIsEmpty();
+    bool Treat_FNFI_NotValidFileName();
+    bool Treat_FNFI_FileNameExistsInFS();
+    bool Treat_FNFI_FileNameExistsInParent();
 
     // Theme packages, unpacked by the interface, become user templates.
     bool GetDisplayNameFromMarrowbyTheme(const std::string& sManifest, std::string& sName);
@@ -675,8 +760,6 @@ private:
     // A file that could not be written: alert 11 with the format's two %s
     // filled with the path and the reason.
     bool SendWriteFailureAlert(const wchar_t* pszFormat, const std::string& sPath, const std::string& sReason);
-    static std::string Translated(const wchar_t* pszText);
-    static std::string FillIn(std::string sFormat, const std::vector<std::string>& vValues);
     bool IsHostedServiceServer(int iServerID);
     // Save as template: the copy and the description; links are left out
     // of the copy when bSkipLinks is set.
@@ -744,6 +827,33 @@ private:
 
     void ResetModel();
     void ResetPendingRequests();
+
+    // Steps every dialog flow shares.
+    bool ProjectNameChecks(const SProjectNameCodes& codes, int iInterfaceID, const std::string& sName,
+                           const std::string& sLocation);
+    bool TreatProjectName(EPN_Case eCase, const SProjectNameCodes& codes, int iInterfaceID, const std::string& sName,
+                          const std::string& sLocation);
+    // The path that makes a new project's name taken; empty when none.
+    std::string ExistingProjectPath(const SProjectNameCodes& codes, const std::string& sName, const std::string& sLocation);
+    // Sends the alert with the five texts and answers false.
+    bool SendAlert(EPM_RefreshCode eCode, int iInterfaceID, const std::string& sMessage, const std::string& sDefault,
+                   const std::string& sAlternate, const std::string& sOther, const std::string& sInformative);
+    // An alert was answered: the code with the window id; the callback's answer.
+    bool SendAcknowledgement(EPM_RefreshCode eCode, int iInterfaceID);
+    bool AbandonNewProject(int iInterfaceID, int iProjectID, const std::string& sName, const std::string& sLocation);
+    std::string NextFreeProjectName(int iInterfaceID, std::string sLocation, const char* pszPrefix, int& iCounter);
+    // The project file written, then the recent projects.
+    bool FinishNewProject(int iProjectID);
+    bool NewFolderParentPath(std::string& sPath) const;
+    bool SendNewFolderEditAgain();
+    bool FolderNewFilePath(std::string& sPath) const;
+    // Replacing a file: the file at exactly that path to the Trash, then
+    // every node of its content out of the model.
+    bool ReplaceFileAtPath(int iInterfaceID, const std::string& sPath);
+    bool ShowNewFile(int iInterfaceID, int iProjectID, int iFileID);
+    // The alerts of the file-name checks; the in-use case is the name taken in the folder.
+    bool SendFileNameAlert(EPM_RefreshCode eCode, int iInterfaceID, EPN_Case eCase, const std::string& sName,
+                           const std::string& sPath);
     ExtraSettings* GetProgramSettings();
     template <class TRecord> TRecord* GetSettingsRecord(ESM_SettingsType eType);
 
@@ -813,6 +923,19 @@ private:
     int m_iCloseInterfaceID = -1;
     int m_iCloseFileID = -1;
     bool m_bCloseSave = false;
+
+    // The pending requests of the dialog flows.
+    SNewPluginProjectRequest m_PendingNewPluginProject;
+    SNewProjectFromTemplateRequest m_PendingNewProjectFromTemplate;
+    SNewProjectFromSelectionRequest m_PendingNewProjectFromSelection;
+    SOpenFileRequest m_PendingOpenFile;
+    SNewFolderRequest m_PendingNewFolder;
+    SNewFileRequest m_PendingNewFile;
+    SFolderNewFileRequest m_PendingFolderNewFile;
+    // The application's project and file templates, read once.
+    std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
+    std::vector<STemplateInfo> m_vBundleFileTemplates;
+    int m_iBundleMainFileTemplate = -1;
 
     HTMLParser* m_pHTMLParser = nullptr;
     CSSParser* m_pCSSParser = nullptr;

@@ -1,3 +1,4 @@
+#include "AlertText.h"
 #include "ProjectManager.h"
 
 #include "ExtraSettings.h"
@@ -7,7 +8,6 @@
 #include <ctime>
 #include <dirent.h>
 #include <tinyxml.h>
-#include <wx/translation.h>
 
 namespace
 {
@@ -184,7 +184,7 @@ void ProjectManager::ManageFileTemplatePlaceHolders(int iInterfaceID, int iProje
                   local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     std::snprintf(szToday, sizeof(szToday), "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 
-    std::string sProject = std::string(wxGetTranslation(wxString(L"No Project")).ToUTF8());
+    std::string sProject = AlertText::Translated(L"No Project");
     int iInternalID = -1;
     GetInternalProjectID(iInterfaceID, iInternalID);
     if (iProjectID != iInternalID)

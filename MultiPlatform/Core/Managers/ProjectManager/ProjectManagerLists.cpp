@@ -1,3 +1,4 @@
+#include "AlertText.h"
 #include "ProjectManager.h"
 
 #include <cstdio>
@@ -206,7 +207,7 @@ bool ProjectManager::DescribeOpenFile(int iFileID, std::string& sDescription)
     const SFile* pFile = FindFile(iFileID);
     if (pFile->bQuickFile)
     {
-        sDescription = Translated(L"Quick File, not saved yet.");
+        sDescription = AlertText::Translated(L"Quick File, not saved yet.");
         return true;
     }
     std::string sPath;
@@ -219,7 +220,7 @@ bool ProjectManager::DescribeOpenFile(int iFileID, std::string& sDescription)
     char szDate[96];
     std::snprintf(szDate, sizeof szDate, "%d/%d/%d %d:%d:%d", date.iDay, date.iMonth, date.iYear, date.iHour, date.iMinute,
                   date.iSecond);
-    sDescription = sSize + " \xe2\x80\x94 " + Translated(L"Saved Date") + ": " + szDate;
+    sDescription = sSize + " \xe2\x80\x94 " + AlertText::Translated(L"Saved Date") + ": " + szDate;
     return true;
 }
 

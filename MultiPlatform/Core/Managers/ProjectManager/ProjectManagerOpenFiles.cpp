@@ -1,3 +1,4 @@
+#include "AlertText.h"
 #include "ProjectManager.h"
 
 #include <algorithm>
@@ -361,11 +362,11 @@ bool ProjectManager::OnCloseFile(int iInterfaceID)
     GetNodePath(iFileID, pFile->nodeType, sPath);
     SShowCloseFileDialog question;
     question.iInterfaceID = iInterfaceID;
-    question.messageText = FillIn(Translated(L"Do you want to save the changes you made in the document \"%s\"?"), {sPath});
-    question.defaultButton = Translated(L"Save");
-    question.alternateButton = Translated(L"Don't Save");
-    question.otherButton = Translated(L"Cancel");
-    question.informativeText = Translated(L"Your changes will be lost if you don't save them.");
+    question.messageText = AlertText::FillIn(AlertText::Translated(L"Do you want to save the changes you made in the document \"%s\"?"), {sPath});
+    question.defaultButton = AlertText::Translated(L"Save");
+    question.alternateButton = AlertText::Translated(L"Don't Save");
+    question.otherButton = AlertText::Translated(L"Cancel");
+    question.informativeText = AlertText::Translated(L"Your changes will be lost if you don't save them.");
     SendToInterface(EPM_ShowCloseFileDialog, &question);
     return true;
 }

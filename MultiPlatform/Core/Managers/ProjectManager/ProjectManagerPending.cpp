@@ -6,111 +6,6 @@ bool ProjectManager::NotAvailableYet()
     return false;
 }
 
-bool ProjectManager::OnQuickNewProject(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewSampleProject(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewPluginProject(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewPluginProjectDialogOK(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPP_ProjectNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPP_NotValidProjectName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPP_ProjectNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPP_ProjectNameExistsInInterface_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewProjectFromTemplate(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewProjectFromTemplateDialogOK(const std::string&, const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFT_ProjectNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFT_NotValidProjectName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFT_ProjectNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFT_ProjectNameExistsInInterface_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewProjectFromSelection(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewProjectFromSelectionDialogOK(const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewProjectFromSelectionDialog2OK(const std::vector<std::string>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFS_ProjectNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFS_NotValidProjectName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFS_ProjectNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NPFS_ProjectNameExistsInInterface_OK()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnNewProjectFromServer(int)
 {
     return NotAvailableYet();
@@ -211,36 +106,6 @@ bool ProjectManager::AddProjectFromWebsiteRemoteCancel(int, const std::string&, 
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnOpenFile(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenFileDialogOK(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_OF_FileNameExistsInInternalProject_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenFileFromFinder(int, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenFileFromDragAndDrop(int, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenFolderFromFinder(int, const std::string&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnOpenProject(int)
 {
     return NotAvailableYet();
@@ -261,41 +126,6 @@ bool ProjectManager::OnOpenProjectOrFileDialogOK(const std::string&)
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnNewFolder(int, int, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewFolderDialogOK(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::GetNewFolderSuggestedName(std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NF_FolderNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NF_NotValidFolderName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NF_FolderNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NF_FolderNameExistsInParent_OK()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnCopyLinkExistFF(int, int, int, ENodeType)
 {
     return NotAvailableYet();
@@ -312,71 +142,6 @@ bool ProjectManager::On_CLEFF_FFExistsInFS_OK()
 }
 
 bool ProjectManager::On_CLEFF_FFExistsInParent_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnQuickFile(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewFile(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnNewFileDialogOK(const std::string&, const std::string&, const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NFI_NoSelectedProject_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NFI_FileNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NFI_NotValidFileName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_NFI_FileNameExistsInFS_OK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnFolderNewFile(int, int, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnFolderNewFileDialogOK(const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_FNFI_FileNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_FNFI_NotValidFileName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_FNFI_FileNameExistsInFS_OK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_FNFI_FileNameExistsInParent_OK()
 {
     return NotAvailableYet();
 }

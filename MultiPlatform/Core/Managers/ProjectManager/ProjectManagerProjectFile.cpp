@@ -1,10 +1,10 @@
+#include "AlertText.h"
 #include "ProjectFileFormat.h"
 #include "ProjectManager.h"
 #include "ServersInfo.h"
 #include "XmlFile.h"
 
 #include <tinyxml.h>
-#include <wx/translation.h>
 
 namespace
 {
@@ -27,30 +27,11 @@ SShowPlainAlert PlainAlert(const std::string& sMessage, const std::string& sInfo
 }
 }
 
-std::string ProjectManager::Translated(const wchar_t* pszText)
-{
-    return std::string(wxGetTranslation(wxString(pszText)).ToUTF8());
-}
-
-std::string ProjectManager::FillIn(std::string sFormat, const std::vector<std::string>& vValues)
-{
-    size_t iFrom = 0;
-    for (const std::string& sValue : vValues)
-    {
-        const size_t iAt = sFormat.find("%s", iFrom);
-        if (iAt == std::string::npos)
-            break;
-        sFormat.replace(iAt, 2, sValue);
-        iFrom = iAt + sValue.size();
-    }
-    return sFormat;
-}
-
 bool ProjectManager::SendWriteFailureAlert(const wchar_t* pszFormat, const std::string& sPath, const std::string& sReason)
 {
     SShowGenericAlert alert =
-        PlainAlert(Translated(L"Error"), FillIn(Translated(pszFormat), {sPath, sReason}));
-    alert.defaultButton = Translated(L"OK");
+        PlainAlert(AlertText::Translated(L"Error"), AlertText::FillIn(AlertText::Translated(pszFormat), {sPath, sReason}));
+    alert.defaultButton = AlertText::Translated(L"OK");
     return SendToInterface(EPM_ShowGenericAlert, &alert);
 }
 
@@ -194,8 +175,8 @@ bool ProjectManager::LoadProjectFile(int iInterfaceID, const std::string& sPath)
     std::string sLocation;
     GetFolderLocationFromPath(sPath, sLocation);
     SShowProjectLoadFail loadFail = PlainAlert(
-        Translated(L"Error"), FillIn(Translated(L"The project \"%s\" failed to load."), {sPath}));
-    loadFail.defaultButton = Translated(L"OK");
+        AlertText::Translated(L"Error"), AlertText::FillIn(AlertText::Translated(L"The project \"%s\" failed to load."), {sPath}));
+    loadFail.defaultButton = AlertText::Translated(L"OK");
     TiXmlDocument document;
     std::string sError;
     if (!XmlFile::Load(sPath, document, sError))
@@ -218,9 +199,9 @@ bool ProjectManager::LoadProjectFile(int iInterfaceID, const std::string& sPath)
     if (IsProjectInInterface(sName, iInterfaceID))
     {
         SShowProjectIsCurrentlyInInterfaceLP inUse = PlainAlert(
-            Translated(L"Project name currently in use"),
-            FillIn(Translated(L"\"%s\" is already in use. Please select a different project."), {sName}));
-        inUse.defaultButton = Translated(L"OK");
+            AlertText::Translated(L"Project name currently in use"),
+            AlertText::FillIn(AlertText::Translated(L"\"%s\" is already in use. Please select a different project."), {sName}));
+        inUse.defaultButton = AlertText::Translated(L"OK");
         SendToInterface(EPM_ShowProjectIsCurrentlyInInterfaceLP, &inUse);
         return false;
     }

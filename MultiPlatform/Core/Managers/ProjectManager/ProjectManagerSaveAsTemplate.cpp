@@ -1,8 +1,8 @@
+#include "AlertText.h"
 #include "ProjectManager.h"
 
 #include "XmlFile.h"
 
-#include <cctype>
 #include <cstring>
 #include <tinyxml.h>
 
@@ -40,16 +40,6 @@ SShowAlert NameAlert(int iInterfaceID, const std::string& sMessage, const std::s
 }
 } // namespace
 
-bool ProjectManager::IsEmptyOrSpaces(const std::string& sText)
-{
-    for (const char c : sText)
-    {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return true;
-}
-
 bool ProjectManager::OnProjectSaveAsTemplate(int iInterfaceID, int iProjectID)
 {
     if (!m_bInitialised || FindInterface(iInterfaceID) == nullptr || FindProject(iProjectID) == nullptr)
@@ -65,11 +55,11 @@ bool ProjectManager::OnProjectSaveAsTemplate(int iInterfaceID, int iProjectID)
     std::string sProjectName;
     GetProjectName(iProjectID, sProjectName);
     SShowSaveAsTemplateSaveProjectDialog question = NameAlert(
-        iInterfaceID, Translated(L"Saving Project as Template"),
-        FillIn(Translated(L"Save the project \"%s\" before creating a template with it?"), {sProjectName}));
-    question.defaultButton = Translated(L"Yes");
-    question.alternateButton = Translated(L"Cancel");
-    question.otherButton = Translated(L"No");
+        iInterfaceID, AlertText::Translated(L"Saving Project as Template"),
+        AlertText::FillIn(AlertText::Translated(L"Save the project \"%s\" before creating a template with it?"), {sProjectName}));
+    question.defaultButton = AlertText::Translated(L"Yes");
+    question.alternateButton = AlertText::Translated(L"Cancel");
+    question.otherButton = AlertText::Translated(L"No");
     SendToInterface(EPM_ShowSaveAsTemplateSaveProjectDialog, &question);
     return true;
 }
@@ -80,7 +70,7 @@ bool ProjectManager::ProjectSaveAsTemplateShowDialog()
         return false;
     SShowProjectSaveAsTemplateDialog dialog;
     dialog.iInterfaceID = m_iPSATInterfaceID;
-    dialog.sName = Translated(L"Untitled");
+    dialog.sName = AlertText::Translated(L"Untitled");
     GetUserProjectTemplatesFolder(dialog.sLocation);
     SendToInterface(EPM_ShowProjectSaveAsTemplateDialog, &dialog);
     return true;
@@ -105,18 +95,18 @@ bool ProjectManager::ProjectSaveAsTemplateChecks()
     if (IsEmptyOrSpaces(sName))
     {
         SShow_PSAT_ProjectNameIsEmpty alert = NameAlert(m_iPSATInterfaceID,
-                                                        Translated(L"Template name field is empty or contains only blanks"),
-                                                        Translated(L"Please write a template name."));
-        alert.defaultButton = Translated(L"OK");
+                                                        AlertText::Translated(L"Template name field is empty or contains only blanks"),
+                                                        AlertText::Translated(L"Please write a template name."));
+        alert.defaultButton = AlertText::Translated(L"OK");
         SendToInterface(EPM_Show_PSAT_ProjectNameIsEmpty, &alert);
         return false;
     }
-    if (sName.find_first_of("\"*/:<>?\\|") != std::string::npos || sName == "." || sName == "..")
+    if (!IsValidNameForFileSystem(sName))
     {
         SShow_PSAT_NotValidProjectName alert =
-            NameAlert(m_iPSATInterfaceID, Translated(L"Invalid template name"),
-                      sName + Translated(L" is not valid. Please write a valid template name."));
-        alert.defaultButton = Translated(L"OK");
+            NameAlert(m_iPSATInterfaceID, AlertText::Translated(L"Invalid template name"),
+                      sName + AlertText::Translated(L" is not valid. Please write a valid template name."));
+        alert.defaultButton = AlertText::Translated(L"OK");
         SendToInterface(EPM_Show_PSAT_NotValidProjectName, &alert);
         return false;
     }
@@ -125,9 +115,9 @@ bool ProjectManager::ProjectSaveAsTemplateChecks()
     if (m_pFileSystemHelper->FileExists(sFolder + sName + ".xml"))
     {
         SShow_PSAT_ProjectNameExistsInFS alert = NameAlert(
-            m_iPSATInterfaceID, Translated(L"Error"),
-            sName + Translated(L" already exists as a template in your system. Please write a different template name."));
-        alert.defaultButton = Translated(L"OK");
+            m_iPSATInterfaceID, AlertText::Translated(L"Error"),
+            sName + AlertText::Translated(L" already exists as a template in your system. Please write a different template name."));
+        alert.defaultButton = AlertText::Translated(L"OK");
         SendToInterface(EPM_Show_PSAT_ProjectNameExistsInFS, &alert);
         return false;
     }

@@ -1,3 +1,4 @@
+#include "AlertText.h"
 #include "ProjectManager.h"
 
 #include "ExtraSettings.h"
@@ -47,11 +48,8 @@ bool ProjectManager::OnLoadSolution(int iInterfaceID)
 
 bool ProjectManager::GetSolutionFilePath(std::string& sPath)
 {
-    ExtraSettings* pSettings = GetProgramSettings();
-    std::string sFolder = pSettings != nullptr ? pSettings->GetProgramSettingAsString("DefProjectLocation", "") : "";
-    if (sFolder.empty())
-        GetDefaultLocation(sFolder);
-    AddPathTerminator(sFolder);
+    std::string sFolder;
+    GetDefaultProjectLocation(sFolder);
     sPath = sFolder + kSolutionName + kSolutionExtension;
     return true;
 }
@@ -99,9 +97,9 @@ bool ProjectManager::DeclineSolutionWhileUnsaved(int iInterfaceID)
     if (bKnown && mModified.empty() && mQuickFiles.empty() && mQuickProjects.empty())
         return false;
     SShowGenericAlert alert;
-    alert.messageText = Translated(L"Open Solution");
-    alert.defaultButton = Translated(L"OK");
-    alert.informativeText = Translated(L"Save or close the modified documents, new files and new projects of this "
+    alert.messageText = AlertText::Translated(L"Open Solution");
+    alert.defaultButton = AlertText::Translated(L"OK");
+    alert.informativeText = AlertText::Translated(L"Save or close the modified documents, new files and new projects of this "
                                        L"window before opening a solution.");
     SendToInterface(EPM_ShowGenericAlert, &alert);
     return true;

@@ -1,3 +1,4 @@
+#include "AlertText.h"
 #include "ProjectManager.h"
 
 #include "XmlFile.h"
@@ -60,7 +61,7 @@ bool ProjectManager::SendThemeAlert(const std::string& sMessage, const std::stri
 {
     SShowGenericAlert alert;
     alert.messageText = sMessage;
-    alert.defaultButton = Translated(L"OK");
+    alert.defaultButton = AlertText::Translated(L"OK");
     alert.informativeText = sText;
     return SendToInterface(EPM_ShowGenericAlert, &alert);
 }
@@ -72,7 +73,7 @@ bool ProjectManager::OnImportMarrowbyTheme(const std::string& sTopFolder)
     std::string sName;
     if (!GetDisplayNameFromMarrowbyTheme(sTopFolder + "/manifest.xml", sName))
     {
-        SendThemeAlert(Translated(L"HTML Theme Error."), Translated(L"Problem reading the manifest file."));
+        SendThemeAlert(AlertText::Translated(L"HTML Theme Error."), AlertText::Translated(L"Problem reading the manifest file."));
         return false;
     }
     std::string sTemplates, sExamples;
@@ -92,22 +93,22 @@ bool ProjectManager::OnImportMarrowbyTheme(const std::string& sTopFolder)
             SetUserProjectTemplateSecondaryFile(sName, "/stylesheets/default.css");
     if (!bDone)
     {
-        SendThemeAlert(Translated(L"HTML Theme Error."), Translated(L"Problem importing theme."));
+        SendThemeAlert(AlertText::Translated(L"HTML Theme Error."), AlertText::Translated(L"Problem importing theme."));
         return false;
     }
-    SendThemeAlert(Translated(L"HTML Theme Unpacked."),
-                   FillIn(Translated(L"Marrowby theme \"%s\" unpacked successfully."), {sName}));
+    SendThemeAlert(AlertText::Translated(L"HTML Theme Unpacked."),
+                   AlertText::FillIn(AlertText::Translated(L"Marrowby theme \"%s\" unpacked successfully."), {sName}));
     return true;
 }
 
 bool ProjectManager::OnImportMarrowbyThemeOpenError(const std::string& sPath)
 {
-    SendThemeAlert(Translated(L"Theme Alert."), FillIn(Translated(L"Can't open \"%s\" theme file."), {sPath}));
+    SendThemeAlert(AlertText::Translated(L"Theme Alert."), AlertText::FillIn(AlertText::Translated(L"Can't open \"%s\" theme file."), {sPath}));
     return true;
 }
 
 bool ProjectManager::OnImportMarrowbyThemeReadError(const std::string& sPath)
 {
-    SendThemeAlert(Translated(L"Theme Alert."), FillIn(Translated(L"Can't read \"%s\" theme file."), {sPath}));
+    SendThemeAlert(AlertText::Translated(L"Theme Alert."), AlertText::FillIn(AlertText::Translated(L"Can't read \"%s\" theme file."), {sPath}));
     return true;
 }

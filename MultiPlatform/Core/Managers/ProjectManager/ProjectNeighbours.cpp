@@ -2,6 +2,7 @@
 
 #include "EditorBinder.h"
 #include "InterfaceBinder.h"
+#include "PluginsBinder.h"
 #include "ReferenceBinder.h"
 #include "RemoteBinder.h"
 #include "SettingsBinder.h"
@@ -32,6 +33,21 @@ bool ProjectNeighbours::GetActiveEditorFileID(int& iFileID)
 bool ProjectNeighbours::BringInterfaceUp(int iInterfaceID)
 {
     return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->BringInterfaceUp(iInterfaceID);
+}
+
+bool ProjectNeighbours::GetSelectedItemInProjectTree(SSelectedTreeNode& node)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->GetSelectedItemInProjectTree(node);
+}
+
+bool ProjectNeighbours::ChangeDefaultPluginName(const std::string& sFolder, const std::string& sName)
+{
+    return PluginsBinder::HasInstance() && PluginsBinder::GetThis()->ChangeDefaultPluginName(sFolder, sName);
+}
+
+bool ProjectNeighbours::RefreshPlugins()
+{
+    return PluginsBinder::HasInstance() && PluginsBinder::GetThis()->RefreshPlugins();
 }
 
 bool ProjectNeighbours::GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath)

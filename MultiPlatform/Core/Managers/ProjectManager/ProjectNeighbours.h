@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct SSelectedTreeNode;
+
 // Every call the project manager makes to another manager. This default
 // forwards each to that manager's binder singleton; tests put a recorder in
 // its place.
@@ -26,6 +28,12 @@ public:
 
     // Project files: the window brought up, publishing records, editor views.
     virtual bool BringInterfaceUp(int iInterfaceID);
+    // The selected node of the project tree; project id -1 when none is usable.
+    virtual bool GetSelectedItemInProjectTree(SSelectedTreeNode& node);
+
+    // Plug-ins manager: a new plug-in project's plug-in named, all reloaded.
+    virtual bool ChangeDefaultPluginName(const std::string& sFolder, const std::string& sName);
+    virtual bool RefreshPlugins();
     virtual bool GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath);
     virtual bool GetProjectRemoteInfoVantryUrl(int iProjectID, std::string& sAddress);
     virtual bool SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath);

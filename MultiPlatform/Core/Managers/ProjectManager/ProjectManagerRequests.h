@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ENodeType.h"
+#include "EPM_RefreshCode.h"
+
+#include <string>
+#include <vector>
+
+// What a dialog flow keeps between its steps, one request per kind of
+// dialog. An emptied request holds window id -1: the first window is 0.
+
+struct SNewPluginProjectRequest
+{
+    int iInterfaceID = -1;
+    std::string sProjectName;
+    std::string sLocation;
+};
+
+struct SNewProjectFromTemplateRequest
+{
+    int iInterfaceID = -1;
+    std::string sTemplateName;
+    std::string sProjectName;
+    std::string sLocation;
+};
+
+struct SNewProjectFromSelectionRequest
+{
+    int iInterfaceID = -1;
+    std::vector<std::string> vPaths;
+    std::string sProjectName;
+    std::string sLocation;
+};
+
+struct SOpenFileRequest
+{
+    int iInterfaceID = -1;
+    std::string sPath;
+};
+
+struct SNewFolderRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iParentID = -1;
+    ENodeType eParentType = ENT_Folder;
+    std::string sSuggestedName;
+    std::string sFolderName;
+};
+
+struct SNewFileRequest
+{
+    int iInterfaceID = -1;
+    std::string sProjectName;
+    std::string sFileName;
+    std::string sLocation;
+    std::string sTemplateName;
+    int iReplaceAllowed = 0;
+    // The replace question is on screen; only then does its answer act.
+    bool bReplaceAsked = false;
+};
+
+struct SFolderNewFileRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iFolderID = -1;
+    ENodeType eFolderType = ENT_Folder;
+    std::string sFileName;
+    std::string sTemplateName;
+    int iReplaceAllowed = 0;
+    bool bReplaceAsked = false;
+};
+
+// The cases of the name checks of a new project, in the order they run.
+enum EPN_Case
+{
+    EPN_Empty,
+    EPN_Invalid,
+    EPN_ExistsInFS,
+    EPN_InInterface,
+};
+
+// A new-project flow's alert codes for the four cases, and whether anything
+// standing at location + name (not only the project file) stops the name.
+struct SProjectNameCodes
+{
+    EPM_RefreshCode eEmpty;
+    EPM_RefreshCode eInvalid;
+    EPM_RefreshCode eExistsInFS;
+    EPM_RefreshCode eInInterface;
+    bool bAnyEntryExists;
+};
