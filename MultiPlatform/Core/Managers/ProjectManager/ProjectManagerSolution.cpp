@@ -100,7 +100,7 @@ bool ProjectManager::DeclineSolutionWhileUnsaved(int iInterfaceID)
     alert.messageText = AlertText::Translated(L"Open Solution");
     alert.defaultButton = AlertText::Translated(L"OK");
     alert.informativeText = AlertText::Translated(L"Save or close the modified documents, new files and new projects of this "
-                                       L"window before opening a solution.");
+                                                  L"window before opening a solution.");
     SendToInterface(EPM_ShowGenericAlert, &alert);
     return true;
 }
@@ -118,8 +118,8 @@ bool ProjectManager::ReadSolutionFile(TiXmlDocument& document)
         return true;
     m_sLastError = sError;
     SShowGenericAlert alert;
-    alert.messageText = FillIn(Translated(L"The solution file \"%s\" could not be read."), {sPath});
-    alert.defaultButton = Translated(L"OK");
+    alert.messageText = AlertText::Format(L"The solution file \"%s\" could not be read.", {sPath});
+    alert.defaultButton = AlertText::Translated(L"OK");
     alert.informativeText = sError;
     SendToInterface(EPM_ShowGenericAlert, &alert);
     return false;
