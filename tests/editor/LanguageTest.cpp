@@ -56,6 +56,7 @@ TEST_F(EditorViewsTest, TypedStyleTakesItsTypesColoursAndUnderline)
     type.Background = 0x00654321;
     type.FontStyle |= 0x04;
     ASSERT_TRUE(types.WriteTypeInfoToDB(type));
+    ASSERT_TRUE(types.ReloadDB());
 
     Show(0, kFile, kHTML, "<p>x</p>");
     EXPECT_EQ(0x123456, Msg(0, SCI_STYLEGETFORE, iStyle));
