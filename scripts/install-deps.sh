@@ -12,6 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev libglib2.0-dev
   libx11-dev libgdk-pixbuf-2.0-dev
   xvfb xauth wget python3
+  fonts-dejavu-core
   python3.11-doc libjs-bootstrap5 vim-runtime
   vsftpd openssh-server openssl
 )

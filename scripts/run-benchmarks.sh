@@ -8,7 +8,12 @@ if [[ ${#programs[@]} -eq 0 ]]; then
   echo "No benchmarks yet."
   exit 0
 fi
+# Some benchmarks drive real widgets: without a display they get a virtual one.
+run=()
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  run=(xvfb-run -a -s "-screen 0 1280x800x24")
+fi
 for program in "${programs[@]}"; do
   echo "== $program"
-  "$build/bin/$program"
+  "${run[@]}" "$build/bin/$program"
 done

@@ -526,8 +526,10 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"ClearContentInEditor1", kTrue, [](EditorBinder& b, Outputs&) { return b.ClearContentInEditor1(-5); }},
     {"ClearContentInEditor2", kTrue, [](EditorBinder& b, Outputs&) { return b.ClearContentInEditor2(-5); }},
     {"ClearSelection", kTrue, [](EditorBinder& b, Outputs&) { return b.ClearSelection(); }},
-    {"GetActiveEditorID", kManager, [](EditorBinder& b, Outputs& o) { return b.GetActiveEditorID(o.iNumber); }},
-    {"GetFileID", kManager, [](EditorBinder& b, Outputs& o) { return b.GetFileID(-5, o.iNumber); }},
+    // The manager answers these itself: true, with -1 for no active view and
+    // for a view it does not know.
+    {"GetActiveEditorID", kTrue, [](EditorBinder& b, Outputs& o) { return b.GetActiveEditorID(o.iNumber); }},
+    {"GetFileID", kTrue, [](EditorBinder& b, Outputs& o) { return b.GetFileID(-5, o.iNumber); }},
     {"GetEditor1FileID", kTrue, [](EditorBinder& b, Outputs& o) { return b.GetEditor1FileID(-5, o.iNumber); }},
     {"GetEditor2FileID", kTrue, [](EditorBinder& b, Outputs& o) { return b.GetEditor2FileID(-5, o.iNumber); }},
     {"SetFileID", kTrue, [](EditorBinder& b, Outputs&) { return b.SetFileID(-5, -5); }},

@@ -106,7 +106,7 @@ const std::vector<SPendingRow> kPendingRows = {
              },
              a, e);
      }},
-    {"EditorManager::GetEditorType",
+    {"EditorManager::GetCaretPosition",
      [](bool& a, std::string& e)
      {
          EditorManager m;
@@ -116,9 +116,9 @@ const std::vector<SPendingRow> kPendingRows = {
              m,
              [](EditorManager& em, bool& u)
              {
-                 EEM_EditorType t = EEM_SecondEditor;
-                 bool r = em.GetEditorType(-5, t);
-                 u = t == EEM_SecondEditor;
+                 long l = 77;
+                 bool r = em.GetCaretPosition(-5, l);
+                 u = l == 77;
                  return r;
              },
              a, e);

@@ -7,6 +7,11 @@
 #include <map>
 #include <string>
 
+// The face of the editor font settings ("LeftEditorFont", "LeftEditorFontName",
+// "RightEditorFont", "RightEditorFontName") when none is stored: fontconfig's
+// alias for the system's monospace face.
+inline constexpr const char* kDefaultEditorFont = "Monospace";
+
 // One program setting as stored in TExtraSettings.
 struct SProgramData
 {

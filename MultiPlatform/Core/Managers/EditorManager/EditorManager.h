@@ -5,7 +5,20 @@
 #include "ManagerCallbacks.h"
 
 #include "EEM_EditorType.h"
+#include "EditorNeighbours.h"
+#include "EditorRecords.h"
+
+#include <map>
+#include <memory>
 #include <string>
+
+class AutoCompletionP;
+struct SBlockInfo;
+struct SEditorCommonInfo;
+class EditorTypeInfo;
+class LanguageInfo;
+class LanguageKeywords;
+struct SStyleSlot;
 
 // The editor engine's manager: the editing component views and their
 // documents, reached only through the callbacks its binder registers.
@@ -26,8 +39,41 @@ public:
     bool Clear() { return m_bInitialized; }
     const char* GetLastError() const { return m_sLastError.c_str(); }
 
+    // Tests put their own neighbours in place of the binders.
+    void SetNeighbours(std::unique_ptr<EditorNeighbours> pNeighbours);
+
+    // The only channel to the views; false when not initialised.
+    bool SendScMsg(int iEditorID, int iMessage, long lWParam, long lLParam, long& lResult);
+    void SetStringScMsg(int iEditorID, int iMessage, long lWParam, const std::string& sText);
+    void SetColorScMsg(int iEditorID, int iMessage, long lWParam, int iRed, int iGreen, int iBlue);
+
+    // The engines' callbacks: each acts on the active view and answers true.
+    static bool ToEditorShowAutoComp(void* pManager, int iTypedLength, const std::string& sList);
+    static bool ToEditorHideAutoComp(void* pManager);
+    static bool ToEditorSendScMsg(void* pManager, int iMessage, long lWParam, long lLParam, long& lResult);
+    bool ShowAutoComp(int iTypedLength, const std::string& sList);
+    bool HideAutoComp(int iEditorID);
+
     bool GetInfo(EEM_TypeInfo eCode, void* pInput, void*& pOutput, int& iNumber);
     bool SetInfo(EEM_TypeInfo eCode, void* pInput, int iNumber);
+    bool ToggleFold(bool bAdd, SBlockInfo* pBlock, bool bWithMarkers);
+
+    // Views and their documents.
+    bool CreateNewEditor(int iEditorID, EEM_EditorType eType);
+    bool InitNewEditor(int iEditorID);
+
+    // Language settings, view options and folding.
+    bool RefreshLangSetts(int iEditorID);
+    bool RefreshMixedSetts(int iEditorID);
+    bool RefreshCommonSetts(int iEditorID);
+    bool EnableSyntaxHighlighting(bool bOn, int iEditorID);
+    bool EnableFolding(bool bOn, int iEditorID);
+    bool ShowLineNumbers(bool bShow, int iEditorID);
+    bool ShowWhiteSpace(bool bShow, int iEditorID);
+    bool EnableAutoCompletion(bool bOn, int iEditorID);
+    bool SetLexerScProperty(int iEditorID, const std::string& sName, const std::string& sValue);
+    // The engine of a language, null when there is none.
+    AutoCompletionP* GetEngine(int iLangID) const;
 
     // Operations its binder forwards.
     bool OnChar(unsigned char);
@@ -138,6 +184,44 @@ private:
     // Answer of an operation that is not built yet.
     bool NotAvailableYet();
 
+    // The answer of one message, -1 when the channel did not answer.
+    long Ask(int iEditorID, int iMessage, long lWParam = 0, long lLParam = 0);
+    bool Refresh(EEM_RefreshCode eCode, void* pRecord);
+    bool RefreshWithId(EEM_RefreshCode eCode, int iEditorID);
+    // A settings record of that type, null when there is none.
+    void* SettingsRecord(ESM_SettingsType eType);
+    SEditorCommonInfo CommonInfo();
+    SEditorInfo* FindView(int iEditorID);
+
+    // Documents.
+    void KeepOutgoingDocument(int iEditorID, int iCurFileID);
+    void ShowDocumentOf(int iEditorID, int iFileID, EEM_EditorType eType);
+    void ReplaceText(int iEditorID, const std::string& sText);
+    bool DocumentHolds(int iEditorID, const std::string& sText);
+    int WindowEditorID(int iInterfaceID, bool bMain);
+    bool FocusWindowEditor(int iInterfaceID, bool bMain);
+
+    // Language settings.
+    LanguageInfo LanguageOf(int iLangID);
+    int LangIdByName(const std::string& sName);
+    std::string KeywordList(const char* pLangName, int iList);
+    void CreateEngine(int iLangID, int iLexer, const LanguageKeywords* pLangKeywords);
+    bool ExtraColours(int iLangID, const char* pName, int& iForeground, int& iBackground);
+    void ApplyExtraColours(int iEditorID, int iLangID);
+    void ApplyLineNumberColours(int iEditorID, int iLangID);
+    bool StyleTypeOf(int iStyleType, EditorTypeInfo& rOut);
+    const SStyleSlot* StyleTable(int iLangID, unsigned long& rCount);
+    static unsigned long StylePassBound(int iStyleBits, unsigned long ulCount);
+    static bool IsHotspotStyle(int iLexer, int iType, int iLastCssType);
+    bool ApplyStyles(int iEditorID, int iLangID, const SStyleSlot* pSlots, unsigned long ulCount);
+
+    // Requests.
+    int CaretLine(int iEditorID);
+    bool GoToBookmark(const SEditorMarkerHandle& rMarker);
+    void SetBlockInfo(EEM_TypeInfo eCode, void* pInput, int iNumber);
+    bool LinesInDocument(int iEditorID, int iStart, int iEnd);
+    bool BlockIsValid(int iEditorID, int iStart, int iEnd);
+
     bool m_bInitialized;
     bool m_bPreInitialized;
     std::string m_sLastError;
@@ -147,6 +231,20 @@ private:
     PFN_ReferenceQueryCallback m_pfnReferenceQuery;
     PFN_ReferenceCommandCallback m_pfnReferenceCommand;
     void* m_pUserParam;
+    int m_iLineNumberWidth;
     int m_iActiveEditorId;
+    int m_iLastMatch;
+    int m_iCallTipFileID;
+    int m_iCallTipLine;
+    std::map<int, SEditorInfo> m_mapViews;
+    std::map<int, long> m_mapDocuments;
+    std::map<int, AutoCompletionP*> m_mapEngines;
     bool m_bOwnList;
+    int m_iSearchStart;
+    int m_iSearchEnd;
+    bool m_bSearchMatchCase;
+    bool m_bSearchWordStart;
+    bool m_bSearchWholeWord;
+    std::string m_sLastSearchText;
+    std::unique_ptr<EditorNeighbours> m_pNeighbours;
 };

@@ -6,18 +6,6 @@ bool EditorManager::NotAvailableYet()
     return false;
 }
 
-bool EditorManager::GetInfo(EEM_TypeInfo, void*, void*&, int&)
-{
-    m_sLastError = "not available yet";
-    return false;
-}
-
-bool EditorManager::SetInfo(EEM_TypeInfo, void*, int)
-{
-    m_sLastError = "not available yet";
-    return false;
-}
-
 bool EditorManager::OnChar(unsigned char)
 {
     return NotAvailableYet();
@@ -44,56 +32,6 @@ bool EditorManager::OnUIUpdated(int)
 }
 
 bool EditorManager::ProcessTextModified(bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::EnableAutocompBox(bool, int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetLangId(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::LoadCssClassIdKeywords(int, const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::LoadHTMLClassIdAndTagsKeywords(int, const std::string&, const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::RefreshAllEditorSettings()
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ChangeTabWidth(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ShowLineNumbersAll(bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ShowWhiteSpaceAll(bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::EnableSyntaxHighlightingAll(bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::EnableAutoCompletionAll(bool)
 {
     return NotAvailableYet();
 }
@@ -138,11 +76,6 @@ bool EditorManager::GoToPosition(int, int)
     return NotAvailableYet();
 }
 
-bool EditorManager::GoToLineNotFocus(int, int)
-{
-    return NotAvailableYet();
-}
-
 bool EditorManager::HighlightLineNotFocus(int, int)
 {
     return NotAvailableYet();
@@ -169,11 +102,6 @@ bool EditorManager::InsertTextAtPos(int, const std::string&, int)
 }
 
 bool EditorManager::ToggleBookmark(bool, int, long&, int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::InsertTextAndSetPos(const std::string&, int)
 {
     return NotAvailableYet();
 }
@@ -303,147 +231,12 @@ bool EditorManager::CanFindNext(bool&)
     return NotAvailableYet();
 }
 
-bool EditorManager::GetCurStrContent(int, std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ModifyCurStrContent(int, const std::string&, bool, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetContentInEditor1(int, int, int, const std::string&, bool, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetContentInEditor2(int, int, int, const std::string&, bool, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetCurStrContent(int, int, int, const std::string&, bool, bool, EEM_EditorType)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ClosingFile(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::PrintCurContent()
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetActiveEditorID(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetFocus(int, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetFocusEditor1(int, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetFocusEditor2(int, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetActiveEditor1(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetActiveEditor2(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::OnEditorActivate(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::OnEditorDeActivate(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ClearContent(int, EEM_EditorType)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ClearContentInEditor1(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ClearContentInEditor2(int)
-{
-    return NotAvailableYet();
-}
-
 bool EditorManager::ClearSelection()
 {
     return NotAvailableYet();
 }
 
-bool EditorManager::GetActiveEditorID(int&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::GetFileID(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::GetEditor1FileID(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::GetEditor2FileID(int, int&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::SetFileID(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::GetEditorType(int, EEM_EditorType&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::GetActiveEditorFileID(int&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::GetActiveEditorType(EEM_EditorType&)
-{
-    return NotAvailableYet();
-}
-
 bool EditorManager::GetLineCount(int&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::IsActiveMain(bool&)
 {
     return NotAvailableYet();
 }
@@ -473,27 +266,7 @@ bool EditorManager::MarkRule(int, int, int)
     return NotAvailableYet();
 }
 
-bool EditorManager::FoldAll(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::UnfoldAll(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ExpandLine(int, int)
-{
-    return NotAvailableYet();
-}
-
 bool EditorManager::CheckBraceHighligthing(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ActivateHotspots(bool, int)
 {
     return NotAvailableYet();
 }

@@ -1,0 +1,313 @@
+// A view's language: lexer, keywords, engines, styles, fonts and colours.
+#include "EditorManager.h"
+
+#include "AutoCompletionP.h"
+#include "EdExtraSett.h"
+#include "EditorCommon.h"
+#include "EditorExtraSettings.h"
+#include "EditorTypesInfo.h"
+#include "ExtraSettings.h"
+#include "LanguagesInfo.h"
+#include "LanguagesKeywords.h"
+#include "LanguagesStyles.h"
+#include "ScintillaConstants.h"
+
+namespace
+{
+constexpr int kColourMask = 0xFFFFFF;
+constexpr int kWhite = 0xFFFFFF;
+
+constexpr int Rgb(int iRed, int iGreen, int iBlue)
+{
+    return iRed + (iGreen << 8) + (iBlue << 16);
+}
+
+// The font of a view from its program settings.
+struct SViewFont
+{
+    std::string sFace;
+    int iSize = 11;
+    bool bBold = false;
+    bool bItalic = false;
+};
+
+bool Holds(const std::string& sText, const char* pWord)
+{
+    return sText.find(pWord) != std::string::npos;
+}
+
+SViewFont FontOfView(ExtraSettings* pSettings, int iEditorID)
+{
+    const bool bLeft = iEditorID == 0;
+    SViewFont font;
+    std::string sFullName = kDefaultEditorFont;
+    font.sFace = kDefaultEditorFont;
+    if (pSettings != nullptr)
+    {
+        font.sFace = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFontName" : "RightEditorFontName",
+                                                          kDefaultEditorFont);
+        sFullName = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFont" : "RightEditorFont", kDefaultEditorFont);
+        font.iSize = pSettings->GetProgramSettingAsInt(bLeft ? "LeftEditorSize" : "RightEditorSize", 11);
+    }
+    // Style words count only in a full name such as "Face-BoldItalic".
+    if (Holds(sFullName, "-"))
+    {
+        font.bBold = Holds(sFullName, "Bold") || Holds(sFullName, "Black");
+        font.bItalic = Holds(sFullName, "Italic") || Holds(sFullName, "Oblique") || Holds(sFullName, "Inclined");
+    }
+    return font;
+}
+
+} // namespace
+
+int EditorManager::LangIdByName(const std::string& sName)
+{
+    auto* pLanguages = static_cast<LanguagesInfo*>(SettingsRecord(ESM_Languages));
+    return pLanguages != nullptr ? pLanguages->GetLangId(sName) : -1;
+}
+
+LanguageInfo EditorManager::LanguageOf(int iLangID)
+{
+    LanguageInfo info;
+    auto* pLanguages = static_cast<LanguagesInfo*>(SettingsRecord(ESM_Languages));
+    if (pLanguages == nullptr || !pLanguages->GetLanguageInfo(iLangID, info))
+        info = LanguageInfo();
+    if (info.Lexer < 0 || info.Lexer > SCLEX_JSON)
+        info.Lexer = SCLEX_CONTAINER;
+    return info;
+}
+
+bool EditorManager::RefreshLangSetts(int iEditorID)
+{
+    const SEditorInfo* pView = m_bInitialized ? FindView(iEditorID) : nullptr;
+    if (pView == nullptr)
+        return false;
+    const int iLangID = pView->iLangID;
+    const LanguageInfo info = LanguageOf(iLangID);
+    auto* pKeywords = static_cast<LanguagesKeywords*>(SettingsRecord(ESM_LanguagesKeywords));
+    LanguageKeywords* pLangKeywords = pKeywords != nullptr ? pKeywords->GetLanguageKeywords(iLangID) : nullptr;
+    if (GetEngine(iLangID) == nullptr)
+        CreateEngine(iLangID, info.Lexer, pLangKeywords);
+    Ask(iEditorID, SCI_SETLEXER, info.Lexer);
+    if (info.Lexer == SCLEX_HTML)
+        SetLexerScProperty(iEditorID, "asp.default.language", "2");
+    // Without effect in this component, where styles always have 8 bits.
+    Ask(iEditorID, SCI_SETSTYLEBITS, info.StyleBits);
+    std::string sList;
+    for (int k = 0; pLangKeywords != nullptr && k <= 8; ++k)
+        if (pLangKeywords->GetKeyWords(k, sList))
+            SetStringScMsg(iEditorID, SCI_SETKEYWORDS, k, sList);
+    int iColoursLang = iLangID;
+    if (info.Lexer == SCLEX_HTML)
+        iColoursLang = LangIdByName("HTML");
+    else if (info.Lexer == SCLEX_CSS)
+        iColoursLang = LangIdByName("CSS");
+    ApplyExtraColours(iEditorID, iColoursLang);
+    return true;
+}
+
+std::string EditorManager::KeywordList(const char* pLangName, int iList)
+{
+    auto* pKeywords = static_cast<LanguagesKeywords*>(SettingsRecord(ESM_LanguagesKeywords));
+    int iLangID = LangIdByName(pLangName);
+    LanguageKeywords* pLangKeywords =
+        pKeywords != nullptr && iLangID != -1 ? pKeywords->GetLanguageKeywords(iLangID) : nullptr;
+    std::string sList;
+    if (pLangKeywords == nullptr || !pLangKeywords->GetKeyWords(iList, sList))
+        sList.clear();
+    return sList;
+}
+
+void EditorManager::CreateEngine(int iLangID, int iLexer, const LanguageKeywords* pLangKeywords)
+{
+    auto* pEngine = new AutoCompletionP();
+    m_mapEngines[iLangID] = pEngine;
+    pEngine->Init(m_bOwnList, iLexer, iLangID, ToEditorShowAutoComp, ToEditorHideAutoComp, m_pfnSettings, ToEditorSendScMsg,
+                  this);
+    if (iLexer == SCLEX_HTML)
+        pEngine->SetHTMLScriptsKeywords(KeywordList("PHP", 0), KeywordList("JavaScript", 0), KeywordList("Python", 0),
+                                        KeywordList("HTML", 2));
+    // The keys are given once: an existing engine keeps the list it has.
+    std::string sKeys;
+    if (pLangKeywords != nullptr && pLangKeywords->GetAutoCompKeys(sKeys))
+        pEngine->SetKeys(sKeys);
+}
+
+bool EditorManager::ExtraColours(int iLangID, const char* pName, int& iForeground, int& iBackground)
+{
+    auto* pExtra = static_cast<EditorExtraSettings*>(SettingsRecord(ESM_EditorExtraSettings));
+    EdExtraSett setting;
+    if (pExtra == nullptr || !pExtra->GetEdExtraSett(iLangID, pName, setting))
+        return false;
+    iForeground = setting.Foreground & kColourMask;
+    iBackground = setting.Background & kColourMask;
+    return true;
+}
+
+void EditorManager::ApplyExtraColours(int iEditorID, int iLangID)
+{
+    int iFore = Rgb(190, 190, 190);
+    int iBack = kWhite;
+    ExtraColours(iLangID, "FoldingMargin", iFore, iBack);
+    for (int m = SC_MARKNUM_FOLDEREND; m <= SC_MARKNUM_FOLDEROPEN; ++m)
+        Ask(iEditorID, SCI_MARKERSETBACK, m, iFore);
+    Ask(iEditorID, SCI_SETFOLDMARGINCOLOUR, 1, iBack);
+    Ask(iEditorID, SCI_SETFOLDMARGINHICOLOUR, 1, iBack);
+    for (int m = SC_MARKNUM_FOLDEREND; m <= SC_MARKNUM_FOLDEROPEN; ++m)
+        Ask(iEditorID, SCI_MARKERSETFORE, m, iBack);
+    iFore = Rgb(0, 160, 0);
+    iBack = kWhite;
+    ExtraColours(iLangID, "BookmarksIndicator", iFore, iBack);
+    Ask(iEditorID, SCI_MARKERSETBACK, 0, iFore);
+    Ask(iEditorID, SCI_MARKERSETFORE, 0, iBack);
+    iBack = Rgb(255, 255, 160);
+    ExtraColours(iLangID, "CssHighlighted", iFore, iBack);
+    Ask(iEditorID, SCI_MARKERSETBACK, 2, iBack);
+    iFore = 0;
+    ExtraColours(iLangID, "Caret", iFore, iBack);
+    Ask(iEditorID, SCI_SETCARETFORE, iFore, 0);
+}
+
+bool EditorManager::StyleTypeOf(int iStyleType, EditorTypeInfo& rOut)
+{
+    auto* pTypes = static_cast<EditorTypesInfo*>(SettingsRecord(ESM_EditorTypes));
+    return pTypes != nullptr && pTypes->GetEditorTypeInfo(iStyleType, rOut);
+}
+
+const SStyleSlot* EditorManager::StyleTable(int iLangID, unsigned long& rCount)
+{
+    rCount = 0;
+    auto* pStyles = static_cast<LanguagesStyles*>(SettingsRecord(ESM_LanguagesStyles));
+    const SStyleSlot* pSlots = pStyles != nullptr ? pStyles->GetLanguageStyles(iLangID, rCount) : nullptr;
+    if (pSlots == nullptr)
+        rCount = 0;
+    return pSlots;
+}
+
+unsigned long EditorManager::StylePassBound(int iStyleBits, unsigned long ulCount)
+{
+    // Scintilla 3.7.2 styles have 8 bits; a shift outside 0 to 7 is either
+    // undefined or larger than any table.
+    if (iStyleBits < 0 || iStyleBits > 7)
+        return 0;
+    unsigned long ulStyles = 1ul << iStyleBits;
+    return ulStyles <= ulCount ? ulStyles : 0;
+}
+
+bool EditorManager::EnableSyntaxHighlighting(bool bOn, int iEditorID)
+{
+    if (!m_bInitialized)
+        return false;
+    const SEditorInfo* pView = FindView(iEditorID);
+    const int iLangID = pView != nullptr ? pView->iLangID : -1;
+    unsigned long ulCount = 0;
+    const SStyleSlot* pSlots = StyleTable(iLangID, ulCount);
+    EditorTypeInfo defaultType;
+    if (ulCount == 0 || !StyleTypeOf(pSlots[0].IDType, defaultType))
+        return false;
+    Ask(iEditorID, SCI_STYLESETFORE, STYLE_DEFAULT, defaultType.Foreground & kColourMask);
+    Ask(iEditorID, SCI_STYLESETBACK, STYLE_DEFAULT, defaultType.Background & kColourMask);
+    const SViewFont font = FontOfView(static_cast<ExtraSettings*>(SettingsRecord(ESM_ExtraSettings)), iEditorID);
+    SetStringScMsg(iEditorID, SCI_STYLESETFONT, STYLE_DEFAULT, font.sFace);
+    Ask(iEditorID, SCI_STYLESETSIZE, STYLE_DEFAULT, font.iSize);
+    Ask(iEditorID, SCI_STYLESETBOLD, STYLE_DEFAULT, font.bBold);
+    Ask(iEditorID, SCI_STYLESETITALIC, STYLE_DEFAULT, font.bItalic);
+    Ask(iEditorID, SCI_STYLECLEARALL);
+    if (bOn && !ApplyStyles(iEditorID, iLangID, pSlots, ulCount))
+        return false;
+    Ask(iEditorID, SCI_STYLESETFORE, STYLE_INDENTGUIDE, 0x555555);
+    ApplyLineNumberColours(iEditorID, iLangID);
+    return true;
+}
+
+bool EditorManager::ApplyStyles(int iEditorID, int iLangID, const SStyleSlot* pSlots, unsigned long ulCount)
+{
+    const LanguageInfo info = LanguageOf(iLangID);
+    const unsigned long ulStyles = StylePassBound(info.StyleBits, ulCount);
+    const SViewFont font = FontOfView(static_cast<ExtraSettings*>(SettingsRecord(ESM_ExtraSettings)), iEditorID);
+    for (unsigned long i = 0; i < ulStyles; ++i)
+    {
+        const int iType = pSlots[i].IDType;
+        EditorTypeInfo type;
+        if (iType == -1)
+            continue;
+        if (!StyleTypeOf(iType, type) && !StyleTypeOf(0, type))
+            return false;
+        const long lStyle = static_cast<long>(i);
+        SetStringScMsg(iEditorID, SCI_STYLESETFONT, lStyle, font.sFace);
+        Ask(iEditorID, SCI_STYLESETSIZE, lStyle, font.iSize);
+        Ask(iEditorID, SCI_STYLESETFORE, lStyle, type.Foreground & kColourMask);
+        Ask(iEditorID, SCI_STYLESETBACK, lStyle, type.Background & kColourMask);
+        Ask(iEditorID, SCI_STYLESETBOLD, lStyle, font.bBold);
+        Ask(iEditorID, SCI_STYLESETITALIC, lStyle, font.bItalic);
+        Ask(iEditorID, SCI_STYLESETUNDERLINE, lStyle, (type.FontStyle & 0x04) != 0);
+        if (IsHotspotStyle(info.Lexer, iType, 35))
+        {
+            const long lHotspot = info.Lexer == SCLEX_HTML ? 1 : lStyle;
+            Ask(iEditorID, SCI_STYLESETHOTSPOT, lHotspot, 1);
+            Ask(iEditorID, SCI_SETHOTSPOTACTIVEUNDERLINE, lHotspot, 1);
+            Ask(iEditorID, SCI_INDICSETFORE, 0, type.Foreground & kColourMask);
+            Ask(iEditorID, SCI_INDICSETSTYLE, 0, INDIC_PLAIN);
+        }
+    }
+    return true;
+}
+
+bool EditorManager::IsHotspotStyle(int iLexer, int iType, int iLastCssType)
+{
+    return (iLexer == SCLEX_HTML && iType == 1) || (iLexer == SCLEX_CSS && iType >= 32 && iType <= iLastCssType);
+}
+
+void EditorManager::ApplyLineNumberColours(int iEditorID, int iLangID)
+{
+    const std::string sName = LanguageOf(iLangID).LangName;
+    int iColoursLang = iLangID;
+    if (sName == "HTML 4.01" || sName == "HTML 5" || sName == "XHTML 1")
+        iColoursLang = LangIdByName("HTML");
+    else if (sName == "CSS 3")
+        iColoursLang = LangIdByName("CSS");
+    int iFore = Rgb(85, 85, 85);
+    int iBack = kWhite;
+    ExtraColours(iColoursLang, "LineNumbersMargin", iFore, iBack);
+    Ask(iEditorID, SCI_STYLESETFORE, STYLE_LINENUMBER, iFore);
+    Ask(iEditorID, SCI_STYLESETBACK, STYLE_LINENUMBER, iBack);
+}
+
+bool EditorManager::ActivateHotspots(bool bOn, int iEditorID)
+{
+    if (!m_bInitialized)
+        return false;
+    if (bOn)
+        m_pNeighbours->SetFocusMainEditorWindow();
+    const SEditorInfo* pView = FindView(iEditorID);
+    const int iLangID = pView != nullptr ? pView->iLangID : -1;
+    const LanguageInfo info = LanguageOf(iLangID);
+    unsigned long ulCount = 0;
+    const SStyleSlot* pSlots = StyleTable(iLangID, ulCount);
+    const unsigned long ulStyles = StylePassBound(info.StyleBits, ulCount);
+    for (unsigned long i = 0; i < ulStyles; ++i)
+    {
+        const int iType = pSlots[i].IDType;
+        EditorTypeInfo type;
+        if (iType == -1)
+            continue;
+        if (!StyleTypeOf(iType, type) && !StyleTypeOf(0, type))
+            return false;
+        if (!IsHotspotStyle(info.Lexer, iType, 34))
+            continue;
+        const long lStyle = info.Lexer == SCLEX_HTML ? 1 : static_cast<long>(i);
+        Ask(iEditorID, SCI_STYLESETHOTSPOT, lStyle, bOn);
+        if (bOn)
+            Ask(iEditorID, SCI_SETHOTSPOTACTIVEUNDERLINE, lStyle, 1);
+    }
+    return true;
+}
+
+bool EditorManager::EnableSyntaxHighlightingAll(bool bOn)
+{
+    if (!m_bInitialized)
+        return false;
+    for (const auto& view : m_mapViews)
+        EnableSyntaxHighlighting(bOn, view.first);
+    return true;
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+// The numbers of the editing component (Scintilla 3.7.2) that the core sends:
+// messages, styles, markers, flags, lexers, modifiers and the code page. The
+// core includes no GUI header, so they are kept here; a widget test compares
+// every one that wx also names with wx's value.
+
+// Messages.
+constexpr int SCI_ADDTEXT = 2001;
+constexpr int SCI_INSERTTEXT = 2003;
+constexpr int SCI_GETLENGTH = 2006;
+constexpr int SCI_GETCHARAT = 2007;
+constexpr int SCI_GETCURRENTPOS = 2008;
+constexpr int SCI_GETANCHOR = 2009;
+constexpr int SCI_GETSTYLEAT = 2010;
+constexpr int SCI_REDO = 2011;
+constexpr int SCI_SETUNDOCOLLECTION = 2012;
+constexpr int SCI_SELECTALL = 2013;
+constexpr int SCI_CANREDO = 2016;
+constexpr int SCI_MARKERLINEFROMHANDLE = 2017;
+constexpr int SCI_MARKERDELETEHANDLE = 2018;
+constexpr int SCI_GETUNDOCOLLECTION = 2019;
+constexpr int SCI_GETVIEWWS = 2020;
+constexpr int SCI_SETVIEWWS = 2021;
+constexpr int SCI_GOTOLINE = 2024;
+constexpr int SCI_GOTOPOS = 2025;
+constexpr int SCI_SETANCHOR = 2026;
+constexpr int SCI_GETBUFFEREDDRAW = 2034;
+constexpr int SCI_SETBUFFEREDDRAW = 2035;
+constexpr int SCI_SETTABWIDTH = 2036;
+constexpr int SCI_SETCODEPAGE = 2037;
+constexpr int SCI_MARKERDEFINE = 2040;
+constexpr int SCI_MARKERSETFORE = 2041;
+constexpr int SCI_MARKERSETBACK = 2042;
+constexpr int SCI_MARKERADD = 2043;
+constexpr int SCI_MARKERDELETE = 2044;
+constexpr int SCI_MARKERDELETEALL = 2045;
+constexpr int SCI_MARKERGET = 2046;
+constexpr int SCI_STYLECLEARALL = 2050;
+constexpr int SCI_STYLESETFORE = 2051;
+constexpr int SCI_STYLESETBACK = 2052;
+constexpr int SCI_STYLESETBOLD = 2053;
+constexpr int SCI_STYLESETITALIC = 2054;
+constexpr int SCI_STYLESETSIZE = 2055;
+constexpr int SCI_STYLESETFONT = 2056;
+constexpr int SCI_STYLESETUNDERLINE = 2059;
+constexpr int SCI_SETCARETFORE = 2069;
+constexpr int SCI_CLEARCMDKEY = 2071;
+constexpr int SCI_BEGINUNDOACTION = 2078;
+constexpr int SCI_ENDUNDOACTION = 2079;
+constexpr int SCI_INDICSETSTYLE = 2080;
+constexpr int SCI_INDICSETFORE = 2082;
+constexpr int SCI_SETSTYLEBITS = 2090;
+constexpr int SCI_AUTOCSHOW = 2100;
+constexpr int SCI_AUTOCCANCEL = 2101;
+constexpr int SCI_GETTABWIDTH = 2121;
+constexpr int SCI_SETINDENT = 2122;
+constexpr int SCI_GETINDENT = 2123;
+constexpr int SCI_SETUSETABS = 2124;
+constexpr int SCI_GETUSETABS = 2125;
+constexpr int SCI_SETHSCROLLBAR = 2130;
+constexpr int SCI_GETHSCROLLBAR = 2131;
+constexpr int SCI_SETINDENTATIONGUIDES = 2132;
+constexpr int SCI_GETINDENTATIONGUIDES = 2133;
+constexpr int SCI_GETCODEPAGE = 2137;
+constexpr int SCI_GETREADONLY = 2140;
+constexpr int SCI_GETSELECTIONSTART = 2143;
+constexpr int SCI_GETSELECTIONEND = 2145;
+constexpr int SCI_GETFIRSTVISIBLELINE = 2152;
+constexpr int SCI_GETLINECOUNT = 2154;
+constexpr int SCI_SETSEL = 2160;
+constexpr int SCI_GETTEXTRANGE = 2162;
+constexpr int SCI_LINEFROMPOSITION = 2166;
+constexpr int SCI_POSITIONFROMLINE = 2167;
+constexpr int SCI_SCROLLCARET = 2169;
+constexpr int SCI_SETREADONLY = 2171;
+constexpr int SCI_CANUNDO = 2174;
+constexpr int SCI_EMPTYUNDOBUFFER = 2175;
+constexpr int SCI_UNDO = 2176;
+constexpr int SCI_SETTEXT = 2181;
+constexpr int SCI_GETTEXT = 2182;
+constexpr int SCI_SETOVERTYPE = 2186;
+constexpr int SCI_GETOVERTYPE = 2187;
+constexpr int SCI_VISIBLEFROMDOCLINE = 2220;
+constexpr int SCI_SETFOLDLEVEL = 2222;
+constexpr int SCI_GETFOLDLEVEL = 2223;
+constexpr int SCI_GETLASTCHILD = 2224;
+constexpr int SCI_HIDELINES = 2227;
+constexpr int SCI_GETLINEVISIBLE = 2228;
+constexpr int SCI_SETFOLDEXPANDED = 2229;
+constexpr int SCI_GETFOLDEXPANDED = 2230;
+constexpr int SCI_TOGGLEFOLD = 2231;
+constexpr int SCI_SETFOLDFLAGS = 2233;
+constexpr int SCI_SETMARGINTYPEN = 2240;
+constexpr int SCI_GETMARGINTYPEN = 2241;
+constexpr int SCI_SETMARGINWIDTHN = 2242;
+constexpr int SCI_GETMARGINWIDTHN = 2243;
+constexpr int SCI_SETMARGINMASKN = 2244;
+constexpr int SCI_GETMARGINMASKN = 2245;
+constexpr int SCI_SETMARGINSENSITIVEN = 2246;
+constexpr int SCI_GETMARGINSENSITIVEN = 2247;
+constexpr int SCI_SETTABINDENTS = 2260;
+constexpr int SCI_GETTABINDENTS = 2261;
+constexpr int SCI_SETBACKSPACEUNINDENTS = 2262;
+constexpr int SCI_GETBACKSPACEUNINDENTS = 2263;
+constexpr int SCI_SETMOUSEDWELLTIME = 2264;
+constexpr int SCI_GETMOUSEDWELLTIME = 2265;
+constexpr int SCI_SETWRAPMODE = 2268;
+constexpr int SCI_GETWRAPMODE = 2269;
+constexpr int SCI_SETLAYOUTCACHE = 2272;
+constexpr int SCI_GETLAYOUTCACHE = 2273;
+constexpr int SCI_SETSCROLLWIDTH = 2274;
+constexpr int SCI_GETSCROLLWIDTH = 2275;
+constexpr int SCI_TEXTWIDTH = 2276;
+constexpr int SCI_APPENDTEXT = 2282;
+constexpr int SCI_SETFOLDMARGINCOLOUR = 2290;
+constexpr int SCI_SETFOLDMARGINHICOLOUR = 2291;
+constexpr int SCI_LINELENGTH = 2350;
+constexpr int SCI_GETVIEWEOL = 2355;
+constexpr int SCI_SETVIEWEOL = 2356;
+constexpr int SCI_GETDOCPOINTER = 2357;
+constexpr int SCI_SETDOCPOINTER = 2358;
+constexpr int SCI_GETEDGECOLUMN = 2360;
+constexpr int SCI_SETEDGECOLUMN = 2361;
+constexpr int SCI_GETEDGEMODE = 2362;
+constexpr int SCI_SETEDGEMODE = 2363;
+constexpr int SCI_USEPOPUP = 2371;
+constexpr int SCI_ADDREFDOCUMENT = 2376;
+constexpr int SCI_RELEASEDOCUMENT = 2377;
+constexpr int SCI_SETFOCUS = 2380;
+constexpr int SCI_GETFOCUS = 2381;
+constexpr int SCI_SETVISIBLEPOLICY = 2394;
+constexpr int SCI_SETXCARETPOLICY = 2402;
+constexpr int SCI_SETYCARETPOLICY = 2403;
+constexpr int SCI_STYLESETHOTSPOT = 2409;
+constexpr int SCI_SETHOTSPOTACTIVEUNDERLINE = 2412;
+constexpr int SCI_POSITIONBEFORE = 2417;
+constexpr int SCI_POSITIONAFTER = 2418;
+constexpr int SCI_STYLEGETFORE = 2481;
+constexpr int SCI_STYLEGETBACK = 2482;
+constexpr int SCI_STYLEGETBOLD = 2483;
+constexpr int SCI_STYLEGETITALIC = 2484;
+constexpr int SCI_STYLEGETSIZE = 2485;
+constexpr int SCI_STYLEGETFONT = 2486;
+constexpr int SCI_STYLEGETUNDERLINE = 2488;
+constexpr int SCI_STYLEGETHOTSPOT = 2493;
+constexpr int SCI_SETSCROLLWIDTHTRACKING = 2516;
+constexpr int SCI_GETSCROLLWIDTHTRACKING = 2517;
+constexpr int SCI_GETCHARACTERPOINTER = 2520;
+constexpr int SCI_MARKERSYMBOLDEFINED = 2529;
+constexpr int SCI_SETMULTIPLESELECTION = 2563;
+constexpr int SCI_GETMULTIPLESELECTION = 2564;
+constexpr int SCI_SETADDITIONALSELECTIONTYPING = 2565;
+constexpr int SCI_GETADDITIONALSELECTIONTYPING = 2566;
+constexpr int SCI_SETVIRTUALSPACEOPTIONS = 2596;
+constexpr int SCI_GETVIRTUALSPACEOPTIONS = 2597;
+constexpr int SCI_SETFIRSTVISIBLELINE = 2613;
+constexpr int SCI_SETMULTIPASTE = 2614;
+constexpr int SCI_GETMULTIPASTE = 2615;
+constexpr int SCI_SETLEXER = 4001;
+constexpr int SCI_GETLEXER = 4002;
+constexpr int SCI_COLOURISE = 4003;
+constexpr int SCI_SETPROPERTY = 4004;
+constexpr int SCI_SETKEYWORDS = 4005;
+constexpr int SCI_GETPROPERTY = 4008;
+
+// Predefined styles.
+constexpr int STYLE_DEFAULT = 32;
+constexpr int STYLE_LINENUMBER = 33;
+constexpr int STYLE_INDENTGUIDE = 37;
+constexpr int STYLE_MAX = 255;
+
+// Markers and margins.
+constexpr int SC_MARK_CIRCLE = 0;
+constexpr int SC_MARK_EMPTY = 5;
+constexpr int SC_MARK_VLINE = 9;
+constexpr int SC_MARK_LCORNER = 10;
+constexpr int SC_MARK_TCORNER = 11;
+constexpr int SC_MARK_BOXPLUS = 12;
+constexpr int SC_MARK_BOXPLUSCONNECTED = 13;
+constexpr int SC_MARK_BOXMINUS = 14;
+constexpr int SC_MARK_BOXMINUSCONNECTED = 15;
+constexpr int SC_MARK_BACKGROUND = 22;
+constexpr int SC_MARKNUM_FOLDEREND = 25;
+constexpr int SC_MARKNUM_FOLDEROPENMID = 26;
+constexpr int SC_MARKNUM_FOLDERMIDTAIL = 27;
+constexpr int SC_MARKNUM_FOLDERTAIL = 28;
+constexpr int SC_MARKNUM_FOLDERSUB = 29;
+constexpr int SC_MARKNUM_FOLDER = 30;
+constexpr int SC_MARKNUM_FOLDEROPEN = 31;
+constexpr unsigned int SC_MASK_FOLDERS = 0xFE000000;
+constexpr int SC_MARGIN_SYMBOL = 0;
+constexpr int SC_MARGIN_NUMBER = 1;
+
+// Fold levels.
+constexpr int SC_FOLDLEVELBASE = 0x400;
+constexpr int SC_FOLDLEVELWHITEFLAG = 0x1000;
+constexpr int SC_FOLDLEVELHEADERFLAG = 0x2000;
+constexpr int SC_FOLDLEVELNUMBERMASK = 0x0FFF;
+
+// Options.
+constexpr int SC_CP_UTF8 = 65001;
+constexpr int SC_CACHE_PAGE = 2;
+constexpr int SC_WRAP_WORD = 1;
+constexpr int EDGE_LINE = 1;
+constexpr int SCVS_RECTANGULARSELECTION = 1;
+constexpr int VISIBLE_SLOP = 0x01;
+constexpr int VISIBLE_STRICT = 0x04;
+constexpr int CARET_SLOP = 0x01;
+constexpr int CARET_STRICT = 0x04;
+constexpr int CARET_EVEN = 0x08;
+constexpr int INDIC_PLAIN = 0;
+
+// Key modifiers of SCI_CLEARCMDKEY (key + modifiers << 16).
+constexpr int SCMOD_NORM = 0;
+constexpr int SCMOD_SHIFT = 1;
+constexpr int SCMOD_CTRL = 2;
+constexpr int SCMOD_ALT = 4;
+
+// Lexers.
+constexpr int SCLEX_CONTAINER = 0;
+constexpr int SCLEX_NULL = 1;
+constexpr int SCLEX_PYTHON = 2;
+constexpr int SCLEX_CPP = 3;
+constexpr int SCLEX_HTML = 4;
+constexpr int SCLEX_XML = 5;
+constexpr int SCLEX_PERL = 6;
+constexpr int SCLEX_RUBY = 22;
+constexpr int SCLEX_CSS = 38;
+constexpr int SCLEX_PHPSCRIPT = 69;
+// The highest lexer number of Scintilla 3.7.2; the manager takes a larger
+// one for no lexer.
+constexpr int SCLEX_JSON = 120;

@@ -1,0 +1,154 @@
+// Each open file keeps its own document while another is shown; a document
+// comes back with its history only when its text did not change meanwhile.
+#include "EditorViewsFixture.h"
+#include "ExtraSettings.h"
+#include "ScintillaConstants.h"
+
+#include <gtest/gtest.h>
+#include <wx/stc/stc.h>
+
+namespace
+{
+constexpr int kFileA = 101;
+constexpr int kFileB = 102;
+} // namespace
+
+TEST_F(EditorViewsTest, FirstShowSetsUpTheViewFromTheSettings)
+{
+    ASSERT_TRUE(ProgramSettings().SetProgramSetting("TabSpaces", 3));
+    Show(0, kFileA, kText, "text");
+
+    EXPECT_GE(SetUps(), 1u);
+    EXPECT_EQ(3, Msg(0, SCI_GETTABWIDTH));
+    EXPECT_EQ(SC_CP_UTF8, Msg(0, SCI_GETCODEPAGE));
+    EXPECT_EQ(7, Msg(0, SCI_GETMARGINMASKN, 1));
+    EXPECT_EQ(SC_MASK_FOLDERS, static_cast<unsigned int>(Msg(0, SCI_GETMARGINMASKN, 2)));
+    const std::vector<std::pair<int, int>> vSymbols = {
+        {0, SC_MARK_CIRCLE},          {1, SC_MARK_EMPTY},           {2, SC_MARK_BACKGROUND},
+        {25, SC_MARK_BOXPLUSCONNECTED}, {26, SC_MARK_BOXMINUSCONNECTED}, {27, SC_MARK_TCORNER},
+        {28, SC_MARK_LCORNER},        {29, SC_MARK_VLINE},          {30, SC_MARK_BOXPLUS},
+        {31, SC_MARK_BOXMINUS}};
+    for (const auto& symbol : vSymbols)
+        EXPECT_EQ(symbol.second, Msg(0, SCI_MARKERSYMBOLDEFINED, symbol.first)) << "marker " << symbol.first;
+
+    // The eleven Ctrl keys freed for the menu, in their order, Ctrl+Y last.
+    const std::vector<long> vKeys = {131137, 131140, 196676, 393286, 131148, 196684,
+                                     131156, 196692, 131157, 196693, 131161};
+    const auto vCleared = Logged(SCI_CLEARCMDKEY);
+    ASSERT_GE(vCleared.size(), vKeys.size());
+    for (size_t i = 0; i < vKeys.size(); ++i)
+        EXPECT_EQ(vKeys[i], vCleared[i].lWParam) << i;
+}
+
+TEST_F(EditorViewsTest, RestoredDocumentKeepsItsHistoryOnlyWhileItsTextIsUnchanged)
+{
+    Show(0, kFileA, kText, "hello");
+    EXPECT_EQ(0, Msg(0, SCI_CANUNDO)) << "the load is no undo step";
+    Type(0, " world");
+    Show(0, kFileB, kText, "b");
+    const size_t uSetUps = SetUps();
+
+    Show(0, kFileA, kText, "hello world");
+    EXPECT_EQ(uSetUps, SetUps()) << "a restored document is not set up again";
+    EXPECT_EQ(0, Msg(0, SCI_GETCURRENTPOS));
+    Msg(0, SCI_UNDO);
+    EXPECT_EQ("hello", Text(0));
+
+    // Reloaded while hidden: the history no longer fits.
+    Type(0, "!");
+    Show(0, kFileB, kText, "b");
+    Show(0, kFileA, kText, "reloaded");
+    EXPECT_EQ(0, Msg(0, SCI_CANUNDO));
+    Msg(0, SCI_UNDO);
+    EXPECT_EQ("reloaded", Text(0));
+}
+
+TEST_F(EditorViewsTest, FileShownAgainWhileOnScreenKeepsHistoryOnlyForTheSameText)
+{
+    Show(0, kFileA, kText, "one");
+    Type(0, " two");
+    Show(0, kFileA, kText, "one two");
+    Msg(0, SCI_UNDO);
+    EXPECT_EQ("one", Text(0));
+
+    Type(0, " three");
+    Show(0, kFileA, kText, "changed on disk");
+    EXPECT_EQ(0, Msg(0, SCI_CANUNDO));
+    Msg(0, SCI_UNDO);
+    EXPECT_EQ("changed on disk", Text(0));
+}
+
+TEST_F(EditorViewsTest, DocumentSharedByBothViewsStillRecordsUndo)
+{
+    Show(0, kFileA, kText, "a");
+    Show(0, kFileB, kText, "b");
+    Show(0, kFileA, kText, "a");
+    Show(1, kFileA, kText, "a");
+    EXPECT_EQ(Msg(0, SCI_GETDOCPOINTER), Msg(1, SCI_GETDOCPOINTER));
+
+    Show(0, kFileB, kText, "b");
+    Type(1, "x");
+    EXPECT_EQ("ax", Text(1));
+    EXPECT_EQ(1, Msg(1, SCI_CANUNDO));
+    Msg(1, SCI_UNDO);
+    EXPECT_EQ("a", Text(1));
+}
+
+TEST_F(EditorViewsTest, ClosingFileReleasesItsDocument)
+{
+    Show(0, kFileA, kText, "a");
+    Type(0, "x");
+    Show(0, kFileB, kText, "b");
+    ASSERT_TRUE(Editor().ClosingFile(0, kFileA));
+    const size_t uSetUps = SetUps();
+    Show(0, kFileA, kText, "ax");
+    EXPECT_GT(SetUps(), uSetUps) << "a fresh document";
+    EXPECT_EQ(0, Msg(0, SCI_CANUNDO));
+
+    const size_t uReleases = Logged(SCI_RELEASEDOCUMENT).size();
+    ASSERT_TRUE(Editor().ClosingFile(0, 999));
+    EXPECT_EQ(uReleases, Logged(SCI_RELEASEDOCUMENT).size());
+}
+
+TEST_F(EditorViewsTest, TextOfAnyBytesComesBackUnchanged)
+{
+    const std::vector<std::string> vTexts = {
+        "",
+        "plain ASCII <p>",
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+        "bad \xFF\xFE \xC3 utf-8",
+        "crlf\r\nlf\ncr\rend",
+        std::string("a\0b", 3),
+    };
+    Show(0, kFileA, kText, "before");
+    for (const std::string& sText : vTexts)
+    {
+        Show(0, kFileA, kText, sText);
+        EXPECT_EQ(sText, Text(0)) << "shown: " << sText;
+
+        // A modification is one undo step that restores the text before it.
+        const std::string sBefore = Text(0);
+        ASSERT_TRUE(Editor().ModifyCurStrContent(0, sText + "+", false, false));
+        EXPECT_EQ(sText + "+", Text(0));
+        Msg(0, SCI_UNDO);
+        EXPECT_EQ(sBefore, Text(0)) << "after undo: " << sText;
+    }
+
+    std::string sLarge(50 * 1024 * 1024, 'x');
+    for (size_t i = 0; i < sLarge.size(); i += 4096)
+        sLarge[i] = static_cast<char>(i % 251);
+    Show(0, kFileB, kText, sLarge);
+    EXPECT_TRUE(Text(0) == sLarge);
+
+    std::string sUntouched = "caller's";
+    EXPECT_FALSE(Editor().GetCurStrContent(2, sUntouched));
+    EXPECT_EQ("caller's", sUntouched);
+}
+
+TEST_F(EditorViewsTest, EveryNewDocumentIsUtf8)
+{
+    Show(0, kFileA, kText, "first");
+    Show(0, kFileB, kText, "caf\xC3\xA9");
+    EXPECT_EQ(SC_CP_UTF8, Msg(0, SCI_GETCODEPAGE));
+    EXPECT_EQ(5, Msg(0, SCI_POSITIONAFTER, 3)) << "the two bytes of the accent in one step";
+}
