@@ -132,4 +132,17 @@ TEST_F(HiddenPageScanTest, WebSiteRecordsOnlyAddressesBeginningWithTheBaseAndIsH
     EXPECT_EQ(Lines({"AddProjectFromWebsiteOk [/index.html] [] [/css/a.css]"}), m_pPreviewNeighbours->Calls());
     EXPECT_EQ("", m_scan.BaseURL());
 }
+TEST_F(HiddenPageScanTest, WithoutLanguageRecordsNothingIsNotedAndTheScanStillEnds)
+{
+    const int iPage = FileWith("site/page.html", "<p>page</p>");
+    const int iSheet = FileWith("site/style.css", "a { }");
+    m_pPreviewNeighbours->m_bSettingsAvailable = false;
+    SRelatedCSSInfo info;
+    info.vFiles = {Page(iPage)};
+    m_scan.SetCssToRender(PathOf(iSheet));
+    m_scan.RenderPreviewableFiles(info);
+    Request(PathOf(iSheet));
+    m_scan.OnMainFrameLoaded(SpecialProtocol::FileAddress(PathOf(iPage)));
+    EXPECT_EQ(Lines({"SendRelatedHtmlStructure"}), m_pPreviewNeighbours->Calls());
+}
 } // namespace

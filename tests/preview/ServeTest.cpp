@@ -3,6 +3,7 @@
 
 #include "Paths/Paths.h"
 
+#include <random>
 #include <unistd.h>
 
 namespace
@@ -198,5 +199,59 @@ TEST_F(ServeTest, SavedStyleSheetComesFromDisk)
     EXPECT_EQ(EPR_Served, response.eAnswer);
     EXPECT_EQ(PathOf(iSheet), response.sDiskPath);
     EXPECT_EQ("", response.sBody);
+}
+TEST_F(ServeTest, AddressesMadeOfHostileFragmentsNeverReachOutsideTheRule)
+{
+    const int iPage = FileWith("site/index.html", "<p>page</p>");
+    const int iSheet = FileWith("site/style.css", "a { }");
+    m_env.WriteFile("site/.git/config", "[core]");
+    m_env.WriteFile("site/img/logo.png", "PNG");
+    m_env.WriteFile("secret.txt", "secret");
+    m_preview.RenderDocument(iPage, PathOf(iPage), "<p>page</p>");
+    const std::string sSite = m_env.Root() + "site/";
+    const std::vector<std::string> vFragments = {"lwpreview://preview",
+                                                 "lwpreview://",
+                                                 "LWPREVIEW://PREVIEW",
+                                                 "http://preview",
+                                                 "/",
+                                                 "//",
+                                                 sSite,
+                                                 m_env.Root(),
+                                                 "..",
+                                                 ".",
+                                                 "%2e",
+                                                 "%2E%2e",
+                                                 "%2f",
+                                                 "%00",
+                                                 "%",
+                                                 "%zz",
+                                                 ".git",
+                                                 "config",
+                                                 "img",
+                                                 "logo.png",
+                                                 "style.css",
+                                                 "index.html",
+                                                 "secret.txt",
+                                                 "etc/passwd",
+                                                 "?",
+                                                 "#",
+                                                 "\\",
+                                                 std::string(1, '\0'),
+                                                 "\xC3\xA9",
+                                                 " "};
+    std::mt19937 random(28);
+    for (int i = 0; i < 3000; ++i)
+    {
+        std::string sUrl;
+        const int iParts = 1 + static_cast<int>(random() % 8);
+        for (int j = 0; j < iParts; ++j)
+            sUrl += vFragments[random() % vFragments.size()];
+        const SPreviewResponse response = SpecialProtocol::Serve(sUrl, PathOf(iPage), *m_pPreviewNeighbours);
+        if (response.eAnswer != EPR_Served)
+            continue;
+        const std::string& sDisk = response.sDiskPath;
+        const bool bAllowed = sDisk.empty() || sDisk == PathOf(iSheet) || sDisk == sSite + "img/logo.png";
+        EXPECT_TRUE(bAllowed) << sUrl << " served " << sDisk;
+    }
 }
 } // namespace

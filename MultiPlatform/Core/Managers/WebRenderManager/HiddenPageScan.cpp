@@ -53,7 +53,7 @@ void HiddenPageScan::LoadHTML()
     m_lResourceFilesLoaded.clear();
     std::string sText;
     m_neighbours.GetFileContent(m_sBasePath, sText);
-    m_loader.LoadHtml(PageMarkup::RemoveAutofocus(sText), SpecialProtocol::FileAddress(m_sBasePath));
+    m_loader.LoadHtml(PageMarkup::RemoveAutofocus(std::move(sText)), SpecialProtocol::FileAddress(m_sBasePath));
 }
 
 void HiddenPageScan::RenderWebsite(CAddPFWebsite* pJob)

@@ -3,6 +3,8 @@
 #include "PreviewEditBar.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -46,13 +48,14 @@ bool IsRawTextElement(const char* p, size_t uLength)
     return false;
 }
 
-// Copies the text, leaving out the autofocus attributes of start tags.
+// Finds the autofocus attributes of start tags, then closes the gaps they
+// leave in one pass over the text, in place.
 class AutofocusRemover
 {
 public:
-    explicit AutofocusRemover(const std::string& sHtml) : m_s(sHtml), m_uSize(sHtml.size()) {}
+    explicit AutofocusRemover(std::string& sHtml) : m_s(sHtml), m_uSize(sHtml.size()) {}
 
-    std::string Run()
+    void Run()
     {
         size_t u = 0;
         while (u < m_uSize)
@@ -63,8 +66,7 @@ public:
             u = static_cast<size_t>(static_cast<const char*>(pLt) - m_s.data());
             u = Markup(u);
         }
-        m_sOut.append(m_s, m_uCopied, std::string::npos);
-        return std::move(m_sOut);
+        CloseGaps();
     }
 
 private:
@@ -165,22 +167,34 @@ private:
         return s;
     }
 
-    void Drop(size_t uFrom, size_t uTo)
+    void Drop(size_t uFrom, size_t uTo) { m_vGaps.emplace_back(uFrom, uTo); }
+
+    void CloseGaps()
     {
-        m_sOut.append(m_s, m_uCopied, uFrom - m_uCopied);
-        m_uCopied = uTo;
+        if (m_vGaps.empty())
+            return;
+        size_t uWrite = m_vGaps.front().first;
+        for (size_t i = 0; i < m_vGaps.size(); ++i)
+        {
+            const size_t uKeep = m_vGaps[i].second;
+            const size_t uKeepEnd = i + 1 < m_vGaps.size() ? m_vGaps[i + 1].first : m_uSize;
+            std::memmove(&m_s[uWrite], m_s.data() + uKeep, uKeepEnd - uKeep);
+            uWrite += uKeepEnd - uKeep;
+        }
+        m_s.resize(uWrite);
     }
 
-    const std::string& m_s;
+    std::string& m_s;
     const size_t m_uSize;
-    size_t m_uCopied = 0;
-    std::string m_sOut;
+    // The attributes to leave out, in text order, each [from, to).
+    std::vector<std::pair<size_t, size_t>> m_vGaps;
 };
 } // namespace
 
-std::string PageMarkup::RemoveAutofocus(const std::string& sHtml)
+std::string PageMarkup::RemoveAutofocus(std::string sHtml)
 {
-    return AutofocusRemover(sHtml).Run();
+    AutofocusRemover(sHtml).Run();
+    return sHtml;
 }
 
 const std::string& PageMarkup::DeleteButtonStart()

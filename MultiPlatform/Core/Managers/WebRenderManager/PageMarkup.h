@@ -10,7 +10,7 @@ public:
     // The page without any autofocus attribute, so that loading it never
     // takes the keyboard focus. Only start tags lose it: comments, script
     // and style contents, attribute values and text keep the word.
-    static std::string RemoveAutofocus(const std::string& sHtml);
+    static std::string RemoveAutofocus(std::string sHtml);
 
     // The start of the delete button the page script adds to an edited element.
     static const std::string& DeleteButtonStart();

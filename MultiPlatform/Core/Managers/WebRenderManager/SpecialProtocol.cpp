@@ -262,7 +262,7 @@ SPreviewResponse SpecialProtocol::Serve(const std::string& sUrl, const std::stri
     {
         std::string sHtml;
         neighbours.GetCurrentHtmlContent(sPath, sHtml);
-        return Memory("text/html", PageMarkup::RemoveAutofocus(sHtml));
+        return Memory("text/html", PageMarkup::RemoveAutofocus(std::move(sHtml)));
     }
     int iFileID = -1;
     neighbours.GetFileID(sPath, iFileID);
