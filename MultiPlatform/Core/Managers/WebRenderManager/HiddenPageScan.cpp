@@ -8,6 +8,7 @@
 #include "WebRenderNeighbours.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace
