@@ -5,6 +5,8 @@
 #include "FileNamesMatchedList.h"
 #include "HTMLParserLib/HTMLParser.h"
 
+#include "support/BenchCorpus.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,18 +20,6 @@
 namespace
 {
 typedef std::chrono::steady_clock Clock;
-
-std::string ReadRepeated(const std::string& path, size_t size)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string unit = text.str();
-    std::string out;
-    while (!unit.empty() && out.size() < size)
-        out += unit;
-    return out;
-}
 
 const std::string& HtmlInput()
 {

@@ -2,8 +2,9 @@
 file(MAKE_DIRECTORY "${DEST}")
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
 foreach(rel IN LISTS files)
-  # seed/ holds the SQL text of the seed database, which is built, not copied.
-  if(rel STREQUAL "CMakeLists.txt" OR rel MATCHES "(^|/)\\.gitkeep$" OR rel MATCHES "^seed/")
+  # seed/ holds the SQL text of the seed database, which is built, not copied;
+  # a ".in" file is a template that the build fills in.
+  if(rel STREQUAL "CMakeLists.txt" OR rel MATCHES "(^|/)\\.gitkeep$" OR rel MATCHES "^seed/" OR rel MATCHES "\\.in$")
     continue()
   endif()
   get_filename_component(dir "${DEST}/${rel}" DIRECTORY)

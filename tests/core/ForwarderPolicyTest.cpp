@@ -23,9 +23,10 @@ namespace
 {
 enum EPolicy
 {
-    kTrue,    // true whatever the manager answered
-    kManager, // the manager's own answer
-    kNoOp,    // calls nothing; answers whether the binder is initialised
+    kTrue,        // true whatever the manager answered
+    kManager,     // the manager's own answer, false for the preset arguments
+    kManagerTrue, // the manager's own answer, true for the preset arguments
+    kNoOp,        // calls nothing; answers whether the binder is initialised
 };
 
 void* const kPresetRecord = reinterpret_cast<void*>(0x5A5A);
@@ -680,7 +681,7 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
     {"GetNextURLString", kManager, [](WebRenderBinder& b, Outputs& o) { return b.GetNextURLString(o.sText); }},
     {"GetPreviousURLString", kManager, [](WebRenderBinder& b, Outputs& o) { return b.GetPreviousURLString(o.sText); }},
     {"InsertURL", kTrue, [](WebRenderBinder& b, Outputs&) { return b.InsertURL(std::string()); }},
-    {"ResetHistorial", kManager, [](WebRenderBinder& b, Outputs&) { return b.ResetHistorial(); }},
+    {"ResetHistorial", kManagerTrue, [](WebRenderBinder& b, Outputs&) { return b.ResetHistorial(); }},
     {"CanGoBack", kManager, [](WebRenderBinder& b, Outputs&) { return b.CanGoBack(); }},
     {"CanGoForward", kManager, [](WebRenderBinder& b, Outputs&) { return b.CanGoForward(); }},
     {"StartSpeaking", kTrue, [](WebRenderBinder& b, Outputs&) { return b.StartSpeaking(); }},

@@ -9,7 +9,6 @@
 #include "ReferenceManager.h"
 #include "RemoteManager.h"
 #include "SettingsBinder.h"
-#include "WebRenderManager.h"
 #include "WxConsole.h"
 
 #include <gtest/gtest.h>
@@ -150,22 +149,6 @@ const std::vector<SPendingRow> kPendingRows = {
                  std::string s = "preset";
                  bool r = hm.TranslateText(-5, s);
                  u = s == "preset";
-                 return r;
-             },
-             a, e);
-     }},
-    {"WebRenderManager::GetBrowsers",
-     [](bool& a, std::string& e)
-     {
-         auto m = Started<WebRenderManager>();
-         return Pending(
-             *m,
-             [](WebRenderManager& wm, bool& u)
-             {
-                 std::vector<SBrowserData> v;
-                 auto* p = &v;
-                 bool r = wm.GetBrowsers(p);
-                 u = p == &v;
                  return r;
              },
              a, e);

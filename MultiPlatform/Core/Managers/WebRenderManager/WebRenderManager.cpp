@@ -1,14 +1,97 @@
 #include "WebRenderManager.h"
 
+#include "CSSParserLib/CSSParser.h"
+#include "ExtraSettings.h"
+#include "HTMLParserLib/HTMLParser.h"
+#include "MainThreadHop.h"
+#include "PageMarkup.h"
+#include "SRenderFile.h"
+#include "WebHistorial.h"
+
+#include <cassert>
+
+namespace
+{
+const char* const kCustomIdAttribute = "qbId";
+
+// Removes from each occurrence of the marker up to, not including, the next
+// ">"; an occurrence with no ">" after it goes with the rest of the text.
+void RemoveUpToTagEnd(std::string& sHtml, const std::string& sMarker)
+{
+    std::string sOut;
+    size_t uCopied = 0;
+    size_t uAt = sHtml.find(sMarker);
+    if (uAt == std::string::npos)
+        return;
+    while (uAt != std::string::npos)
+    {
+        sOut.append(sHtml, uCopied, uAt - uCopied);
+        size_t uGt = sHtml.find('>', uAt);
+        uCopied = uGt == std::string::npos ? sHtml.size() : uGt;
+        uAt = sHtml.find(sMarker, uCopied);
+    }
+    sOut.append(sHtml, uCopied, std::string::npos);
+    sHtml = std::move(sOut);
+}
+
+void RemoveFirst(std::string& sHtml, const std::string& sText)
+{
+    size_t uAt = sHtml.find(sText);
+    if (uAt != std::string::npos)
+        sHtml.erase(uAt, sText.size());
+}
+
+void RemoveDeleteButtonAndBar(std::string& sHtml)
+{
+    size_t uStart = sHtml.find(PageMarkup::DeleteButtonStart());
+    if (uStart == std::string::npos)
+        return;
+    size_t uEnd = sHtml.find(PageMarkup::DeleteButtonEnd(), uStart);
+    sHtml.erase(uStart, uEnd == std::string::npos ? std::string::npos : uEnd + PageMarkup::DeleteButtonEnd().size() - uStart);
+    RemoveFirst(sHtml, PageMarkup::EditBar());
+}
+
+// The font element the web engine writes when the font is changed in place
+// becomes a font-family in the style that follows it.
+void FoldFontElement(std::string& sHtml)
+{
+    const std::string sFontTag = "<font class=\"Apple-style-span\"";
+    size_t uFont = sHtml.find(sFontTag);
+    if (uFont == std::string::npos)
+        return;
+    size_t uFace = sHtml.find("face=\"");
+    if (uFace != std::string::npos)
+    {
+        size_t uNameStart = uFace + 6;
+        size_t uNameEnd = sHtml.find('"', uNameStart);
+        std::string sName = sHtml.substr(uNameStart, uNameEnd == std::string::npos ? std::string::npos : uNameEnd - uNameStart);
+        std::string sStyle = "\"font-family: " + sName + "; ";
+        size_t uSize = sHtml.find("\"font-size: ");
+        if (uSize != std::string::npos)
+            sHtml.replace(uSize, 1, sStyle);
+    }
+    uFont = sHtml.find(sFontTag);
+    size_t uGt = sHtml.find('>', uFont);
+    sHtml.erase(uFont, uGt == std::string::npos ? std::string::npos : uGt + 1 - uFont);
+    RemoveFirst(sHtml, "</font>");
+}
+} // namespace
+
 WebRenderManager::WebRenderManager()
-    : m_bInitialized(false), m_pfnRefresh(nullptr), m_pfnInterfaceQuery(nullptr), m_pfnMainEditorDocument(nullptr),
-      m_pUserParam(nullptr), m_iFavoriteBrowser(-1), m_bEditMode(true), m_bTrackResources(true), m_bEditable(false)
+    : m_bInitialized(false), m_iShowedCssFile(-1), m_iFavoriteBrowser(-1), m_bEditMode(true), m_bTrackResources(true),
+      m_pfnRefresh(nullptr), m_pfnInterfaceQuery(nullptr), m_pfnMainEditorDocument(nullptr), m_pUserParam(nullptr),
+      m_bEditable(false), m_pNeighbours(new WebRenderNeighbours())
 {
 }
 
 WebRenderManager::~WebRenderManager()
 {
     Done();
+}
+
+void WebRenderManager::SetNeighbours(std::unique_ptr<WebRenderNeighbours> pNeighbours)
+{
+    m_pNeighbours = std::move(pNeighbours);
 }
 
 bool WebRenderManager::Init()
@@ -20,8 +103,14 @@ bool WebRenderManager::Init()
     m_pUserParam = nullptr;
     m_iFavoriteBrowser = -1;
     m_bEditMode = true;
+    m_pHTMLParser.reset(new HTMLParser());
+    m_pHTMLParser->Init();
     m_bTrackResources = true;
     m_bEditable = false;
+    m_pCSSParser.reset(new CSSParser());
+    m_pCSSParser->Init();
+    m_pHistorial.reset(new WebHistorial());
+    m_pHistorial->Init();
     m_bInitialized = true;
     return true;
 }
@@ -36,10 +125,390 @@ bool WebRenderManager::RegisterCallback(PFN_RefreshCallback<EWM_RefreshCode> pfn
     m_pfnInterfaceQuery = pfnInterfaceQuery;
     m_pfnMainEditorDocument = pfnMainEditorDocument;
     m_pUserParam = pUserParam;
-    return true;
+    return LoadBrowsers();
 }
 
 void WebRenderManager::Done()
 {
+    if (!m_bInitialized)
+        return;
+    for (auto& entry : m_mTempResources)
+    {
+        std::string sPath = entry.second.sTempPath;
+        Send(EWM_DeleteTempResource, &sPath);
+    }
+    m_pHTMLParser.reset();
+    m_pCSSParser.reset();
+    if (m_pHistorial)
+        m_pHistorial->Done();
+    m_pHistorial.reset();
     m_bInitialized = false;
+}
+
+bool WebRenderManager::Send(EWM_RefreshCode eCode, void* pRecord)
+{
+    return m_pfnRefresh != nullptr && m_pfnRefresh(m_pUserParam, eCode, pRecord);
+}
+
+bool WebRenderManager::SendIfInitialized(EWM_RefreshCode eCode)
+{
+    if (!m_bInitialized)
+        return false;
+    Send(eCode);
+    return true;
+}
+
+bool WebRenderManager::IsPreviewVisible()
+{
+    int iVisible = 0;
+    if (m_pfnInterfaceQuery != nullptr)
+        m_pfnInterfaceQuery(m_pUserParam, EIM_PreviewVisible, iVisible);
+    return iVisible != 0;
+}
+
+int WebRenderManager::ActiveInterfaceID()
+{
+    int iInterfaceID = -1;
+    m_pNeighbours->GetActiveInterfaceID(iInterfaceID);
+    return iInterfaceID;
+}
+
+bool WebRenderManager::OnChangeShowedFile(int iFileID, const std::string& sPath, const std::string& sHtml)
+{
+    if (!m_bInitialized)
+        return false;
+    RenderDocument(iFileID, sPath, sHtml);
+    m_lCssFilesOfClickedElement.clear();
+    m_lClickedSelectors.clear();
+    m_iShowedCssFile = -1;
+    return true;
+}
+
+bool WebRenderManager::RenderDocument(int iFileID, const std::string& sPath, const std::string& sHtml)
+{
+    if (!m_bInitialized)
+        return false;
+    if (!IsPreviewVisible())
+        return true;
+    SRenderFile record{iFileID, sPath};
+    DoRender(true, sHtml, &record);
+    return true;
+}
+
+bool WebRenderManager::OnHtmlToRender(int, const std::string&, const std::string&)
+{
+    return m_bInitialized;
+}
+
+bool WebRenderManager::OnResourceToRender(int, const std::string& sPath, const std::string&)
+{
+    if (!m_bInitialized)
+        return false;
+    SRelatedCSSInfo record;
+    m_pNeighbours->GetAllPreviewableFiles(record.vFiles, false);
+    record.sCssPath = sPath;
+    Send(EWM_RenderPreviewableFiles, &record);
+    return true;
+}
+
+bool WebRenderManager::OnNoFileToRender()
+{
+    return SendIfInitialized(EWM_DisableRelatedFiles);
+}
+
+bool WebRenderManager::RenderDocDelayed(int iFileID, const std::string& sPath, const std::string& sHtml, int iDelay, bool bTrack)
+{
+    if (!m_bInitialized)
+        return false;
+    if (!m_bEditMode)
+        Send(EWM_SetEditMode);
+    if (!IsPreviewVisible())
+        return true;
+    SRenderFileDelayed record{iFileID, sPath, iDelay};
+    DoRenderDelayed(bTrack, sHtml, &record);
+    return true;
+}
+
+bool WebRenderManager::RenderWebsiteInHiddenWebview(CAddPFWebsite* pJob)
+{
+    if (!m_bInitialized)
+        return false;
+    Send(EWM_RenderWebsite, pJob);
+    return true;
+}
+
+bool WebRenderManager::RenderImage(int iFileID, const std::string& sPath)
+{
+    if (!m_bInitialized)
+        return false;
+    if (IsPreviewVisible())
+    {
+        SRenderImage record{iFileID, sPath};
+        Send(EWM_RenderImage, &record);
+    }
+    return true;
+}
+
+bool WebRenderManager::RenderActiveDocument(int iInterfaceID, bool bTrack)
+{
+    if (!m_bInitialized)
+        return false;
+    if (!IsPreviewVisible())
+        return true;
+    return RenderActiveDocumentIgnoringHiddenPreview(iInterfaceID, bTrack);
+}
+
+bool WebRenderManager::RenderActiveDocumentIgnoringHiddenPreview(int iInterfaceID, bool bTrack)
+{
+    if (!m_bInitialized)
+        return false;
+    // The document callback holds the binders' lifetime lock while it asks
+    // the project model, which belongs to the main thread.
+    assert(MainThreadHop::IsMainThread() && "active document rendered off the main thread");
+    std::string sPath;
+    std::string sHtml;
+    if (m_pfnMainEditorDocument != nullptr)
+        m_pfnMainEditorDocument(m_pUserParam, iInterfaceID, sPath, sHtml);
+    SRenderFile record{iInterfaceID, sPath};
+    DoRender(bTrack, sHtml, &record);
+    return true;
+}
+
+bool WebRenderManager::ClearRender(int iFileID)
+{
+    if (!m_bInitialized)
+        return false;
+    if (!IsPreviewVisible())
+        return true;
+    SRenderFile record{iFileID, std::string()};
+    DoRender(true, std::string(), &record);
+    return true;
+}
+
+bool WebRenderManager::ReloadWebviewAfterImageEditedWithPictorel()
+{
+    return SendIfInitialized(EWM_ReloadAfterImageEdit);
+}
+
+bool WebRenderManager::DoRender(bool bTrack, const std::string& sHtml, void* pRecord)
+{
+    m_bTrackResources = bTrack;
+    m_sCurrentContent = sHtml;
+    return Send(EWM_RenderFile, pRecord);
+}
+
+bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sHtml, void* pRecord)
+{
+    m_bTrackResources = bTrack;
+    m_sCurrentContent = sHtml;
+    return Send(EWM_RenderFileDelayed, pRecord);
+}
+
+bool WebRenderManager::DoRenderWebsite(bool bTrack, const std::string& sHtml, void* pRecord)
+{
+    m_bTrackResources = bTrack;
+    m_sCurrentContent = sHtml;
+    return Send(EWM_RenderWebsite, pRecord);
+}
+
+bool WebRenderManager::SetMode(bool bEditMode, bool bRender)
+{
+    if (!m_bInitialized)
+        return false;
+    m_bEditMode = bEditMode;
+    if (bRender)
+        RenderActiveDocumentIgnoringHiddenPreview(ActiveInterfaceID(), false);
+    return true;
+}
+
+bool WebRenderManager::GetEditMode(bool& bEditMode)
+{
+    if (!m_bInitialized)
+        return false;
+    bEditMode = m_bEditMode;
+    return true;
+}
+
+bool WebRenderManager::SetEditMode()
+{
+    if (!m_bInitialized || m_bEditMode)
+        return false;
+    Send(EWM_SetEditMode);
+    return true;
+}
+
+bool WebRenderManager::SetBrowseMode()
+{
+    if (!m_bInitialized || !m_bEditMode)
+        return false;
+    Send(EWM_SetBrowseMode);
+    return true;
+}
+
+bool WebRenderManager::SetEditable(bool bEditable)
+{
+    if (!m_bInitialized)
+        return false;
+    m_bEditable = bEditable;
+    return true;
+}
+
+bool WebRenderManager::IsEditable(bool& bEditable)
+{
+    if (!m_bInitialized)
+        return false;
+    bEditable = m_bEditable;
+    return true;
+}
+
+bool WebRenderManager::SetTrackResourcesFlag(bool bTrack)
+{
+    if (!m_bInitialized)
+        return false;
+    m_bTrackResources = bTrack;
+    return true;
+}
+
+bool WebRenderManager::GetTrackResourcesFlag(bool& bTrack)
+{
+    if (!m_bInitialized)
+        return false;
+    bTrack = m_bTrackResources;
+    return true;
+}
+
+bool WebRenderManager::GetCurrentHtmlContent(const std::string& sPath, std::string& sHtml)
+{
+    if (!m_bInitialized)
+        return false;
+    sHtml = m_sCurrentContent;
+    m_pHTMLParser->SetCustomIdsByStrHtml(sPath, sHtml, kCustomIdAttribute);
+    m_vCustomIds.clear();
+    m_pHTMLParser->GetCustomIdsByFile(sPath, m_vCustomIds);
+    return true;
+}
+
+bool WebRenderManager::GetLineFromCustomId(int iIndex, int& iLine)
+{
+    if (!m_bInitialized)
+        return false;
+    if (iIndex >= 0 && static_cast<size_t>(iIndex) < m_vCustomIds.size())
+        iLine = m_vCustomIds[static_cast<size_t>(iIndex)].iLine;
+    return true;
+}
+
+bool WebRenderManager::HtmlTagCLicked(int iLine, int iPosition, int iColumn)
+{
+    if (!m_bInitialized)
+        return false;
+    SDOMRangeInfo record;
+    m_pHTMLParser->GetHTMLTagClicked(m_sCurrentContent, iLine, iPosition, iColumn, record.sTag, record.iIndex);
+    if (record.sTag.empty())
+        return false;
+    Send(EWM_HighlightDOM, &record);
+    return true;
+}
+
+bool WebRenderManager::HtmlTagEdited(std::string sCustomId, std::string& sTag)
+{
+    if (!m_bInitialized)
+        return false;
+    std::string sHtml;
+    GetCurrentHtmlContent("aux", sHtml);
+    m_pHTMLParser->GetHTMLTagByCustomID(sHtml, sCustomId, sTag);
+    return !sTag.empty();
+}
+
+bool WebRenderManager::CallTipWithIdClass(int iLine, int iPosition, int iColumn, std::string& sSelector, bool& bFound)
+{
+    if (!m_bInitialized)
+        return false;
+    std::string sName;
+    bool bIsClass = false;
+    m_pHTMLParser->GetIdClassCalled(m_sCurrentContent, iLine, iPosition, iColumn, sName, bIsClass);
+    bFound = !sName.empty();
+    if (!bFound)
+        return false;
+    sSelector = (bIsClass ? "." : "#") + sName;
+    return true;
+}
+
+bool WebRenderManager::PreParseNodeHTML(std::string& sHtml)
+{
+    if (!m_bInitialized)
+        return false;
+    RemoveUpToTagEnd(sHtml, " qbId=");
+    RemoveUpToTagEnd(sHtml, " qbid=");
+    RemoveDeleteButtonAndBar(sHtml);
+    FoldFontElement(sHtml);
+    return true;
+}
+
+bool WebRenderManager::LoadBrowsers()
+{
+    if (!m_bInitialized)
+        return false;
+    Send(EWM_GetAndUpdateBrowsers, &m_vBrowsers);
+    void* pRecord = nullptr;
+    int iFavorite = 0;
+    if (m_pNeighbours->GetSettingsInfo(ESM_ExtraSettings, pRecord) && pRecord != nullptr)
+        iFavorite = static_cast<ExtraSettings*>(pRecord)->GetProgramSettingAsInt("FavoriteBrowser", 0);
+    SetFavoriteBrowser(iFavorite);
+    return true;
+}
+
+bool WebRenderManager::SetFavoriteBrowser(int iIndex)
+{
+    if (!m_bInitialized)
+        return false;
+    if (iIndex != m_iFavoriteBrowser)
+    {
+        m_iFavoriteBrowser = iIndex;
+        int iSent = iIndex;
+        Send(EWM_SetFavoriteBrowser, &iSent);
+    }
+    return true;
+}
+
+bool WebRenderManager::GetBrowsers(std::vector<SBrowserData>*& pBrowsers)
+{
+    if (!m_bInitialized)
+        return false;
+    pBrowsers = &m_vBrowsers;
+    return true;
+}
+
+bool WebRenderManager::StartSpeaking()
+{
+    return SendIfInitialized(EWM_StartSpeaking);
+}
+
+bool WebRenderManager::StopSpeaking()
+{
+    return SendIfInitialized(EWM_StopSpeaking);
+}
+
+bool WebRenderManager::Cut()
+{
+    return SendIfInitialized(EWM_Cut);
+}
+
+bool WebRenderManager::Copy()
+{
+    return SendIfInitialized(EWM_Copy);
+}
+
+bool WebRenderManager::Paste()
+{
+    return SendIfInitialized(EWM_Paste);
+}
+
+bool WebRenderManager::Undo()
+{
+    return SendIfInitialized(EWM_Undo);
+}
+
+bool WebRenderManager::Redo()
+{
+    return SendIfInitialized(EWM_Redo);
 }

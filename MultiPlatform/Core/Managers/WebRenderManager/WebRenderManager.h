@@ -6,11 +6,24 @@
 #include "CAddPFWebsite.h"
 #include "SBrowserData.h"
 #include "SClickedSelector.h"
+#include "SCssFileSelectors.h"
+#include "SSaveFile.h"
+#include "STempResources.h"
+#include "WebRenderNeighbours.h"
 #include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-// The portable core of the live preview: what it shows and when.
+class CSSParser;
+class HTMLParser;
+class WebHistorial;
+struct SCustomId;
+
+// The portable core of the live preview: what it shows and when, the text
+// of the page shown, the source lines behind the page's elements, the
+// selector index of the page's style sheets, the browsers and the history.
 class WebRenderManager
 {
 public:
@@ -28,8 +41,12 @@ public:
     bool Clear() { return m_bInitialized; }
     const char* GetLastError() const { return m_sLastError.c_str(); }
 
-    // Operations its binder forwards.
+    void SetNeighbours(std::unique_ptr<WebRenderNeighbours> pNeighbours);
+    WebRenderNeighbours& Neighbours() { return *m_pNeighbours; }
+
+    // Render requests.
     bool OnChangeShowedFile(int, const std::string&, const std::string&);
+    bool RenderDocument(int iFileID, const std::string& sPath, const std::string& sHtml);
     bool OnHtmlToRender(int, const std::string&, const std::string&);
     bool OnResourceToRender(int, const std::string&, const std::string&);
     bool OnNoFileToRender();
@@ -37,31 +54,56 @@ public:
     bool RenderWebsiteInHiddenWebview(CAddPFWebsite*);
     bool RenderImage(int, const std::string&);
     bool RenderActiveDocument(int, bool);
+    bool RenderActiveDocumentIgnoringHiddenPreview(int iInterfaceID, bool bTrack);
     bool ClearRender(int);
+    bool ReloadWebviewAfterImageEditedWithPictorel();
+    bool DoRender(bool bTrack, const std::string& sHtml, void* pRecord);
+    bool DoRenderDelayed(bool bTrack, const std::string& sHtml, void* pRecord);
+    bool DoRenderWebsite(bool bTrack, const std::string& sHtml, void* pRecord);
+
+    // Modes.
     bool SetMode(bool, bool);
+    bool GetEditMode(bool& bEditMode);
     bool SetEditMode();
+    bool SetBrowseMode();
     bool SetEditable(bool);
     bool IsEditable(bool&);
+    bool SetTrackResourcesFlag(bool);
+    bool GetTrackResourcesFlag(bool&);
+
+    // Source mapping.
+    bool GetCurrentHtmlContent(const std::string&, std::string&);
+    bool GetLineFromCustomId(int, int&);
+    bool HtmlTagCLicked(int, int, int);
+    bool HtmlTagEdited(std::string, std::string&);
+    bool CallTipWithIdClass(int, int, int, std::string&, bool&);
+    bool PreParseNodeHTML(std::string&);
+
+    // The selector index and related pages.
     bool CssToParse(std::list<std::string>&);
     bool RelatedResourcesToRefreshList(std::list<std::string>&);
     bool LoadRelatedHtmlStructure(std::string&, int);
     bool SendRelatedHtmlStructure();
     bool ReloadRelatedFilesControl(bool);
-    bool SetTrackResourcesFlag(bool);
-    bool GetTrackResourcesFlag(bool&);
     bool ElementClickedSelectors(std::list<SClickedSelector>&, bool);
     bool OpenCssFile(int, bool);
-    bool HtmlTagCLicked(int, int, int);
-    bool CallTipWithIdClass(int, int, int, std::string&, bool&);
+    bool MarkSelectors(int iFileID);
+    bool GetCssIdsFromSelectors();
+    bool CSSSelectorCLicked(int, int, int);
     bool FindSelectorInLoadedCssFilesList(std::string, int&);
     bool GetTextOfSelectorInFile(std::string, int, std::string&, int&);
-    bool CSSSelectorCLicked(int, int, int);
-    bool HtmlTagEdited(std::string, std::string&);
-    bool GetLineFromCustomId(int, int&);
-    bool GetCurrentHtmlContent(const std::string&, std::string&);
-    bool PreParseNodeHTML(std::string&);
+    bool ParseCssFile(int iFileID);
+    std::string NormalizeSelector(const std::string& sSelector) const;
+    bool OnCssSaved(std::map<int, SSaveFile>& mFiles);
+    // The index entry of a style sheet; null when it was never indexed.
+    const SCssFileSelectors* IndexedCssFile(int iFileID) const;
+
+    // Browsers.
+    bool LoadBrowsers();
     bool SetFavoriteBrowser(int);
     bool GetBrowsers(std::vector<SBrowserData>*&);
+
+    // History.
     bool GetNextURL(std::string&);
     bool GetPreviousURL(std::string&);
     bool GetNextURLString(std::string&);
@@ -70,6 +112,11 @@ public:
     bool ResetHistorial();
     bool CanGoBack();
     bool CanGoForward();
+
+    // Hidden copies of modified resources.
+    bool GetTempPathForResource(const std::string& sPath, std::string& sResult);
+
+    // Speech and the edit commands of an element edited in place.
     bool StartSpeaking();
     bool StopSpeaking();
     bool Cut();
@@ -79,17 +126,41 @@ public:
     bool Redo();
 
 private:
-    // Answer of an operation that is not built yet.
-    bool NotAvailableYet();
+    bool Send(EWM_RefreshCode eCode, void* pRecord = nullptr);
+    bool SendIfInitialized(EWM_RefreshCode eCode);
+    bool IsPreviewVisible();
+    int ActiveInterfaceID();
+    // The first rule of a file whose key matches the selector; null when none.
+    // Parses a style sheet again when it was edited since it was indexed.
+    void ReparseWhenEdited(int iFileID);
+    const SSelectorInfo* MatchingRule(const SCssFileSelectors& file, const std::string& sSelector) const;
 
     bool m_bInitialized;
     std::string m_sLastError;
+    int m_iShowedCssFile;
+    std::map<int, SCssFileSelectors> m_mCssSelectors;
+    std::list<int> m_lCssFilesOfClickedElement;
+    std::list<int> m_lRelatedPages;
+    std::list<SClickedSelector> m_lClickedSelectors;
+    std::vector<SBrowserData> m_vBrowsers;
+    int m_iFavoriteBrowser;
+    bool m_bEditMode;
+    std::map<int, STempResources> m_mTempResources;
+    std::unique_ptr<HTMLParser> m_pHTMLParser;
+    std::vector<SCustomId> m_vCustomIds;
+    std::string m_sCurrentContent;
+    bool m_bTrackResources;
+    std::unique_ptr<CSSParser> m_pCSSParser;
     PFN_RefreshCallback<EWM_RefreshCode> m_pfnRefresh;
     PFN_InterfaceQueryCallback m_pfnInterfaceQuery;
     PFN_MainEditorDocumentCallback m_pfnMainEditorDocument;
     void* m_pUserParam;
-    int m_iFavoriteBrowser;
-    bool m_bEditMode;
-    bool m_bTrackResources;
+    std::unique_ptr<WebHistorial> m_pHistorial;
     bool m_bEditable;
+    std::unique_ptr<WebRenderNeighbours> m_pNeighbours;
 };
+
+// Leading tabs and blanks removed, then every other tab.
+std::string TrimTabulationsInKey(const std::string& sKey);
+// ASCII letters lower-cased, up to the first zero character.
+std::string ToLower(const std::string& sText);
