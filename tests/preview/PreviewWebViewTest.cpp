@@ -95,7 +95,12 @@ SSharedView& SharedView()
         shared.pHandler = new ServeHandler();
         shared.pView->RegisterHandler(wxSharedPtr<wxWebViewHandler>(shared.pHandler));
         shared.pView->Create(shared.pFrame, wxID_ANY, "about:blank");
-        shared.pView->Bind(wxEVT_WEBVIEW_LOADED, [](wxWebViewEvent&) { SharedView().bLoaded = true; });
+        // The first view's own about:blank may finish after a test's page has
+        // started: only a served page counts.
+        shared.pView->Bind(wxEVT_WEBVIEW_LOADED, [](wxWebViewEvent& event) {
+            if (event.GetURL().StartsWith(wxString::FromUTF8(SpecialProtocol::Scheme())))
+                SharedView().bLoaded = true;
+        });
         shared.pFrame->Show();
     }
     return shared;
@@ -123,7 +128,7 @@ protected:
         shared.bLoaded = false;
         m_pView = shared.pView;
         m_pView->LoadURL(wxString::FromUTF8(SpecialProtocol::PageAddress(m_sPage)));
-        ASSERT_TRUE(PumpUntil([&] { return SharedView().bLoaded && m_pView->GetCurrentURL().StartsWith("lwpreview"); }, 30000));
+        ASSERT_TRUE(PumpUntil([&] { return SharedView().bLoaded; }, 30000));
     }
 
     std::string Run(const std::string& sScript)
