@@ -460,3 +460,21 @@ TEST(HelperLifecycleTest, OnlyTheTipsWorkBeforeTheFirstPhase)
     m.Done();
     EXPECT_FALSE(m.TranslateText(0, sText));
 }
+
+TEST_F(HelperTest, TheShippedSeedGivesTheEditorsTagTrees)
+{
+    const std::string sSeed = WriteFile("seed.qbs", ReadFileText(TestEnvironment::ResourcesFolder() + "SharedSettings.qbs"));
+    languages.OpenDB(sSeed);
+    keywords.OpenDB(sSeed);
+    std::map<std::string, STagNode> mTags;
+    ASSERT_TRUE(manager.GetTags("HTML 5", mTags));
+    ASSERT_EQ(1u, mTags.count("<br />"));
+    EXPECT_EQ(-1, mTags["<br />"].iCursorPos);
+    ASSERT_EQ(1u, mTags.count("<a></a>"));
+    EXPECT_EQ(3, mTags["<a></a>"].iCursorPos);
+    ASSERT_EQ(1u, mTags["<a></a>"].paramsMap.count("href=\"\""));
+    EXPECT_EQ(6, mTags["<a></a>"].paramsMap["href=\"\""].iCursorPos);
+    ASSERT_TRUE(manager.GetTags("CSS 3", mTags));
+    ASSERT_EQ(1u, mTags.count("display: ;"));
+    EXPECT_EQ(9, mTags["display: ;"].iCursorPos);
+}
