@@ -1,3 +1,10 @@
 # Editor benchmarks: real editor views, so they need wx and a display (the
 # benchmark script provides a virtual one when none is set).
 lw_add_benchmark(editor_documents_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorDocumentsBench.cpp)
+lw_add_benchmark(reference_keystroke_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReferenceKeystrokeBench.cpp)
+
+# The tag library over the shipped settings; headless.
+lw_add_benchmark(tag_library_bench LIBS lwcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/TagLibraryBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchFolder.cpp)
+target_compile_definitions(tag_library_bench PRIVATE SHIPPED_SEED_DB="${LW_RESOURCES_BUILD_DIR}/SharedSettings.qbs")
+add_dependencies(tag_library_bench resources)

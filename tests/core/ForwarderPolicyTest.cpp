@@ -602,9 +602,11 @@ const std::vector<SRow<HelperBinder>> kHelperBinderRows = {
     {"GetHelpers", kTrue, [](HelperBinder& b, Outputs& o) { return b.GetHelpers(std::string(), o.mHelpers); }},
     {"InsertHelper", kTrue, [](HelperBinder& b, Outputs&) { return b.InsertHelper(EHM_HelperIdentifiers(-5), nullptr); }},
     {"CreateDropTextFromPTNodes", kTrue, [](HelperBinder& b, Outputs& o) { return b.CreateDropTextFromPTNodes(-5, o.sText); }},
-    {"GetRandomDailyTip", kManager, [](HelperBinder& b, Outputs& o) { return b.GetRandomDailyTip(o.sText); }},
-    {"GetNextDailyTip", kManager, [](HelperBinder& b, Outputs& o) { return b.GetNextDailyTip(o.sText); }},
-    {"TranslateText", kManager, [](HelperBinder& b, Outputs& o) { return b.TranslateText(-5, o.sText); }},
+    // These three pass the manager's own answer, which is true on a started
+    // core: the shipped tips file is there, and an unknown key is the empty text.
+    {"GetRandomDailyTip", kTrue, [](HelperBinder& b, Outputs& o) { return b.GetRandomDailyTip(o.sText); }},
+    {"GetNextDailyTip", kTrue, [](HelperBinder& b, Outputs& o) { return b.GetNextDailyTip(o.sText); }},
+    {"TranslateText", kTrue, [](HelperBinder& b, Outputs& o) { return b.TranslateText(-5, o.sText); }},
 };
 
 const std::vector<SRow<SettingsBinder>> kSettingsBinderRows = {

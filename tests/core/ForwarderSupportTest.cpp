@@ -1,12 +1,10 @@
 #include "CoreFixture.h"
 #include "EditorManager.h"
-#include "HelperManager.h"
 #include "MainThreadHop.h"
 #include "MasterBinder.h"
 #include "PluginsManager.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
-#include "ReferenceManager.h"
 #include "RemoteManager.h"
 #include "SettingsBinder.h"
 #include "WxConsole.h"
@@ -118,37 +116,6 @@ const std::vector<SPendingRow> kPendingRows = {
                  long l = 77;
                  bool r = em.GetCaretPosition(-5, l);
                  u = l == 77;
-                 return r;
-             },
-             a, e);
-     }},
-    {"ReferenceManager::GetBookmarkList",
-     [](bool& a, std::string& e)
-     {
-         auto m = Started<ReferenceManager>();
-         return Pending(
-             *m,
-             [](ReferenceManager& rm, bool& u)
-             {
-                 std::list<SBookmarkLocation> l(1);
-                 bool r = rm.GetBookmarkList(l);
-                 u = l.size() == 1;
-                 return r;
-             },
-             a, e);
-     }},
-    {"HelperManager::TranslateText",
-     [](bool& a, std::string& e)
-     {
-         HelperManager m;
-         m.InitPreInterface();
-         return Pending(
-             m,
-             [](HelperManager& hm, bool& u)
-             {
-                 std::string s = "preset";
-                 bool r = hm.TranslateText(-5, s);
-                 u = s == "preset";
                  return r;
              },
              a, e);

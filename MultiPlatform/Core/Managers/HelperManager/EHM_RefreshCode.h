@@ -1,7 +1,8 @@
 #pragma once
 
-// The helper manager's reports to the interface, each with its record.
-// The values arrive with the manager's own operations; any int converts.
+// The helper manager's reports to the interface.
 enum EHM_RefreshCode : int
 {
+    // The snippets changed; the record points to the int row to select, or -1.
+    EHM_SnippetsChanged = 0,
 };

@@ -3,9 +3,13 @@
 #include "ERM_RefreshCode.h"
 #include "ERM_TypeInfo.h"
 #include "ManagerCallbacks.h"
+#include "ReferenceNeighbours.h"
 
+#include "SBlockInfo.h"
 #include "SBookmarkLocation.h"
 #include <list>
+#include <map>
+#include <memory>
 #include <string>
 
 // Bookmarks and user fold blocks; reaches the editor views only through the
@@ -18,6 +22,8 @@ public:
     ReferenceManager(const ReferenceManager&) = delete;
     ReferenceManager& operator=(const ReferenceManager&) = delete;
 
+    void SetNeighbours(std::unique_ptr<ReferenceNeighbours> pNeighbours);
+
     bool Init();
     bool RegisterCallback(PFN_RefreshCallback<ERM_RefreshCode> pfnRefresh, PFN_EditorQueryCallback pfnEditorQuery,
                           PFN_EditorCommandCallback pfnEditorCommand, PFN_InterfaceQueryCallback pfnInterfaceQuery,
@@ -29,34 +35,74 @@ public:
     bool GetInfo(ERM_TypeInfo eCode, void* pInput, void*& pOutput, int& iNumber);
     bool SetInfo(ERM_TypeInfo eCode, void* pInput, int iNumber);
 
-    // Operations its binder forwards.
-    bool NewFile(int);
-    bool CloseFile(int);
-    bool TrackChanges(bool);
-    bool SetActiveFile(int, int, bool);
+    bool NewFile(int iFileID);
+    bool CloseFile(int iFileID);
+    bool TrackChanges(bool bTrack);
+    bool SetActiveFile(int iInterfaceID, int iFileID, bool bOnlyWhenChanged);
     bool OnLinesAdded();
-    bool OnUIUpdated(int);
+    bool OnUIUpdated(int iEditorID);
+
+    // Bookmarks.
+    bool AddAllCurBookmarks();
+    bool UpdateBookmarksLines();
     bool ToggleBookmarkClick();
-    bool DeleteBookmark(int);
+    bool DeleteBookmark(int iRow);
     bool NextGenBookmark();
     bool PrevGenBookmark();
     bool NextCurBookmark();
     bool PrevCurBookmark();
-    bool GoToBookmark(int);
-    bool SelectBookmark(int);
-    bool GetBookmarkList(std::list<SBookmarkLocation>&);
-    bool SetBookmarkComment(int, const std::string&);
-    bool SetBookmarkFilename(int, const std::string&);
-    bool SetBookmarkImage(int);
-    bool RemoveFileBookmarks(int);
-    bool OnMouseDwell(int, int, int);
-    bool CanGoBookmark(bool&);
-    bool CanGoFileBookmark(bool&);
+    bool GoToBookmark(int iRow);
+    bool SelectBookmark(int iRow);
+    bool GetBookmarkList(std::list<SBookmarkLocation>& lLocations);
+    bool SetBookmarkComment(int iRow, const std::string& sComment);
+    bool SetBookmarkFilename(int iFileID, const std::string& sName);
+    bool SetBookmarkImage(int iFileID);
+    bool RemoveFileBookmarks(int iFileID);
+    bool OnMouseDwell(int iLine, int x, int y);
+    bool CanGoBookmark(bool& bAny);
+    bool CanGoFileBookmark(bool& bAny);
+
+    // User fold blocks.
     bool AddFoldClick();
+    bool AddAllCurBlocks();
+    bool UpdateBlocksLines();
+    bool AddAllBlocksNoMarkers(int iEditorID);
+    bool GetBlockOfLine(int iLine, SBlockInfo*& pBlock);
+    bool AddBlock(SBlockInfo* pBlock);
+    bool DeleteBlock(SBlockInfo* pBlock);
+    bool BlockHandleChange(SBlockInfo* pBlock, int iNewHandle);
 
 private:
-    // Answer of an operation that is not built yet.
-    bool NotAvailableYet();
+    typedef std::list<SBookmarkInfo> BookmarkList;
+    typedef std::list<SBookmarkLocation> LocationList;
+    typedef std::list<SBlockInfo> BlockList;
+
+    // Calls through the registered callbacks; answers are preset so that a
+    // missing callback or an unanswered query reads as "nothing there".
+    int EditorQuery(EEM_TypeInfo eCode, void* pInput, int iDefault);
+    void EditorCommand(EEM_TypeInfo eCode, void* pInput, int iNumber);
+    void Report(ERM_RefreshCode eCode, void* pRecord);
+    int ActiveInterfaceID();
+    int ActiveEditorID();
+    // The active view for a menu command; false when there is no view or no file.
+    bool BeginCommand(int& iEditorID);
+    int MarkerLine(int iEditorID, int iHandle);
+    void GetFileFlags(int iFileID, bool& bLink, bool& bReference, bool& bModified);
+
+    // Bookmark lists and cursors.
+    BookmarkList* ActiveBookmarks();
+    LocationList::iterator LocationOf(const SBookmarkInfo* pBookmark);
+    LocationList::iterator LocationAt(int iRow);
+    int RowOf(LocationList::const_iterator itLocation) const;
+    std::list<int> RowsOfFile(int iFileID) const;
+    void EraseBookmark(LocationList::iterator itLocation);
+    bool ShowLocation(bool bSelect);
+    bool StepFileCursor(bool bForward);
+
+    // Block lists.
+    BlockList* ActiveBlocks();
+    void PutBlockMarker(int iEditorID, int iLine, int& iHandle);
+    void RestyleAndRefold(int iEditorID);
 
     bool m_bInitialized;
     std::string m_sLastError;
@@ -66,5 +112,19 @@ private:
     PFN_InterfaceQueryCallback m_pfnInterfaceQuery;
     void* m_pUserParam;
     int m_iActiveFileId;
+    // Each file's bookmarks; list elements never move, so locations may
+    // point at them.
+    std::map<int, BookmarkList> m_mBookmarks;
+    LocationList m_lLocations;
+    // The file cursor lies in the list of m_iFileCursorFileId; -1 is empty.
+    int m_iFileCursorFileId;
+    BookmarkList::iterator m_itFileCursor;
+    LocationList::iterator m_itLocationCursor;
+    // Set when the bookmark under the location cursor was removed and the
+    // cursor already stands on the one that followed: the next "next" goes there.
+    bool m_bLocationCursorMovedOn;
+    std::map<int, BlockList> m_mBlocks;
+    bool m_bBlocksToRefold;
     bool m_bTrackChanges;
+    std::unique_ptr<ReferenceNeighbours> m_pNeighbours;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// One user fold block. A start line below 1 marks a block that is not valid.
+// One user fold block. A start line below 0 marks a block that is not valid.
 struct SBlockInfo
 {
     int iStartLine = -1;
