@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth wget python3
   python3.11-doc libjs-bootstrap5
   vsftpd openssh-server openssl
+  apache2-bin apache2-utils curl ca-certificates
 )
 
 # "make screenshot" draws window frames with a window manager.

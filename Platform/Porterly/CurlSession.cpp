@@ -129,7 +129,6 @@ void CurlSession::SetCommon()
         curl_easy_setopt(e, CURLOPT_FTP_USE_EPSV, m_settings.bAutoPassive ? 1L : 0L);
         if (!server.PassiveMode)
             curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
-        curl_easy_setopt(e, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
         long iSsl = CURLUSESSL_NONE;
         if (iProtocol == EFWP_SslImplicit || iProtocol == EFWP_Tls)
             iSsl = CURLUSESSL_ALL;
@@ -140,7 +139,6 @@ void CurlSession::SetCommon()
     }
     else if (iProtocol == EFWP_Sftp)
     {
-        curl_easy_setopt(e, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
         HostKeyPins::Configure(e);
     }
     else
@@ -154,6 +152,8 @@ void CurlSession::SetSource(TSource source, curl_off_t iSize)
 {
     m_source = std::move(source);
     curl_easy_setopt(m_pEasy, CURLOPT_UPLOAD, 1L);
+    // An upload makes the folders it goes into.
+    curl_easy_setopt(m_pEasy, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
     curl_easy_setopt(m_pEasy, CURLOPT_INFILESIZE_LARGE, iSize);
 }
 

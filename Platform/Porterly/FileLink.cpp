@@ -47,7 +47,6 @@ bool FileLink::IsFolder(const std::string& sPath)
     // FTP: whether the server lets us change into it.
     m_session.Prepare(m_address.Url(sFolder));
     curl_easy_setopt(m_session.Easy(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(m_session.Easy(), CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     return m_session.Perform() == CURLE_OK;
 }
 
@@ -55,6 +54,7 @@ bool FileLink::MakeFolder(const std::string& sFolder)
 {
     // Changing into the folder makes every missing part of it.
     m_session.Prepare(m_address.Url(sFolder));
+    curl_easy_setopt(m_session.Easy(), CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
     if (m_bSftp)
     {
         std::string sIgnored;

@@ -114,9 +114,13 @@ std::string ServerAddress::Escape(const std::string& sPath)
         size_t iEnd = sPath.find('/', iFrom);
         if (iEnd == std::string::npos)
             iEnd = sPath.size();
-        char* pEscaped = curl_easy_escape(nullptr, sPath.data() + iFrom, static_cast<int>(iEnd - iFrom));
-        sOut += pEscaped != nullptr ? pEscaped : "";
-        curl_free(pEscaped);
+        // A length of 0 would make libcurl escape up to the string's end.
+        if (iEnd > iFrom)
+        {
+            char* pEscaped = curl_easy_escape(nullptr, sPath.data() + iFrom, static_cast<int>(iEnd - iFrom));
+            sOut += pEscaped != nullptr ? pEscaped : "";
+            curl_free(pEscaped);
+        }
         if (iEnd < sPath.size())
             sOut += "/";
         iFrom = iEnd + 1;
