@@ -105,10 +105,8 @@ bool ParseUnixLine(const std::string& sLine, SRemoteEntry& entry)
     std::vector<std::string> vWords;
     std::string sRest;
     // perms links owner group size month day time/year name
-    if (!SkipWords(sLine, 8, vWords, sRest))
-        return false;
     size_t iSizeWord = 4;
-    if (!AllDigits(vWords[iSizeWord]) || MonthIndex(vWords[5]) < 0)
+    if (!SkipWords(sLine, 8, vWords, sRest) || !AllDigits(vWords[iSizeWord]) || MonthIndex(vWords[5]) < 0)
     {
         // Some servers leave out the group.
         vWords.clear();

@@ -145,17 +145,26 @@ void Process::Pump(int iReadFd, SProcessResult& result)
     const auto start = std::chrono::steady_clock::now();
     char aBuffer[8192];
     bool bOpen = true;
-    while (bOpen)
+    for (;;)
     {
-        pollfd pfd{iReadFd, POLLIN, 0};
-        const int iReady = poll(&pfd, 1, kPollMs);
-        if (iReady > 0)
+        int iReady = 0;
+        if (bOpen)
         {
-            const ssize_t iRead = read(iReadFd, aBuffer, sizeof(aBuffer));
-            if (iRead > 0)
-                Keep(aBuffer, static_cast<size_t>(iRead), result);
-            else if (iRead == 0 || errno != EINTR)
-                bOpen = false;
+            pollfd pfd{iReadFd, POLLIN, 0};
+            iReady = poll(&pfd, 1, kPollMs);
+            if (iReady > 0)
+            {
+                const ssize_t iRead = read(iReadFd, aBuffer, sizeof(aBuffer));
+                if (iRead > 0)
+                    Keep(aBuffer, static_cast<size_t>(iRead), result);
+                else if (iRead == 0 || errno != EINTR)
+                    bOpen = false;
+            }
+        }
+        else
+        {
+            // The output is closed; the program may still be working.
+            usleep(kPollMs * 1000 / 5);
         }
         if (m_iTimeLimitMs > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(m_iTimeLimitMs))
         {
@@ -164,9 +173,9 @@ void Process::Pump(int iReadFd, SProcessResult& result)
         }
         if (result.bCapped)
             break;
-        // A leftover member of the group may hold the pipe open after the
-        // program itself has ended.
-        if (bOpen && iReady == 0 && ChildHasExited())
+        // Once the program has ended, a leftover member of its group may
+        // still hold the pipe open: that does not keep us waiting.
+        if (iReady == 0 && ChildHasExited())
             break;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
