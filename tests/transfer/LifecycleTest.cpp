@@ -133,3 +133,21 @@ TEST_F(LifecycleTest, AStallingServerFailsAfterTheEngineTimeout)
     EXPECT_EQ(EPS_Failed, outcome.iState);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
+
+TEST_F(LifecycleTest, AnUploadFailsAtAMissingOrUnsendableLocalItemAndNamesIt)
+{
+    TestListener server(HangUpAfter(10));
+    TestEngine engine;
+    const std::string sMissing = m_env.Root() + "gone.html";
+    const std::string sBadName = m_env.Root() + "line\nbreak.html";
+    WriteBytes(sBadName, "x");
+    const std::pair<std::string, long> cases[] = {{sMissing, EPE_LocalMissing}, {sBadName, EPE_RefusedName}};
+    for (const auto& [sItem, iCode] : cases)
+    {
+        STaskOutcome outcome = RunTask(engine, EPT_Upload, LocalServer(server.Port()), "/", "", {{sItem, false}});
+        EXPECT_EQ(EPS_Failed, outcome.iState);
+        EXPECT_EQ(iCode, outcome.iErrorCode);
+        EXPECT_NE(std::string::npos, outcome.sError.find(iCode == EPE_LocalMissing ? sItem : m_env.Root())) << outcome.sError;
+    }
+    EXPECT_EQ(0, server.Accepted());
+}

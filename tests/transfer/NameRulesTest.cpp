@@ -5,7 +5,11 @@
 #include "Text/XmlDepth.h"
 #include "TraceSystem.h"
 
+#include "TestEnvironment.h"
+#include "WideText.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -179,4 +183,23 @@ TEST(NameRulesTest, TraceLinesHideSecrets)
     };
     for (const auto& [pIn, pOut] : cases)
         EXPECT_EQ(pOut, TraceSystem::RedactLine(pIn));
+}
+
+TEST(NameRulesTest, TheTraceLogIsOwnerOnlyAndStartsAfreshWhenFull)
+{
+    TestEnvironment env;
+    const std::string sLog = env.Root() + "Log/CommLogFile.txt";
+    TraceSystem& trace = TraceSystem::GetInstance();
+    trace.Init(true, nullptr, "LW", Utf8ToWide(sLog), true, true, false, true);
+    trace.SetSizeLimit(200);
+    for (int i = 0; i < 10; ++i)
+        trace.Write("> PASS secret-" + std::to_string(i));
+    struct stat st;
+    ASSERT_EQ(0, stat(sLog.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777u);
+    EXPECT_LE(static_cast<size_t>(st.st_size), 200u + 64u);
+    EXPECT_TRUE(Exists(sLog + ".old"));
+    EXPECT_EQ(std::string::npos, ReadFileText(sLog).find("secret"));
+    EXPECT_NE(std::string::npos, ReadFileText(sLog).find("PASS ****"));
+    trace.Init(false, nullptr, "", L"", false, false, false, false);
 }
