@@ -110,7 +110,7 @@ void CurlSession::SetCommon()
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, iStallSeconds);
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, iStallSeconds);
     curl_easy_setopt(e, CURLOPT_USERNAME, server.ServerUser.c_str());
-    curl_easy_setopt(e, CURLOPT_PASSWORD, server.GetEffectivePass().c_str());
+    curl_easy_setopt(e, CURLOPT_PASSWORD, m_settings.sPassword.c_str());
     // Neither the environment's proxy variables nor stored proxies apply.
     curl_easy_setopt(e, CURLOPT_PROXY, m_settings.sProxyUrl.c_str());
     curl_easy_setopt(e, CURLOPT_USERAGENT, m_settings.sAppId.c_str());

@@ -94,6 +94,7 @@ STaskSettings Porterly::TakeSettings(const PorterlyDat& task)
     settings.server = task.GetServerRecord();
     settings.sProxyUrl = GetProxyUrl(settings.server);
     GetServerCredentials(settings.server);
+    settings.sPassword = settings.server.GetEffectivePass();
     return settings;
 }
 

@@ -28,6 +28,8 @@ struct STaskSettings
     std::string sAppId;
     std::string sProxyUrl;
     ServerInfo server;
+    // Taken apart from the record, whose copies drop a temporary password.
+    std::string sPassword;
 };
 
 // The transfer task engine: tasks are queued with AddTask and started with

@@ -133,7 +133,12 @@ void TraceSystem::Write(const std::string& sText)
 
 void TraceSystem::WriteDetail(const std::string& sText)
 {
-    if (IsVerbose())
+    bool bDetailed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bDetailed = m_bVerbose && m_bDetailed;
+    }
+    if (bDetailed)
         Write(sText);
 }
 

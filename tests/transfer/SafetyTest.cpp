@@ -77,6 +77,13 @@ TEST_F(SafetyTest, PasswordsReachNeitherTheLogNorTheErrors)
         EXPECT_EQ(std::string::npos, sErrors.find(sSecret));
     }
     EXPECT_NE(std::string::npos, sLog.find("> PASS ****"));
+
+    // A password given only for this session logs in as well.
+    ServerInfo temporary = TransferServers::Server(EFWP_Sftp);
+    temporary.ServerPass.clear();
+    temporary.SetServerPass(TransferServers::Password(), true);
+    STaskOutcome session = RunTask(m_engine, EPT_Listing, temporary, "/");
+    EXPECT_EQ(EPS_Ended, session.iState) << session.sError;
     EXPECT_NE(std::string::npos, sErrors.find("530")) << sErrors;
 }
 
