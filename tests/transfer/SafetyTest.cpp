@@ -5,6 +5,8 @@
 #include <glib.h>
 
 #include <chrono>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -234,4 +236,56 @@ TEST_F(SafetyTest, HostileNamesFromAResponderStayOutOfTheLocalFolder)
         EXPECT_EQ(EPE_RefusedName, down.iErrorCode);
         EXPECT_EQ((std::vector<std::string>{"local", "local/good.txt"}), FolderTree(sBase));
     }
+}
+
+TEST_F(SafetyTest, ALocalFolderMovedAwayIsNeverMadeAgainAtItsOldPath)
+{
+    const ServerInfo direct = TransferServers::Server(EFWP_Sftp);
+    for (int i = 0; i < 3; ++i)
+        WriteBytes(m_env.Root() + "up/many/file" + std::to_string(i) + ".bin", std::string(3u << 20, static_cast<char>('a' + i)));
+    STaskOutcome up = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "", {{m_env.Root() + "up/many", true}});
+    ASSERT_EQ(EPS_Ended, up.iState) << up.sError;
+
+    ForwardingProxy proxy(direct.port, 4u << 20, nullptr);
+    ServerInfo viaProxy = direct;
+    viaProxy.port = proxy.Port();
+    const std::string sLocal = m_env.Root() + "local";
+    TaskWaiter waiter(m_engine);
+    const long iId = waiter.Start(EPT_Download, viaProxy, m_sRemote, sLocal, {{"many", true}});
+    ASSERT_GE(iId, 1);
+    for (int i = 0; i < 400; ++i)
+    {
+        PorterlyDat* pTask = m_engine.GetTaskList()->GetTask(iId);
+        if (pTask != nullptr && pTask->GetTransferredBytes() > (1u << 20))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(0, rename(sLocal.c_str(), (m_env.Root() + "moved").c_str()));
+    ASSERT_TRUE(waiter.Wait());
+    EXPECT_FALSE(Exists(sLocal));
+    EXPECT_TRUE(Exists(m_env.Root() + "moved/many/file0.bin"));
+    m_engine.GetTaskList()->Delete(iId);
+}
+
+TEST_F(SafetyTest, ADownloadThatCannotBeWrittenFailsAndLeavesNoTemporaryFile)
+{
+    const ServerInfo server = TransferServers::Server(EFWP_Ftp);
+    WriteBytes(m_env.Root() + "up/large.bin", std::string(3u << 20, 'z'));
+    STaskOutcome up = RunTask(m_engine, EPT_Upload, server, m_sRemote, "", {{m_env.Root() + "up/large.bin", false}});
+    ASSERT_EQ(EPS_Ended, up.iState) << up.sError;
+
+    // A file size limit makes writes fail the way a full disk does.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 1u << 20;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    const std::string sLocal = m_env.Root() + "local";
+    STaskOutcome down = RunTask(m_engine, EPT_Download, server, m_sRemote, sLocal, {{"large.bin", false}});
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(EPS_Failed, down.iState);
+    EXPECT_EQ(EPE_LocalWrite, down.iErrorCode);
+    EXPECT_NE(std::string::npos, down.sError.find("large.bin")) << down.sError;
+    EXPECT_TRUE(FolderTree(sLocal).empty());
 }
