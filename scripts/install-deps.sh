@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-dejavu-core
   python3.11-doc libjs-bootstrap5 vim-runtime
   vsftpd openssh-server openssl
+  apache2-bin apache2-utils curl ca-certificates
 )
 
 # "make screenshot" draws window frames with a window manager.

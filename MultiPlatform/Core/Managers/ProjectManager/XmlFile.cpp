@@ -1,6 +1,7 @@
 #include "XmlFile.h"
 
 #include "TextFile/AtomicFile.h"
+#include "Text/XmlDepth.h"
 #include "TextFile/TextFile.h"
 
 #include <tinyxml.h>
@@ -77,6 +78,11 @@ bool XmlFile::Load(const std::string& sPath, TiXmlDocument& document, std::strin
     std::string sBytes;
     if (!TextFile::ReadBytes(sPath, sBytes, sError))
         return false;
+    if (XmlDepth::IsTooDeep(sBytes))
+    {
+        sError = "nested too deeply";
+        return false;
+    }
     document.Parse(sBytes.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error())
     {

@@ -1,0 +1,6 @@
+#include "FtpWorkerEngine.h"
+
+FtpWorkerEngine::FtpWorkerEngine(int iKind)
+    : m_iKind(iKind)
+{
+}

@@ -1,0 +1,6 @@
+#include "Pushvane.h"
+
+void Pushvane::SlugsMapGet(VantryEngine*, std::map<int, SAccountData>& mSlugs)
+{
+    mSlugs.clear();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Porterly.h"
+#include "RemoteNames.h"
+#include "ServerAddress.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CurlSession;
+class LocalFolder;
+class RemoteLink;
+
+// Does one task on its worker thread and leaves its final state, error,
+// result list and byte counts in the task.
+class TaskRunner
+{
+public:
+    TaskRunner(PorterlyDat& task, const STaskSettings& settings);
+    ~TaskRunner();
+
+    void Run();
+
+private:
+    // One file of an upload, found by walking the local items.
+    struct SUploadFile
+    {
+        std::string sLocal;
+        std::string sFolder;   // absolute remote folder, ends with "/"
+        std::string sName;
+        uint64_t iSize;
+    };
+    struct SUploadPlan
+    {
+        std::vector<SUploadFile> vFiles;
+        std::vector<std::string> vEmptyFolders;
+    };
+
+    bool Connect();
+    bool RunListing();
+    bool RunDownload();
+    bool RunUpload();
+    bool RunWebsite();
+
+    bool ListFolder(const std::string& sFolder, std::vector<SRemoteEntry>& vEntries, bool bWalk);
+    bool DownloadItem(const std::string& sRelative, bool bFolder, LocalFolder& local);
+    bool DownloadFolder(const std::string& sRelative, LocalFolder& local);
+    bool DownloadFile(const std::string& sRelative, LocalFolder& local);
+    bool PlanUpload(SUploadPlan& plan);
+    bool WalkLocal(const std::string& sPath, const std::string& sFolder, std::vector<std::pair<dev_t, ino_t>>& vChain,
+                   SUploadPlan& plan);
+    bool UploadFile(const SUploadFile& file);
+    void OnWgetOutput(const char* pData, size_t iLength, std::string& sPending, int& iSaved);
+
+    bool Fail(long iCode, const std::string& sText);
+    bool FailFromLink();
+    void Update(unsigned long iJob, bool bForce);
+    std::string RemoteBase() const;
+
+    PorterlyDat& m_task;
+    const STaskSettings& m_settings;
+    ServerAddress m_address;
+    std::unique_ptr<CurlSession> m_pSession;
+    std::unique_ptr<RemoteLink> m_pLink;
+    std::chrono::steady_clock::time_point m_lastUpdate;
+    unsigned long m_iLastJob = 0;
+    bool m_bAnyJob = false;
+};

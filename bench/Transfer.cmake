@@ -1,0 +1,2 @@
+lw_add_benchmark(transfer_bench LIBS porterly platform SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/TransferBench.cpp)
+target_compile_definitions(transfer_bench PRIVATE LW_TRANSFER_SCRIPTS="${CMAKE_SOURCE_DIR}/tests/transfer")

@@ -1,0 +1,291 @@
+#include "EFtpWorkerProtocols.h"
+#include "TestSockets.h"
+#include "TransferServers.h"
+
+#include <glib.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+const char* const kWrongPassword = "Wr0ng-Distinct-Pa55";
+
+std::string Base64(const std::string& sText)
+{
+    gchar* pText = g_base64_encode(reinterpret_cast<const guchar*>(sText.data()), sText.size());
+    std::string sOut(pText);
+    g_free(pText);
+    return sOut;
+}
+
+std::string BigContent(char cSeed)
+{
+    std::string sBytes(20u * 1024u * 1024u, '\0');
+    for (size_t i = 0; i < sBytes.size(); ++i)
+        sBytes[i] = static_cast<char>(cSeed + i % 251);
+    return sBytes;
+}
+
+class SafetyTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TransferServers::Load()) << "the transfer servers are not running";
+        TransferServers::TrustCertificate();
+        m_sRemote = TransferServers::UniqueFolder();
+    }
+
+    // Puts old content under big.bin on the server, directly.
+    void UploadOld(const ServerInfo& server)
+    {
+        const std::string sOld = m_env.Root() + "old/big.bin";
+        WriteBytes(sOld, "old bytes");
+        STaskOutcome old = RunTask(m_engine, EPT_Upload, server, m_sRemote, "", {{sOld, false}});
+        ASSERT_EQ(EPS_Ended, old.iState) << old.sError;
+    }
+
+    std::string m_sRemote;
+    TestEngine m_engine;
+};
+}
+
+TEST_F(SafetyTest, PasswordsReachNeitherTheLogNorTheErrors)
+{
+    const int protocols[] = {EFWP_Ftp, EFWP_Tls, EFWP_Sftp, EFWP_Http};
+    std::string sErrors;
+    for (int iProtocol : protocols)
+    {
+        SCOPED_TRACE(iProtocol);
+        ServerInfo server = TransferServers::Server(iProtocol);
+        STaskOutcome good = RunTask(m_engine, EPT_Listing, server, "/");
+        EXPECT_EQ(EPS_Ended, good.iState) << good.sError;
+        server.SetServerPass(kWrongPassword, false);
+        STaskOutcome bad = RunTask(m_engine, EPT_Listing, server, "/");
+        EXPECT_EQ(EPS_Failed, bad.iState);
+        sErrors += good.sError + "\n" + bad.sError + "\n";
+    }
+    const std::string sUser = TransferServers::Get("LW_USER");
+    const std::string sLog = TransferServers::TraceLog();
+    for (const std::string& sSecret : {TransferServers::Password(), std::string(kWrongPassword),
+                                       Base64(sUser + ":" + TransferServers::Password()), Base64(sUser + ":" + kWrongPassword)})
+    {
+        EXPECT_EQ(std::string::npos, sLog.find(sSecret));
+        EXPECT_EQ(std::string::npos, sErrors.find(sSecret));
+    }
+    EXPECT_NE(std::string::npos, sLog.find("> PASS ****"));
+
+    // A password given only for this session logs in as well.
+    ServerInfo temporary = TransferServers::Server(EFWP_Sftp);
+    temporary.ServerPass.clear();
+    temporary.SetServerPass(TransferServers::Password(), true);
+    STaskOutcome session = RunTask(m_engine, EPT_Listing, temporary, "/");
+    EXPECT_EQ(EPS_Ended, session.iState) << session.sError;
+    EXPECT_NE(std::string::npos, sErrors.find("530")) << sErrors;
+}
+
+TEST_F(SafetyTest, ACutUploadLeavesTheOldFileUnderItsName)
+{
+    struct SCutCase
+    {
+        const char* name;
+        int iProtocol;
+        size_t iRate;
+        ForwardingProxy::TCutRule cut;
+    };
+    const SCutCase cases[] = {
+        {"sftp", EFWP_Sftp, 16u << 20, [](size_t iUp, const std::string&, bool) { return iUp > (10u << 20); }},
+        {"webdav", EFWP_Http, 16u << 20, [](size_t iUp, const std::string&, bool) { return iUp > (10u << 20); }},
+        {"ftp control", EFWP_Ftp, 0,
+         [](size_t, const std::string& sChunk, bool bUp) {
+             if (bUp || sChunk.compare(0, 3, "150") != 0)
+                 return false;
+             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             return true;
+         }},
+    };
+    const std::string sBig = m_env.Root() + "new/big.bin";
+    const std::string sNew = BigContent('a');
+    WriteBytes(sBig, sNew);
+    for (const SCutCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sRemote = TransferServers::UniqueFolder();
+        const ServerInfo direct = TransferServers::Server(c.iProtocol);
+        UploadOld(direct);
+        const std::string sOnServer = TransferServers::OnDisk(m_sRemote + "/big.bin");
+        ForwardingProxy proxy(direct.port, c.iRate, c.cut);
+        ServerInfo viaProxy = direct;
+        viaProxy.port = proxy.Port();
+        STaskOutcome cut = RunTask(m_engine, EPT_Upload, viaProxy, m_sRemote, "", {{sBig, false}});
+        EXPECT_TRUE(proxy.HasCut());
+        EXPECT_EQ(EPS_Failed, cut.iState);
+        EXPECT_EQ("old bytes", ReadBytes(sOnServer));
+
+        STaskOutcome full = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "", {{sBig, false}});
+        EXPECT_EQ(EPS_Ended, full.iState) << full.sError;
+        EXPECT_TRUE(ReadBytes(sOnServer) == sNew);
+        EXPECT_FALSE(Exists(TransferServers::OnDisk(m_sRemote + "/.big.bin.lwold")));
+    }
+}
+
+TEST_F(SafetyTest, DeleteStopsAnUploadAtOnceAndNoCallbackFollows)
+{
+    const ServerInfo direct = TransferServers::Server(EFWP_Sftp);
+    UploadOld(direct);
+    const std::string sBig = m_env.Root() + "new/big.bin";
+    WriteBytes(sBig, BigContent('b'));
+    ForwardingProxy proxy(direct.port, 8u << 20, nullptr);
+    ServerInfo viaProxy = direct;
+    viaProxy.port = proxy.Port();
+
+    TaskWaiter waiter(m_engine);
+    const long iId = waiter.Start(EPT_Upload, viaProxy, m_sRemote, "", {{sBig, false}});
+    ASSERT_GE(iId, 1);
+    for (int i = 0; i < 200; ++i)
+    {
+        PorterlyDat* pTask = m_engine.GetTaskList()->GetTask(iId);
+        if (pTask != nullptr && pTask->GetTransferredBytes() > (4u << 20))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(m_engine.GetTaskList()->Delete(iId));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    const STaskOutcome atDelete = waiter.Outcome();
+    EXPECT_EQ(nullptr, m_engine.GetTaskList()->GetTask(iId));
+    EXPECT_FALSE(waiter.Wait(1));
+    EXPECT_EQ(atDelete.iUpdates, waiter.Outcome().iUpdates);
+    EXPECT_EQ(0, waiter.Outcome().iFinishes);
+    EXPECT_EQ("old bytes", ReadBytes(TransferServers::OnDisk(m_sRemote + "/big.bin")));
+}
+
+TEST_F(SafetyTest, ALocalLinkIsNeverFollowedByADownload)
+{
+    const ServerInfo server = TransferServers::Server(EFWP_Ftp);
+    const std::string sPage = m_env.Root() + "up/site/page.html";
+    WriteBytes(sPage, "page");
+    STaskOutcome up = RunTask(m_engine, EPT_Upload, server, m_sRemote, "", {{m_env.Root() + "up/site", true}});
+    ASSERT_EQ(EPS_Ended, up.iState) << up.sError;
+
+    const std::string sOutside = m_env.Root() + "outside";
+    const std::string sLocal = m_env.Root() + "local";
+    WriteBytes(sOutside + "/keep.txt", "keep");
+    WriteBytes(sLocal + "/other.txt", "other");
+    ASSERT_EQ(0, symlink(sOutside.c_str(), (sLocal + "/site").c_str()));
+    STaskOutcome down = RunTask(m_engine, EPT_Download, server, m_sRemote, sLocal, {{"site", true}});
+    EXPECT_EQ(EPS_Failed, down.iState);
+    EXPECT_EQ(std::vector<std::string>{"keep.txt"}, FolderTree(sOutside));
+}
+
+TEST_F(SafetyTest, HostileNamesFromAResponderStayOutOfTheLocalFolder)
+{
+    // A WebDAV responder that lists names meant to escape the folder.
+    TestListener responder([](int fd, TestListener& self) {
+        std::string sRequest;
+        char aBuffer[4096];
+        while (!self.Stopping())
+        {
+            const ssize_t iRead = recv(fd, aBuffer, sizeof(aBuffer), 0);
+            if (iRead <= 0)
+                return;
+            sRequest.append(aBuffer, static_cast<size_t>(iRead));
+            const size_t iEnd = sRequest.find("\r\n\r\n");
+            if (iEnd == std::string::npos)
+                continue;
+            const size_t iLength = sRequest.find("Content-Length: ");
+            const size_t iBody = iLength != std::string::npos && iLength < iEnd ? std::stoul(sRequest.substr(iLength + 16)) : 0;
+            if (sRequest.size() < iEnd + 4 + iBody)
+                continue;
+            const bool bList = sRequest.compare(0, 8, "PROPFIND") == 0;
+            sRequest.clear();
+            std::string sBody = "x";
+            if (bList)
+            {
+                sBody = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">";
+                for (const char* pHref : {"/dir/", "/dir/..%2Fescape", "/dir/a%2Fb", "/etc/passwd", "/dir/line%0Abreak",
+                                          "/dir/good.txt"})
+                    sBody += std::string("<D:response><D:href>") + pHref + "</D:href><D:propstat><D:prop><D:resourcetype/>"
+                             "<D:getcontentlength>1</D:getcontentlength></D:prop></D:propstat></D:response>";
+                sBody += "</D:multistatus>";
+            }
+            const std::string sReply = std::string(bList ? "HTTP/1.1 207 Multi-Status" : "HTTP/1.1 200 OK") +
+                                       "\r\nContent-Length: " + std::to_string(sBody.size()) + "\r\n\r\n" + sBody;
+            send(fd, sReply.data(), sReply.size(), MSG_NOSIGNAL);
+        }
+    });
+    ServerInfo server = TransferServers::Server(EFWP_Http);
+    server.port = responder.Port();
+
+    STaskOutcome list = RunTask(m_engine, EPT_Listing, server, "/dir");
+    ASSERT_EQ(EPS_Ended, list.iState) << list.sError;
+    EXPECT_EQ("good.txt", Names(list.vList));
+
+    const std::string sBase = m_env.Root() + "base/";
+    const std::string sLocal = sBase + "local";
+    for (const char* pName : {"../escape", "a/../../b", "/etc/passwd", "line\nbreak", "good.txt/../../x"})
+    {
+        SCOPED_TRACE(pName);
+        STaskOutcome down = RunTask(m_engine, EPT_Download, server, "/dir", sLocal, {{"good.txt", false}, {pName, false}});
+        EXPECT_EQ(EPS_Failed, down.iState);
+        EXPECT_EQ(EPE_RefusedName, down.iErrorCode);
+        EXPECT_EQ((std::vector<std::string>{"local", "local/good.txt"}), FolderTree(sBase));
+    }
+}
+
+TEST_F(SafetyTest, ALocalFolderMovedAwayIsNeverMadeAgainAtItsOldPath)
+{
+    const ServerInfo direct = TransferServers::Server(EFWP_Sftp);
+    for (int i = 0; i < 3; ++i)
+        WriteBytes(m_env.Root() + "up/many/file" + std::to_string(i) + ".bin", std::string(3u << 20, static_cast<char>('a' + i)));
+    STaskOutcome up = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "", {{m_env.Root() + "up/many", true}});
+    ASSERT_EQ(EPS_Ended, up.iState) << up.sError;
+
+    ForwardingProxy proxy(direct.port, 4u << 20, nullptr);
+    ServerInfo viaProxy = direct;
+    viaProxy.port = proxy.Port();
+    const std::string sLocal = m_env.Root() + "local";
+    TaskWaiter waiter(m_engine);
+    const long iId = waiter.Start(EPT_Download, viaProxy, m_sRemote, sLocal, {{"many", true}});
+    ASSERT_GE(iId, 1);
+    for (int i = 0; i < 400; ++i)
+    {
+        PorterlyDat* pTask = m_engine.GetTaskList()->GetTask(iId);
+        if (pTask != nullptr && pTask->GetTransferredBytes() > (1u << 20))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(0, rename(sLocal.c_str(), (m_env.Root() + "moved").c_str()));
+    ASSERT_TRUE(waiter.Wait());
+    EXPECT_FALSE(Exists(sLocal));
+    EXPECT_TRUE(Exists(m_env.Root() + "moved/many/file0.bin"));
+    m_engine.GetTaskList()->Delete(iId);
+}
+
+TEST_F(SafetyTest, ADownloadThatCannotBeWrittenFailsAndLeavesNoTemporaryFile)
+{
+    const ServerInfo server = TransferServers::Server(EFWP_Ftp);
+    WriteBytes(m_env.Root() + "up/large.bin", std::string(3u << 20, 'z'));
+    STaskOutcome up = RunTask(m_engine, EPT_Upload, server, m_sRemote, "", {{m_env.Root() + "up/large.bin", false}});
+    ASSERT_EQ(EPS_Ended, up.iState) << up.sError;
+
+    // A file size limit makes writes fail the way a full disk does.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 1u << 20;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    const std::string sLocal = m_env.Root() + "local";
+    STaskOutcome down = RunTask(m_engine, EPT_Download, server, m_sRemote, sLocal, {{"large.bin", false}});
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(EPS_Failed, down.iState);
+    EXPECT_EQ(EPE_LocalWrite, down.iErrorCode);
+    EXPECT_NE(std::string::npos, down.sError.find("large.bin")) << down.sError;
+    EXPECT_TRUE(FolderTree(sLocal).empty());
+}
