@@ -1,7 +1,9 @@
 # Editor benchmarks: real editor views, so they need wx and a display (the
 # benchmark script provides a virtual one when none is set).
-lw_add_benchmark(editor_documents_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorDocumentsBench.cpp)
-lw_add_benchmark(reference_keystroke_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReferenceKeystrokeBench.cpp)
+lw_add_benchmark(editor_documents_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorDocumentsBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchWxMain.cpp)
+lw_add_benchmark(reference_keystroke_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReferenceKeystrokeBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchWxMain.cpp)
 
 # The tag library over the shipped settings; headless.
 lw_add_benchmark(tag_library_bench LIBS lwcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/TagLibraryBench.cpp

@@ -5,13 +5,12 @@
 // and a read at most 1.5 times one SCI_GETTEXT into a buffer allocated once.
 // The pages are 5 MB of HTML. The manager runs without settings records, so
 // each switch applies the default language settings.
+#include "support/BenchOneEditorWindow.h"
 #include "EditorManager.h"
 #include "ScintillaConstants.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/stc/stc.h>
 
 #include <cstdlib>
@@ -25,12 +24,6 @@ constexpr int kFileA = 1;
 constexpr int kFileB = 2;
 constexpr int kHtmlLang = 1;
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 std::string Page(const char* pWord)
 {
     std::string sPage = "<!DOCTYPE html>\n<html>\n<body>\n";
@@ -38,17 +31,6 @@ std::string Page(const char* pWord)
         sPage += "<div class=\"row\"><p id=\"p" + std::to_string(i) + "\">" + pWord + " <b>bold</b> text</p></div>\n";
     return sPage + "</body>\n</html>\n";
 }
-
-// The window's only editor is id 0.
-class OneWindow : public EditorNeighbours
-{
-public:
-    bool GetMainEditorID(int, int& iEditorID) override
-    {
-        iEditorID = 0;
-        return true;
-    }
-};
 
 // One hidden view, reached the way the interface reaches it.
 struct SViews
@@ -60,7 +42,7 @@ struct SViews
         manager.InitPreInterface();
         manager.RegisterCallback(Report, Send, nullptr, nullptr, nullptr, this);
         manager.InitPostInterface(true);
-        manager.SetNeighbours(std::unique_ptr<EditorNeighbours>(new OneWindow()));
+        manager.SetNeighbours(std::unique_ptr<EditorNeighbours>(new BenchOneEditorWindow()));
     }
     ~SViews()
     {
@@ -159,20 +141,3 @@ void BM_ReadTextBare(benchmark::State& state)
 }
 BENCHMARK(BM_ReadTextBare)->Unit(benchmark::kMillisecond);
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    setenv("GDK_BACKEND", "x11", 1);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-    {
-        fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

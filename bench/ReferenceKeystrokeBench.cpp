@@ -3,14 +3,13 @@
 // user fold blocks no whole-text restyle may follow (bound: 2 ms); with five
 // blocks the restyle and refold are part of the keystroke (no bound). The
 // page is about 1 MB of lexed HTML in 25,000 lines with 20 bookmarks.
+#include "support/BenchOneEditorWindow.h"
 #include "EditorManager.h"
 #include "ReferenceManager.h"
 #include "ScintillaConstants.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/stc/stc.h>
 
 #include <cstdlib>
@@ -23,12 +22,6 @@ constexpr int kFile = 1;
 constexpr int kHtmlLang = 1;
 constexpr int kLines = 25000;
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 std::string Page()
 {
     std::string sPage = "<html>\n<body>\n";
@@ -36,17 +29,6 @@ std::string Page()
         sPage += "<p id=\"p" + std::to_string(i) + "\">some text of the page</p>\n";
     return sPage + "</body>\n</html>\n";
 }
-
-// The window's only editor is id 0, and it is the active one.
-class OneWindow : public EditorNeighbours
-{
-public:
-    bool GetMainEditorID(int, int& iEditorID) override
-    {
-        iEditorID = 0;
-        return true;
-    }
-};
 
 class ActiveView : public ReferenceNeighbours
 {
@@ -69,7 +51,7 @@ struct SPage
         editor.InitPreInterface();
         editor.RegisterCallback(Report, Send, nullptr, nullptr, nullptr, this);
         editor.InitPostInterface(true);
-        editor.SetNeighbours(std::unique_ptr<EditorNeighbours>(new OneWindow()));
+        editor.SetNeighbours(std::unique_ptr<EditorNeighbours>(new BenchOneEditorWindow()));
         editor.SetContentInEditor1(0, kFile, kHtmlLang, Page(), false, true);
         editor.OnEditorActivate(0);
         pView->SetLexer(wxSTC_LEX_HTML);
@@ -148,20 +130,3 @@ void BM_KeystrokeWithFiveBlocks(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeWithFiveBlocks)->Unit(benchmark::kMillisecond);
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    setenv("GDK_BACKEND", "x11", 1);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-    {
-        fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}
