@@ -68,7 +68,8 @@ TagInfo AutoCompletionP::GetMatchingTagInfo(const TagInfo& rInfo)
     {
         STextToFind find{lFrom, lTo, rInfo.name.c_str(), -1, -1};
         const long lFound = Query(SCI_FINDTEXT, SCFIND_WHOLEWORD, reinterpret_cast<long>(&find));
-        if (lFound < 0 || (rInfo.opening ? lFound < lFrom : lFound > lFrom))
+        // Every search must move on, or a stale answer would loop for ever.
+        if (lFound < 0 || (rInfo.opening ? lFound < lFrom || find.lFoundMax <= lFrom : lFound >= lFrom))
             return TagInfo();
         const int iFound = static_cast<int>(lFound);
         if (IsInsideTagKey(iFound, StyleAt(iFound)))
@@ -80,10 +81,7 @@ TagInfo AutoCompletionP::GetMatchingTagInfo(const TagInfo& rInfo)
                 candidate = found;
             }
         }
-        const long lNext = rInfo.opening ? find.lFoundMax : lFound;
-        if (lNext == lFrom && !rInfo.opening && lFrom == 0)
-            return TagInfo();
-        lFrom = lNext;
+        lFrom = rInfo.opening ? find.lFoundMax : lFound;
     }
     return candidate;
 }
