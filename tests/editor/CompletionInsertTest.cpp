@@ -180,6 +180,7 @@ TEST_F(CompletionTest, MatchingTagsAreMarked)
         {"<div><d|iv></div></div>", 6, 12},
         {"<div><div></div></d|iv>", 18, 1},
         {"<d|iv><span></span>", 1, -1},
+        {"<d|iv><divider></divider></div>", 1, 26},
     };
     for (const SRow& row : aRows)
     {

@@ -150,6 +150,9 @@ private:
     void CloseTag(int iCaret, int iLast, const std::string& sName, bool bSelfClosed);
     void InsertAfterPick(const std::string& sWord, bool bWhole);
     void IndentBetweenBraces(int iLine);
+    void CacheText(bool bOn);
+    // The component's whole-word find; iTo below iFrom searches backwards.
+    long FindWholeWord(const std::string& sWord, long lFrom, long lTo, long& rlEnd);
 
     bool m_bInitialized;
     std::string m_sKeys;
@@ -177,4 +180,7 @@ private:
     std::string m_sPageTags;
     ACWordTypes m_eShownKind;
     int m_iTagEditState;
+    // The view's own text while a search reads it and nothing changes it.
+    const char* m_pTextCache = nullptr;
+    int m_iCacheLength = 0;
 };

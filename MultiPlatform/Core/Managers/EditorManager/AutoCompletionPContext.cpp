@@ -54,8 +54,25 @@ long AutoCompletionP::Query(int iMessage, long lWParam, long lLParam)
     return lResult;
 }
 
+void AutoCompletionP::CacheText(bool bOn)
+{
+    m_pTextCache = nullptr;
+    m_iCacheLength = 0;
+    if (!bOn)
+        return;
+    const int iLength = TextLength();
+    const long lText = Query(SCI_GETCHARACTERPOINTER);
+    if (iLength > 0 && lText != 0 && lText != -1)
+    {
+        m_pTextCache = reinterpret_cast<const char*>(lText);
+        m_iCacheLength = iLength;
+    }
+}
+
 int AutoCompletionP::TextLength()
 {
+    if (m_pTextCache != nullptr)
+        return m_iCacheLength;
     const long lLength = Query(SCI_GETLENGTH);
     return lLength > 0 ? static_cast<int>(lLength) : 0;
 }
@@ -64,6 +81,8 @@ int AutoCompletionP::CharAt(int iPos)
 {
     if (iPos < 0)
         return 0;
+    if (m_pTextCache != nullptr)
+        return iPos < m_iCacheLength ? static_cast<unsigned char>(m_pTextCache[iPos]) : 0;
     // The component answers a signed char.
     return static_cast<int>(Query(SCI_GETCHARAT, iPos) & 0xFF);
 }
@@ -100,6 +119,8 @@ std::string AutoCompletionP::GetTextRangeScMsg(int iFrom, int iTo)
     const int iHigh = std::min(std::max(iFrom, iTo), TextLength());
     if (iHigh <= iLow)
         return std::string();
+    if (m_pTextCache != nullptr)
+        return std::string(m_pTextCache + iLow, static_cast<size_t>(iHigh - iLow));
     std::vector<char> vBuffer(static_cast<size_t>(iHigh - iLow) + 1, '\0');
     STextRange range{iLow, iHigh, vBuffer.data()};
     Query(SCI_GETTEXTRANGE, 0, reinterpret_cast<long>(&range));

@@ -4,6 +4,7 @@
 #include "ScintillaConstants.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace
 {
@@ -21,7 +22,62 @@ bool IsGraph(int c)
 {
     return c > 0 && c < 128 && std::isgraph(c) != 0;
 }
+
+// The component's default character classes: 0 space, 1 word, 2 punctuation.
+int CharClass(unsigned char c)
+{
+    if (c >= 0x80 || std::isalnum(c) != 0 || c == '_')
+        return 1;
+    return c <= ' ' || c == 0x7F ? 0 : 2;
+}
+
+bool IsWholeWord(const char* pText, long lLength, long lStart, long lEnd)
+{
+    const auto at = [pText](long p) { return static_cast<unsigned char>(pText[p]); };
+    const bool bStart = lStart == 0 || CharClass(at(lStart - 1)) != CharClass(at(lStart));
+    const bool bEnd = lEnd >= lLength || CharClass(at(lEnd)) != CharClass(at(lEnd - 1));
+    return bStart && bEnd;
+}
 } // namespace
+
+long AutoCompletionP::FindWholeWord(const std::string& sWord, long lFrom, long lTo, long& rlEnd)
+{
+    const long lSize = static_cast<long>(sWord.size());
+    if (m_pTextCache == nullptr)
+    {
+        STextToFind find{lFrom, lTo, sWord.c_str(), -1, -1};
+        const long lFound = Query(SCI_FINDTEXT, SCFIND_WHOLEWORD, reinterpret_cast<long>(&find));
+        rlEnd = find.lFoundMax;
+        return lFound;
+    }
+    // The same answers from the text itself, without a message per match.
+    const long lLength = m_iCacheLength;
+    const std::string_view text(m_pTextCache, static_cast<size_t>(lLength));
+    if (lFrom <= lTo)
+    {
+        for (size_t n = text.find(sWord, static_cast<size_t>(lFrom)); n != std::string_view::npos;
+             n = text.find(sWord, n + 1))
+        {
+            const long lAt = static_cast<long>(n);
+            if (lAt + lSize > lTo)
+                break;
+            if (IsWholeWord(m_pTextCache, lLength, lAt, lAt + lSize))
+                return rlEnd = lAt + lSize, lAt;
+        }
+        return -1;
+    }
+    for (long lAt = lFrom - lSize; lAt >= lTo && lAt >= 0;)
+    {
+        const size_t n = text.rfind(sWord, static_cast<size_t>(lAt));
+        if (n == std::string_view::npos || static_cast<long>(n) < lTo)
+            break;
+        lAt = static_cast<long>(n);
+        if (IsWholeWord(m_pTextCache, lLength, lAt, lAt + lSize))
+            return rlEnd = lAt + lSize, lAt;
+        --lAt;
+    }
+    return -1;
+}
 
 TagInfo AutoCompletionP::GetCurrentTagInfo(int iPos)
 {
@@ -66,10 +122,10 @@ TagInfo AutoCompletionP::GetMatchingTagInfo(const TagInfo& rInfo)
     int iDepth = 1;
     while (iDepth > 0)
     {
-        STextToFind find{lFrom, lTo, rInfo.name.c_str(), -1, -1};
-        const long lFound = Query(SCI_FINDTEXT, SCFIND_WHOLEWORD, reinterpret_cast<long>(&find));
+        long lFoundEnd = -1;
+        const long lFound = FindWholeWord(rInfo.name, lFrom, lTo, lFoundEnd);
         // Every search must move on, or a stale answer would loop for ever.
-        if (lFound < 0 || (rInfo.opening ? lFound < lFrom || find.lFoundMax <= lFrom : lFound >= lFrom))
+        if (lFound < 0 || (rInfo.opening ? lFound < lFrom || lFoundEnd <= lFrom : lFound >= lFrom))
             return TagInfo();
         const int iFound = static_cast<int>(lFound);
         if (IsInsideTagKey(iFound, StyleAt(iFound)))
@@ -81,7 +137,7 @@ TagInfo AutoCompletionP::GetMatchingTagInfo(const TagInfo& rInfo)
                 candidate = found;
             }
         }
-        lFrom = rInfo.opening ? find.lFoundMax : lFound;
+        lFrom = rInfo.opening ? lFoundEnd : lFound;
     }
     return candidate;
 }
@@ -105,8 +161,10 @@ void AutoCompletionP::HighlightTags()
         return;
     }
     m_iTagEditState = kNoTagEdit;
+    CacheText(true);
     const TagInfo info = GetCurrentTagInfo(iCaret);
     const TagInfo match = GetMatchingTagInfo(info);
+    CacheText(false);
     if (match.start < 0)
         return;
     AddIndicator(info.start, info.length);
