@@ -10,3 +10,10 @@ lw_add_benchmark(tag_library_bench LIBS lwcore SOURCES ${CMAKE_CURRENT_LIST_DIR}
   ${CMAKE_CURRENT_LIST_DIR}/support/BenchFolder.cpp)
 target_compile_definitions(tag_library_bench PRIVATE SHIPPED_SEED_DB="${LW_RESOURCES_BUILD_DIR}/SharedSettings.qbs")
 add_dependencies(tag_library_bench resources)
+
+# Typing with completion on a real view, over the shipped settings.
+lw_add_benchmark(auto_completion_bench LIBS lwcore lw_wx_gui parsers SOURCES ${CMAKE_CURRENT_LIST_DIR}/AutoCompletionBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchFolder.cpp ${CMAKE_CURRENT_LIST_DIR}/support/BenchWxMain.cpp)
+target_include_directories(auto_completion_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(auto_completion_bench PRIVATE SHIPPED_SEED_DB="${LW_RESOURCES_BUILD_DIR}/SharedSettings.qbs")
+add_dependencies(auto_completion_bench resources)

@@ -1,6 +1,8 @@
 // The main of the benchmarks that drive real widgets: wx is started before
 // the benchmarks run, on the display given (the benchmark script provides a
 // virtual one when none is set).
+#include "BenchWxMain.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -10,12 +12,19 @@
 
 namespace
 {
+void (*g_pfnRelease)() = nullptr;
+
 class BenchApp : public wxApp
 {
 public:
     bool OnInit() override { return true; }
 };
 } // namespace
+
+void BenchBeforeWxCleanup(void (*pfnRelease)())
+{
+    g_pfnRelease = pfnRelease;
+}
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
@@ -29,6 +38,8 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
+    if (g_pfnRelease != nullptr)
+        g_pfnRelease();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return 0;

@@ -12,6 +12,7 @@
 void EditorViewsTest::SetUp()
 {
     CoreTest::SetUp();
+    BeforeStart();
     m_relay.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
     {
         if (eManager == RecordingAppController::Project && iCode == 0)

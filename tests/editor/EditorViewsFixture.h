@@ -22,6 +22,8 @@ protected:
     static constexpr int kText = 10;
 
     void SetUp() override;
+    // Runs before the core starts; a test may write its own settings file here.
+    virtual void BeforeStart() {}
 
     EditorBinder& Editor() { return *EditorBinder::GetThis(); }
     wxStyledTextCtrl& View(int iEditorID) { return *m_relay.View(iEditorID); }

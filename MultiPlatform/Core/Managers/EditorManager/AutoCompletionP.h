@@ -4,6 +4,9 @@
 
 #include <string>
 
+class LanguageKeywords;
+struct SEditorCommonInfo;
+
 // The kind of a completion list.
 enum ACWordTypes : int
 {
@@ -12,6 +15,16 @@ enum ACWordTypes : int
     ACW_AttributeValues = 2,
     ACW_CssProperties = 3,
     ACW_Other = 4,
+};
+
+// A tag name found in the text; start is -1 when there is none.
+struct TagInfo
+{
+    std::string name;
+    int start = -1;
+    int length = 0;
+    int caretOffset = 0;
+    bool opening = false;
 };
 
 // The auto-completion engine of one language. It reaches the active view and
@@ -62,8 +75,84 @@ public:
     const std::string& GetPageIDs() const { return m_sPageIDs; }
     const std::string& GetPageTags() const { return m_sPageTags; }
 
+    // Completion context and lists.
+    void ProcessTextModified(bool bForced);
+    void ShowAutoComp(int iTypedLength, const std::string& sList, ACWordTypes eKind);
+    void HideAutoComp();
+    void SetStringScMsg(int iMessage, long lWParam, const std::string& sText);
+    std::string GetTextRangeScMsg(int iFrom, int iTo);
+    bool IsInsideComment();
+    bool IsInsideText();
+    bool IsPartOfHTMLTag(int iPos);
+    bool IsInsideClassOrIDCSSValue(bool& rbClass);
+    bool IsInsideCSSClass(int iPos);
+    bool IsInsideCSSID(int iPos);
+    bool IsInsideTagKey(int iPos, long lStyle);
+    bool IsInsideParam(int iPos);
+    bool IsInsidePHP();
+    bool IsInsideJavaScript();
+    bool IsInsidePython();
+    bool IsInsideVBScript();
+    bool IsInsideValue();
+    bool IsInsideCSSProperty(int iPos);
+    bool IsInsideCSSValue(int iPos);
+    bool IsInsideTag(int iPos);
+    std::string GetCurrentTagKey();
+    std::string GetCurrentParamKey(int iPos);
+    std::string GetCurrentCSSProperty(int iPos);
+
+    // Insertion, auto-close and matching tags.
+    void OnChar(const char& c);
+    void OnDelete() { ProcessTextModified(false); }
+    void OnAutoSelection(const std::string& sWord);
+    void OnMultipleAutoSelection(const std::string& sWord, bool bIsLast, bool bIsFirst);
+    int InsertTextInActivePositions(const std::string& sText, int iCaretOffset);
+    int RemoveSelectionInActivePositions();
+    void ClearAdditionalSelection();
+    bool HandleXml(char c);
+    bool HandleBrackets(char c);
+    std::string FindOpenXmlTag(const char* pText, int iLength);
+    void HighlightTags();
+    TagInfo GetCurrentTagInfo(int iPos);
+    TagInfo GetMatchingTagInfo(const TagInfo& rInfo);
+    void AddIndicator(int iStart, int iLength);
+    void ClearIndicators();
+    int GetTagEditState() const { return m_iTagEditState; }
+    int GetTypedLength() const { return m_iTypedLength; }
+    ACWordTypes GetShownKind() const { return m_eShownKind; }
+
 private:
     static constexpr int kNoTagEdit = 3;
+
+    // The answer of one message; -1 when nothing answered.
+    long Query(int iMessage, long lWParam = 0, long lLParam = 0);
+    // The unsigned byte at a position, 0 outside the text.
+    int CharAt(int iPos);
+    int StyleAt(int iPos);
+    int Before(int iPos);
+    int TextLength();
+    // Where a walk back over unstyled text from a position stops.
+    int WalkBack(int iStart);
+    // The nearest position at or below iFrom whose byte is one of pStops; -1 when none.
+    int FindBack(int iFrom, const char* pStops, size_t nStops);
+    // The run of bytes from iFrom forwards up to the first of pStops or the end.
+    std::string ReadForward(int iFrom, const char* pStops, size_t nStops);
+    std::string TypedWord(int iCaret);
+    static std::string FilterList(const std::string& sSource, const std::string& sWord);
+    SEditorCommonInfo CommonInfo();
+    const LanguageKeywords* Keywords();
+    std::string AttributesOf(const std::string& sTag);
+    std::string ValuesOf(const std::string& sTag, const std::string& sAttribute);
+    void ChooseCssSource(int iCaret, std::string& rsSource, ACWordTypes& reKind, bool& rbMark);
+    void ChooseHtmlSource(int iCaret, std::string& rsSource, ACWordTypes& reKind, bool& rbMark);
+    int ScriptOfStyle(int iStyle) const;
+    bool HasSingleValue();
+    void CloseTag(int iCaret, int iLast, const std::string& sName, bool bSelfClosed);
+    void InsertAfterPick(const std::string& sWord, bool bWhole);
+    void IndentBetweenBraces(int iLine);
+    void CacheText(bool bOn);
+    // The component's whole-word find; iTo below iFrom searches backwards.
+    long FindWholeWord(const std::string& sWord, long lFrom, long lTo, long& rlEnd);
 
     bool m_bInitialized;
     std::string m_sKeys;
@@ -91,4 +180,7 @@ private:
     std::string m_sPageTags;
     ACWordTypes m_eShownKind;
     int m_iTagEditState;
+    // The view's own text while a search reads it and nothing changes it.
+    const char* m_pTextCache = nullptr;
+    int m_iCacheLength = 0;
 };

@@ -192,6 +192,8 @@ private:
     void* SettingsRecord(ESM_SettingsType eType);
     SEditorCommonInfo CommonInfo();
     SEditorInfo* FindView(int iEditorID);
+    // The engine of the active view's language while completion is on, else null.
+    AutoCompletionP* TypingEngine();
 
     // Documents.
     void KeepOutgoingDocument(int iEditorID, int iCurFileID);

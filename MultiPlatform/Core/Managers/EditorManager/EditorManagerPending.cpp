@@ -6,36 +6,6 @@ bool EditorManager::NotAvailableYet()
     return false;
 }
 
-bool EditorManager::OnChar(unsigned char)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::OnDelete()
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::OnAutoSelection(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::OnMultipleAutoSelection(const std::string&, bool, bool)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::OnUIUpdated(int)
-{
-    return NotAvailableYet();
-}
-
-bool EditorManager::ProcessTextModified(bool)
-{
-    return NotAvailableYet();
-}
-
 bool EditorManager::Undo()
 {
     return NotAvailableYet();

@@ -164,6 +164,33 @@ constexpr int SCI_SETPROPERTY = 4004;
 constexpr int SCI_SETKEYWORDS = 4005;
 constexpr int SCI_GETPROPERTY = 4008;
 
+// Messages of the completion engine: selections, indicators, targets and find.
+constexpr int SCI_GETEOLMODE = 2030;
+constexpr int SCI_SETLINEINDENTATION = 2126;
+constexpr int SCI_GETLINEINDENTATION = 2127;
+constexpr int SCI_GETLINEINDENTPOSITION = 2128;
+constexpr int SCI_SETCURRENTPOS = 2141;
+constexpr int SCI_GETLINEENDPOSITION = 2136;
+constexpr int SCI_FINDTEXT = 2150;
+constexpr int SCI_REPLACESEL = 2170;
+constexpr int SCI_SETTARGETSTART = 2190;
+constexpr int SCI_SETTARGETEND = 2192;
+constexpr int SCI_REPLACETARGET = 2194;
+constexpr int SCI_SETINDICATORCURRENT = 2500;
+constexpr int SCI_SETINDICATORVALUE = 2502;
+constexpr int SCI_INDICATORFILLRANGE = 2504;
+constexpr int SCI_INDICATORCLEARRANGE = 2505;
+constexpr int SCI_INDICATORVALUEAT = 2507;
+constexpr int SCI_SETEMPTYSELECTION = 2556;
+constexpr int SCI_GETSELECTIONS = 2570;
+constexpr int SCI_SETSELECTION = 2572;
+constexpr int SCI_ADDSELECTION = 2573;
+constexpr int SCI_SETMAINSELECTION = 2574;
+constexpr int SCI_GETMAINSELECTION = 2575;
+constexpr int SCI_GETSELECTIONNCARET = 2577;
+constexpr int SCI_GETSELECTIONNANCHOR = 2579;
+constexpr int SCFIND_WHOLEWORD = 2;
+
 // Predefined styles.
 constexpr int STYLE_DEFAULT = 32;
 constexpr int STYLE_LINENUMBER = 33;

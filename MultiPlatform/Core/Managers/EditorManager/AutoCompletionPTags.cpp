@@ -1,0 +1,194 @@
+#include "AutoCompletionP.h"
+
+#include "EditorCommon.h"
+#include "ScintillaConstants.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace
+{
+// Scintilla's Sci_TextToFind.
+struct STextToFind
+{
+    long lMin;
+    long lMax;
+    const char* pText;
+    long lFoundMin;
+    long lFoundMax;
+};
+
+bool IsGraph(int c)
+{
+    return c > 0 && c < 128 && std::isgraph(c) != 0;
+}
+
+// The component's default character classes: 0 space, 1 word, 2 punctuation.
+int CharClass(unsigned char c)
+{
+    if (c >= 0x80 || std::isalnum(c) != 0 || c == '_')
+        return 1;
+    return c <= ' ' || c == 0x7F ? 0 : 2;
+}
+
+bool IsWholeWord(const char* pText, long lLength, long lStart, long lEnd)
+{
+    const auto at = [pText](long p) { return static_cast<unsigned char>(pText[p]); };
+    const bool bStart = lStart == 0 || CharClass(at(lStart - 1)) != CharClass(at(lStart));
+    const bool bEnd = lEnd >= lLength || CharClass(at(lEnd)) != CharClass(at(lEnd - 1));
+    return bStart && bEnd;
+}
+} // namespace
+
+long AutoCompletionP::FindWholeWord(const std::string& sWord, long lFrom, long lTo, long& rlEnd)
+{
+    const long lSize = static_cast<long>(sWord.size());
+    if (m_pTextCache == nullptr)
+    {
+        STextToFind find{lFrom, lTo, sWord.c_str(), -1, -1};
+        const long lFound = Query(SCI_FINDTEXT, SCFIND_WHOLEWORD, reinterpret_cast<long>(&find));
+        rlEnd = find.lFoundMax;
+        return lFound;
+    }
+    // The same answers from the text itself, without a message per match.
+    const long lLength = m_iCacheLength;
+    const std::string_view text(m_pTextCache, static_cast<size_t>(lLength));
+    if (lFrom <= lTo)
+    {
+        for (size_t n = text.find(sWord, static_cast<size_t>(lFrom)); n != std::string_view::npos;
+             n = text.find(sWord, n + 1))
+        {
+            const long lAt = static_cast<long>(n);
+            if (lAt + lSize > lTo)
+                break;
+            if (IsWholeWord(m_pTextCache, lLength, lAt, lAt + lSize))
+                return rlEnd = lAt + lSize, lAt;
+        }
+        return -1;
+    }
+    for (long lAt = lFrom - lSize; lAt >= lTo && lAt >= 0;)
+    {
+        const size_t n = text.rfind(sWord, static_cast<size_t>(lAt));
+        if (n == std::string_view::npos || static_cast<long>(n) < lTo)
+            break;
+        lAt = static_cast<long>(n);
+        if (IsWholeWord(m_pTextCache, lLength, lAt, lAt + lSize))
+            return rlEnd = lAt + lSize, lAt;
+        --lAt;
+    }
+    return -1;
+}
+
+TagInfo AutoCompletionP::GetCurrentTagInfo(int iPos)
+{
+    TagInfo info;
+    const int iLength = TextLength();
+    if (iPos < 0 || iPos > iLength)
+        return info;
+    int p = IsGraph(CharAt(iPos)) ? iPos : Before(iPos);
+    int iStart = 0;
+    for (;; p = Before(p))
+    {
+        const int c = CharAt(p);
+        if (c == '/' || c == '<')
+        {
+            iStart = p + 1;
+            info.opening = c == '<';
+            break;
+        }
+        if (!IsGraph(c))
+            return info;
+        if (p <= 0)
+            break;
+    }
+    int iEnd = iStart;
+    while (iEnd < iLength && IsGraph(CharAt(iEnd)) && CharAt(iEnd) != '>')
+        ++iEnd;
+    info.start = iStart;
+    info.length = iEnd - iStart;
+    info.caretOffset = iPos - iStart;
+    info.name = GetTextRangeScMsg(iStart, iEnd);
+    return info;
+}
+
+TagInfo AutoCompletionP::GetMatchingTagInfo(const TagInfo& rInfo)
+{
+    TagInfo candidate;
+    if (rInfo.name.empty() || rInfo.start < 0)
+        return candidate;
+    const long lLength = TextLength();
+    long lFrom = rInfo.opening ? rInfo.start + rInfo.length : rInfo.start;
+    const long lTo = rInfo.opening ? lLength : 0;
+    int iDepth = 1;
+    while (iDepth > 0)
+    {
+        long lFoundEnd = -1;
+        const long lFound = FindWholeWord(rInfo.name, lFrom, lTo, lFoundEnd);
+        // Every search must move on, or a stale answer would loop for ever.
+        if (lFound < 0 || (rInfo.opening ? lFound < lFrom || lFoundEnd <= lFrom : lFound >= lFrom))
+            return TagInfo();
+        const int iFound = static_cast<int>(lFound);
+        if (IsInsideTagKey(iFound, StyleAt(iFound)))
+        {
+            const TagInfo found = GetCurrentTagInfo(iFound);
+            if (found.start >= 0 && found.name == rInfo.name)
+            {
+                iDepth += found.opening == rInfo.opening ? 1 : -1;
+                candidate = found;
+            }
+        }
+        lFrom = rInfo.opening ? lFoundEnd : lFound;
+    }
+    return candidate;
+}
+
+void AutoCompletionP::HighlightTags()
+{
+    if (!m_bInitialized || m_iLexer != SCLEX_HTML)
+        return;
+    ClearIndicators();
+    const long lCaret = Query(SCI_GETCURRENTPOS);
+    if (lCaret < 0)
+        return;
+    const int iCaret = static_cast<int>(lCaret);
+    if (!IsInsideTagKey(iCaret, StyleAt(iCaret)))
+    {
+        if (m_iTagEditState != kNoTagEdit)
+        {
+            ClearAdditionalSelection();
+            m_iTagEditState = kNoTagEdit;
+        }
+        return;
+    }
+    m_iTagEditState = kNoTagEdit;
+    CacheText(true);
+    const TagInfo info = GetCurrentTagInfo(iCaret);
+    const TagInfo match = GetMatchingTagInfo(info);
+    CacheText(false);
+    if (match.start < 0)
+        return;
+    AddIndicator(info.start, info.length);
+    AddIndicator(match.start, match.length);
+    const long lAnchor = Query(SCI_GETANCHOR);
+    const long lSelStart = Query(SCI_GETSELECTIONSTART);
+    const long lSelEnd = Query(SCI_GETSELECTIONEND);
+    if (!CommonInfo().bEditOpenAndEnd || Query(SCI_GETSELECTIONS) >= 3 || lSelStart < info.start ||
+        lSelEnd > info.start + info.length)
+        return;
+    const long lMirror = match.start + info.caretOffset;
+    Query(SCI_SETSELECTION, lMirror, lMirror - lCaret + lAnchor);
+    Query(SCI_ADDSELECTION, lCaret, lAnchor);
+    m_iTagEditState = info.caretOffset == 0 ? 0 : (info.caretOffset == info.length ? 2 : 1);
+}
+
+void AutoCompletionP::AddIndicator(int iStart, int iLength)
+{
+    Query(SCI_SETINDICATORCURRENT, 0);
+    Query(SCI_SETINDICATORVALUE, 1);
+    Query(SCI_INDICATORFILLRANGE, iStart, iLength);
+}
+
+void AutoCompletionP::ClearIndicators()
+{
+    Query(SCI_INDICATORCLEARRANGE, 0, TextLength());
+}
