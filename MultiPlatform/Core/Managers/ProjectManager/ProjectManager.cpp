@@ -94,6 +94,9 @@ void ProjectManager::ResetPendingRequests()
     m_PendingNewFolder = SNewFolderRequest();
     m_PendingNewFile = SNewFileRequest();
     m_PendingFolderNewFile = SFolderNewFileRequest();
+    m_PendingSaveFileAs = SSaveFileAsRequest();
+    m_PendingSaveQuickFileAs = SSaveQuickFileAsRequest();
+    m_PendingSaveQuickProjectAs = SSaveQuickProjectAsRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

@@ -615,6 +615,20 @@ public:
     bool On_FIR_FileNameExistsInParent_OK();
     bool OnFileSave(int, int);
     bool OnFileSaveAs(int, int);
+    bool OnSaveNormalFileAs(int iInterfaceID, int iFileID);
+    bool OnSaveQuickFileAs(int iInterfaceID, int iFileID, PFN_FlowCompletion pfnCompletion, void* pUserParam);
+    bool SaveNormalFileAsChecks();
+    bool SaveQuickFileAsChecks();
+    bool DoSaveNormalFileAs();
+    bool DoSaveQuickFileAs();
+    bool SaveNormalFileAs(int iInterfaceID, int iFileID, const std::string& sLocation, const std::string& sFileName);
+    bool SaveQuickFileAs(int iInterfaceID, int iFileID, const std::string& sLocation, const std::string& sFileName);
+    bool Treat_SNFA_FileNameIsEmpty();
+    bool Treat_SNFA_NotValidFileName();
+    bool Treat_SNFA_FileNameExistsInFS();
+    bool Treat_SQFA_FileNameIsEmpty();
+    bool Treat_SQFA_NotValidFileName();
+    bool Treat_SQFA_FileNameExistsInFS();
     bool OnSaveNormalFileAsDialogOK(const std::string&, const std::string&);
     bool On_SNFA_FileNameIsEmpty_OK();
     bool On_SNFA_NotValidFileName_OK();
@@ -624,7 +638,10 @@ public:
     bool On_SQFA_NotValidFileName_OK();
     bool On_SQFA_FileNameExistsInFS_OK();
     bool OnSaveAll(int);
+    bool SaveAll(int iInterfaceID);
     bool OnProjectSaveAll(int, int);
+    bool OnSaveProjectAs(int iInterfaceID, int iProjectID);
+    bool OnSaveQuickProjectAs(int iInterfaceID, int iProjectID, PFN_FlowCompletion pfnCompletion, void* pUserParam);
     bool OnSaveQuickProjectAsDialogOK(const std::string&, const std::string&);
     bool On_SQPA_FileNameIsEmpty_OK();
     bool On_SQPA_NotValidFileName_OK();
@@ -828,6 +845,20 @@ private:
     void ResetModel();
     void ResetPendingRequests();
 
+    // Save as: the name checks 1 to 3, the dialog, and the new nodes.
+    bool SaveAsNameFails(const std::string& sLocation, const std::string& sName, EPN_Case& eCase);
+    bool SendSaveAsExistsAlert(EPM_RefreshCode eCode, int iInterfaceID, const std::string& sPath);
+    bool SendSaveAsDialog(EPM_RefreshCode eCode, int iInterfaceID, int iFileID);
+    bool IsFileOfWindow(int iInterfaceID, int iFileID) const;
+    // Alert 11 for a new file that could not be written; false.
+    bool ReportUnwrittenFile(const std::string& sPath);
+    bool AddSavedFileAtRoot(int iInterfaceID, int iProjectID, const std::string& sNewPath);
+    bool AddSavedFileInFolders(int iInterfaceID, const std::vector<int>& vFolderIDs, const std::string& sPath,
+                               const std::string& sLinkPath, ENodeType eType);
+    // To the Trash; an item already gone from disk counts as moved. A
+    // refusal is reported with alert 11.
+    bool TrashItem(const std::string& sPath);
+
     // Steps every dialog flow shares.
     bool ProjectNameChecks(const SProjectNameCodes& codes, int iInterfaceID, const std::string& sName,
                            const std::string& sLocation);
@@ -932,6 +963,9 @@ private:
     SNewFolderRequest m_PendingNewFolder;
     SNewFileRequest m_PendingNewFile;
     SFolderNewFileRequest m_PendingFolderNewFile;
+    SSaveFileAsRequest m_PendingSaveFileAs;
+    SSaveQuickFileAsRequest m_PendingSaveQuickFileAs;
+    SSaveQuickProjectAsRequest m_PendingSaveQuickProjectAs;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

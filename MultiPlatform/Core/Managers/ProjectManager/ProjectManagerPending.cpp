@@ -441,66 +441,6 @@ bool ProjectManager::On_FIR_FileNameExistsInParent_OK()
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnFileSave(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnFileSaveAs(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnSaveNormalFileAsDialogOK(const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SNFA_FileNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SNFA_NotValidFileName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SNFA_FileNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnSaveQuickFileAsDialogOK(const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SQFA_FileNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SQFA_NotValidFileName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SQFA_FileNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnSaveAll(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnProjectSaveAll(int, int)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnSaveQuickProjectAsDialogOK(const std::string&, const std::string&)
 {
     return NotAvailableYet();
@@ -658,6 +598,11 @@ bool ProjectManager::ValidateCancelMenuItems(int, ENodeType, bool&)
 }
 
 bool ProjectManager::ValidateConfigurationMenuItems(int, ENodeType, bool&)
+{
+    return NotAvailableYet();
+}
+
+bool ProjectManager::OnSaveQuickProjectAs(int, int, PFN_FlowCompletion, void*)
 {
     return NotAvailableYet();
 }

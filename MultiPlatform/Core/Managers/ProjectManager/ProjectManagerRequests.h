@@ -91,3 +91,35 @@ struct SProjectNameCodes
     EPM_RefreshCode eInInterface;
     bool bAnyEntryExists;
 };
+
+// Run once by a save-as flow after its save succeeded, with the stored
+// user pointer; the close chain goes on from it.
+using PFN_FlowCompletion = bool (*)(void*);
+
+struct SSaveFileAsRequest
+{
+    int iInterfaceID = -1;
+    int iFileID = -1;
+    std::string sLocation;
+    std::string sFileName;
+};
+
+struct SSaveQuickFileAsRequest
+{
+    int iInterfaceID = -1;
+    int iFileID = -1;
+    std::string sLocation;
+    std::string sFileName;
+    PFN_FlowCompletion pfnCompletion = nullptr;
+    void* pUserParam = nullptr;
+};
+
+struct SSaveQuickProjectAsRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    std::string sLocation;
+    std::string sProjectName;
+    PFN_FlowCompletion pfnCompletion = nullptr;
+    void* pUserParam = nullptr;
+};
