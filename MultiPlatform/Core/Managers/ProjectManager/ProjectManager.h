@@ -642,6 +642,12 @@ public:
     bool OnProjectSaveAll(int, int);
     bool OnSaveProjectAs(int iInterfaceID, int iProjectID);
     bool OnSaveQuickProjectAs(int iInterfaceID, int iProjectID, PFN_FlowCompletion pfnCompletion, void* pUserParam);
+    bool SaveQuickProjectAsChecks();
+    bool DoSaveQuickProjectAs();
+    bool SaveQuickProjectAs(int iInterfaceID, int iProjectID, const std::string& sLocation, const std::string& sProjectName);
+    bool Treat_SQPA_FileNameIsEmpty();
+    bool Treat_SQPA_NotValidFileName();
+    bool Treat_SQPA_FileNameExistsInFS();
     bool OnSaveQuickProjectAsDialogOK(const std::string&, const std::string&);
     bool On_SQPA_FileNameIsEmpty_OK();
     bool On_SQPA_NotValidFileName_OK();
@@ -858,6 +864,14 @@ private:
     // To the Trash; an item already gone from disk counts as moved. A
     // refusal is reported with alert 11.
     bool TrashItem(const std::string& sPath);
+    // Save quick project as: the same folder by device and inode, the guard
+    // against merging into a taken folder, and the steps of the move.
+    bool IsSameFolderOnDisk(const std::string& sFirst, const std::string& sSecond);
+    bool IsOwnedQuickFolder(const STreeNode& node) const;
+    bool RefuseTakenQuickFolders(const std::vector<STreeNode>& vChilds, const std::string& sLocation);
+    bool CarryFirstLevelNode(int iInterfaceID, int iProjectID, const STreeNode& node, bool bCopyOwned,
+                             const std::string& sLocation);
+    bool RetireQuickProjectOnDisk(int iProjectID, bool bWithFolders);
 
     // Steps every dialog flow shares.
     bool ProjectNameChecks(const SProjectNameCodes& codes, int iInterfaceID, const std::string& sName,

@@ -441,26 +441,6 @@ bool ProjectManager::On_FIR_FileNameExistsInParent_OK()
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnSaveQuickProjectAsDialogOK(const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SQPA_FileNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SQPA_NotValidFileName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_SQPA_FileNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnProjectClose(int, int)
 {
     return NotAvailableYet();
@@ -598,11 +578,6 @@ bool ProjectManager::ValidateCancelMenuItems(int, ENodeType, bool&)
 }
 
 bool ProjectManager::ValidateConfigurationMenuItems(int, ENodeType, bool&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnSaveQuickProjectAs(int, int, PFN_FlowCompletion, void*)
 {
     return NotAvailableYet();
 }
