@@ -1,5 +1,6 @@
-// A quick project saved under a name and place the user chooses: the checks,
-// the copy or not of its own folder, the Trash, and what a failure keeps.
+// A quick project saved under a name and place the user chooses, and the
+// close of normal and quick projects: the checks, the copy or not of the
+// quick project's own folder, the Trash, and what a failure keeps.
 #include "ProjectFixture.h"
 #include "Paths/Paths.h"
 #include "SProjectCodeRecords.h"
@@ -228,5 +229,131 @@ TEST_F(SaveQuickProjectTest, RefusalsSendNothing)
                                                 nullptr));
     EXPECT_FALSE(m_manager.OnSaveQuickProjectAsDialogOK("", "Site"));
     EXPECT_TRUE(m_callback.Codes().empty());
+}
+class CloseProjectTest : public SaveQuickProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveQuickProjectTest::SetUp();
+        m_sSite = m_env.Root() + "Site/";
+        m_env.WriteFile("Site/Site.lwproj", "");
+        m_iSite = m_build.Project(kWindow, "Site", m_sSite + "Site.lwproj");
+        m_iPage = m_build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/css/a.css", "disk"));
+        m_callback.Reset();
+    }
+
+    SFileContent& Content(int iFileID) { return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID); }
+
+    void Edit(int iFileID, const std::string& sText)
+    {
+        m_manager.LoadFileContent(iFileID);
+        m_manager.SetFileContent(iFileID, sText);
+        Content(iFileID).bModified = true;
+    }
+
+    std::string m_sSite;
+    int m_iSite = -1;
+    int m_iPage = -1;
+};
+
+TEST_F(CloseProjectTest, ANormalProjectWithoutChangesIsWrittenAndLeaves)
+{
+    EXPECT_TRUE(m_manager.OnProjectClose(kWindow, m_iSite));
+    EXPECT_EQ((std::vector<int>{EPM_DelProject, EPM_ClearSearchField}), m_callback.Codes());
+    EXPECT_NE(std::string::npos, ReadFileText(m_sSite + "Site.lwproj").find("a.css"));
+    EXPECT_FALSE(m_manager.IsInUseProjectID(m_iSite));
+}
+
+TEST_F(CloseProjectTest, DontSaveKeepsTheDiskTextAndStillWritesTheProjectFile)
+{
+    Edit(m_iPage, "typed");
+    ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iSite));
+    const auto* pSheet = m_callback.First<SShowCloseNormalProjectDialog>(EPM_ShowCloseNormalProjectDialog);
+    ASSERT_NE(nullptr, pSheet);
+    std::map<int, SSaveFile> mFiles = pSheet->Files;
+    ASSERT_EQ(1u, mFiles.count(m_iPage));
+    EXPECT_TRUE(m_manager.IsInUseProjectID(m_iSite));
+    for (auto& entry : mFiles)
+        entry.second.bSaveFile = false;
+    EXPECT_TRUE(m_manager.OnCloseNormalProjectDialogOK(mFiles));
+    EXPECT_EQ("disk", ReadFileText(m_sSite + "css/a.css"));
+    EXPECT_NE(std::string::npos, ReadFileText(m_sSite + "Site.lwproj").find("a.css"));
+    EXPECT_FALSE(m_manager.IsInUseProjectID(m_iSite));
+}
+
+TEST_F(CloseProjectTest, AChosenFileThatCannotBeSavedKeepsTheProjectOpen)
+{
+    Edit(m_iPage, "typed");
+    ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iSite));
+    std::map<int, SSaveFile> mFiles = m_callback.First<SShowCloseNormalProjectDialog>(EPM_ShowCloseNormalProjectDialog)->Files;
+    mFiles[m_iPage].bSaveFile = true;
+    ASSERT_TRUE(RemoveTree(m_sSite + "css"));
+    m_env.WriteFile("Site/css", "now a file");
+    m_callback.Reset();
+    EXPECT_FALSE(m_manager.OnCloseNormalProjectDialogOK(mFiles));
+    EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
+    EXPECT_EQ(0u, m_callback.Count(EPM_DelProject));
+    EXPECT_TRUE(m_manager.IsInUseProjectID(m_iSite));
+    EXPECT_TRUE(Content(m_iPage).bModified);
+    EXPECT_EQ("typed", Content(m_iPage).sText);
+}
+
+TEST_F(CloseProjectTest, DontSaveOnAQuickProjectLeavesTheDiskUntouched)
+{
+    ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iQuick));
+    const auto* pQuestion = m_callback.First<SShowAlert>(EPM_ShowCloseQuickProjectDialog1);
+    ASSERT_NE(nullptr, pQuestion);
+    EXPECT_EQ("Do you want to save the changes you made in the project \"QuickProject1\"?", pQuestion->messageText);
+    m_callback.Reset();
+    EXPECT_TRUE(m_manager.OnCloseQuickProjectDialog1OK(false));
+    EXPECT_EQ((std::vector<int>{EPM_DelProject, EPM_ClearSearchField}), m_callback.Codes());
+    EXPECT_TRUE(Exists(m_sQuickFile));
+    EXPECT_TRUE(Exists(m_sOwned));
+    EXPECT_FALSE(Exists(Trash()));
+}
+
+TEST_F(CloseProjectTest, SavedIntoItsOwnFolderOnlyTheProjectFileChangesItsName)
+{
+    ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iQuick));
+    ASSERT_TRUE(m_manager.OnCloseQuickProjectDialog1OK(true));
+    const auto* pPanel = m_callback.First<SShowNameLocationDialog>(EPM_ShowCloseQuickProjectDialog2);
+    ASSERT_NE(nullptr, pPanel);
+    EXPECT_EQ(m_sDocuments, pPanel->sLocation);
+    m_callback.Reset();
+    EXPECT_FALSE(m_manager.OnCloseQuickProjectDialog2OK("QuickProject1", m_env.Home() + "Documents"));
+    EXPECT_EQ(std::vector<int>{EPM_Show_CQP_ProjectNameExistsInFS}, m_callback.Codes());
+    m_callback.Reset();
+    EXPECT_TRUE(m_manager.OnCloseQuickProjectDialog2OK("Shop.old", m_env.Home() + "Documents"));
+    EXPECT_EQ(EPM_CloseCQPDialog, m_callback.Codes().front());
+    EXPECT_EQ(EPM_ClearSearchField, m_callback.Codes().back());
+    EXPECT_FALSE(m_manager.IsInUseProjectID(m_iQuick));
+    EXPECT_FALSE(Exists(m_sQuickFile));
+    EXPECT_FALSE(Exists(Trash()));
+    EXPECT_TRUE(Exists(m_sOwned));
+    EXPECT_NE(std::string::npos, ReadFileText(m_sDocuments + "Shop.lwproj").find("QuickProject1"));
+    EXPECT_EQ(m_sDocuments + "Shop.lwproj", RecentProjectEntries().back().ProjectPath);
+}
+
+TEST_F(CloseProjectTest, SavedElsewhereItsFolderMovesThroughTheTrash)
+{
+    ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iQuick));
+    ASSERT_TRUE(m_manager.OnCloseQuickProjectDialog1OK(true));
+    EXPECT_TRUE(m_manager.OnCloseQuickProjectDialog2OK("Shop", m_env.Root() + "other"));
+    EXPECT_TRUE(Exists(m_sOther + "QuickProject1/"));
+    EXPECT_TRUE(Exists(Trash() + "QuickProject1"));
+    EXPECT_FALSE(Exists(m_sOwned));
+    EXPECT_FALSE(Exists(m_sQuickFile));
+    EXPECT_NE(std::string::npos, ReadFileText(m_sOther + "Shop.lwproj").find("QuickProject1"));
+}
+
+TEST_F(CloseProjectTest, ANewProjectFileThatCannotBeWrittenKeepsTheOldOneAndTheProject)
+{
+    ASSERT_TRUE(Paths::MakeFolder(m_sDocuments + "Shop.lwproj", 0700));
+    EXPECT_FALSE(m_manager.QuickProjectClose(kWindow, m_iQuick, true, "Shop", m_sDocuments));
+    EXPECT_TRUE(Exists(m_sQuickFile));
+    EXPECT_TRUE(m_manager.IsInUseProjectID(m_iQuick));
+    EXPECT_EQ(0u, m_callback.Count(EPM_DelProject));
+    EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
 }
 } // namespace

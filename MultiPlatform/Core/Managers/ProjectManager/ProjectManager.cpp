@@ -97,6 +97,8 @@ void ProjectManager::ResetPendingRequests()
     m_PendingSaveFileAs = SSaveFileAsRequest();
     m_PendingSaveQuickFileAs = SSaveQuickFileAsRequest();
     m_PendingSaveQuickProjectAs = SSaveQuickProjectAsRequest();
+    m_PendingCloseNormalProject = SCloseNormalProjectRequest();
+    m_PendingCloseQuickProject = SCloseQuickProjectRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

@@ -663,7 +663,18 @@ public:
     bool OnImportMarrowbyThemeOpenError(const std::string&);
     bool OnImportMarrowbyThemeReadError(const std::string&);
     bool OnProjectClose(int, int);
+    bool OnCloseNormalProject(int iInterfaceID, int iProjectID);
     bool OnCloseNormalProjectDialogOK(std::map<int, SSaveFile>&);
+    bool DoCloseNormalProject();
+    bool NormalProjectClose(int iInterfaceID, int iProjectID, std::map<int, SSaveFile>& mFiles);
+    bool OnCloseQuickProject(int iInterfaceID, int iProjectID);
+    bool CloseQuickProjectChecks();
+    bool Treat_CQP_ProjectNameIsEmpty();
+    bool Treat_CQP_NotValidProjectName();
+    bool Treat_CQP_ProjectNameExistsInFS();
+    bool DoCloseQuickProject();
+    bool QuickProjectClose(int iInterfaceID, int iProjectID, bool bSave, const std::string& sProjectName,
+                           const std::string& sLocation);
     bool OnCloseQuickProjectDialog1OK(bool);
     bool OnCloseQuickProjectDialog2OK(const std::string&, const std::string&);
     bool On_CQP_ProjectNameIsEmpty_OK();
@@ -872,6 +883,11 @@ private:
     bool CarryFirstLevelNode(int iInterfaceID, int iProjectID, const STreeNode& node, bool bCopyOwned,
                              const std::string& sLocation);
     bool RetireQuickProjectOnDisk(int iProjectID, bool bWithFolders);
+    // Close of a quick project with Save: moved, renamed and written under
+    // the chosen name before it leaves the window.
+    bool MoveOwnedQuickFolders(int iProjectID, const std::string& sLocation, bool bSameFolder);
+    bool SaveQuickProjectUnder(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                               const std::string& sLocation);
 
     // Steps every dialog flow shares.
     bool ProjectNameChecks(const SProjectNameCodes& codes, int iInterfaceID, const std::string& sName,
@@ -980,6 +996,8 @@ private:
     SSaveFileAsRequest m_PendingSaveFileAs;
     SSaveQuickFileAsRequest m_PendingSaveQuickFileAs;
     SSaveQuickProjectAsRequest m_PendingSaveQuickProjectAs;
+    SCloseNormalProjectRequest m_PendingCloseNormalProject;
+    SCloseQuickProjectRequest m_PendingCloseQuickProject;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

@@ -441,41 +441,6 @@ bool ProjectManager::On_FIR_FileNameExistsInParent_OK()
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnProjectClose(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseNormalProjectDialogOK(std::map<int, SSaveFile>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseQuickProjectDialog1OK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseQuickProjectDialog2OK(const std::string&, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_CQP_ProjectNameIsEmpty_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_CQP_NotValidProjectName_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_CQP_ProjectNameExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnCloseInterface(int)
 {
     return NotAvailableYet();

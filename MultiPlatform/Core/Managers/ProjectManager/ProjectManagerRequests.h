@@ -2,7 +2,9 @@
 
 #include "ENodeType.h"
 #include "EPM_RefreshCode.h"
+#include "SSaveFile.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,4 +124,20 @@ struct SSaveQuickProjectAsRequest
     std::string sProjectName;
     PFN_FlowCompletion pfnCompletion = nullptr;
     void* pUserParam = nullptr;
+};
+
+struct SCloseNormalProjectRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    std::map<int, SSaveFile> mFiles;
+};
+
+struct SCloseQuickProjectRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    bool bSave = false;
+    std::string sProjectName;
+    std::string sLocation;
 };
