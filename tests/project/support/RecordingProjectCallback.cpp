@@ -160,6 +160,10 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
         return CopyOf<SShowNameLocationDialog>(pRecord);
     case EPM_ShowCloseNormalProjectDialog:
         return CopyOf<SShowSaveFilesDialog>(pRecord);
+    case EPM_ShowCloseInterfaceDialog:
+    case EPM_ShowCloseAllDialog:
+    case EPM_ShowCloseApplicationDialog:
+        return CopyOf<SShowSaveAllDialog>(pRecord);
     case EPM_PSAT_AlertDone:
     case EPM_FSA_AlertDone:
     case EPM_SQFA_AlertDone:

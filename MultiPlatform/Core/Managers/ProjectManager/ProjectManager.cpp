@@ -98,6 +98,9 @@ void ProjectManager::ResetPendingRequests()
     m_PendingSaveQuickFileAs = SSaveQuickFileAsRequest();
     m_PendingSaveQuickProjectAs = SSaveQuickProjectAsRequest();
     m_PendingCloseNormalProject = SCloseNormalProjectRequest();
+    m_PendingCloseInterface = SCloseRequest();
+    m_PendingCloseAll = SCloseRequest();
+    m_PendingCloseApplication = SCloseRequest();
     m_PendingCloseQuickProject = SCloseQuickProjectRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();

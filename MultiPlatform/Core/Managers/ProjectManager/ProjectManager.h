@@ -681,6 +681,17 @@ public:
     bool On_CQP_NotValidProjectName_OK();
     bool On_CQP_ProjectNameExistsInFS_OK();
     bool OnCloseInterface(int);
+    static bool CloseInterfaceSaveQuickFilesAndProjects(void* pUserParam);
+    static bool CloseAllSaveQuickFilesAndProjects(void* pUserParam);
+    static bool CloseApplicationSaveQuickFilesAndProjects(void* pUserParam);
+    bool DoCloseInterface();
+    bool DoCloseAll();
+    bool DoCloseApplication();
+    bool CloseInterface(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
+    bool CloseApplication(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
+    bool GetApplicationModifiedFiles(bool bSkipQuick, std::map<int, SSaveFile>& mFiles);
+    bool GetApplicationQuickFiles(std::map<int, SSaveFile>& mFiles);
+    bool GetApplicationQuickProjects(std::map<int, SSaveProject>& mProjects);
     bool OnCloseInterfaceDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&);
     bool OnCloseAll(int);
     bool OnCloseAllDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&);
@@ -816,6 +827,8 @@ private:
                            std::map<int, SSaveFile>& mFiles);
     // Close all: the internal project's first-level items leave the model.
     bool EmptyInternalProject(int iInterfaceID, int iInternalID);
+    // Close All and Close Window: everything of the window leaves it.
+    bool CloseWindowItems(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
     // Open Solution: alert 11 while the window holds work a close would ask about.
     bool DeclineSolutionWhileUnsaved(int iInterfaceID);
     bool ReadSolutionFile(TiXmlDocument& document);
@@ -883,6 +896,16 @@ private:
     bool CarryFirstLevelNode(int iInterfaceID, int iProjectID, const STreeNode& node, bool bCopyOwned,
                              const std::string& sLocation);
     bool RetireQuickProjectOnDisk(int iProjectID, bool bWithFolders);
+    // The closes of windows and of the application share the alert, the
+    // chain of save-as dialogs and the disk steps of the close proper.
+    bool StartClose(SCloseRequest& request, int iInterfaceID, EPM_RefreshCode eAlert, bool (ProjectManager::*pfnDo)());
+    bool AnswerClose(SCloseRequest& request, std::map<int, SSaveFile>& mModified, std::map<int, SSaveFile>& mQuickFiles,
+                     std::map<int, SSaveProject>& mQuickProjects, PFN_FlowCompletion pfnStep);
+    bool RunCloseChain(SCloseRequest& request, PFN_FlowCompletion pfnStep, bool (ProjectManager::*pfnDo)());
+    // Quick items to the Trash, project files written; with bGoOn a failure
+    // is reported and passed, as Quit must end.
+    bool TrashQuickFiles(const std::map<int, SSaveFile>& mQuickFiles, bool bGoOn);
+    bool RetireOrWriteProjects(const std::vector<int>& vProjectIDs, int iInternalID, bool bGoOn);
     // Close of a quick project with Save: moved, renamed and written under
     // the chosen name before it leaves the window.
     bool MoveOwnedQuickFolders(int iProjectID, const std::string& sLocation, bool bSameFolder);
@@ -997,6 +1020,9 @@ private:
     SSaveQuickFileAsRequest m_PendingSaveQuickFileAs;
     SSaveQuickProjectAsRequest m_PendingSaveQuickProjectAs;
     SCloseNormalProjectRequest m_PendingCloseNormalProject;
+    SCloseRequest m_PendingCloseInterface;
+    SCloseRequest m_PendingCloseAll;
+    SCloseRequest m_PendingCloseApplication;
     SCloseQuickProjectRequest m_PendingCloseQuickProject;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;

@@ -441,37 +441,6 @@ bool ProjectManager::On_FIR_FileNameExistsInParent_OK()
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnCloseInterface(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseInterfaceDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseAll(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseAllDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseApplication()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCloseApplicationDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&,
-                                                std::map<int, SSaveProject>&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::ShowAndStartProgressBar()
 {
     return NotAvailableYet();

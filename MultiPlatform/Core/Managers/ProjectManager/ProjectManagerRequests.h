@@ -126,6 +126,16 @@ struct SSaveQuickProjectAsRequest
     void* pUserParam = nullptr;
 };
 
+// A close of a window, of everything in it, or of the application: the
+// user's answers, consumed by the chain entry by entry.
+struct SCloseRequest
+{
+    int iInterfaceID = -1;
+    std::map<int, SSaveFile> mModifiedFiles;
+    std::map<int, SSaveFile> mQuickFiles;
+    std::map<int, SSaveProject> mQuickProjects;
+};
+
 struct SCloseNormalProjectRequest
 {
     int iInterfaceID = -1;
