@@ -28,17 +28,8 @@ protected:
         m_env.WriteFile("Site/Site.lwproj", "");
         m_iSite = m_build.Project(kWindow, "Site", m_sSite + "Site.lwproj");
         m_iPage = m_build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/css/a.css", "disk"));
-        Edit(m_iPage, "typed");
+        TypeText(m_iPage, "typed");
         m_callback.Reset();
-    }
-
-    SFileContent& Content(int iFileID) { return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID); }
-
-    void Edit(int iFileID, const std::string& sText)
-    {
-        m_manager.LoadFileContent(iFileID);
-        m_manager.SetFileContent(iFileID, sText);
-        Content(iFileID).bModified = true;
     }
 
     int NewQuickFile()
@@ -102,7 +93,7 @@ TEST_F(CloseWindowsTest, QuitOverTwoWindowsListsEachItemOnceUnderTheActiveWindow
     const int iQuickFile = NewQuickFile();
     const int iQuickProject = NewQuickProject();
     const int iInQuick = m_manager.FindProject(iQuickProject)->lFileIDs.front();
-    Edit(iInQuick, "in the quick project");
+    TypeText(iInQuick, "in the quick project");
     m_pNeighbours->m_iActiveInterface = iSecond;
     m_callback.Reset();
     ASSERT_TRUE(m_manager.OnCloseApplication());
@@ -170,7 +161,7 @@ TEST_F(CloseWindowsTest, CancelOnTheSecondPanelKeepsTheFirstSavedAndTheWindowOpe
     // The second panel is cancelled: nothing reaches the core.
     EXPECT_TRUE(Exists(m_sOut + "one.txt"));
     EXPECT_TRUE(m_manager.IsInUseProjectID(m_iSite));
-    EXPECT_TRUE(Content(m_iPage).bModified);
+    EXPECT_TRUE(ContentOf(m_iPage).bModified);
     EXPECT_EQ(0u, m_callback.Count(EPM_ClearSearchField));
     EXPECT_TRUE(m_pNeighbours->Calls("SendInterfaceToDock").empty());
 }
@@ -179,7 +170,7 @@ TEST_F(CloseWindowsTest, AnEmptyWindowClosesAtOnceAndCloseAllKeepsTheInternalPro
 {
     std::map<int, SSaveFile> mNone;
     m_manager.CloseFile(kWindow, m_iPage, false);
-    Content(m_iPage).bModified = false;
+    ContentOf(m_iPage).bModified = false;
     ASSERT_TRUE(m_manager.OnCloseAll(kWindow));
     EXPECT_EQ(0u, m_callback.Count(EPM_ShowCloseAllDialog));
     EXPECT_FALSE(m_manager.IsInUseProjectID(m_iSite));
@@ -197,8 +188,8 @@ TEST_F(CloseWindowsTest, AFailedChosenSaveStopsQuitAndDontSaveThenEndsIt)
     ASSERT_TRUE(m_manager.OnCloseApplication());
     EXPECT_FALSE(AnswerQuit(true));
     EXPECT_FALSE(Quitted());
-    EXPECT_EQ("typed", Content(m_iPage).sText);
-    EXPECT_TRUE(Content(m_iPage).bModified);
+    EXPECT_EQ("typed", ContentOf(m_iPage).sText);
+    EXPECT_TRUE(ContentOf(m_iPage).bModified);
     m_callback.Reset();
     ASSERT_TRUE(m_manager.OnCloseApplication());
     EXPECT_TRUE(AnswerQuit(false));
@@ -225,7 +216,7 @@ TEST_F(CloseWindowsTest, QuitPassesWhatTheTrashRefusesAndReportsEachItem)
 TEST_F(CloseWindowsTest, AQuickFileGoneFromDiskIsStillOfferedAndSaved)
 {
     const int iQuickFile = NewQuickFile();
-    Edit(iQuickFile, "keep me");
+    TypeText(iQuickFile, "keep me");
     ::unlink(m_manager.FindFileContent(m_manager.FindFile(iQuickFile)->iFileContentID)->sPath.c_str());
     m_callback.Reset();
     ASSERT_TRUE(m_manager.OnCloseApplication());

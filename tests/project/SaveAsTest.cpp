@@ -34,10 +34,10 @@ protected:
         m_iFolder = m_build.Folder(m_iProject, m_iProject, ENT_Project, m_sSite + "pages/");
         m_env.WriteFile("Site/pages/about.html", "");
         m_iFile = DiskFile(m_iProject, "Site/index.html", "disk text");
-        Edit(m_iFile, "typed text");
+        TypeText(m_iFile, "typed text");
         m_iQuick = DiskFile(m_iInternal, "Documents/QuickFile1.txt", "");
         m_manager.FindFile(m_iQuick)->bQuickFile = true;
-        Edit(m_iQuick, "quick text");
+        TypeText(m_iQuick, "quick text");
         g_iCompletions = 0;
         m_callback.Reset();
     }
@@ -45,15 +45,6 @@ protected:
     int DiskFile(int iProjectID, const std::string& sRelative, const std::string& sBytes, ENodeType eType = ENT_File)
     {
         return m_build.File(iProjectID, iProjectID, ENT_Project, m_env.WriteFile(sRelative, sBytes), eType);
-    }
-
-    SFileContent& Content(int iFileID) { return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID); }
-
-    void Edit(int iFileID, const std::string& sText)
-    {
-        m_manager.LoadFileContent(iFileID);
-        m_manager.SetFileContent(iFileID, sText);
-        Content(iFileID).bModified = true;
     }
 
     // The (kind, path) of every node that code 188 added.
@@ -164,14 +155,14 @@ TEST_F(SaveAsTest, WrongKindsAndUnknownIdsOpenNothing)
     EXPECT_FALSE(m_manager.OnSaveQuickFileAs(kWindow, m_iFile, nullptr, nullptr));
     EXPECT_FALSE(m_manager.OnSaveNormalFileAsDialogOK("", "x"));
     EXPECT_TRUE(m_callback.Codes().empty());
-    EXPECT_TRUE(Content(m_iFile).bModified);
+    EXPECT_TRUE(ContentOf(m_iFile).bModified);
 }
 
 TEST_F(SaveAsTest, SaveWritesTheFileInPlace)
 {
     EXPECT_TRUE(m_manager.OnFileSave(kWindow, m_iFile));
     EXPECT_EQ("typed text", ReadFileText(m_sSite + "index.html"));
-    EXPECT_FALSE(Content(m_iFile).bModified);
+    EXPECT_FALSE(ContentOf(m_iFile).bModified);
 }
 
 TEST_F(SaveAsTest, ANormalFileSavedAsGetsAReferenceAtItsProjectRootAndStaysModified)
@@ -184,7 +175,7 @@ TEST_F(SaveAsTest, ANormalFileSavedAsGetsAReferenceAtItsProjectRootAndStaysModif
     EXPECT_EQ((std::vector<std::pair<int, std::string>>{{ENT_FileReference, m_env.Root() + "out/page"}}), AddedNodes());
     EXPECT_EQ(m_iProject, m_manager.FindFile(m_callback.First<SAddFile>(EPM_AddFile)->iFileID)->iProjectID);
     EXPECT_EQ(135, m_callback.Codes().front());
-    EXPECT_TRUE(Content(m_iFile).bModified);
+    EXPECT_TRUE(ContentOf(m_iFile).bModified);
     EXPECT_EQ("disk text", ReadFileText(m_sSite + "index.html"));
 }
 
@@ -193,7 +184,7 @@ TEST_F(SaveAsTest, SavedAsIntoAFolderThatTwoProjectsShowGivesANodeInEach)
     const int iOther = m_build.Project(kWindow, "Other", m_env.Root() + "Other.lwproj");
     const int iOtherFolder = m_build.Folder(iOther, iOther, ENT_Project, m_sSite + "pages/");
     const int iReference = DiskFile(m_iProject, "Site/ref.css", "r", ENT_FileReference);
-    Edit(iReference, "ref text");
+    TypeText(iReference, "ref text");
     m_callback.Reset();
     ASSERT_TRUE(m_manager.SaveNormalFileAs(kWindow, iReference, m_sSite + "pages/", "copy.css"));
     const std::string sNew = m_sSite + "pages/copy.css";
@@ -205,7 +196,7 @@ TEST_F(SaveAsTest, SavedAsIntoAFolderThatTwoProjectsShowGivesANodeInEach)
             vParents.push_back(std::any_cast<SAddFile>(call.record).iParentID);
     }
     EXPECT_EQ((std::vector<int>{m_iFolder, iOtherFolder}), vParents);
-    EXPECT_TRUE(Content(iReference).bModified);
+    EXPECT_TRUE(ContentOf(iReference).bModified);
 }
 
 TEST_F(SaveAsTest, ALinkSavedAsIsANewLinkToTheSameTarget)
@@ -272,7 +263,7 @@ TEST_F(SaveAsTest, AQuickFileAlreadyGoneFromDiskIsStillSavedAs)
 TEST_F(SaveAsTest, AFailedWriteOfTheNewFileKeepsEverything)
 {
     m_env.WriteFile("plain", "a regular file");
-    Edit(m_iQuick, std::string(256 * 1024, 'q'));
+    TypeText(m_iQuick, std::string(256 * 1024, 'q'));
     const std::string sOld = m_env.Root() + "Documents/QuickFile1.txt";
     rlimit old{};
     ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &old));
@@ -302,8 +293,8 @@ TEST_F(SaveAsTest, AFailedWriteOfTheNewFileKeepsEverything)
         EXPECT_TRUE(Exists(sOld));
         EXPECT_FALSE(Exists(TrashFiles() + "QuickFile1.txt"));
         EXPECT_TRUE(m_manager.IsInUseFileID(m_iQuick));
-        EXPECT_EQ(std::string(256 * 1024, 'q'), Content(m_iQuick).sText);
-        EXPECT_TRUE(Content(m_iQuick).bModified);
+        EXPECT_EQ(std::string(256 * 1024, 'q'), ContentOf(m_iQuick).sText);
+        EXPECT_TRUE(ContentOf(m_iQuick).bModified);
         EXPECT_EQ(0, g_iCompletions);
     }
 }
@@ -314,13 +305,13 @@ TEST_F(SaveAsTest, SaveAllWritesNormalProjectsAndLeavesQuickItemsAlone)
     const int iQuickProject = m_build.Project(kWindow, "QuickProject1", sQuickPath);
     m_manager.FindProject(iQuickProject)->bQuickProject = true;
     const int iLoose = DiskFile(m_iInternal, "loose.txt", "l");
-    Edit(iLoose, "loose typed");
+    TypeText(iLoose, "loose typed");
     EXPECT_TRUE(m_manager.OnSaveAll(kWindow));
     EXPECT_EQ("typed text", ReadFileText(m_sSite + "index.html"));
     EXPECT_NE(std::string::npos, ReadFileText(m_sSite + "Site.lwproj").find("index.html"));
     EXPECT_EQ("loose typed", ReadFileText(m_env.Root() + "loose.txt"));
     EXPECT_EQ("quick", ReadFileText(sQuickPath));
-    EXPECT_TRUE(Content(m_iQuick).bModified);
+    EXPECT_TRUE(ContentOf(m_iQuick).bModified);
     EXPECT_EQ(0u, m_callback.Count(EPM_ShowSaveQuickFileAsDialog));
 }
 
@@ -341,7 +332,7 @@ TEST_F(SaveAsTest, SaveProjectAsOfANormalProjectChangesNothing)
 {
     EXPECT_TRUE(m_manager.OnSaveProjectAs(kWindow, m_iProject));
     EXPECT_TRUE(m_callback.Codes().empty());
-    EXPECT_TRUE(Content(m_iFile).bModified);
+    EXPECT_TRUE(ContentOf(m_iFile).bModified);
     EXPECT_FALSE(m_manager.OnSaveProjectAs(kWindow, -1));
     EXPECT_TRUE(m_manager.OnProjectSaveAll(kWindow, m_iProject));
     EXPECT_EQ("typed text", ReadFileText(m_sSite + "index.html"));

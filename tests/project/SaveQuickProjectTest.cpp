@@ -243,15 +243,6 @@ protected:
         m_callback.Reset();
     }
 
-    SFileContent& Content(int iFileID) { return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID); }
-
-    void Edit(int iFileID, const std::string& sText)
-    {
-        m_manager.LoadFileContent(iFileID);
-        m_manager.SetFileContent(iFileID, sText);
-        Content(iFileID).bModified = true;
-    }
-
     std::string m_sSite;
     int m_iSite = -1;
     int m_iPage = -1;
@@ -267,7 +258,7 @@ TEST_F(CloseProjectTest, ANormalProjectWithoutChangesIsWrittenAndLeaves)
 
 TEST_F(CloseProjectTest, DontSaveKeepsTheDiskTextAndStillWritesTheProjectFile)
 {
-    Edit(m_iPage, "typed");
+    TypeText(m_iPage, "typed");
     ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iSite));
     const auto* pSheet = m_callback.First<SShowCloseNormalProjectDialog>(EPM_ShowCloseNormalProjectDialog);
     ASSERT_NE(nullptr, pSheet);
@@ -284,7 +275,7 @@ TEST_F(CloseProjectTest, DontSaveKeepsTheDiskTextAndStillWritesTheProjectFile)
 
 TEST_F(CloseProjectTest, AChosenFileThatCannotBeSavedKeepsTheProjectOpen)
 {
-    Edit(m_iPage, "typed");
+    TypeText(m_iPage, "typed");
     ASSERT_TRUE(m_manager.OnProjectClose(kWindow, m_iSite));
     std::map<int, SSaveFile> mFiles = m_callback.First<SShowCloseNormalProjectDialog>(EPM_ShowCloseNormalProjectDialog)->Files;
     mFiles[m_iPage].bSaveFile = true;
@@ -295,8 +286,8 @@ TEST_F(CloseProjectTest, AChosenFileThatCannotBeSavedKeepsTheProjectOpen)
     EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
     EXPECT_EQ(0u, m_callback.Count(EPM_DelProject));
     EXPECT_TRUE(m_manager.IsInUseProjectID(m_iSite));
-    EXPECT_TRUE(Content(m_iPage).bModified);
-    EXPECT_EQ("typed", Content(m_iPage).sText);
+    EXPECT_TRUE(ContentOf(m_iPage).bModified);
+    EXPECT_EQ("typed", ContentOf(m_iPage).sText);
 }
 
 TEST_F(CloseProjectTest, DontSaveOnAQuickProjectLeavesTheDiskUntouched)
