@@ -164,6 +164,8 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_ShowCloseAllDialog:
     case EPM_ShowCloseApplicationDialog:
         return CopyOf<SShowSaveAllDialog>(pRecord);
+    case EPM_ShowOpenProjectDialog:
+        return CopyOf<SShowLocationDialog>(pRecord);
     case EPM_PSAT_AlertDone:
     case EPM_FSA_AlertDone:
     case EPM_SQFA_AlertDone:

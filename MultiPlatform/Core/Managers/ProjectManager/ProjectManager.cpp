@@ -98,6 +98,8 @@ void ProjectManager::ResetPendingRequests()
     m_PendingSaveQuickFileAs = SSaveQuickFileAsRequest();
     m_PendingSaveQuickProjectAs = SSaveQuickProjectAsRequest();
     m_PendingCloseNormalProject = SCloseNormalProjectRequest();
+    m_PendingOpenProject = SOpenProjectRequest();
+    m_PendingOpenProjectOrFile = SOpenProjectRequest();
     m_PendingCloseInterface = SCloseRequest();
     m_PendingCloseAll = SCloseRequest();
     m_PendingCloseApplication = SCloseRequest();

@@ -529,6 +529,8 @@ public:
     bool OnOpenProjectDialogOK(const std::string&);
     bool OnOpenRecentElement(int, const std::string&);
     bool OnOpenProjectOrFileDialogOK(const std::string&);
+    bool DoOpenProject();
+    bool DoOpenProjectOrFile();
     bool OnLoadSolution(int);
     bool OnNewFolder(int, int, int, ENodeType);
     bool OnNewFolderDialogOK(const std::string&);
@@ -896,6 +898,9 @@ private:
     bool CarryFirstLevelNode(int iInterfaceID, int iProjectID, const STreeNode& node, bool bCopyOwned,
                              const std::string& sLocation);
     bool RetireQuickProjectOnDisk(int iProjectID, bool bWithFolders);
+    // Open Recent of anything but a project: a reference in the internal
+    // project, the newest recent file and the shown file.
+    bool OpenPathInInternalProject(int iInterfaceID, const std::string& sPath);
     // The closes of windows and of the application share the alert, the
     // chain of save-as dialogs and the disk steps of the close proper.
     bool StartClose(SCloseRequest& request, int iInterfaceID, EPM_RefreshCode eAlert, bool (ProjectManager::*pfnDo)());
@@ -1020,6 +1025,8 @@ private:
     SSaveQuickFileAsRequest m_PendingSaveQuickFileAs;
     SSaveQuickProjectAsRequest m_PendingSaveQuickProjectAs;
     SCloseNormalProjectRequest m_PendingCloseNormalProject;
+    SOpenProjectRequest m_PendingOpenProject;
+    SOpenProjectRequest m_PendingOpenProjectOrFile;
     SCloseRequest m_PendingCloseInterface;
     SCloseRequest m_PendingCloseAll;
     SCloseRequest m_PendingCloseApplication;

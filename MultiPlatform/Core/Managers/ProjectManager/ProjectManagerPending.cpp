@@ -106,26 +106,6 @@ bool ProjectManager::AddProjectFromWebsiteRemoteCancel(int, const std::string&, 
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnOpenProject(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenProjectDialogOK(const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenRecentElement(int, const std::string&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnOpenProjectOrFileDialogOK(const std::string&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnCopyLinkExistFF(int, int, int, ENodeType)
 {
     return NotAvailableYet();

@@ -136,6 +136,13 @@ struct SCloseRequest
     std::map<int, SSaveProject> mQuickProjects;
 };
 
+// Open Project and the combined open panel.
+struct SOpenProjectRequest
+{
+    int iInterfaceID = -1;
+    std::string sPath;
+};
+
 struct SCloseNormalProjectRequest
 {
     int iInterfaceID = -1;
