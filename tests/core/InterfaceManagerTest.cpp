@@ -584,7 +584,8 @@ TEST_F(InterfaceManagerTest, CommandsGoOnWithoutSettings)
     EXPECT_TRUE(binder.ShowLineNumbers(false));
     EXPECT_TRUE(binder.ResetDoNotShowAgainValues());
     EXPECT_TRUE(binder.ActionsForShowNonPreviewableFiles(false));
-    EXPECT_EQ(Codes({"8:1", "52", "12:0", "29:1"}), m_vCodes);
+    // Quit with nothing to save ends at once (code 63).
+    EXPECT_EQ(Codes({"63", "8:1", "52", "12:0", "29:1"}), m_vCodes);
 }
 
 // The interface language: English stored as the first preferred language,

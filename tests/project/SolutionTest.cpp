@@ -467,17 +467,38 @@ TEST_F(CloseAllTest, AChosenFileThatCannotBeWrittenStopsTheClose)
     EXPECT_EQ(0u, m_callback.Count(EPM_ClearSearchField));
 }
 
-TEST_F(CloseAllTest, AQuickFileThatCannotGoToTheTrashStopsTheClose)
+// A quick file deleted behind the program's back has nothing left to
+// trash; it must not keep the window from closing.
+TEST_F(CloseAllTest, AQuickFileAlreadyGoneFromDiskCountsAsTrashed)
 {
     NewProject("Alpha");
     const int iQuick = InternalFile("quick/Untitled.txt", true);
     ::unlink((m_env.Root() + "quick/Untitled.txt").c_str());
     m_callback.Reset();
     std::map<int, SSaveFile> mNone;
+    EXPECT_TRUE(m_manager.CloseAll(m_iWindow, mNone));
+    EXPECT_TRUE(ProjectNames().empty());
+    EXPECT_FALSE(m_manager.IsInUseFileID(iQuick));
+    EXPECT_EQ(0u, m_callback.Count(EPM_ShowGenericAlert));
+}
+
+TEST_F(CloseAllTest, AQuickFileThatTheTrashRefusesStopsTheClose)
+{
+    // A regular file where the Trash folder belongs, before the first Trash call.
+    m_env.WriteFile("home/.local/share/Trash", "not a folder");
+    ASSERT_EQ(m_env.Root() + "home/", m_env.Home());
+    NewProject("Alpha");
+    const int iQuick = InternalFile("quick/Untitled.txt", true);
+    m_callback.Reset();
+    std::map<int, SSaveFile> mNone;
     EXPECT_FALSE(m_manager.CloseAll(m_iWindow, mNone));
     EXPECT_EQ(std::vector<std::string>{"Alpha"}, ProjectNames());
     EXPECT_TRUE(m_manager.IsInUseFileID(iQuick));
+    EXPECT_TRUE(Exists(m_env.Root() + "quick/Untitled.txt"));
     EXPECT_FALSE(Exists(m_sProjects + "Alpha/Alpha.lwproj"));
+    ASSERT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
+    EXPECT_EQ(0u, m_callback.First<SShowGenericAlert>(EPM_ShowGenericAlert)
+                      ->informativeText.find("The item \"" + m_env.Root() + "quick/Untitled.txt\" could not be moved to the Trash: "));
     EXPECT_EQ(0u, m_callback.Count(EPM_ClearSearchField));
 }
 

@@ -16,6 +16,18 @@ RecentProjectList& ProjectTest::RecentProjectEntries()
     return *static_cast<RecentProjects*>(pRecord)->GetRecentProjects();
 }
 
+SFileContent& ProjectTest::ContentOf(int iFileID)
+{
+    return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
+}
+
+void ProjectTest::TypeText(int iFileID, const std::string& sText)
+{
+    m_manager.LoadFileContent(iFileID);
+    m_manager.SetFileContent(iFileID, sText);
+    ContentOf(iFileID).bModified = true;
+}
+
 RecentFileList& ProjectTest::RecentFileEntries()
 {
     void* pRecord = nullptr;

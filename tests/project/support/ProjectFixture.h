@@ -19,6 +19,11 @@ protected:
     RecentProjectList& RecentProjectEntries();
     RecentFileList& RecentFileEntries();
 
+    // The shared content of a file node, and what the editor does to it:
+    // the text loaded, replaced and marked modified.
+    SFileContent& ContentOf(int iFileID);
+    void TypeText(int iFileID, const std::string& sText);
+
     RecordingProjectCallback m_callback;
     RecordingNeighbours* m_pNeighbours; // owned by the manager
     ProjectManager m_manager;

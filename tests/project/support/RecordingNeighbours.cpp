@@ -80,6 +80,18 @@ bool RecordingNeighbours::BringInterfaceUp(int iInterfaceID)
     return true;
 }
 
+bool RecordingNeighbours::SendInterfaceToDock(int iInterfaceID)
+{
+    m_vCalls.push_back("SendInterfaceToDock " + std::to_string(iInterfaceID));
+    return true;
+}
+
+bool RecordingNeighbours::CloseApplication()
+{
+    m_vCalls.push_back("CloseApplication");
+    return true;
+}
+
 bool RecordingNeighbours::GetProjectRemoteInfo(int iProjectID, int& iServerID, std::string& sRemotePath)
 {
     auto it = m_mRemote.find(iProjectID);

@@ -23,6 +23,8 @@ public:
     bool ChangeInitialPaneArrangement(int iMask) override;
     bool AddProjectRemoteInfo(int iProjectID) override;
     bool BringInterfaceUp(int iInterfaceID) override;
+    bool SendInterfaceToDock(int iInterfaceID) override;
+    bool CloseApplication() override;
     // Answers m_selection, as the project tree would.
     bool GetSelectedItemInProjectTree(SSelectedTreeNode& node) override;
     bool ChangeDefaultPluginName(const std::string& sFolder, const std::string& sName) override;

@@ -138,10 +138,39 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_Show_PSAT_ProjectNameIsEmpty:
     case EPM_Show_PSAT_NotValidProjectName:
     case EPM_Show_PSAT_ProjectNameExistsInFS:
+    case EPM_Show_FSA_FileNameIsEmpty:
+    case EPM_Show_FSA_NotValidFileName:
+    case EPM_Show_FSA_FileNameExistsInFS:
+    case EPM_Show_SQFA_FileNameIsEmpty:
+    case EPM_Show_SQFA_NotValidFileName:
+    case EPM_Show_SQFA_FileNameExistsInFS:
+    case EPM_Show_SQPA_FileNameIsEmpty:
+    case EPM_Show_SQPA_NotValidFileName:
+    case EPM_Show_SQPA_FileNameExistsInFS:
+    case EPM_ShowCloseQuickProjectDialog1:
+    case EPM_Show_CQP_ProjectNameIsEmpty:
+    case EPM_Show_CQP_NotValidProjectName:
+    case EPM_Show_CQP_ProjectNameExistsInFS:
         return CopyOf<SShowAlert>(pRecord);
     case EPM_ShowProjectSaveAsTemplateDialog:
+    case EPM_ShowFileSaveAsDialog:
+    case EPM_ShowSaveQuickFileAsDialog:
+    case EPM_ShowSaveQuickProjectAsDialog:
+    case EPM_ShowCloseQuickProjectDialog2:
         return CopyOf<SShowNameLocationDialog>(pRecord);
+    case EPM_ShowCloseNormalProjectDialog:
+        return CopyOf<SShowSaveFilesDialog>(pRecord);
+    case EPM_ShowCloseInterfaceDialog:
+    case EPM_ShowCloseAllDialog:
+    case EPM_ShowCloseApplicationDialog:
+        return CopyOf<SShowSaveAllDialog>(pRecord);
+    case EPM_ShowOpenProjectDialog:
+        return CopyOf<SShowLocationDialog>(pRecord);
     case EPM_PSAT_AlertDone:
+    case EPM_FSA_AlertDone:
+    case EPM_SQFA_AlertDone:
+    case EPM_SQPA_AlertDone:
+    case EPM_CQP_AlertDone:
         return CopyOf<SInterfaceRequest>(pRecord);
     default:
         return std::any();

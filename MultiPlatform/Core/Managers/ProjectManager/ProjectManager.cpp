@@ -94,6 +94,16 @@ void ProjectManager::ResetPendingRequests()
     m_PendingNewFolder = SNewFolderRequest();
     m_PendingNewFile = SNewFileRequest();
     m_PendingFolderNewFile = SFolderNewFileRequest();
+    m_PendingSaveFileAs = SSaveFileAsRequest();
+    m_PendingSaveQuickFileAs = SSaveQuickFileAsRequest();
+    m_PendingSaveQuickProjectAs = SSaveQuickProjectAsRequest();
+    m_PendingCloseNormalProject = SCloseNormalProjectRequest();
+    m_PendingOpenProject = SOpenProjectRequest();
+    m_PendingOpenProjectOrFile = SOpenProjectRequest();
+    m_PendingCloseInterface = SCloseRequest();
+    m_PendingCloseAll = SCloseRequest();
+    m_PendingCloseApplication = SCloseRequest();
+    m_PendingCloseQuickProject = SCloseQuickProjectRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

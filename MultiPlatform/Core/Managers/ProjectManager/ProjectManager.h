@@ -529,6 +529,8 @@ public:
     bool OnOpenProjectDialogOK(const std::string&);
     bool OnOpenRecentElement(int, const std::string&);
     bool OnOpenProjectOrFileDialogOK(const std::string&);
+    bool DoOpenProject();
+    bool DoOpenProjectOrFile();
     bool OnLoadSolution(int);
     bool OnNewFolder(int, int, int, ENodeType);
     bool OnNewFolderDialogOK(const std::string&);
@@ -615,6 +617,20 @@ public:
     bool On_FIR_FileNameExistsInParent_OK();
     bool OnFileSave(int, int);
     bool OnFileSaveAs(int, int);
+    bool OnSaveNormalFileAs(int iInterfaceID, int iFileID);
+    bool OnSaveQuickFileAs(int iInterfaceID, int iFileID, PFN_FlowCompletion pfnCompletion, void* pUserParam);
+    bool SaveNormalFileAsChecks();
+    bool SaveQuickFileAsChecks();
+    bool DoSaveNormalFileAs();
+    bool DoSaveQuickFileAs();
+    bool SaveNormalFileAs(int iInterfaceID, int iFileID, const std::string& sLocation, const std::string& sFileName);
+    bool SaveQuickFileAs(int iInterfaceID, int iFileID, const std::string& sLocation, const std::string& sFileName);
+    bool Treat_SNFA_FileNameIsEmpty();
+    bool Treat_SNFA_NotValidFileName();
+    bool Treat_SNFA_FileNameExistsInFS();
+    bool Treat_SQFA_FileNameIsEmpty();
+    bool Treat_SQFA_NotValidFileName();
+    bool Treat_SQFA_FileNameExistsInFS();
     bool OnSaveNormalFileAsDialogOK(const std::string&, const std::string&);
     bool On_SNFA_FileNameIsEmpty_OK();
     bool On_SNFA_NotValidFileName_OK();
@@ -624,7 +640,16 @@ public:
     bool On_SQFA_NotValidFileName_OK();
     bool On_SQFA_FileNameExistsInFS_OK();
     bool OnSaveAll(int);
+    bool SaveAll(int iInterfaceID);
     bool OnProjectSaveAll(int, int);
+    bool OnSaveProjectAs(int iInterfaceID, int iProjectID);
+    bool OnSaveQuickProjectAs(int iInterfaceID, int iProjectID, PFN_FlowCompletion pfnCompletion, void* pUserParam);
+    bool SaveQuickProjectAsChecks();
+    bool DoSaveQuickProjectAs();
+    bool SaveQuickProjectAs(int iInterfaceID, int iProjectID, const std::string& sLocation, const std::string& sProjectName);
+    bool Treat_SQPA_FileNameIsEmpty();
+    bool Treat_SQPA_NotValidFileName();
+    bool Treat_SQPA_FileNameExistsInFS();
     bool OnSaveQuickProjectAsDialogOK(const std::string&, const std::string&);
     bool On_SQPA_FileNameIsEmpty_OK();
     bool On_SQPA_NotValidFileName_OK();
@@ -640,13 +665,35 @@ public:
     bool OnImportMarrowbyThemeOpenError(const std::string&);
     bool OnImportMarrowbyThemeReadError(const std::string&);
     bool OnProjectClose(int, int);
+    bool OnCloseNormalProject(int iInterfaceID, int iProjectID);
     bool OnCloseNormalProjectDialogOK(std::map<int, SSaveFile>&);
+    bool DoCloseNormalProject();
+    bool NormalProjectClose(int iInterfaceID, int iProjectID, std::map<int, SSaveFile>& mFiles);
+    bool OnCloseQuickProject(int iInterfaceID, int iProjectID);
+    bool CloseQuickProjectChecks();
+    bool Treat_CQP_ProjectNameIsEmpty();
+    bool Treat_CQP_NotValidProjectName();
+    bool Treat_CQP_ProjectNameExistsInFS();
+    bool DoCloseQuickProject();
+    bool QuickProjectClose(int iInterfaceID, int iProjectID, bool bSave, const std::string& sProjectName,
+                           const std::string& sLocation);
     bool OnCloseQuickProjectDialog1OK(bool);
     bool OnCloseQuickProjectDialog2OK(const std::string&, const std::string&);
     bool On_CQP_ProjectNameIsEmpty_OK();
     bool On_CQP_NotValidProjectName_OK();
     bool On_CQP_ProjectNameExistsInFS_OK();
     bool OnCloseInterface(int);
+    static bool CloseInterfaceSaveQuickFilesAndProjects(void* pUserParam);
+    static bool CloseAllSaveQuickFilesAndProjects(void* pUserParam);
+    static bool CloseApplicationSaveQuickFilesAndProjects(void* pUserParam);
+    bool DoCloseInterface();
+    bool DoCloseAll();
+    bool DoCloseApplication();
+    bool CloseInterface(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
+    bool CloseApplication(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
+    bool GetApplicationModifiedFiles(bool bSkipQuick, std::map<int, SSaveFile>& mFiles);
+    bool GetApplicationQuickFiles(std::map<int, SSaveFile>& mFiles);
+    bool GetApplicationQuickProjects(std::map<int, SSaveProject>& mProjects);
     bool OnCloseInterfaceDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&);
     bool OnCloseAll(int);
     bool OnCloseAllDialogOK(std::map<int, SSaveFile>&, std::map<int, SSaveFile>&, std::map<int, SSaveProject>&);
@@ -782,6 +829,8 @@ private:
                            std::map<int, SSaveFile>& mFiles);
     // Close all: the internal project's first-level items leave the model.
     bool EmptyInternalProject(int iInterfaceID, int iInternalID);
+    // Close All and Close Window: everything of the window leaves it.
+    bool CloseWindowItems(int iInterfaceID, std::map<int, SSaveFile>& mFiles);
     // Open Solution: alert 11 while the window holds work a close would ask about.
     bool DeclineSolutionWhileUnsaved(int iInterfaceID);
     bool ReadSolutionFile(TiXmlDocument& document);
@@ -827,6 +876,46 @@ private:
 
     void ResetModel();
     void ResetPendingRequests();
+
+    // Save as: the name checks 1 to 3, the dialog, and the new nodes.
+    bool SaveAsNameFails(const std::string& sLocation, const std::string& sName, EPN_Case& eCase);
+    bool SendSaveAsExistsAlert(EPM_RefreshCode eCode, int iInterfaceID, const std::string& sPath);
+    bool SendSaveAsDialog(EPM_RefreshCode eCode, int iInterfaceID, int iFileID);
+    bool IsFileOfWindow(int iInterfaceID, int iFileID) const;
+    // Alert 11 for a new file that could not be written; false.
+    bool ReportUnwrittenFile(const std::string& sPath);
+    bool AddSavedFileAtRoot(int iInterfaceID, int iProjectID, const std::string& sNewPath);
+    bool AddSavedFileInFolders(int iInterfaceID, const std::vector<int>& vFolderIDs, const std::string& sPath,
+                               const std::string& sLinkPath, ENodeType eType);
+    // To the Trash; an item already gone from disk counts as moved. A
+    // refusal is reported with alert 11.
+    bool TrashItem(const std::string& sPath);
+    // Save quick project as: the same folder by device and inode, the guard
+    // against merging into a taken folder, and the steps of the move.
+    bool IsSameFolderOnDisk(const std::string& sFirst, const std::string& sSecond);
+    bool IsOwnedQuickFolder(const STreeNode& node) const;
+    bool RefuseTakenQuickFolders(const std::vector<STreeNode>& vChilds, const std::string& sLocation);
+    bool CarryFirstLevelNode(int iInterfaceID, int iProjectID, const STreeNode& node, bool bCopyOwned,
+                             const std::string& sLocation);
+    bool RetireQuickProjectOnDisk(int iProjectID, bool bWithFolders);
+    // Open Recent of anything but a project: a reference in the internal
+    // project, the newest recent file and the shown file.
+    bool OpenPathInInternalProject(int iInterfaceID, const std::string& sPath);
+    // The closes of windows and of the application share the alert, the
+    // chain of save-as dialogs and the disk steps of the close proper.
+    bool StartClose(SCloseRequest& request, int iInterfaceID, EPM_RefreshCode eAlert, bool (ProjectManager::*pfnDo)());
+    bool AnswerClose(SCloseRequest& request, std::map<int, SSaveFile>& mModified, std::map<int, SSaveFile>& mQuickFiles,
+                     std::map<int, SSaveProject>& mQuickProjects, PFN_FlowCompletion pfnStep);
+    bool RunCloseChain(SCloseRequest& request, PFN_FlowCompletion pfnStep, bool (ProjectManager::*pfnDo)());
+    // Quick items to the Trash, project files written; with bGoOn a failure
+    // is reported and passed, as Quit must end.
+    bool TrashQuickFiles(const std::map<int, SSaveFile>& mQuickFiles, bool bGoOn);
+    bool RetireOrWriteProjects(const std::vector<int>& vProjectIDs, int iInternalID, bool bGoOn);
+    // Close of a quick project with Save: moved, renamed and written under
+    // the chosen name before it leaves the window.
+    bool MoveOwnedQuickFolders(int iProjectID, const std::string& sLocation, bool bSameFolder);
+    bool SaveQuickProjectUnder(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                               const std::string& sLocation);
 
     // Steps every dialog flow shares.
     bool ProjectNameChecks(const SProjectNameCodes& codes, int iInterfaceID, const std::string& sName,
@@ -932,6 +1021,16 @@ private:
     SNewFolderRequest m_PendingNewFolder;
     SNewFileRequest m_PendingNewFile;
     SFolderNewFileRequest m_PendingFolderNewFile;
+    SSaveFileAsRequest m_PendingSaveFileAs;
+    SSaveQuickFileAsRequest m_PendingSaveQuickFileAs;
+    SSaveQuickProjectAsRequest m_PendingSaveQuickProjectAs;
+    SCloseNormalProjectRequest m_PendingCloseNormalProject;
+    SOpenProjectRequest m_PendingOpenProject;
+    SOpenProjectRequest m_PendingOpenProjectOrFile;
+    SCloseRequest m_PendingCloseInterface;
+    SCloseRequest m_PendingCloseAll;
+    SCloseRequest m_PendingCloseApplication;
+    SCloseQuickProjectRequest m_PendingCloseQuickProject;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

@@ -76,6 +76,14 @@ bool ProjectManager::GetInterfaceQuickProjects(int iInterfaceID, std::map<int, S
 
 bool ProjectManager::CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles)
 {
+    if (!CloseWindowItems(iInterfaceID, mFiles))
+        return false;
+    SendToInterface(EPM_ClearSearchField, nullptr);
+    return true;
+}
+
+bool ProjectManager::CloseWindowItems(int iInterfaceID, std::map<int, SSaveFile>& mFiles)
+{
     const SInterface* pWindow = FindInterface(iInterfaceID);
     if (pWindow == nullptr)
         return false;
@@ -88,28 +96,14 @@ bool ProjectManager::CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles
     // The quick files still here are the ones the user did not save.
     std::map<int, SSaveFile> mQuickFiles;
     GetInterfaceQuickFiles(iInterfaceID, mQuickFiles);
-    for (const auto& entry : mQuickFiles)
-    {
-        if (!DeleteFileFromFS(entry.first))
-            return false;
-    }
-    for (int iProjectID : vProjectIDs)
-    {
-        const SProject* pProject = FindProject(iProjectID);
-        if (iProjectID == iInternalID || pProject == nullptr)
-            continue;
-        if (!(pProject->bQuickProject ? DeleteProjectFromFS(iProjectID, false) : SaveProjectFile(iProjectID)))
-            return false;
-    }
+    if (!TrashQuickFiles(mQuickFiles, false) || !RetireOrWriteProjects(vProjectIDs, iInternalID, false))
+        return false;
     for (int iProjectID : vProjectIDs)
     {
         if (iProjectID != iInternalID && !DeleteProjectInCore(iInterfaceID, iProjectID))
             return false;
     }
-    if (!EmptyInternalProject(iInterfaceID, iInternalID))
-        return false;
-    SendToInterface(EPM_ClearSearchField, nullptr);
-    return true;
+    return EmptyInternalProject(iInterfaceID, iInternalID);
 }
 
 bool ProjectManager::EmptyInternalProject(int iInterfaceID, int iInternalID)

@@ -2,7 +2,9 @@
 
 #include "ENodeType.h"
 #include "EPM_RefreshCode.h"
+#include "SSaveFile.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,4 +92,69 @@ struct SProjectNameCodes
     EPM_RefreshCode eExistsInFS;
     EPM_RefreshCode eInInterface;
     bool bAnyEntryExists;
+};
+
+// Run once by a save-as flow after its save succeeded, with the stored
+// user pointer; the close chain goes on from it.
+using PFN_FlowCompletion = bool (*)(void*);
+
+struct SSaveFileAsRequest
+{
+    int iInterfaceID = -1;
+    int iFileID = -1;
+    std::string sLocation;
+    std::string sFileName;
+};
+
+struct SSaveQuickFileAsRequest
+{
+    int iInterfaceID = -1;
+    int iFileID = -1;
+    std::string sLocation;
+    std::string sFileName;
+    PFN_FlowCompletion pfnCompletion = nullptr;
+    void* pUserParam = nullptr;
+};
+
+struct SSaveQuickProjectAsRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    std::string sLocation;
+    std::string sProjectName;
+    PFN_FlowCompletion pfnCompletion = nullptr;
+    void* pUserParam = nullptr;
+};
+
+// A close of a window, of everything in it, or of the application: the
+// user's answers, consumed by the chain entry by entry.
+struct SCloseRequest
+{
+    int iInterfaceID = -1;
+    std::map<int, SSaveFile> mModifiedFiles;
+    std::map<int, SSaveFile> mQuickFiles;
+    std::map<int, SSaveProject> mQuickProjects;
+};
+
+// Open Project and the combined open panel.
+struct SOpenProjectRequest
+{
+    int iInterfaceID = -1;
+    std::string sPath;
+};
+
+struct SCloseNormalProjectRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    std::map<int, SSaveFile> mFiles;
+};
+
+struct SCloseQuickProjectRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    bool bSave = false;
+    std::string sProjectName;
+    std::string sLocation;
 };

@@ -118,6 +118,16 @@ bool ProjectNeighbours::RefreshOpenFilesDialog()
     return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->RefreshOpenFilesDialog();
 }
 
+bool ProjectNeighbours::SendInterfaceToDock(int iInterfaceID)
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->SendInterfaceToDock(iInterfaceID);
+}
+
+bool ProjectNeighbours::CloseApplication()
+{
+    return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->CloseApplication();
+}
+
 bool ProjectNeighbours::GetActiveInterfaceID(int& iInterfaceID)
 {
     return InterfaceBinder::HasInstance() && InterfaceBinder::GetThis()->GetActiveInterfaceID(iInterfaceID);

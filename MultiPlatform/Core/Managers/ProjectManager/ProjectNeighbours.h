@@ -28,6 +28,9 @@ public:
 
     // Project files: the window brought up, publishing records, editor views.
     virtual bool BringInterfaceUp(int iInterfaceID);
+    // The end of Close Window (the window is hidden) and of Quit.
+    virtual bool SendInterfaceToDock(int iInterfaceID);
+    virtual bool CloseApplication();
     // The selected node of the project tree; project id -1 when none is usable.
     virtual bool GetSelectedItemInProjectTree(SSelectedTreeNode& node);
 
