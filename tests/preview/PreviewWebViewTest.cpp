@@ -160,7 +160,10 @@ const char* const kPage = "<html><head><link rel=\"stylesheet\" href=\"style.css
 TEST_F(PreviewWebViewTest, ServedPageAppliesItsStyleSheetAndKeepsUnsavedUtf8Text)
 {
     Load(kPage);
-    EXPECT_EQ("rgb(255, 0, 0)", Run("getComputedStyle(document.getElementById('p')).color"));
+    // A busy machine may still be applying the sheet when the page reports its load.
+    const std::string sColour = "getComputedStyle(document.getElementById('p')).color";
+    PumpUntil([&] { return Run(sColour) == "rgb(255, 0, 0)"; }, 10000);
+    EXPECT_EQ("rgb(255, 0, 0)", Run(sColour));
     EXPECT_EQ("caf\xC3\xA9 bold", Run("document.getElementById('p').textContent"));
     EXPECT_EQ("false", Run("String(document.querySelector('input').hasAttribute('autofocus'))"));
 }
