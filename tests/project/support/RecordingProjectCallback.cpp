@@ -151,6 +151,9 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_Show_CQP_ProjectNameIsEmpty:
     case EPM_Show_CQP_NotValidProjectName:
     case EPM_Show_CQP_ProjectNameExistsInFS:
+    case EPM_ShowDeleteFileDialog:
+    case EPM_ShowDeleteFolderDialog:
+    case EPM_ShowDeleteProjectDialog1:
         return CopyOf<SShowAlert>(pRecord);
     case EPM_ShowProjectSaveAsTemplateDialog:
     case EPM_ShowFileSaveAsDialog:
@@ -159,6 +162,7 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_ShowCloseQuickProjectDialog2:
         return CopyOf<SShowNameLocationDialog>(pRecord);
     case EPM_ShowCloseNormalProjectDialog:
+    case EPM_ShowDeleteProjectDialog2:
         return CopyOf<SShowSaveFilesDialog>(pRecord);
     case EPM_ShowCloseInterfaceDialog:
     case EPM_ShowCloseAllDialog:

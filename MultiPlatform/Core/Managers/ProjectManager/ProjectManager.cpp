@@ -104,6 +104,9 @@ void ProjectManager::ResetPendingRequests()
     m_PendingCloseAll = SCloseRequest();
     m_PendingCloseApplication = SCloseRequest();
     m_PendingCloseQuickProject = SCloseQuickProjectRequest();
+    m_PendingDeleteFile = SDeleteFileRequest();
+    m_PendingDeleteFolder = SDeleteFolderRequest();
+    m_PendingDeleteProject = SDeleteProjectRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

@@ -597,6 +597,10 @@ public:
     bool OnDeleteProject(int, int);
     bool OnDeleteProjectDialog1OK(bool);
     bool OnDeleteProjectDialog2OK(std::map<int, SSaveFile>&);
+    bool DoDeleteFile();
+    bool DoDeleteFolder();
+    bool DoDeleteProject();
+    bool DeleteProject(int iInterfaceID, int iProjectID, bool bAllFiles, std::map<int, SSaveFile>& mFiles);
     bool OnProjectRename(int, int);
     bool OnProjectRenameDialogOK(const std::string&);
     bool On_PR_ProjectNameIsEmpty_OK();
@@ -898,6 +902,11 @@ private:
     bool CarryFirstLevelNode(int iInterfaceID, int iProjectID, const STreeNode& node, bool bCopyOwned,
                              const std::string& sLocation);
     bool RetireQuickProjectOnDisk(int iProjectID, bool bWithFolders);
+    // Delete: the Trash steps of a file, folder or project node, each item
+    // through TrashItem so a vanished item counts as gone and a refusal is told.
+    bool TrashFileNode(int iFileID);
+    bool TrashFolderNode(int iFolderID);
+    bool TrashProjectItems(int iProjectID, bool bAllItems);
     // Open Recent of anything but a project: a reference in the internal
     // project, the newest recent file and the shown file.
     bool OpenPathInInternalProject(int iInterfaceID, const std::string& sPath);
@@ -1031,6 +1040,9 @@ private:
     SCloseRequest m_PendingCloseAll;
     SCloseRequest m_PendingCloseApplication;
     SCloseQuickProjectRequest m_PendingCloseQuickProject;
+    SDeleteFileRequest m_PendingDeleteFile;
+    SDeleteFolderRequest m_PendingDeleteFolder;
+    SDeleteProjectRequest m_PendingDeleteProject;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

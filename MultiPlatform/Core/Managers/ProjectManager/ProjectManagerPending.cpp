@@ -296,41 +296,6 @@ bool ProjectManager::On_RFOR_NotValidReference_OK()
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnDeleteFile(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnDeleteFileDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnDeleteFolder(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnDeleteFolderDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnDeleteProject(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnDeleteProjectDialog1OK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnDeleteProjectDialog2OK(std::map<int, SSaveFile>&)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnProjectRename(int, int)
 {
     return NotAvailableYet();

@@ -150,6 +150,27 @@ struct SCloseNormalProjectRequest
     std::map<int, SSaveFile> mFiles;
 };
 
+// Deleting a file, a folder or a project from the project panel.
+struct SDeleteFileRequest
+{
+    int iInterfaceID = -1;
+    int iFileID = -1;
+};
+
+struct SDeleteFolderRequest
+{
+    int iInterfaceID = -1;
+    int iFolderID = -1;
+};
+
+struct SDeleteProjectRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    bool bAllFiles = false;
+    std::map<int, SSaveFile> mFiles;
+};
+
 struct SCloseQuickProjectRequest
 {
     int iInterfaceID = -1;
