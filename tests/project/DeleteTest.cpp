@@ -20,11 +20,7 @@ class DeleteTest : public ProjectTest
 protected:
     void SetUp() override
     {
-        m_manager.CreateFirstInterface();
-        ASSERT_TRUE(m_manager.GetInternalProjectID(kWindow, m_iInternal));
-        m_sSite = m_env.Root() + "Site/";
-        m_env.WriteFile("Site/Site.lwproj", "");
-        m_iSite = m_build.Project(kWindow, "Site", m_sSite + "Site.lwproj");
+        m_iSite = FirstWindowWithSite(m_iInternal, m_sSite);
         m_env.WriteFile("Site/pages/about.html", "about");
         m_iPages = m_build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "pages/");
         m_iPage = m_build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/index.html", "disk"));

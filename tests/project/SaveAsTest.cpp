@@ -26,11 +26,7 @@ class SaveAsTest : public ProjectTest
 protected:
     void SetUp() override
     {
-        m_manager.CreateFirstInterface();
-        ASSERT_TRUE(m_manager.GetInternalProjectID(kWindow, m_iInternal));
-        m_sSite = m_env.Root() + "Site/";
-        m_env.WriteFile("Site/Site.lwproj", "");
-        m_iProject = m_build.Project(kWindow, "Site", m_sSite + "Site.lwproj");
+        m_iProject = FirstWindowWithSite(m_iInternal, m_sSite);
         m_iFolder = m_build.Folder(m_iProject, m_iProject, ENT_Project, m_sSite + "pages/");
         m_env.WriteFile("Site/pages/about.html", "");
         m_iFile = DiskFile(m_iProject, "Site/index.html", "disk text");

@@ -16,6 +16,15 @@ RecentProjectList& ProjectTest::RecentProjectEntries()
     return *static_cast<RecentProjects*>(pRecord)->GetRecentProjects();
 }
 
+int ProjectTest::FirstWindowWithSite(int& iInternal, std::string& sSite)
+{
+    m_manager.CreateFirstInterface();
+    EXPECT_TRUE(m_manager.GetInternalProjectID(0, iInternal));
+    sSite = m_env.Root() + "Site/";
+    m_env.WriteFile("Site/Site.lwproj", "");
+    return m_build.Project(0, "Site", sSite + "Site.lwproj");
+}
+
 SFileContent& ProjectTest::ContentOf(int iFileID)
 {
     return *m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);

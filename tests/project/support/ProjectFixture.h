@@ -24,6 +24,10 @@ protected:
     SFileContent& ContentOf(int iFileID);
     void TypeText(int iFileID, const std::string& sText);
 
+    // The first window (id 0) with its internal project, and the project
+    // "Site" of <root>/Site/ with an empty project file. Gives the project id.
+    int FirstWindowWithSite(int& iInternal, std::string& sSite);
+
     RecordingProjectCallback m_callback;
     RecordingNeighbours* m_pNeighbours; // owned by the manager
     ProjectManager m_manager;
