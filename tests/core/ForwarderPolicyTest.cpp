@@ -744,11 +744,10 @@ const std::vector<SRow<RemoteBinder>> kRemoteBinderRows = {
 };
 
 const std::vector<SRow<PluginsBinder>> kPluginsBinderRows = {
-    {"InstallPlugins", kManager, [](PluginsBinder& b, Outputs&) { return b.InstallPlugins(); }},
-    {"RefreshPlugins", kManager,
-     [](PluginsBinder& b, Outputs&) { return b.RefreshPlugins(); }}, // the manager answers true in every case once built
+    {"InstallPlugins", kManagerTrue, [](PluginsBinder& b, Outputs&) { return b.InstallPlugins(); }},
+    {"RefreshPlugins", kManagerTrue, [](PluginsBinder& b, Outputs&) { return b.RefreshPlugins(); }},
     {"ShowPluginsErrors", kManager, [](PluginsBinder& b, Outputs&) { return b.ShowPluginsErrors(); }},
-    {"ShowPluginsManager", kManager, [](PluginsBinder& b, Outputs&) { return b.ShowPluginsManager(); }},
+    {"ShowPluginsManager", kManagerTrue, [](PluginsBinder& b, Outputs&) { return b.ShowPluginsManager(); }},
     {"ExecutePlugin", kManager, [](PluginsBinder& b, Outputs&) { return b.ExecutePlugin(-5, std::string()); }},
     {"GetMessageFromPlugin", kManager,
      [](PluginsBinder& b, Outputs& o) { return b.GetMessageFromPlugin(-5, std::string(), o.sText); }},

@@ -1,19 +1,14 @@
 #include "PluginsManager.h"
 
-PluginsManager::PluginsManager() : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr) {}
+PluginsManager::PluginsManager()
+    : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr), m_iNextPluginID(0), m_iAppBuildNumber(-1),
+      m_bErrorsFound(false), m_pNeighbours(new PluginsNeighbours())
+{
+}
 
 PluginsManager::~PluginsManager()
 {
     Done();
-}
-
-bool PluginsManager::Init()
-{
-    if (m_bInitialized)
-        return false;
-    m_sLastError = "";
-    m_bInitialized = true;
-    return true;
 }
 
 bool PluginsManager::RegisterCallback(PFN_RefreshCallback<EPLM_RefreshCode> pfnRefresh, void* pUserParam)
@@ -25,15 +20,36 @@ bool PluginsManager::RegisterCallback(PFN_RefreshCallback<EPLM_RefreshCode> pfnR
     return true;
 }
 
-void PluginsManager::Done()
+void PluginsManager::SetNeighbours(std::unique_ptr<PluginsNeighbours> pNeighbours)
 {
-    m_bInitialized = false;
+    if (pNeighbours)
+        m_pNeighbours = std::move(pNeighbours);
 }
 
-bool PluginsManager::Clear()
+bool PluginsManager::SendToInterface(EPLM_RefreshCode eCode, void* pRecord)
 {
-    if (!m_bInitialized)
-        return false;
-    m_sLastError = "";
-    return true;
+    return m_pfnRefresh != nullptr && m_pfnRefresh(m_pUserParam, eCode, pRecord);
+}
+
+void PluginsManager::FillCommandTable()
+{
+    m_mCommands.clear();
+    m_mCommands.emplace("GetEditorText", TreatGetEditorTextMessage);
+    m_mCommands.emplace("PutEditorText", TreatPutEditorTextMessage);
+    m_mCommands.emplace("InsertText", TreatInsertTextMessage);
+    m_mCommands.emplace("GetFileLang", TreatGetFileLangMessage);
+    m_mCommands.emplace("GetFilePath", TreatGetFilePathMessage);
+    m_mCommands.emplace("GetTags", TreatGetTagsMessage);
+    m_mCommands.emplace("ShellExecute", TreatShellExecuteMessage);
+    m_mCommands.emplace("ShowAlert", TreatShowAlertMessage);
+    m_mCommands.emplace("GetInstalledPluginsString", TreatGetInstalledPluginsStringMessage);
+    m_mCommands.emplace("GetInstalledPlugins", TreatGetInstalledPluginsMessage);
+    m_mCommands.emplace("GetPluginInfo", TreatGetPluginInfoMessage);
+    m_mCommands.emplace("ShowTooltip", TreatShowTooltipMessage);
+    m_mCommands.emplace("GotoLine", TreatGotoLineMessage);
+    m_mCommands.emplace("GetFileInfo", TreatGetFileInfoMessage);
+    m_mCommands.emplace("AskForPath", TreatAskForPathMessage);
+    m_mCommands.emplace("ReadPluginData", TreatReadPluginDataMessage);
+    m_mCommands.emplace("WritePluginData", TreatWritePluginDataMessage);
+    m_mCommands.emplace("GetSnippets", TreatGetSnippetsMessage);
 }

@@ -6,25 +6,9 @@ bool PluginsManager::NotAvailableYet()
     return false;
 }
 
-bool PluginsManager::InstallPlugins()
+bool PluginsManager::NotAvailableYet(void* pManager)
 {
-    m_sLastError = "not available yet";
-    return false;
-}
-
-bool PluginsManager::RefreshPlugins()
-{
-    return NotAvailableYet();
-}
-
-bool PluginsManager::ShowPluginsErrors()
-{
-    return NotAvailableYet();
-}
-
-bool PluginsManager::ShowPluginsManager()
-{
-    return NotAvailableYet();
+    return pManager != nullptr && static_cast<PluginsManager*>(pManager)->NotAvailableYet();
 }
 
 bool PluginsManager::ExecutePlugin(int, const std::string&)
@@ -42,7 +26,92 @@ bool PluginsManager::OpenPanelResponseForPathDialog(int, int, const std::string&
     return NotAvailableYet();
 }
 
-bool PluginsManager::ChangeDefaultPluginName(const std::string&, const std::string&)
+bool PluginsManager::TreatGetEditorTextMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
 {
-    return NotAvailableYet();
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatPutEditorTextMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatInsertTextMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetFileLangMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetFilePathMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetTagsMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatShellExecuteMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatShowAlertMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetInstalledPluginsStringMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetInstalledPluginsMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetPluginInfoMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatShowTooltipMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGotoLineMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetFileInfoMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatAskForPathMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatReadPluginDataMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatWritePluginDataMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
+}
+
+bool PluginsManager::TreatGetSnippetsMessage(void* p, int, SMessageHeader&, const std::string&, std::string&)
+{
+    return NotAvailableYet(p);
 }
