@@ -9,6 +9,7 @@
 #include "Paths/Paths.h"
 #include "ProjectBinder.h"
 #include "SProjectCodeRecords.h"
+#include "ScintillaConstants.h"
 #include "SettingsBinder.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,26 @@ const char kSiteProject[] = R"(<?xml version="1.0" ?>
 </LoomwrightProject>
 )";
 
+// The views answer with one document, so that the editor keeps the
+// document of a file it hides; nothing else is answered.
+class DocumentViews : public RecordingAppController
+{
+public:
+    static constexpr long kDocument = 0x40;
+
+    long sendScintilla(int editorId, int message, long wParam, long lParam) override
+    {
+        RecordingAppController::sendScintilla(editorId, message, wParam, lParam);
+        return message == SCI_GETDOCPOINTER ? kDocument : 0;
+    }
+
+    size_t Messages(int iMessage) const
+    {
+        const auto vCalls = ScintillaCalls();
+        return std::count_if(vCalls.begin(), vCalls.end(), [&](const SScintillaCall& c) { return c.iMessage == iMessage; });
+    }
+};
+
 template <class TRow> std::vector<int> Keys(const std::map<int, TRow>& mRows)
 {
     std::vector<int> vKeys;
@@ -47,7 +68,7 @@ class CoreCloseFlowsTest : public CoreTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartCore(m_recorder));
+        ASSERT_TRUE(StartCore(m_views));
         // The main window comes forward, as it does once shown.
         ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(kWindow));
         m_sDocuments = m_env.Home() + "Documents/";
@@ -55,22 +76,24 @@ protected:
         m_sOut = m_env.Root() + "out";
         ASSERT_TRUE(Paths::MakeFolder(m_sOut, 0700));
         m_sPage = m_env.WriteFile("Site/css/a.css", "disk");
+        m_sSecondPage = m_env.WriteFile("Site/css/b.css", "b{}");
         m_sProjectFile = m_env.WriteFile("Site/Site.lwproj", kSiteProject);
     }
 
     static ProjectManager& Manager() { return *ProjectBinder::GetThis()->GetManager(); }
     static ProjectBinder& Binder() { return *ProjectBinder::GetThis(); }
     std::string Trash() const { return m_env.Home() + ".local/share/Trash/files/"; }
-    size_t InterfaceCount(int iCode) const { return m_recorder.Count(RecordingAppController::Interface, iCode); }
+    size_t InterfaceCount(int iCode) const { return m_views.Count(RecordingAppController::Interface, iCode); }
 
     // The site opened from the open panel, its page shown and typed into.
-    void OpenSiteAndTypeIntoThePage()
+    void OpenSiteAndTypeIntoThePage(bool bShow = true)
     {
         ASSERT_TRUE(Binder().OnOpenProject(kWindow));
         ASSERT_TRUE(Binder().OnOpenProjectDialogOK(m_sProjectFile));
         m_iSite = Manager().FindInterface(kWindow)->lProjectIDs.back();
         ASSERT_TRUE(Manager().GetFileID(m_iSite, m_sPage, m_iPage));
-        ASSERT_TRUE(Binder().OnShowFile(kWindow, m_iPage));
+        if (bShow)
+            ASSERT_TRUE(Binder().OnShowFile(kWindow, m_iPage));
         ASSERT_TRUE(Binder().ModifyFileContent(m_iPage, "typed"));
     }
 
@@ -119,10 +142,12 @@ protected:
         return answer;
     }
 
-    FlowScript m_script{m_recorder};
+    DocumentViews m_views;
+    FlowScript m_script{m_views};
     std::string m_sDocuments;
     std::string m_sOut;
     std::string m_sPage;
+    std::string m_sSecondPage;
     std::string m_sProjectFile;
     int m_iSite = -1;
     int m_iPage = -1;
@@ -234,5 +259,78 @@ TEST_F(CoreCloseFlowsTest, CloseWindowSavesTheChosenFileTrashesTheRestAndDocksAn
     ASSERT_NE(nullptr, pWindow);
     EXPECT_EQ(std::list<int>{pWindow->iInternalProjectID}, pWindow->lProjectIDs);
     EXPECT_TRUE(Manager().FindProject(pWindow->iInternalProjectID)->lFileIDs.empty());
+}
+// The panels' answers reach the manager with the folder and the name in
+// their places, and each acknowledgement reaches its own operation.
+TEST_F(CoreCloseFlowsTest, SaveAsPanelAnswersReachTheNormalFileFlowInOrder)
+{
+    OpenSiteAndTypeIntoThePage();
+    const std::string sCss = m_env.Root() + "Site/css";
+    using FnAnswer = bool (ProjectBinder::*)();
+    const struct
+    {
+        const char* pszName;
+        int iAlert;
+        FnAnswer pfnAcknowledge;
+    } kRefused[] = {
+        {"", EPM_Show_FSA_FileNameIsEmpty, &ProjectBinder::On_FSA_FileNameIsEmpty_OK},
+        {"a:b", EPM_Show_FSA_NotValidFileName, &ProjectBinder::On_FSA_NotValidFileName_OK},
+        {"a.css", EPM_Show_FSA_FileNameExistsInFS, &ProjectBinder::On_FSA_FileNameExistsInFS_OK},
+    };
+    for (const auto& refused : kRefused)
+    {
+        m_script.Run({
+            {"Save As", [&](ProjectBinder& b) { return b.OnFileSaveAs(kWindow, m_iPage); }, true, {EPM_ShowFileSaveAsDialog}},
+            {std::string("answer ") + refused.pszName,
+             [&](ProjectBinder& b) { return b.OnFileSaveAsDialogOK(sCss, refused.pszName); }, true, {refused.iAlert}},
+            {"acknowledge", [&](ProjectBinder& b) { return (b.*refused.pfnAcknowledge)(); }, true, {EPM_FSA_AlertDone},
+             [](const RecordingProjectCallback& sent)
+             { EXPECT_EQ(kWindow, sent.First<SInterfaceRequest>(EPM_FSA_AlertDone)->iInterfaceID); }},
+        });
+    }
+    m_script.Run({{"answer copy.css", [&](ProjectBinder& b) { return b.OnFileSaveAsDialogOK(m_sOut, "copy.css"); }, true,
+                   {EPM_CloseFSADialog}, nullptr, true}});
+    EXPECT_EQ("typed", ReadFileText(m_sOut + "/copy.css"));
+    EXPECT_EQ("disk", ReadFileText(m_sPage));
+}
+
+TEST_F(CoreCloseFlowsTest, TheQuickProjectCloseAnswerTakesTheFolderFirst)
+{
+    const int iQuickProject = NewQuickProject();
+    m_script.Run({
+        {"close", [&](ProjectBinder& b) { return b.OnProjectClose(kWindow, iQuickProject); }, true,
+         {EPM_ShowCloseQuickProjectDialog1}},
+        {"Save", [](ProjectBinder& b) { return b.OnCloseQuickProjectDialog1OK(true); }, true,
+         {EPM_ShowCloseQuickProjectDialog2}},
+        {"folder and name", [&](ProjectBinder& b) { return b.OnCloseQuickProjectDialog2OK(m_sOut, "Shop"); }, true,
+         {EPM_CloseCQPDialog, EPM_DelProject, EPM_ClearSearchField}, nullptr, true},
+    });
+    EXPECT_NE(std::string::npos, ReadFileText(m_sOut + "/Shop.lwproj").find("QuickProject1"));
+    EXPECT_FALSE(Manager().IsInUseProjectID(iQuickProject));
+}
+
+TEST_F(CoreCloseFlowsTest, MenuSaveAndSaveAsWithoutAnActiveEditorChangeNothing)
+{
+    OpenSiteAndTypeIntoThePage(false);
+    m_script.Run({
+        {"Save", [](ProjectBinder&) { return InterfaceBinder::GetThis()->FileMenuSaveFile(); }, true, {}},
+        {"Save As", [](ProjectBinder&) { return InterfaceBinder::GetThis()->FileMenuSaveFileAs(); }, true, {}},
+    });
+    EXPECT_EQ("disk", ReadFileText(m_sPage));
+    EXPECT_TRUE(ContentOf(m_iPage).bModified);
+}
+
+TEST_F(CoreCloseFlowsTest, AFileClosedWhileHiddenReleasesItsDocument)
+{
+    OpenSiteAndTypeIntoThePage();
+    int iSecond = -1;
+    ASSERT_TRUE(Manager().GetFileID(m_iSite, m_sSecondPage, iSecond));
+    ASSERT_TRUE(Binder().OnShowFile(kWindow, iSecond));
+    ASSERT_EQ(1u, m_views.Messages(SCI_ADDREFDOCUMENT)) << "the hidden page's document is kept";
+    std::map<int, SSaveFile> mNone;
+    ASSERT_TRUE(Binder().OnProjectClose(kWindow, m_iSite));
+    ASSERT_TRUE(Binder().OnCloseNormalProjectDialogOK(mNone));
+    EXPECT_FALSE(Manager().IsInUseProjectID(m_iSite));
+    EXPECT_EQ(1u, m_views.Messages(SCI_RELEASEDOCUMENT));
 }
 } // namespace
