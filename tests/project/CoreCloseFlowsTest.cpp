@@ -8,6 +8,7 @@
 #include "InterfaceBinder.h"
 #include "Paths/Paths.h"
 #include "ProjectBinder.h"
+#include "RecentFile.h"
 #include "SProjectCodeRecords.h"
 #include "ScintillaConstants.h"
 #include "SettingsBinder.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -294,19 +296,81 @@ TEST_F(CoreCloseFlowsTest, SaveAsPanelAnswersReachTheNormalFileFlowInOrder)
     EXPECT_EQ("disk", ReadFileText(m_sPage));
 }
 
-TEST_F(CoreCloseFlowsTest, TheQuickProjectCloseAnswerTakesTheFolderFirst)
+// The two panels that name a quick project: each bad name gets its alert
+// and acknowledgement while the panel stays, then a good name is saved in
+// the folder the panel gave first.
+TEST_F(CoreCloseFlowsTest, ProjectNamePanelsRefuseBadNamesAndSaveUnderTheNameInTheFolder)
 {
-    const int iQuickProject = NewQuickProject();
-    m_script.Run({
-        {"close", [&](ProjectBinder& b) { return b.OnProjectClose(kWindow, iQuickProject); }, true,
-         {EPM_ShowCloseQuickProjectDialog1}},
-        {"Save", [](ProjectBinder& b) { return b.OnCloseQuickProjectDialog1OK(true); }, true,
-         {EPM_ShowCloseQuickProjectDialog2}},
-        {"folder and name", [&](ProjectBinder& b) { return b.OnCloseQuickProjectDialog2OK(m_sOut, "Shop"); }, true,
-         {EPM_CloseCQPDialog, EPM_DelProject, EPM_ClearSearchField}, nullptr, true},
-    });
-    EXPECT_NE(std::string::npos, ReadFileText(m_sOut + "/Shop.lwproj").find("QuickProject1"));
-    EXPECT_FALSE(Manager().IsInUseProjectID(iQuickProject));
+    using FnAnswer = bool (ProjectBinder::*)(const std::string&, const std::string&);
+    using FnAcknowledge = bool (ProjectBinder::*)();
+    struct SPanel
+    {
+        const char* pszFlow;
+        std::function<void(int)> fnOpen;
+        FnAnswer pfnAnswer;
+        int iEmptyAlert; // then the invalid and the exists alerts, then the acknowledgement
+        FnAcknowledge apfnAcknowledge[3];
+        const char* pszGoodName;
+        const char* pszSavedAs;
+    };
+    const std::vector<SPanel> vPanels = {
+        {"save quick project as",
+         [&](int iQuick) { m_script.Run({{"open", [&](ProjectBinder& b) { return b.OnProjectSaveAll(kWindow, iQuick); },
+                                          true, {EPM_ShowSaveQuickProjectAsDialog}}}); },
+         &ProjectBinder::OnSaveQuickProjectAsDialogOK, EPM_Show_SQPA_FileNameIsEmpty,
+         {&ProjectBinder::On_SQPA_FileNameIsEmpty_OK, &ProjectBinder::On_SQPA_NotValidFileName_OK,
+          &ProjectBinder::On_SQPA_FileNameExistsInFS_OK},
+         "Blog 2.0", "Blog 2.lwproj"},
+        {"close quick project",
+         [&](int iQuick)
+         {
+             m_script.Run({{"close", [&](ProjectBinder& b) { return b.OnProjectClose(kWindow, iQuick); }, true,
+                            {EPM_ShowCloseQuickProjectDialog1}},
+                           {"Save", [](ProjectBinder& b) { return b.OnCloseQuickProjectDialog1OK(true); }, true,
+                            {EPM_ShowCloseQuickProjectDialog2}}});
+         },
+         &ProjectBinder::OnCloseQuickProjectDialog2OK, EPM_Show_CQP_ProjectNameIsEmpty,
+         {&ProjectBinder::On_CQP_ProjectNameIsEmpty_OK, &ProjectBinder::On_CQP_NotValidProjectName_OK,
+          &ProjectBinder::On_CQP_ProjectNameExistsInFS_OK},
+         "\xC2\xA0Shop", "\xC2\xA0Shop.lwproj"},
+    };
+    const struct
+    {
+        const char* pszName;
+        int iAlert; // 0 empty, 1 invalid, 2 exists
+        std::string sInformative;
+    } kRefused[] = {
+        {"   ", 0, "Please write a project name."},
+        {"\t\t", 0, "Please write a project name."},
+        {".lwproj", 0, "Please write a project name."},
+        {"a:b", 1, "a:b is not valid. Please write a valid project name."},
+        {"..", 1, ". is not valid. Please write a valid project name."},
+        {"Taken", 2, m_sOut + "/Taken.lwproj already exists in your file system. Please write a different project name."},
+    };
+    m_env.WriteFile("out/Taken.lwproj", "");
+    ASSERT_TRUE(Paths::MakeFolder(m_sOut + "/Blog 2", 0700));
+    for (const SPanel& panel : vPanels)
+    {
+        SCOPED_TRACE(panel.pszFlow);
+        const int iQuick = NewQuickProject();
+        panel.fnOpen(iQuick);
+        for (const auto& refused : kRefused)
+        {
+            const int iAlert = panel.iEmptyAlert + refused.iAlert;
+            m_script.Run({
+                {std::string("answer [") + refused.pszName + "]",
+                 [&](ProjectBinder& b) { return (b.*panel.pfnAnswer)(m_sOut, refused.pszName); }, true, {iAlert},
+                 [&](const RecordingProjectCallback& sent)
+                 { EXPECT_EQ(refused.sInformative, sent.First<SShowAlert>(iAlert)->informativeText); }},
+                {"acknowledge", [&](ProjectBinder& b) { return (b.*panel.apfnAcknowledge[refused.iAlert])(); }, true,
+                 {panel.iEmptyAlert + 3}},
+            });
+        }
+        m_script.Run({{"good name", [&](ProjectBinder& b) { return (b.*panel.pfnAnswer)(m_sOut, panel.pszGoodName); },
+                       true, {EPM_DelProject}, nullptr, true}});
+        EXPECT_TRUE(Exists(m_sOut + "/" + panel.pszSavedAs));
+        EXPECT_FALSE(Manager().IsInUseProjectID(iQuick));
+    }
 }
 
 TEST_F(CoreCloseFlowsTest, MenuSaveAndSaveAsWithoutAnActiveEditorChangeNothing)
@@ -332,5 +396,29 @@ TEST_F(CoreCloseFlowsTest, AFileClosedWhileHiddenReleasesItsDocument)
     ASSERT_TRUE(Binder().OnCloseNormalProjectDialogOK(mNone));
     EXPECT_FALSE(Manager().IsInUseProjectID(m_iSite));
     EXPECT_EQ(1u, m_views.Messages(SCI_RELEASEDOCUMENT));
+}
+TEST_F(CoreCloseFlowsTest, AFileHandedOverByTheFileManagerIsTheNewestRecentFileAndShown)
+{
+    const std::string sNotes = m_env.WriteFile("notes/todo", "buy milk");
+    int iFileID = -1;
+    m_script.Run({{"hand over", [&](ProjectBinder&) { return InterfaceBinder::GetThis()->InitMenuGo(sNotes); }, true,
+                   {EPM_AddFile, EPM_SetRecentFiles, EPM_ShowAndSelectFile},
+                   [&](const RecordingProjectCallback& sent)
+                   {
+                       const auto* pRecent = sent.First<RecentFileList>(EPM_SetRecentFiles);
+                       ASSERT_NE(nullptr, pRecent);
+                       ASSERT_FALSE(pRecent->empty());
+                       EXPECT_EQ(sNotes, pRecent->back().ToOpen);
+                       iFileID = sent.First<SAddFile>(EPM_AddFile)->iFileID;
+                   },
+                   true}});
+    const SInterface* pWindow = Manager().FindInterface(kWindow);
+    const auto& lLoose = Manager().FindProject(pWindow->iInternalProjectID)->lFileIDs;
+    EXPECT_EQ(std::vector<int>{iFileID}, std::vector<int>(lLoose.begin(), lLoose.end()));
+    EXPECT_EQ(ENT_FileReference, Manager().FindFile(iFileID)->nodeType);
+    EXPECT_EQ("buy milk", ContentOf(iFileID).sText);
+    int iEditorID = -1;
+    EXPECT_TRUE(Manager().IsFileOpenedInInterface(kWindow, iFileID, iEditorID));
+    EXPECT_NE(-1, iEditorID);
 }
 } // namespace
