@@ -421,4 +421,62 @@ TEST_F(CoreCloseFlowsTest, AFileHandedOverByTheFileManagerIsTheNewestRecentFileA
     EXPECT_TRUE(Manager().IsFileOpenedInInterface(kWindow, iFileID, iEditorID));
     EXPECT_NE(-1, iEditorID);
 }
+// Panel answers the file system cannot take: the panel has closed, so the
+// failed write is what the user is told, and the text stays where it was.
+TEST_F(CoreCloseFlowsTest, AnswersTheDiskCannotTakeAreReportedAndKeepTheText)
+{
+    OpenSiteAndTypeIntoThePage();
+    const int iQuick = NewQuickFile("quick text");
+    const struct
+    {
+        const char* pszWhat;
+        std::string sLocation;
+        std::string sName;
+    } kUnwritable[] = {
+        {"name too long", m_sOut, std::string(300, 'n') + ".css"},
+        {"missing folder", m_env.Root() + "missing/deeper", "x.css"},
+        {"folder is a file", m_sPage, "x.css"},
+    };
+    for (const bool bQuick : {false, true})
+    {
+        const int iFileID = bQuick ? iQuick : m_iPage;
+        const std::string sText = bQuick ? "quick text" : "typed";
+        for (const auto& answer : kUnwritable)
+        {
+            SCOPED_TRACE(std::string(bQuick ? "quick file, " : "file, ") + answer.pszWhat);
+            const std::string sNewPath = answer.sLocation + "/" + answer.sName;
+            m_script.Run({
+                {"Save As", [&](ProjectBinder& b) { return b.OnFileSaveAs(kWindow, iFileID); }, true,
+                 {bQuick ? EPM_ShowSaveQuickFileAsDialog : EPM_ShowFileSaveAsDialog}},
+                {"answer",
+                 [&](ProjectBinder& b)
+                 {
+                     return bQuick ? b.OnSaveQuickFileAsDialogOK(answer.sLocation, answer.sName)
+                                   : b.OnFileSaveAsDialogOK(answer.sLocation, answer.sName);
+                 },
+                 true, {bQuick ? EPM_CloseSQFADialog : EPM_CloseFSADialog, EPM_ShowGenericAlert},
+                 [&](const RecordingProjectCallback& sent)
+                 {
+                     const auto* pAlert = sent.First<SShowGenericAlert>(EPM_ShowGenericAlert);
+                     ASSERT_NE(nullptr, pAlert);
+                     EXPECT_EQ(0u, pAlert->informativeText.find("The file \"" + sNewPath + "\" could not be written: "))
+                         << pAlert->informativeText;
+                 }},
+            });
+            EXPECT_FALSE(Exists(sNewPath));
+            EXPECT_TRUE(Manager().IsInUseFileID(iFileID));
+            EXPECT_EQ(sText, ContentOf(iFileID).sText);
+            EXPECT_TRUE(ContentOf(iFileID).bModified);
+        }
+    }
+    // A folder given with its final "/" is joined with one.
+    m_script.Run({{"Save As", [&](ProjectBinder& b) { return b.OnFileSaveAs(kWindow, m_iPage); }, true,
+                   {EPM_ShowFileSaveAsDialog}},
+                  {"answer with a slash", [&](ProjectBinder& b) { return b.OnFileSaveAsDialogOK(m_sOut + "/", "slash"); },
+                   true, {EPM_CloseFSADialog, EPM_AddFile},
+                   [&](const RecordingProjectCallback& sent)
+                   { EXPECT_EQ(m_sOut + "/slash", sent.First<SAddFile>(EPM_AddFile)->sPath); },
+                   true}});
+    EXPECT_EQ("typed", ReadFileText(m_sOut + "/slash"));
+}
 } // namespace
