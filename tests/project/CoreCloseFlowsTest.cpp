@@ -24,6 +24,7 @@ const int kWindow = 0;
 
 const char kSiteProject[] = R"(<?xml version="1.0" ?>
 <LoomwrightProject>
+    <!-- written by hand -->
     <ProjectInformation>
         <ProjectName>Site</ProjectName>
         <ProjectVersion>2.0</ProjectVersion>
@@ -198,7 +199,9 @@ TEST_F(CoreCloseFlowsTest, QuitStoresTheArrangementSavesEverythingChosenAndEndsT
     EXPECT_NE(-7, pSettings->GetProgramSettingAsInt("PaneArrangement", -7));
     EXPECT_EQ(1u, InterfaceCount(EIM_CloseApplication));
     EXPECT_EQ("typed", ReadFileText(m_sPage));
-    EXPECT_NE(std::string::npos, ReadFileText(m_sProjectFile).find("./css/"));
+    const std::string sWritten = ReadFileText(m_sProjectFile);
+    EXPECT_EQ(std::string::npos, sWritten.find("written by hand")) << "the project file is written anew";
+    EXPECT_NE(std::string::npos, sWritten.find("./css/"));
     EXPECT_EQ("quick text", ReadFileText(m_sOut + "/note.txt"));
     EXPECT_NE(std::string::npos, ReadFileText(m_sOut + "/Shop.lwproj").find("QuickProject1"));
     EXPECT_TRUE(Exists(Trash() + sQuickName));
