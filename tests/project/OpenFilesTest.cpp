@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -263,7 +264,7 @@ TEST_F(OpenFilesTest, FilesThatCannotBeShownChangeNothing)
     EXPECT_TRUE(OpenList().empty());
 }
 
-TEST_F(OpenFilesTest, ClosingAHiddenFileLeavesItsEditorAlone)
+TEST_F(OpenFilesTest, ClosingAHiddenFileReleasesItsDocumentAndLeavesItsEditorAlone)
 {
     const int iA = FileWith("a.html", "<p>a");
     const int iB = FileWith("b.html", "<p>b");
@@ -272,7 +273,7 @@ TEST_F(OpenFilesTest, ClosingAHiddenFileLeavesItsEditorAlone)
     Mark();
     ASSERT_TRUE(m_manager.CloseFile(m_iWindow, iA, false));
     EXPECT_EQ((Lines{"197 " + F(iA) + " m0", "SetBookmarkImage " + std::to_string(iA), "RefreshOpenFilesDialog",
-                     "RefreshOpenFilesDialog", "195 " + F(iA), "187"}),
+                     "ClosingFile 0 " + std::to_string(iA), "RefreshOpenFilesDialog", "195 " + F(iA), "187"}),
               Steps());
     EXPECT_EQ(iB, m_pNeighbours->m_mEditor1File[m_iWindow]);
     EXPECT_EQ((std::vector<std::pair<int, int>>{{iB, kMain}}), OpenList());
@@ -364,6 +365,41 @@ TEST_F(OpenFilesTest, DontSaveMarksEverySharingNodeUnmodifiedAndForgetsTheText)
     m_manager.OnCloseFileDialogOK(false);
     EXPECT_TRUE(m_manager.IsFileOpenedInInterface(m_iWindow, iStyle));
     EXPECT_EQ("p{color:blue}", Content(iStyle).sText);
+}
+
+// Closing or removing one of two open nodes of one content leaves the
+// text and its mark to the other, which can still save it.
+TEST_F(OpenFilesTest, AnotherOpenNodeOfTheContentKeepsItsTextAndMark)
+{
+    const std::vector<std::pair<const char*, std::function<bool(ProjectManager&, int, int)>>> vCases = {
+        {"Don't Save", [](ProjectManager& m, int iWindow, int iFile) { return m.CloseFile(iWindow, iFile, false); }},
+        {"removal", [](ProjectManager& m, int iWindow, int iFile)
+         { return m.DeleteFileInCore(iWindow, m.FindFile(iFile)->iProjectID, iFile, ENT_File); }},
+    };
+    for (const auto& [pszCase, fnClose] : vCases)
+    {
+        SCOPED_TRACE(pszCase);
+        const int iOther = m_build.Project(m_iWindow, std::string("Other ") + pszCase, m_env.Root() + "o.lwproj");
+        const int iStyle = FileWith(std::string(pszCase) + ".css", "p{}");
+        int iOtherRoot = -1;
+        m_manager.GetRootNodeID(iOther, iOtherRoot);
+        const int iReference = m_build.File(iOther, iOtherRoot, ENT_Project, Path(iStyle), ENT_FileReference);
+        ASSERT_TRUE(Show(iStyle));
+        ASSERT_TRUE(Show(iReference));
+        ASSERT_TRUE(m_manager.ModifyFileContent(iReference, "p{color:red}"));
+
+        ASSERT_TRUE(fnClose(m_manager, m_iWindow, iStyle));
+        EXPECT_TRUE(Content(iReference).bModified);
+        EXPECT_EQ("p{color:red}", Content(iReference).sText);
+        ASSERT_TRUE(m_manager.SaveFile(m_iWindow, iReference));
+        EXPECT_EQ("p{color:red}", ReadFileText(Path(iReference)));
+
+        // The last open node lets the content go.
+        ASSERT_TRUE(m_manager.ModifyFileContent(iReference, "p{color:blue}"));
+        ASSERT_TRUE(m_manager.CloseFile(m_iWindow, iReference, false));
+        EXPECT_FALSE(Content(iReference).bModified);
+        EXPECT_EQ("", Content(iReference).sText);
+    }
 }
 
 TEST_F(OpenFilesTest, SaveInTheCloseQuestionClosesOnlyWhenTheSaveWorked)

@@ -285,7 +285,7 @@ TEST_F(SyncTest, SharedContentIsOfferedOnceForTheFirstOpenNode)
     EXPECT_EQ(m_sSite + "pages/alias.html", mOffered.at(iAlias).sFilePath);
 }
 
-TEST_F(SyncTest, ReloadStopsAtAFileThatCannotBeReadAndSkipsUnknownIds)
+TEST_F(SyncTest, ReloadGoesPastAFileThatCannotBeReadAndSkipsUnknownIds)
 {
     Write("pages/a.html", "a1");
     Write("pages/b.html", "b1");
@@ -304,15 +304,17 @@ TEST_F(SyncTest, ReloadStopsAtAFileThatCannotBeReadAndSkipsUnknownIds)
     // Entries go in id order: the first one cannot be read.
     const int iFirst = std::min(iA, iB);
     const int iSecond = std::max(iA, iB);
-    const std::string sSecondText = Content(iSecond).sText;
+    const std::string sFirstText = Content(iFirst).sText;
     ASSERT_EQ(0, unlink(m_manager.FindFile(iFirst)->sPath.c_str()));
 
     EXPECT_FALSE(m_manager.UpdateFilesFromFileSystem(mAnswer));
-    EXPECT_EQ(sSecondText, Content(iSecond).sText) << "entries after the failed one are not handled";
+    EXPECT_EQ(sFirstText, Content(iFirst).sText);
+    EXPECT_EQ(iSecond == iA ? "a2" : "b2", Content(iSecond).sText) << "the entry after the failed one is reloaded";
 
+    Write(iSecond == iA ? "pages/a.html" : "pages/b.html", "3", kT0 + 20);
     std::map<int, SUpdateFile> mGone = {{9999, SUpdateFile{9999, m_manager.FindFile(iSecond)->sPath, true}}};
     EXPECT_TRUE(m_manager.UpdateFilesFromFileSystem(mGone));
-    EXPECT_EQ(sSecondText, Content(iSecond).sText);
+    EXPECT_NE("3", Content(iSecond).sText);
 }
 
 TEST_F(SyncTest, FileSavedByTheEditorIsNotOffered)

@@ -877,6 +877,8 @@ private:
     bool CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty, bool bFocus, bool bMainEditor);
     bool HideEditor(int iInterfaceID, bool bMainEditor);
     bool ShowNextFileOrHideEditor(int iInterfaceID, int iEditorID);
+    // Whether a node open in any window still shows this content.
+    bool IsContentOpen(const SFileContent* pContent);
 
     void ResetModel();
     void ResetPendingRequests();

@@ -403,30 +403,32 @@ bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
     int iShownID = -1;
     m_pNeighbours->GetEditorFileID(iEditorID, iShownID);
     const bool bWasShown = iShownID == iFileID;
-    if (bSave)
-    {
-        // A save that fails keeps the file open with its text.
-        if (!SaveFile(iInterfaceID, iFileID))
-            return false;
-    }
-    else
-    {
-        pContent->bModified = false;
-        RefreshModifyState(iInterfaceID, iFileID, false);
-    }
+    // A save that fails keeps the file open with its text.
+    if (bSave && !SaveFile(iInterfaceID, iFileID))
+        return false;
     FindInterface(iInterfaceID)
         ->lOpenFiles.remove_if([&](const SAopenFile& open) { return open.iFileID == iFileID && open.iEditorID == iEditorID; });
-    if (!ClearFileContent(iFileID))
-        return false;
+    // A reference or link still open on the same content keeps showing the
+    // text, so it keeps the text and its mark for a later save.
+    if (!IsContentOpen(pContent))
+    {
+        if (!bSave)
+        {
+            pContent->bModified = false;
+            RefreshModifyState(iInterfaceID, iFileID, false);
+        }
+        if (!ClearFileContent(iFileID))
+            return false;
+    }
     SFile* pFile = FindFile(iFileID);
     pFile->iFirstVisibleLine = 0;
     pFile->iCursorPosition = 0;
     if (bWasShown)
-    {
         m_pNeighbours->SetEditorFileID(iEditorID, -1);
-        m_pNeighbours->ClosingFile(iEditorID, iFileID);
+    // A hidden file's document is kept by the editor too.
+    m_pNeighbours->ClosingFile(iEditorID, iFileID);
+    if (bWasShown)
         m_pNeighbours->BookmarksCloseFile(iFileID);
-    }
     m_pNeighbours->RefreshOpenFilesDialog();
     SCloseFile closed;
     if (!GetNodePath(iFileID, pFile->nodeType, closed.sFilePath))
@@ -436,6 +438,19 @@ bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
     SendToInterface(EPM_CloseFile, &closed);
     SendToInterface(EPM_DeselectAll, nullptr);
     return !bWasShown || ShowNextFileOrHideEditor(iInterfaceID, iEditorID);
+}
+
+bool ProjectManager::IsContentOpen(const SFileContent* pContent)
+{
+    for (const auto& window : m_mapInterfaces)
+    {
+        for (const SAopenFile& open : window.second.lOpenFiles)
+        {
+            if (ContentOfFile(open.iFileID) == pContent)
+                return true;
+        }
+    }
+    return false;
 }
 
 // The most recently shown remaining file of the editor, else the editor

@@ -187,6 +187,7 @@ bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mFile
     m_pNeighbours->GetActiveInterfaceID(iInterfaceID);
     m_pNeighbours->GetEditor1FileID(iInterfaceID, iEditor1FileID);
     m_pNeighbours->GetEditor2FileID(iInterfaceID, iEditor2FileID);
+    bool bAllRead = true;
     for (const auto& [iFileID, entry] : mFiles)
     {
         const SFile* pFile = FindFile(iFileID);
@@ -208,7 +209,11 @@ bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mFile
         STextForm form;
         if (!GetNodePath(iFileID, pFile->nodeType, sPath) || m_pFileSystemHelper == nullptr ||
             !m_pFileSystemHelper->LoadFile(sPath, sText, form))
-            return false;
+        {
+            // One unreadable file leaves the others of the answer to do.
+            bAllRead = false;
+            continue;
+        }
         SetFileContent(iFileID, sText);
         pContent->textForm = form;
         if (bHaveDiskTime)
@@ -225,7 +230,7 @@ bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mFile
                 ChangeShowedFile(iInterfaceID, iSharingID, true, true, true);
         }
     }
-    return true;
+    return bAllRead;
 }
 
 bool ProjectManager::UpdateMissingItemsInProjectArea()
