@@ -112,6 +112,10 @@ public:
 
     // Keys.
     std::string GetDbPassword() const;
+    // Whether the file is guarded by a password: the global "UsesPassword",
+    // read as stored, is 1. Every program that admits a password asks here.
+    // False when the query failed.
+    bool ReadUsesPassword(bool& rbProtected);
     // Reads the registry and chooses the key anew; may run again after the
     // registry tables or the global settings changed. False when no field
     // cipher could be made.

@@ -739,6 +739,24 @@ std::string SharedSettsDB::GetDbPassword() const
     return m_pFieldCipher ? m_pFieldCipher->GetKey() : std::string();
 }
 
+bool SharedSettsDB::ReadUsesPassword(bool& rbProtected)
+{
+    rbProtected = false;
+    if (!m_pDB)
+        return false;
+    try
+    {
+        CppSQLite3Query oQuery =
+            m_pDB->execQuery("SELECT GlobalValue FROM TGlobalSettings WHERE GlobalName='UsesPassword';");
+        rbProtected = !oQuery.eof() && oQuery.getIntField(0, 0) == 1;
+    }
+    catch (const CppSQLite3Exception&)
+    {
+        return false;
+    }
+    return true;
+}
+
 bool SharedSettsDB::ReadEncryptedInfo()
 {
     m_vEncTables.clear();
