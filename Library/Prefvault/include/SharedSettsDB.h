@@ -58,6 +58,9 @@ public:
     bool InitReadOnly(const std::string& sPath);
     CppSQLite3DB* GetDB() const { return m_pDB.get(); }
     int GetLastErrorCode() const { return m_iLastError; }
+    // How many fields could not be enciphered or deciphered so far; a reader
+    // compares it before and after a read.
+    unsigned GetCipherFailures() const { return m_uCipherFailures; }
 
     // The current query.
     bool ExecQuery(const char* szSQL);
@@ -151,6 +154,7 @@ private:
     std::unique_ptr<CppSQLite3Query> m_pQuery;
     std::string m_sCurrentTable;
     int m_iLastError;
+    unsigned m_uCipherFailures = 0;
     std::unique_ptr<CEncrypter2> m_pFieldCipher;
     std::unique_ptr<CEncrypter2> m_pGlobalsCipher;
 

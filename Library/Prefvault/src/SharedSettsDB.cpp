@@ -195,6 +195,7 @@ void SharedSettsDB::LogException(const std::string& sPrefix, const std::string& 
 void SharedSettsDB::LogCipherError(const std::string& sTable, const std::string& sField)
 {
     m_iLastError = CIPHER_ERROR;
+    ++m_uCipherFailures;
     SendToLog("Cannot decipher or encipher field " + sField + " of " + sTable + "\n");
 }
 
