@@ -1,4 +1,5 @@
 #include "Encrypter2.h"
+#include "ProxiesInfo.h"
 #include "StoreFixture.h"
 
 #include <cstdlib>
@@ -244,4 +245,49 @@ TEST_F(KeyTest, DatabaseWithoutRegistryOpensWithNothingEncrypted)
     EXPECT_EQ(pDB->GetDbPassword().size(), 56u);
     EXPECT_TRUE(pDB->InsertIntoTable("TServers", {"ServerName", "ServerPass"}, {"x", "plain"}));
     EXPECT_EQ(Rows("SELECT ServerPass FROM TServers"), "plain");
+}
+
+TEST_F(KeyTest, ListReadWithAWrongKeyRefusesToWriteOverTheCiphertext)
+{
+    MakeStore();
+    Exec("CREATE TABLE TProxies (IDProxy INTEGER PRIMARY KEY, IDApp INTEGER, ProxyName TEXT, ProxyUrl TEXT, "
+         "ProxyUser TEXT, ProxyPass TEXT, ProxyPort INTEGER)");
+    StoreServers();
+    {
+        auto pDB = OpenStore();
+        ProxiesInfo oProxies(EPI_WholeTable);
+        oProxies.OpenDB(pDB.get(), 1);
+        ProxyInfo oProxy;
+        oProxy.SetProxy("gate", "proxy.example", "user", "pw-proxy", 3128);
+        oProxy.IDProxy = -1;
+        ASSERT_TRUE(oProxies.SetProxyList({oProxy}));
+        // The key changed behind the store's back: nothing was enciphered anew.
+        ASSERT_TRUE(pDB->SetGlobalSetting("UsesPassword", 1, false));
+        ASSERT_TRUE(pDB->SetGlobalSetting("EncryptionKey", "not the key of the stored fields", true, EDT_String));
+    }
+    const auto fnDump = [this]
+    {
+        return Rows("SELECT IDServer, ServerUser, ServerPass FROM TServers ORDER BY IDServer") + "/" +
+               Rows("SELECT IDProxy, ProxyPort, ProxyPass FROM TProxies");
+    };
+    const std::string sStored = fnDump();
+    auto pDB = OpenStore();
+    ServersInfo oServers;
+    oServers.OpenDB(pDB.get(), 1);
+    std::vector<ServerInfo> vServers = oServers.GetServerList(false);
+    ASSERT_EQ(vServers.size(), 2u);
+    EXPECT_EQ(vServers[0].ServerPass, "");
+    EXPECT_EQ(pDB->GetLastErrorCode(), SharedSettsDB::CIPHER_ERROR);
+    vServers[1].comment = "edited";
+    EXPECT_FALSE(oServers.SetServerList(vServers));
+    EXPECT_FALSE(oServers.WriteToDB());
+    EXPECT_NE(pDB->AllLog().find("could not be deciphered"), std::string::npos);
+
+    ProxiesInfo oProxies(EPI_WholeTable);
+    oProxies.OpenDB(pDB.get(), 1);
+    std::vector<ProxyInfo> vProxies = oProxies.GetProxies();
+    ASSERT_EQ(vProxies.size(), 1u);
+    vProxies[0].ProxyPort = 8080;
+    EXPECT_FALSE(oProxies.SetProxyList(vProxies));
+    EXPECT_EQ(fnDump(), sStored);
 }

@@ -151,16 +151,8 @@ bool Settings::ReadProtection(bool& rbProtected, std::string& rsPassword)
     rbProtected = false;
     if (m_pDB == nullptr || m_pDB->GetDB() == nullptr)
         return true;
-    try
-    {
-        CppSQLite3Query oQuery =
-            m_pDB->GetDB()->execQuery("SELECT GlobalValue FROM TGlobalSettings WHERE GlobalName='UsesPassword';");
-        rbProtected = !oQuery.eof() && oQuery.getIntField(0, 0) == 1;
-    }
-    catch (const CppSQLite3Exception&)
-    {
+    if (!m_pDB->ReadUsesPassword(rbProtected))
         return false;
-    }
     if (rbProtected)
         rsPassword = m_pDB->GetDbPassword();
     return true;

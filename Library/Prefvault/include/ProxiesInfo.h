@@ -52,6 +52,9 @@ private:
 
     EPI_Scope m_eScope;
     bool m_bLoaded;
+    // The last read met a field the key could not decipher: those fields read
+    // as empty, and writing them back would destroy the stored ciphertext.
+    bool m_bUndeciphered = false;
     std::vector<ProxyInfo> m_vProxies;
     // The list in memory was given by the caller and is not yet in the file.
     bool m_bPending;

@@ -35,8 +35,13 @@ private:
     static void UpdateValuesList(std::vector<std::string>& rvValues, const ServerInfo& rServer);
     bool WriteRows(std::vector<size_t>& rvInserted);
     const ServerInfo* FindById(int iId) const;
+    // True, with a line in the log, while the last read could not decipher.
+    bool RefuseUndecipheredWrite();
 
     bool m_bLoaded;
+    // The last read met a field the key could not decipher: those fields read
+    // as empty, and writing them back would destroy the stored ciphertext.
+    bool m_bUndeciphered = false;
     std::vector<ServerInfo> m_vServers;
     // Ids of the rows this list was read from: only these may be deleted, so
     // rows another program added since are kept.

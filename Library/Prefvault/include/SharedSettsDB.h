@@ -58,6 +58,9 @@ public:
     bool InitReadOnly(const std::string& sPath);
     CppSQLite3DB* GetDB() const { return m_pDB.get(); }
     int GetLastErrorCode() const { return m_iLastError; }
+    // How many fields could not be enciphered or deciphered so far; a reader
+    // compares it before and after a read.
+    unsigned GetCipherFailures() const { return m_uCipherFailures; }
 
     // The current query.
     bool ExecQuery(const char* szSQL);
@@ -112,6 +115,10 @@ public:
 
     // Keys.
     std::string GetDbPassword() const;
+    // Whether the file is guarded by a password: the global "UsesPassword",
+    // read as stored, is 1. Every program that admits a password asks here.
+    // False when the query failed.
+    bool ReadUsesPassword(bool& rbProtected);
     // Reads the registry and chooses the key anew; may run again after the
     // registry tables or the global settings changed. False when no field
     // cipher could be made.
@@ -147,6 +154,7 @@ private:
     std::unique_ptr<CppSQLite3Query> m_pQuery;
     std::string m_sCurrentTable;
     int m_iLastError;
+    unsigned m_uCipherFailures = 0;
     std::unique_ptr<CEncrypter2> m_pFieldCipher;
     std::unique_ptr<CEncrypter2> m_pGlobalsCipher;
 

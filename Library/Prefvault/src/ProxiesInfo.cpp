@@ -39,6 +39,7 @@ void ProxiesInfo::ReadFromDB()
     else
         sql.format("SELECT %s.* FROM %s JOIN %s USING( %s ) WHERE %s = %d OR (%s & 68) ORDER BY %s.%s;", kTable, kTable,
                    "TApplications", "IDApp", "IDApp", m_iIDApp, "UsesCommonProxies", kTable, kIdColumn);
+    const unsigned uCipherFailures = m_pDB->GetCipherFailures();
     if (!m_pDB->ExecQuery(kTable, sql))
         return;
     for (; !m_pDB->EndOfQuery(); m_pDB->NextRowQuery())
@@ -62,6 +63,7 @@ void ProxiesInfo::ReadFromDB()
     }
     for (const ProxyInfo& rProxy : m_vProxies)
         m_setReadIds.insert(rProxy.IDProxy);
+    m_bUndeciphered = m_pDB->GetCipherFailures() != uCipherFailures;
     m_bLoaded = true;
 }
 
@@ -86,6 +88,14 @@ bool ProxiesInfo::WriteToDB()
 {
     if (m_pDB == nullptr || !LoadKeepingList())
         return false;
+    if (m_bUndeciphered)
+    {
+        m_pDB->SendToLog("The proxy list is not written: its passwords could not be deciphered with the current key\n");
+        // Read again before the next write, which then may have a key that works.
+        m_bLoaded = false;
+        m_bPending = true;
+        return false;
+    }
     std::vector<std::pair<size_t, int>> vNewIds;
     std::set<int> setWritten;
     bool bDone = m_pDB->BeginTransaction();

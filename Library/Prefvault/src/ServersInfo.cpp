@@ -37,6 +37,7 @@ void ServersInfo::ReadFromDB()
     m_vServers.clear();
     m_setReadIds.clear();
     const std::string sSQL = std::string("SELECT * FROM ") + SERVERS_TABLE;
+    const unsigned uCipherFailures = m_pDB->GetCipherFailures();
     if (!m_pDB->ExecQuery(SERVERS_TABLE, sSQL.c_str()))
         return;
     while (!m_pDB->EndOfQuery())
@@ -70,7 +71,16 @@ void ServersInfo::ReadFromDB()
     }
     for (const ServerInfo& rServer : m_vServers)
         m_setReadIds.insert(rServer.IDServer);
+    m_bUndeciphered = m_pDB->GetCipherFailures() != uCipherFailures;
     m_bLoaded = true;
+}
+
+bool ServersInfo::RefuseUndecipheredWrite()
+{
+    if (!m_bUndeciphered)
+        return false;
+    m_pDB->SendToLog("The server list is not written: its passwords could not be deciphered with the current key\n");
+    return true;
 }
 
 std::vector<ServerInfo> ServersInfo::GetServerList(bool bReload)
@@ -88,7 +98,7 @@ std::vector<ServerInfo> ServersInfo::GetServerList(bool bReload)
 bool ServersInfo::SetServerList(const std::vector<ServerInfo>& vList)
 {
     ReadFromDB();
-    if (!m_bLoaded)
+    if (!m_bLoaded || RefuseUndecipheredWrite())
         return false;
     const size_t iOld = m_vServers.size();
     for (size_t i = 0; i < vList.size(); ++i)
@@ -161,7 +171,7 @@ bool ServersInfo::WriteToDB()
     if (!m_pDB)
         return false;
     ReadFromDB();
-    if (!m_bLoaded || !m_pDB->BeginTransaction())
+    if (!m_bLoaded || RefuseUndecipheredWrite() || !m_pDB->BeginTransaction())
         return false;
     std::vector<size_t> vInserted;
     if (!WriteRows(vInserted) || !m_pDB->CommitTransaction())

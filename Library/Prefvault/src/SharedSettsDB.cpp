@@ -195,6 +195,7 @@ void SharedSettsDB::LogException(const std::string& sPrefix, const std::string& 
 void SharedSettsDB::LogCipherError(const std::string& sTable, const std::string& sField)
 {
     m_iLastError = CIPHER_ERROR;
+    ++m_uCipherFailures;
     SendToLog("Cannot decipher or encipher field " + sField + " of " + sTable + "\n");
 }
 
@@ -737,6 +738,24 @@ bool SharedSettsDB::SetGlobalSetting(const std::string& sName, int iValue, bool 
 std::string SharedSettsDB::GetDbPassword() const
 {
     return m_pFieldCipher ? m_pFieldCipher->GetKey() : std::string();
+}
+
+bool SharedSettsDB::ReadUsesPassword(bool& rbProtected)
+{
+    rbProtected = false;
+    if (!m_pDB)
+        return false;
+    try
+    {
+        CppSQLite3Query oQuery =
+            m_pDB->execQuery("SELECT GlobalValue FROM TGlobalSettings WHERE GlobalName='UsesPassword';");
+        rbProtected = !oQuery.eof() && oQuery.getIntField(0, 0) == 1;
+    }
+    catch (const CppSQLite3Exception&)
+    {
+        return false;
+    }
+    return true;
 }
 
 bool SharedSettsDB::ReadEncryptedInfo()

@@ -27,6 +27,9 @@ public:
     bool Clear() override;
 
     bool GetInfo(ESM_SettingsType eType, void*& pRecord);
+    // The manager itself, for code already on the main thread; null before
+    // the start.
+    SettingsManager* GetManager() { return m_pManager; }
 
     // Forwarders to the manager.
     bool OnPreferences(bool);

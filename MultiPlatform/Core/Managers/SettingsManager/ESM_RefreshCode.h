@@ -24,4 +24,6 @@ enum ESM_RefreshCode : int
     ESM_CancelThemeModifications = 18,
     ESM_LoadVimColorScheme = 19,
     ESM_LoadTMColorScheme = 20,
+    // A theme transfer or a scheme read failed; no answer comes back.
+    ESM_ShowSettingsAlert = 21,
 };

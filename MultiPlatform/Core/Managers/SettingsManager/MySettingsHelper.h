@@ -13,6 +13,8 @@ public:
     // keeps the old application version so the next start tries again.
     bool UpdateApplicationData() override;
     void SetRecordOwnership();
+    // The open settings file, owned by the helper; null before a start.
+    SharedSettsDB* GetDataBase() const { return m_pSettingsDB; }
     bool UpgradeEditorSettingsTable();
 
 private:

@@ -5,6 +5,7 @@
 #include "EditorExtraSettings.h"
 #include "EditorTypesInfo.h"
 #include "ExtraSettings.h"
+#include "FileSystemHelper.h"
 #include "HelpersInfo.h"
 #include "HybridFavorites.h"
 #include "LanguagesInfo.h"
@@ -19,20 +20,26 @@
 #include "ServersInfo.h"
 #include "SnippetsInfo.h"
 #include "TemplatesInfo.h"
+#include "TextmateHelper.h"
+#include "Vim2Sci.h"
 #include "WindowsInfo.h"
 
 SettingsManager::SettingsManager()
     : m_bInitialized(false), m_bPreInitialized(false), m_pfnCallback(nullptr), m_pUserParam(nullptr),
       m_bIsFromPreferencesOK(false), m_bIsFromModifiedDropdown(false), m_bIsFromSaveAs(false),
-      m_pSettingsHelper(nullptr)
+      m_pSettingsHelper(nullptr), m_pFileSystemHelper(nullptr), m_pTextmateHelper(nullptr), m_iImportInterfaceId(0),
+      m_iExportInterfaceId(0), m_iOverwriteAccepted(0), m_pVim2Sci(nullptr)
 {
 }
 
 SettingsManager::~SettingsManager()
 {
     Done();
-    // Also a helper of a start that failed or never reached the interface.
+    // Also what a start that failed or never reached the interface made.
     delete m_pSettingsHelper;
+    delete m_pFileSystemHelper;
+    delete m_pTextmateHelper;
+    delete m_pVim2Sci;
 }
 
 bool SettingsManager::InitPreInterface(const std::string& appName, const std::string& appVersion,
@@ -50,6 +57,12 @@ bool SettingsManager::InitPreInterface(const std::string& appName, const std::st
     m_sLastError = m_pSettingsHelper->GetLastError();
     if (!started)
         return false;
+    m_pFileSystemHelper = new FileSystemHelper();
+    m_pFileSystemHelper->Init();
+    m_pVim2Sci = new Vim2Sci();
+    m_pVim2Sci->Init();
+    m_pTextmateHelper = new TextmateHelper();
+    m_pTextmateHelper->Init();
     m_bPreInitialized = true;
     return true;
 }
@@ -67,8 +80,7 @@ bool SettingsManager::InitPostInterface()
 {
     if (!m_bPreInitialized || m_bInitialized)
         return false;
-    if (m_pfnCallback != nullptr)
-        m_pfnCallback(m_pUserParam, ESM_Initialized, nullptr);
+    Send(ESM_Initialized, nullptr);
     m_bInitialized = true;
     m_bIsFromPreferencesOK = false;
     m_bIsFromModifiedDropdown = false;
@@ -85,8 +97,32 @@ void SettingsManager::Done()
     m_pUserParam = nullptr;
     delete m_pSettingsHelper;
     m_pSettingsHelper = nullptr;
+    delete m_pFileSystemHelper;
+    m_pFileSystemHelper = nullptr;
+    delete m_pTextmateHelper;
+    m_pTextmateHelper = nullptr;
+    delete m_pVim2Sci;
+    m_pVim2Sci = nullptr;
     m_bInitialized = false;
 }
+
+bool SettingsManager::Send(ESM_RefreshCode eCode, void* pRecord)
+{
+    return m_pfnCallback != nullptr && m_pfnCallback(m_pUserParam, eCode, pRecord);
+}
+
+template <class T> T* SettingsManager::Record(ESM_SettingsType eType)
+{
+    void* pRecord = nullptr;
+    GetInfo(eType, pRecord);
+    return static_cast<T*>(pRecord);
+}
+
+template ExtraSettings* SettingsManager::Record<ExtraSettings>(ESM_SettingsType);
+template EditorCommon* SettingsManager::Record<EditorCommon>(ESM_SettingsType);
+template LanguagesInfo* SettingsManager::Record<LanguagesInfo>(ESM_SettingsType);
+template EditorTypesInfo* SettingsManager::Record<EditorTypesInfo>(ESM_SettingsType);
+template EditorExtraSettings* SettingsManager::Record<EditorExtraSettings>(ESM_SettingsType);
 
 template <class T> bool SettingsManager::GetRecord(void*& pOut)
 {
