@@ -157,26 +157,25 @@ std::vector<std::string> Listed(const std::vector<SColorThemeInfo>& vThemes)
     return vLines;
 }
 
-TEST_F(ResourcesTest, ColourThemesListTheBundleFirstThenTheUsers)
+TEST_F(ResourcesTest, ColourThemesListTheBundleFirstThenTheUsersEachInNameOrder)
 {
     const std::string sBundle = m_sResources + "ColorSchemes/";
     const std::string sUser = m_sLibrary + "ColorSchemes/";
+    const std::string sUserRelative = sUser.substr(m_env.Root().size());
+    m_env.WriteFile("res/ColorSchemes/Midnight.lwct", "m");
     m_env.WriteFile("res/ColorSchemes/Light.lwct", "l");
     m_env.WriteFile("res/ColorSchemes/.hidden.lwct", "h");
     m_env.WriteFile("res/ColorSchemes/notes", "n");
-    m_env.WriteFile(sUser.substr(m_env.Root().size()) + "Light.lwct", "mine");
-    m_env.WriteFile(sUser.substr(m_env.Root().size()) + ".DS_Store", "x");
+    for (const char* pszName : {"b.lwct", "notes.txt", "a.lwct", ".DS_Store", "Light.lwct", "lwct", "c.lwct.bak"})
+        m_env.WriteFile(sUserRelative + pszName, "x");
 
     std::vector<SColorThemeInfo> vThemes = {{"stale", "stale", false}};
     ASSERT_TRUE(m_manager.GetColorThemes(vThemes));
-    std::vector<std::string> vLines = Listed(vThemes);
-    // Directory order is the listing's own; the bundle entries come first.
-    ASSERT_EQ(3u, vLines.size());
-    std::vector<std::string> vBundle(vLines.begin(), vLines.begin() + 2);
-    std::sort(vBundle.begin(), vBundle.end());
-    EXPECT_EQ((std::vector<std::string>{"Light bundle " + sBundle + "Light.lwct", "notes bundle " + sBundle + "notes"}),
-              vBundle);
-    EXPECT_EQ("Light user " + sUser + "Light.lwct", vLines[2]);
+    EXPECT_EQ((std::vector<std::string>{"Light bundle " + sBundle + "Light.lwct",
+                                        "Midnight bundle " + sBundle + "Midnight.lwct",
+                                        "Light user " + sUser + "Light.lwct", "a user " + sUser + "a.lwct",
+                                        "b user " + sUser + "b.lwct"}),
+              Listed(vThemes));
 
     std::vector<SColorThemeInfo> vBundleOnly;
     ASSERT_TRUE(m_manager.GetBundleColorThemes(vBundleOnly));

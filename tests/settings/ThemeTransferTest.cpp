@@ -5,6 +5,7 @@
 #include "EditorTypesInfo.h"
 #include "ExtraSettings.h"
 #include "SettingsManagerFixture.h"
+#include "ProjectBinder.h"
 #include "SharedSettsDB.h"
 #include "VimSchemeCorpus.h"
 
@@ -147,6 +148,24 @@ TEST_F(ThemeTransferTest, ImportStoresTheColoursAndMakesAListedThemeCurrent)
         EXPECT_EQ(iNow, pReload->prefs.iCurrentTheme);
         ExpectSameColours(pReload->prefs, rCase.sPath);
     }
+}
+
+TEST_F(ThemeTransferTest, ChosenUserThemeStaysCurrentWhenAnotherThemeOrAStrayFileIsAdded)
+{
+    const std::string sB = CopyOfMidnight(UserThemesFolder() + "b.lwct");
+    CopyOfMidnight(UserThemesFolder() + "a.lwct");
+    WriteTheme(UserThemesFolder() + "notes.txt", "not a theme");
+    ASSERT_TRUE(Import(sB));
+    ASSERT_TRUE(Extra().ReloadDB());
+    const int iCurrent = Extra().GetProgramSettingAsInt("CurrentTheme", -1);
+    EXPECT_EQ(3, iCurrent);
+
+    CopyOfMidnight(UserThemesFolder() + "c.lwct");
+    WriteTheme(UserThemesFolder() + "0 stray", "x");
+    std::vector<SColorThemeInfo> vThemes;
+    ASSERT_TRUE(ProjectBinder::GetThis()->GetColorThemes(vThemes));
+    ASSERT_LT(iCurrent, static_cast<int>(vThemes.size()));
+    EXPECT_EQ(sB, vThemes[iCurrent].sPath);
 }
 
 TEST_F(ThemeTransferTest, FileWithoutTheThemeExtensionIsRefusedBeforeTheToolRuns)

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "Paths/Paths.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
@@ -11,6 +12,13 @@ namespace
 {
 const char* const kInterfaceLanguage = "en";
 const int kLibraryFolderMode = 0777;
+
+bool HasThemeExtension(const std::string& sPath)
+{
+    static const std::string kExtension = ".lwct";
+    return sPath.size() > kExtension.size() &&
+           sPath.compare(sPath.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
+}
 
 bool ResourcesSubFolder(const char* pszRelative, std::string& sFolder)
 {
@@ -242,10 +250,16 @@ bool ProjectManager::GetFilesInFolder(std::string sFolder, std::vector<std::stri
 bool ProjectManager::StoreColorThemesInfo(const std::string& sFolder, std::vector<SColorThemeInfo>& vThemes,
                                           bool bBundleTheme)
 {
+    // The stored current theme is an index into this list: only theme files
+    // count, in name order, so a stray file or the folder's own order never
+    // shifts it.
     std::vector<std::string> vPaths;
     GetFilesInFolder(sFolder, vPaths, true, true);
+    std::sort(vPaths.begin(), vPaths.end());
     for (const std::string& sPath : vPaths)
     {
+        if (!HasThemeExtension(sPath))
+            continue;
         SColorThemeInfo theme;
         GetFileNameNoExtensionFromPath(sPath, theme.sThemeName);
         theme.sPath = sPath;
