@@ -8,6 +8,7 @@
 #include "support/BenchFolder.h"
 #include "support/BenchOneEditorWindow.h"
 #include "support/BenchWxMain.h"
+#include "EditorCommon.h"
 #include "EditorManager.h"
 #include "LanguagesInfo.h"
 #include "LanguagesKeywords.h"
@@ -16,6 +17,7 @@
 #include "SharedSettsDB.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/stc/stc.h>
 
@@ -27,6 +29,8 @@ namespace
 {
 constexpr int kHtml5 = 12;
 constexpr int kPageFile = 1;
+constexpr int kCharLeft = 2304;
+constexpr int kCharRight = 2306;
 
 class CQuietDB : public SharedSettsDB
 {
@@ -74,9 +78,13 @@ struct SFixture
         languages.OpenDB(&db, 1);
         keywords.OpenDB(&db, 1);
         styles.OpenDB(&db, 1);
+        common.OpenDB(&db, 1);
         pFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
         pView = new wxStyledTextCtrl(pFrame, wxID_ANY);
         pFrame->Show();
+        // Mapped and painted once before the timing starts.
+        for (int i = 0; i < 20; ++i)
+            wxYield();
         manager.InitPreInterface();
         manager.RegisterCallback(Report, Send, Settings, nullptr, nullptr, this);
         manager.InitPostInterface(true);
@@ -119,6 +127,9 @@ struct SFixture
         case ESM_LanguagesStyles:
             pRecord = &pThis->styles;
             break;
+        case ESM_EditorCommon:
+            pRecord = &pThis->common;
+            break;
         default:
             pRecord = nullptr;
         }
@@ -134,6 +145,7 @@ struct SFixture
     LanguagesInfo languages;
     LanguagesKeywords keywords;
     LanguagesStyles styles;
+    EditorCommon common{1};
     wxFrame* pFrame;
     wxStyledTextCtrl* pView;
     EditorManager manager;
@@ -176,9 +188,10 @@ SPlaces PlacesOf(const std::string& sPage, const char* pCase)
     return {lAt, lAt + 1};
 }
 
-void CaretMove(benchmark::State& state, const char* pCase, bool bBare)
+void CaretMove(benchmark::State& state, const char* pCase, bool bBare, bool bTagPairEditing)
 {
     SFixture& fixture = Fixture();
+    fixture.common.SetBoolValueByKey("editOpeningAndClosingTag", bTagPairEditing);
     const SPlaces places = PlacesOf(fixture.sPage, pCase);
     bool bFirst = true;
     for (auto _ : state)
@@ -194,14 +207,51 @@ void CaretMove(benchmark::State& state, const char* pCase, bool bBare)
     }
 }
 
-BENCHMARK_CAPTURE(CaretMove, PlainTextBare, "plain", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, PlainText, "plain", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, InnerSpanNameBare, "span", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, InnerSpanName, "span", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, OutermostDivNameBare, "outer-div", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, OutermostDivName, "outer-div", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, FarBraceBare, "brace", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CaretMove, FarBrace, "brace", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, PlainTextBare, "plain", true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, PlainText, "plain", false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, InnerSpanNameBare, "span", true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, InnerSpanName, "span", false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, OutermostDivNameBare, "outer-div", true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, OutermostDivName, "outer-div", false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, FarBraceBare, "brace", true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, FarBrace, "brace", false, true)->Unit(benchmark::kMillisecond);
+// Without the second caret of tag-pair editing, which the component can only
+// add by redrawing the whole view: the cost of the search, marks and checks.
+BENCHMARK_CAPTURE(CaretMove, InnerSpanNameNoPairEditing, "span", false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CaretMove, OutermostDivNameNoPairEditing, "outer-div", false, false)->Unit(benchmark::kMillisecond);
+
+// Key repeat inside a tag name: the arrow keys move the caret and its mirror
+// in the partner together, so the marks and selections are already in place.
+void ArrowKeys(benchmark::State& state, const char* pCase, bool bBare)
+{
+    SFixture& fixture = Fixture();
+    fixture.common.SetBoolValueByKey("editOpeningAndClosingTag", true);
+    fixture.Msg(SCI_GOTOPOS, PlacesOf(fixture.sPage, pCase).lFirst);
+    if (!bBare)
+    {
+        fixture.manager.OnUIUpdated(0);
+        fixture.manager.CheckBraceHighligthing(0);
+    }
+    fixture.pView->Update();
+    bool bRight = true;
+    for (auto _ : state)
+    {
+        fixture.Msg(bRight ? kCharRight : kCharLeft);
+        if (!bBare)
+        {
+            fixture.manager.OnUIUpdated(0);
+            fixture.manager.CheckBraceHighligthing(0);
+        }
+        fixture.pView->Update();
+        bRight = !bRight;
+    }
+    state.counters["carets"] = static_cast<double>(fixture.Msg(SCI_GETSELECTIONS));
+}
+
+BENCHMARK_CAPTURE(ArrowKeys, InnerSpanNameBare, "span", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ArrowKeys, InnerSpanName, "span", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ArrowKeys, OutermostDivNameBare, "outer-div", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ArrowKeys, OutermostDivName, "outer-div", false)->Unit(benchmark::kMillisecond);
 
 void ReplaceAll20000Hits(benchmark::State& state)
 {
@@ -216,9 +266,7 @@ void ReplaceAll20000Hits(benchmark::State& state)
         fixture.manager.ReplaceAll("term", true, false, true, "word", iCount);
     }
     state.counters["hits"] = iCount;
-    state.PauseTiming();
     fixture.Load(fixture.sPage);
-    state.ResumeTiming();
 }
 BENCHMARK(ReplaceAll20000Hits)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -101,6 +101,39 @@ TEST(EditorManagerTest, BeforeStartEveryOperationIsRefusedWithoutEffect)
     EXPECT_EQ(9, lResult);
 }
 
+TEST(EditorManagerTest, EnginesAskForSettingsWithTheBindersOwnArgument)
+{
+    static std::vector<void*> s_vAskedWith;
+    struct SOwner
+    {
+        static bool Send(void*, int, int, long, long, long& lResult)
+        {
+            lResult = 0;
+            return true;
+        }
+        static bool Report(void*, EEM_RefreshCode, void*) { return true; }
+        static bool Settings(void* pUser, ESM_SettingsType, void*& pRecord)
+        {
+            s_vAskedWith.push_back(pUser);
+            pRecord = nullptr;
+            return false;
+        }
+        // The manager does not sit at the owner's own address.
+        int iPadding = 0;
+        EditorManager manager;
+    };
+    SOwner owner;
+    owner.manager.InitPreInterface();
+    owner.manager.RegisterCallback(SOwner::Report, SOwner::Send, SOwner::Settings, nullptr, nullptr, &owner);
+    owner.manager.InitPostInterface(true);
+    ASSERT_TRUE(owner.manager.SetCurStrContent(0, 1, 1, "<p", false, true, EEM_MainEditor));
+    s_vAskedWith.clear();
+    ASSERT_TRUE(owner.manager.OnChar('p'));
+    ASSERT_GT(s_vAskedWith.size(), 1u) << "the engine asked too";
+    for (void* pUser : s_vAskedWith)
+        EXPECT_EQ(static_cast<void*>(&owner), pUser);
+}
+
 class EditorBinderTest : public CoreTest
 {
 protected:

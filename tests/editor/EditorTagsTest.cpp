@@ -313,3 +313,26 @@ TEST_F(EditorTagsTest, TooltipsAndTextRanges)
     EXPECT_EQ("", Editor().GetManager()->GetTextRangeScMsg(0, 3, 3));
     EXPECT_EQ("", Editor().GetManager()->GetTextRangeScMsg(0, 40, 50));
 }
+
+TEST_F(EditorTagsTest, ARepeatedCaretUpdateLeavesMarksAndCaretsAlone)
+{
+    Load("<div>\n<p>x</p>\n</d|iv>", kHTML);
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    ASSERT_EQ(2, Msg(0, SCI_GETSELECTIONS));
+    m_relay.Reset();
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    for (int iMessage : {SCI_INDICATORFILLRANGE, SCI_INDICATORCLEARRANGE, SCI_SETSELECTION, SCI_ADDSELECTION})
+        EXPECT_TRUE(Logged(iMessage).empty()) << iMessage;
+    EXPECT_EQ(2, Msg(0, SCI_GETSELECTIONS));
+
+    // Another tag pair takes the marks over.
+    Msg(0, SCI_GOTOPOS, 8);
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ((std::vector<long>{0, 1, 1, 0}), (std::vector<long>{Msg(0, SCI_INDICATORVALUEAT, 0, 1), Msg(0, SCI_INDICATORVALUEAT, 0, 7),
+                                                               Msg(0, SCI_INDICATORVALUEAT, 0, 12), Msg(0, SCI_INDICATORVALUEAT, 0, 17)}));
+    // Text leaves the tags: no marks.
+    Msg(0, SCI_GOTOPOS, 9);
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ(0, Msg(0, SCI_INDICATORVALUEAT, 0, 7));
+    EXPECT_EQ(0, Msg(0, SCI_INDICATORVALUEAT, 0, 12));
+}

@@ -51,6 +51,8 @@ public:
     static bool ToEditorShowAutoComp(void* pManager, int iTypedLength, const std::string& sList);
     static bool ToEditorHideAutoComp(void* pManager);
     static bool ToEditorSendScMsg(void* pManager, int iMessage, long lWParam, long lLParam, long& lResult);
+    // The settings getter with the binder's own first argument, not the manager.
+    static bool ToEditorSettings(void* pManager, ESM_SettingsType eType, void*& pRecord);
     bool ShowAutoComp(int iTypedLength, const std::string& sList);
     bool HideAutoComp(int iEditorID);
 
