@@ -17,3 +17,10 @@ lw_add_benchmark(auto_completion_bench LIBS lwcore lw_wx_gui parsers SOURCES ${C
 target_include_directories(auto_completion_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(auto_completion_bench PRIVATE SHIPPED_SEED_DB="${LW_RESOURCES_BUILD_DIR}/SharedSettings.qbs")
 add_dependencies(auto_completion_bench resources)
+
+# Caret moves and Replace All through the editor manager on a shown 1 MB page.
+lw_add_benchmark(editor_commands_bench LIBS lwcore lw_wx_gui SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorCommandsBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchFolder.cpp ${CMAKE_CURRENT_LIST_DIR}/support/BenchWxMain.cpp)
+target_include_directories(editor_commands_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(editor_commands_bench PRIVATE SHIPPED_SEED_DB="${LW_RESOURCES_BUILD_DIR}/SharedSettings.qbs")
+add_dependencies(editor_commands_bench resources)

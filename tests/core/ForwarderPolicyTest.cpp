@@ -491,7 +491,7 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"IsRectangularSelection", kTrue, [](EditorBinder& b, Outputs& o) { return b.IsRectangularSelection(o.bFlag); }},
     {"GetSelectedText", kManager, [](EditorBinder& b, Outputs& o) { return b.GetSelectedText(o.sText); }},
     {"GetSelectedText", kManager, [](EditorBinder& b, Outputs& o) { return b.GetSelectedText(-5, o.sText); }},
-    {"ReplaceSelectedText", kManager, [](EditorBinder& b, Outputs&) { return b.ReplaceSelectedText(std::string()); }},
+    {"ReplaceSelectedText", kManagerTrue, [](EditorBinder& b, Outputs&) { return b.ReplaceSelectedText(std::string()); }},
     {"ReplaceSelectedText", kManager, [](EditorBinder& b, Outputs&) { return b.ReplaceSelectedText(-5, std::string()); }},
     {"MoveBlockRight", kTrue, [](EditorBinder& b, Outputs&) { return b.MoveBlockRight(); }},
     {"MoveBlockLeft", kTrue, [](EditorBinder& b, Outputs&) { return b.MoveBlockLeft(); }},
@@ -556,7 +556,7 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"RemoveEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.RemoveEditSimul(-5); }},
     {"CheckIdClassTooltip", kTrue, [](EditorBinder& b, Outputs&) { return b.CheckIdClassTooltip(-5); }},
     {"CallTipClicked", kTrue, [](EditorBinder& b, Outputs&) { return b.CallTipClicked(); }},
-    {"ShowTooltip", kManager, [](EditorBinder& b, Outputs&) { return b.ShowTooltip(std::string()); }},
+    {"ShowTooltip", kManagerTrue, [](EditorBinder& b, Outputs&) { return b.ShowTooltip(std::string()); }},
     {"ShowTooltip", kManager, [](EditorBinder& b, Outputs&) { return b.ShowTooltip(-5, std::string()); }},
 };
 

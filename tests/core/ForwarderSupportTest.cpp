@@ -1,5 +1,4 @@
 #include "CoreFixture.h"
-#include "EditorManager.h"
 #include "MainThreadHop.h"
 #include "MasterBinder.h"
 #include "PluginsManager.h"
@@ -83,40 +82,6 @@ const std::vector<SPendingRow> kPendingRows = {
              {
                  u = true;
                  return pm.ShowAndStartProgressForItem(-5, -5, ENT_File);
-             },
-             a, e);
-     }},
-    {"EditorManager::GetSelectedText",
-     [](bool& a, std::string& e)
-     {
-         EditorManager m;
-         m.InitPreInterface();
-         m.InitPostInterface(true);
-         return Pending(
-             m,
-             [](EditorManager& em, bool& u)
-             {
-                 std::string s = "preset";
-                 bool r = em.GetSelectedText(s);
-                 u = s == "preset";
-                 return r;
-             },
-             a, e);
-     }},
-    {"EditorManager::GetCaretPosition",
-     [](bool& a, std::string& e)
-     {
-         EditorManager m;
-         m.InitPreInterface();
-         m.InitPostInterface(true);
-         return Pending(
-             m,
-             [](EditorManager& em, bool& u)
-             {
-                 long l = 77;
-                 bool r = em.GetCaretPosition(-5, l);
-                 u = l == 77;
-                 return r;
              },
              a, e);
      }},

@@ -101,6 +101,39 @@ TEST(EditorManagerTest, BeforeStartEveryOperationIsRefusedWithoutEffect)
     EXPECT_EQ(9, lResult);
 }
 
+TEST(EditorManagerTest, EnginesAskForSettingsWithTheBindersOwnArgument)
+{
+    static std::vector<void*> s_vAskedWith;
+    struct SOwner
+    {
+        static bool Send(void*, int, int, long, long, long& lResult)
+        {
+            lResult = 0;
+            return true;
+        }
+        static bool Report(void*, EEM_RefreshCode, void*) { return true; }
+        static bool Settings(void* pUser, ESM_SettingsType, void*& pRecord)
+        {
+            s_vAskedWith.push_back(pUser);
+            pRecord = nullptr;
+            return false;
+        }
+        // The manager does not sit at the owner's own address.
+        int iPadding = 0;
+        EditorManager manager;
+    };
+    SOwner owner;
+    owner.manager.InitPreInterface();
+    owner.manager.RegisterCallback(SOwner::Report, SOwner::Send, SOwner::Settings, nullptr, nullptr, &owner);
+    owner.manager.InitPostInterface(true);
+    ASSERT_TRUE(owner.manager.SetCurStrContent(0, 1, 1, "<p", false, true, EEM_MainEditor));
+    s_vAskedWith.clear();
+    ASSERT_TRUE(owner.manager.OnChar('p'));
+    ASSERT_GT(s_vAskedWith.size(), 1u) << "the engine asked too";
+    for (void* pUser : s_vAskedWith)
+        EXPECT_EQ(static_cast<void*>(&owner), pUser);
+}
+
 class EditorBinderTest : public CoreTest
 {
 protected:
@@ -242,5 +275,84 @@ TEST_F(EditorBinderTest, ClosedChannelNeverHandsBackAnUnrecordedDocument)
                 EXPECT_EQ(0, call.lLParam) << "only a request for a new document, answer " << lAnswer;
             }
         }
+    }
+}
+
+TEST_F(EditorBinderTest, IdFormsRefuseIdsOtherThanTheWindowEditors)
+{
+    EditorManager& m = *Editor().GetManager();
+    std::string sText = "kept";
+    long lNumber = 77;
+    bool bHandled = true;
+    for (int iEditorID : {2, -1, -5})
+    {
+        m_recorder.Reset();
+        const std::vector<std::pair<const char*, std::function<bool()>>> vCalls = {
+            {"GoToLine", [&] { return m.GoToLine(iEditorID, 3); }},
+            {"GoToPosition", [&] { return m.GoToPosition(iEditorID, 3); }},
+            {"HighlightLineNotFocus", [&] { return m.HighlightLineNotFocus(iEditorID, 3); }},
+            {"InsertTextAndSetPos", [&] { return m.InsertTextAndSetPos(iEditorID, "x", 1); }},
+            {"InsertTextAtPos", [&] { return m.InsertTextAtPos(iEditorID, "x", 1); }},
+            {"GetSelectedText", [&] { return m.GetSelectedText(iEditorID, sText); }},
+            {"ReplaceSelectedText", [&] { return m.ReplaceSelectedText(iEditorID, "x"); }},
+            {"ShowTooltip", [&] { return m.ShowTooltip(iEditorID, "x"); }},
+            {"GetCaretPosition", [&] { return m.GetCaretPosition(iEditorID, lNumber); }},
+            {"GetFirstVisibleLine", [&] { return m.GetFirstVisibleLine(iEditorID, lNumber); }},
+            {"CheckBraceHighligthing", [&] { return m.CheckBraceHighligthing(iEditorID); }},
+            {"CheckIdClassTooltip", [&] { return m.CheckIdClassTooltip(iEditorID); }},
+        };
+        for (const auto& call : vCalls)
+            EXPECT_FALSE(call.second()) << call.first << " " << iEditorID;
+        EXPECT_TRUE(m.AddQuotes(iEditorID, '"', bHandled));
+        EXPECT_FALSE(bHandled);
+        EXPECT_TRUE(m_recorder.ScintillaCalls().empty()) << iEditorID;
+        EXPECT_TRUE(m_recorder.Calls().empty()) << iEditorID;
+    }
+    EXPECT_EQ("kept", sText);
+    EXPECT_EQ(77, lNumber);
+}
+
+TEST_F(EditorBinderTest, WithoutAViewMenuChecksAreOffAndNothingIsSent)
+{
+    m_recorder.m_lScintillaAnswer = -1;
+    for (int iActive : {-1, 7})
+    {
+        ASSERT_TRUE(Editor().SetActiveEditorID(iActive));
+        m_recorder.Reset();
+        bool bCopy = true, bUndo = true, bRedo = true, bPaste = true, bRectangle = true;
+        ASSERT_TRUE(Editor().CanCopy(bCopy));
+        ASSERT_TRUE(Editor().CanUndo(bUndo));
+        ASSERT_TRUE(Editor().CanRedo(bRedo));
+        ASSERT_TRUE(Editor().CanPaste(bPaste));
+        EXPECT_FALSE(bCopy || bUndo || bRedo || bPaste) << iActive;
+        EXPECT_TRUE(m_recorder.ScintillaCalls().empty()) << iActive;
+        ASSERT_TRUE(Editor().IsRectangularSelection(bRectangle));
+        EXPECT_FALSE(bRectangle) << "the channel's -1 is no rectangle";
+    }
+    std::string sText = "kept";
+    ASSERT_TRUE(Editor().SetActiveEditorID(-1));
+    EXPECT_FALSE(Editor().GetManager()->GetSelectedText(sText));
+    EXPECT_EQ("kept", sText);
+    EXPECT_TRUE(Editor().GetManager()->ReplaceSelectedText("x"));
+    EXPECT_TRUE(Editor().GetManager()->ShowTooltip("tip"));
+}
+
+TEST_F(EditorBinderTest, SearchesEndWhateverTheChannelAnswers)
+{
+    ASSERT_TRUE(Editor().SetActiveEditorID(0));
+    for (long lAnswer : {-1L, 0L, 5L})
+    {
+        m_recorder.m_lScintillaAnswer = lAnswer;
+        int iCount = -1;
+        long lPos = -9;
+        int iLine = 1;
+        int iOccurrence = 3;
+        EXPECT_TRUE(Editor().GetManager()->ReplaceAll("aa", false, false, false, "a", iCount)) << lAnswer;
+        EXPECT_TRUE(Editor().GetManager()->FindText(true, false, false, false, "a", lPos, true)) << lAnswer;
+        EXPECT_TRUE(Editor().GetManager()->FindTextInLine(true, false, false, false, "a", lPos, iLine, iOccurrence));
+        // Only that they end matters here.
+        Editor().GetManager()->MoveBlockUp();
+        Editor().GetManager()->MoveBlockDown();
+        Editor().GetManager()->MoveBlockLeft();
     }
 }

@@ -85,7 +85,11 @@ void RecordingAppController::refreshPluginsManagerWithIUserParam(int iUserParam,
 
 long RecordingAppController::sendScintilla(int editorId, int message, long wParam, long lParam)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_vScintillaCalls.push_back({editorId, message, wParam, lParam});
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vScintillaCalls.push_back({editorId, message, wParam, lParam});
+    }
+    if (m_fnOnScintilla)
+        m_fnOnScintilla(editorId, message, wParam, lParam);
     return m_lScintillaAnswer;
 }

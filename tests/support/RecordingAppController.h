@@ -38,6 +38,8 @@ public:
     std::function<void(EManager, int, void*)> m_fnOnRefresh;
     // What sendScintilla answers.
     long m_lScintillaAnswer = 0;
+    // Runs during each message, while a text it points at is still alive.
+    std::function<void(int iEditorId, int iMessage, long lWParam, long lLParam)> m_fnOnScintilla;
 
     std::vector<SCall> Calls() const;
     size_t Count(EManager eManager, int iCode) const;

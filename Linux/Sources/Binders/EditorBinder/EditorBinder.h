@@ -26,6 +26,9 @@ public:
     void Done() override;
     bool Clear() override;
 
+    // Tests put stand-ins of the neighbours in through it.
+    EditorManager* GetManager() { return m_pManager; }
+
     bool GetInfo(EEM_TypeInfo eCode, void* pInput, void* pOutput, int& iNumber);
     bool SetInfo(EEM_TypeInfo eCode, void* pInput, int iNumber);
 

@@ -3,6 +3,8 @@
 #include "ESM_SettingsType.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class LanguageKeywords;
 struct SEditorCommonInfo;
@@ -116,6 +118,7 @@ public:
     TagInfo GetCurrentTagInfo(int iPos);
     TagInfo GetMatchingTagInfo(const TagInfo& rInfo);
     void AddIndicator(int iStart, int iLength);
+    // Clears every run of the tag indicator, and only those.
     void ClearIndicators();
     int GetTagEditState() const { return m_iTagEditState; }
     int GetTypedLength() const { return m_iTypedLength; }
@@ -151,6 +154,11 @@ private:
     void InsertAfterPick(const std::string& sWord, bool bWhole);
     void IndentBetweenBraces(int iLine);
     void CacheText(bool bOn);
+    // The runs (start, length) that carry the tag indicator, in order.
+    std::vector<std::pair<int, int>> MarkedRuns();
+    void MarkTagPair(const TagInfo& rInfo, const TagInfo& rMatch);
+    // Whether the view already holds the mirror selection and then the main one.
+    bool HasSelections(long lMirrorCaret, long lMirrorAnchor, long lCaret, long lAnchor);
     // The component's whole-word find; iTo below iFrom searches backwards.
     long FindWholeWord(const std::string& sWord, long lFrom, long lTo, long& rlEnd);
 

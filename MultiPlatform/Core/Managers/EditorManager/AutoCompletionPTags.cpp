@@ -3,8 +3,11 @@
 #include "EditorCommon.h"
 #include "ScintillaConstants.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -146,13 +149,16 @@ void AutoCompletionP::HighlightTags()
 {
     if (!m_bInitialized || m_iLexer != SCLEX_HTML)
         return;
-    ClearIndicators();
     const long lCaret = Query(SCI_GETCURRENTPOS);
     if (lCaret < 0)
+    {
+        ClearIndicators();
         return;
+    }
     const int iCaret = static_cast<int>(lCaret);
     if (!IsInsideTagKey(iCaret, StyleAt(iCaret)))
     {
+        ClearIndicators();
         if (m_iTagEditState != kNoTagEdit)
         {
             ClearAdditionalSelection();
@@ -166,9 +172,11 @@ void AutoCompletionP::HighlightTags()
     const TagInfo match = GetMatchingTagInfo(info);
     CacheText(false);
     if (match.start < 0)
+    {
+        ClearIndicators();
         return;
-    AddIndicator(info.start, info.length);
-    AddIndicator(match.start, match.length);
+    }
+    MarkTagPair(info, match);
     const long lAnchor = Query(SCI_GETANCHOR);
     const long lSelStart = Query(SCI_GETSELECTIONSTART);
     const long lSelEnd = Query(SCI_GETSELECTIONEND);
@@ -176,9 +184,49 @@ void AutoCompletionP::HighlightTags()
         lSelEnd > info.start + info.length)
         return;
     const long lMirror = match.start + info.caretOffset;
-    Query(SCI_SETSELECTION, lMirror, lMirror - lCaret + lAnchor);
-    Query(SCI_ADDSELECTION, lCaret, lAnchor);
+    if (!HasSelections(lMirror, lMirror - lCaret + lAnchor, lCaret, lAnchor))
+    {
+        Query(SCI_SETSELECTION, lMirror, lMirror - lCaret + lAnchor);
+        Query(SCI_ADDSELECTION, lCaret, lAnchor);
+    }
     m_iTagEditState = info.caretOffset == 0 ? 0 : (info.caretOffset == info.length ? 2 : 1);
+}
+
+bool AutoCompletionP::HasSelections(long lMirrorCaret, long lMirrorAnchor, long lCaret, long lAnchor)
+{
+    return Query(SCI_GETSELECTIONS) == 2 && Query(SCI_GETMAINSELECTION) == 1 &&
+           Query(SCI_GETSELECTIONNCARET, 0) == lMirrorCaret && Query(SCI_GETSELECTIONNANCHOR, 0) == lMirrorAnchor &&
+           Query(SCI_GETSELECTIONNCARET, 1) == lCaret && Query(SCI_GETSELECTIONNANCHOR, 1) == lAnchor;
+}
+
+std::vector<std::pair<int, int>> AutoCompletionP::MarkedRuns()
+{
+    std::vector<std::pair<int, int>> vRuns;
+    const int iLength = TextLength();
+    for (int iPos = 0; iPos < iLength;)
+    {
+        const long lEnd = Query(SCI_INDICATOREND, 0, iPos);
+        // A channel that answers no real run ends the walk.
+        if (lEnd <= iPos)
+            break;
+        if (Query(SCI_INDICATORVALUEAT, 0, iPos) != 0)
+            vRuns.emplace_back(iPos, static_cast<int>(lEnd) - iPos);
+        iPos = static_cast<int>(lEnd);
+    }
+    return vRuns;
+}
+
+void AutoCompletionP::MarkTagPair(const TagInfo& rInfo, const TagInfo& rMatch)
+{
+    // Marks that stay are not touched: any change of indicators redraws the
+    // whole range they span, the whole page for an outermost element.
+    std::vector<std::pair<int, int>> vWanted = {{rInfo.start, rInfo.length}, {rMatch.start, rMatch.length}};
+    std::sort(vWanted.begin(), vWanted.end());
+    if (MarkedRuns() == vWanted)
+        return;
+    ClearIndicators();
+    for (const auto& run : vWanted)
+        AddIndicator(run.first, run.second);
 }
 
 void AutoCompletionP::AddIndicator(int iStart, int iLength)
@@ -190,5 +238,7 @@ void AutoCompletionP::AddIndicator(int iStart, int iLength)
 
 void AutoCompletionP::ClearIndicators()
 {
-    Query(SCI_INDICATORCLEARRANGE, 0, TextLength());
+    Query(SCI_SETINDICATORCURRENT, 0);
+    for (const auto& run : MarkedRuns())
+        Query(SCI_INDICATORCLEARRANGE, run.first, run.second);
 }

@@ -142,6 +142,12 @@ bool EditorManager::ToEditorSendScMsg(void* pManager, int iMessage, long lWParam
     return true;
 }
 
+bool EditorManager::ToEditorSettings(void* pManager, ESM_SettingsType eType, void*& pRecord)
+{
+    pRecord = static_cast<EditorManager*>(pManager)->SettingsRecord(eType);
+    return pRecord != nullptr;
+}
+
 bool EditorManager::ShowAutoComp(int iTypedLength, const std::string& sList)
 {
     if (!m_bInitialized)

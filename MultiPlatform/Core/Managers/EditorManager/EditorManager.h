@@ -51,6 +51,8 @@ public:
     static bool ToEditorShowAutoComp(void* pManager, int iTypedLength, const std::string& sList);
     static bool ToEditorHideAutoComp(void* pManager);
     static bool ToEditorSendScMsg(void* pManager, int iMessage, long lWParam, long lLParam, long& lResult);
+    // The settings getter with the binder's own first argument, not the manager.
+    static bool ToEditorSettings(void* pManager, ESM_SettingsType eType, void*& pRecord);
     bool ShowAutoComp(int iTypedLength, const std::string& sList);
     bool HideAutoComp(int iEditorID);
 
@@ -179,10 +181,11 @@ public:
     bool CallTipClicked();
     bool ShowTooltip(const std::string&);
     bool ShowTooltip(int, const std::string&);
+    bool IsInsideTag(int iEditorID, long lPos);
+    std::string GetTextRangeScMsg(int iEditorID, int iFrom, int iTo);
+    bool ResetSearchRange();
 
 private:
-    // Answer of an operation that is not built yet.
-    bool NotAvailableYet();
 
     // The answer of one message, -1 when the channel did not answer.
     long Ask(int iEditorID, int iMessage, long lWParam = 0, long lLParam = 0);
@@ -223,6 +226,64 @@ private:
     void SetBlockInfo(EEM_TypeInfo eCode, void* pInput, int iNumber);
     bool LinesInDocument(int iEditorID, int iStart, int iEnd);
     bool BlockIsValid(int iEditorID, int iStart, int iEnd);
+
+    // Editing commands and typing hooks.
+    static bool IsWindowEditor(int iEditorID) { return iEditorID == 0 || iEditorID == 1; }
+    bool SendToActive(int iMessage, long lWParam = 0, long lLParam = 0);
+    // The active view when it is known and has the keyboard focus, else -1.
+    int FocusedActiveView();
+    bool MenuCheck(bool& rbOut, int iMessage);
+    void IndentNewLine();
+    // Hides the list, inserts at the caret, moves the caret by the offset and focuses the view.
+    void InsertAtCaret(int iEditorID, const std::string& sText, int iOffset);
+    void ReportCaret(int iEditorID);
+    // The bytes between two positions, NUL bytes included; "" outside the text.
+    std::string TextRange(int iEditorID, long lFrom, long lTo);
+
+    // Search.
+    static std::string StringToLow(const std::string& sText);
+    static int SearchFlags(bool bMatchCase, bool bWordStart, bool bWholeWord);
+    void StoreSearch(bool bMatchCase, bool bWordStart, bool bWholeWord, const std::string& sText);
+    // Stores the search and sets its flags on the active view; false for an
+    // empty text, which finds nothing.
+    bool StartSearch(bool bMatchCase, bool bWordStart, bool bWholeWord, const std::string& sText, long& rlPos);
+    long SearchInTarget(int iEditorID, long lStart, long lEnd, const std::string& sText);
+    void SetSearchRange();
+    void RevealLine(int iEditorID, long lLine);
+    bool ReadSelectedText(int iEditorID, std::string& sText);
+    bool ReplaceSelection(int iEditorID, const std::string& sReplacement);
+
+    // Block moves.
+    void SelectedLines(int iEditorID, int& iFirst, int& iLast);
+    void SelectLines(int iEditorID, int iFirst, int iLast);
+    bool IndentLines(int iEditorID, int iDelta);
+    bool MoveBlockSideways(bool bRight);
+    bool IndentRectangle(int iEditorID);
+    bool UnindentRectangle(int iEditorID);
+    int ReachableColumn(int iEditorID, int iFirst, int iLast, int iFrom, int iGoal);
+    void UnindentRectangleLine(int iEditorID, int iLine, int iColumn, int iFrom);
+    std::string LineEnd(int iEditorID);
+    bool BlockAtLine(int iLine, SBlockInfo& rBlock);
+    void TellReferences(ERM_TypeInfo eCode, SBlockInfo& rBlock, int iNumber);
+    void MoveBoundary(int iEditorID, SBlockInfo& rBlock, int iFromLine, int iToLine);
+    void MoveLineTo(int iEditorID, int iLine, int iTargetLine);
+    // The selected lines of a stream selection; false for a rectangle.
+    bool StreamLines(int iEditorID, int& iFirst, int& iLast);
+    void AppendLineEnd(int iEditorID);
+    void DropBlock(int iEditorID, SBlockInfo& rBlock);
+    void EndLineMove(int iEditorID, int iFirst, int iLast);
+
+    // Tags, braces, quotes and call tips.
+    bool IsHtmlLanguage(int iEditorID, bool bCallTipOnly);
+    int ActiveWindowID();
+    int MainViewID();
+    void SetBraceColour(int iEditorID, int iStyle, long lColour);
+    bool WrapSelections(int iEditorID, char cQuote);
+    bool InsideTagAfterDefault(int iEditorID, long lPos);
+    long FindTagByIndex(int iEditorID, const std::string& sTag, int iIndex);
+    void SelectWholeLine(int iEditorID, long lLine, int iScrollBack);
+    bool LocateClickedTag(const std::string& sTag, int iIndex, std::string* pText);
+    size_t EditedNodeOffset(int iEditorID, const std::string& sText, const std::string& sOld);
 
     bool m_bInitialized;
     bool m_bPreInitialized;

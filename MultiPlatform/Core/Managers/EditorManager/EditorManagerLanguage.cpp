@@ -122,7 +122,7 @@ void EditorManager::CreateEngine(int iLangID, int iLexer, const LanguageKeywords
 {
     auto* pEngine = new AutoCompletionP();
     m_mapEngines[iLangID] = pEngine;
-    pEngine->Init(m_bOwnList, iLexer, iLangID, ToEditorShowAutoComp, ToEditorHideAutoComp, m_pfnSettings, ToEditorSendScMsg,
+    pEngine->Init(m_bOwnList, iLexer, iLangID, ToEditorShowAutoComp, ToEditorHideAutoComp, ToEditorSettings, ToEditorSendScMsg,
                   this);
     if (iLexer == SCLEX_HTML)
         pEngine->SetHTMLScriptsKeywords(KeywordList("PHP", 0), KeywordList("JavaScript", 0), KeywordList("Python", 0),

@@ -229,11 +229,6 @@ bool EditorManager::InsertTextAndSetPos(const std::string& sText, int iOffset)
 {
     if (!m_bInitialized || m_iActiveEditorId == -1)
         return false;
-    int iEditorID = m_iActiveEditorId;
-    RefreshWithId(EEM_HideAutoComp, iEditorID);
-    const long lPosition = Ask(iEditorID, SCI_GETCURRENTPOS);
-    SetStringScMsg(iEditorID, SCI_INSERTTEXT, lPosition, sText);
-    Ask(iEditorID, SCI_GOTOPOS, lPosition + iOffset);
-    Refresh(EEM_FocusEditor, &iEditorID);
+    InsertAtCaret(m_iActiveEditorId, sText, iOffset);
     return true;
 }

@@ -10,18 +10,6 @@ AutoCompletionP* EditorManager::TypingEngine()
     return pEngine != nullptr && CommonInfo().bAutoCompEnable ? pEngine : nullptr;
 }
 
-bool EditorManager::OnChar(unsigned char ch)
-{
-    if (!m_bInitialized)
-        return false;
-    if (AutoCompletionP* pEngine = TypingEngine())
-    {
-        const char c = static_cast<char>(ch);
-        pEngine->OnChar(c);
-    }
-    return true;
-}
-
 bool EditorManager::OnDelete()
 {
     if (!m_bInitialized)
@@ -55,16 +43,5 @@ bool EditorManager::OnMultipleAutoSelection(const std::string& sWord, bool bIsLa
         return false;
     if (AutoCompletionP* pEngine = TypingEngine())
         pEngine->OnMultipleAutoSelection(sWord, bIsLast, bIsFirst);
-    return true;
-}
-
-bool EditorManager::OnUIUpdated(int iEditorID)
-{
-    if (!m_bInitialized)
-        return false;
-    const SEditorInfo* pView = FindView(iEditorID);
-    AutoCompletionP* pEngine = pView != nullptr ? GetEngine(pView->iLangID) : nullptr;
-    if (pEngine != nullptr)
-        pEngine->HighlightTags();
     return true;
 }

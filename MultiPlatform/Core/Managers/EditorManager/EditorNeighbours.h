@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Every call the editor manager makes to another binder. This default
 // forwards each to that binder's singleton on the main thread; tests put a
 // recorder in its place.
@@ -13,4 +15,16 @@ public:
     virtual bool GetEditor2ID(int iInterfaceID, int& iEditorID);
 
     virtual bool SetFocusMainEditorWindow();
+    // The id is left as it is when there is no window.
+    virtual bool GetActiveInterfaceID(int& iInterfaceID);
+
+    // Project files.
+    virtual bool GetFileName(int iFileID, std::string& sPath);
+    virtual bool OnShowFile(int iInterfaceID, int iFileID, bool bFocus, bool bShowArea);
+
+    // The live preview: the selector under the caret and where its rule is.
+    virtual bool CallTipWithIdClass(int iLine, int iPosition, int iColumn, std::string& sLineAndSelector, bool& bFound);
+    virtual bool FindSelectorInLoadedCssFilesList(const std::string& sSelector, int& iFileID);
+    virtual bool GetTextOfSelectorInFile(const std::string& sSelector, int iFileID, std::string& sText, int& iLine);
+    virtual bool GetLineFromCustomId(int iIndex, int& iLine);
 };

@@ -181,6 +181,8 @@ constexpr int SCI_SETINDICATORVALUE = 2502;
 constexpr int SCI_INDICATORFILLRANGE = 2504;
 constexpr int SCI_INDICATORCLEARRANGE = 2505;
 constexpr int SCI_INDICATORVALUEAT = 2507;
+constexpr int SCI_INDICATORSTART = 2508;
+constexpr int SCI_INDICATOREND = 2509;
 constexpr int SCI_SETEMPTYSELECTION = 2556;
 constexpr int SCI_GETSELECTIONS = 2570;
 constexpr int SCI_SETSELECTION = 2572;
@@ -190,6 +192,57 @@ constexpr int SCI_GETMAINSELECTION = 2575;
 constexpr int SCI_GETSELECTIONNCARET = 2577;
 constexpr int SCI_GETSELECTIONNANCHOR = 2579;
 constexpr int SCFIND_WHOLEWORD = 2;
+
+// Messages of the editing commands, search, block moves, braces and call tips.
+constexpr int SCI_GETCOLUMN = 2129;
+constexpr int SCI_SETSELECTIONSTART = 2142;
+constexpr int SCI_SETSELECTIONEND = 2144;
+constexpr int SCI_GETSELTEXT = 2161;
+constexpr int SCI_CANPASTE = 2173;
+constexpr int SCI_CUT = 2177;
+constexpr int SCI_COPY = 2178;
+constexpr int SCI_PASTE = 2179;
+constexpr int SCI_GETTEXTLENGTH = 2183;
+constexpr int SCI_GETTARGETSTART = 2191;
+constexpr int SCI_GETTARGETEND = 2193;
+constexpr int SCI_SEARCHINTARGET = 2197;
+constexpr int SCI_SETSEARCHFLAGS = 2198;
+constexpr int SCI_CALLTIPSHOW = 2200;
+constexpr int SCI_CALLTIPCANCEL = 2201;
+constexpr int SCI_CALLTIPACTIVE = 2202;
+constexpr int SCI_ENSUREVISIBLE = 2232;
+constexpr int SCI_BRACEHIGHLIGHT = 2351;
+constexpr int SCI_BRACEBADLIGHT = 2352;
+constexpr int SCI_BRACEMATCH = 2353;
+constexpr int SCI_SELECTIONISRECTANGLE = 2372;
+constexpr int SCI_SETSELECTIONMODE = 2422;
+constexpr int SCI_GETSELECTIONMODE = 2423;
+constexpr int SCI_FINDCOLUMN = 2456;
+constexpr int SCI_GETLINESELSTARTPOSITION = 2424;
+constexpr int SCI_TARGETFROMSELECTION = 2287;
+constexpr int SCI_GETLINE = 2153;
+constexpr int SCI_SETSELECTIONNSTART = 2584;
+constexpr int SCI_GETSELECTIONNSTART = 2585;
+constexpr int SCI_SETSELECTIONNEND = 2586;
+constexpr int SCI_GETSELECTIONNEND = 2587;
+constexpr int SCI_SETRECTANGULARSELECTIONCARET = 2588;
+constexpr int SCI_GETRECTANGULARSELECTIONCARET = 2589;
+constexpr int SCI_SETRECTANGULARSELECTIONANCHOR = 2590;
+constexpr int SCI_GETRECTANGULARSELECTIONANCHOR = 2591;
+constexpr int SCFIND_MATCHCASE = 4;
+constexpr int SCFIND_WORDSTART = 0x00100000;
+constexpr int SC_SEL_STREAM = 0;
+constexpr int SC_SEL_RECTANGLE = 1;
+constexpr int SC_EOL_CRLF = 0;
+constexpr int SC_EOL_CR = 1;
+constexpr int SC_EOL_LF = 2;
+// Styles of matching and unmatched braces.
+constexpr int STYLE_BRACELIGHT = 34;
+constexpr int STYLE_BRACEBAD = 35;
+// Keys of the view's key handling.
+constexpr int SCK_BACK = 8;
+constexpr int SCK_TAB = 9;
+constexpr int SCK_DELETE = 308;
 
 // Predefined styles.
 constexpr int STYLE_DEFAULT = 32;
