@@ -107,6 +107,9 @@ void ProjectManager::ResetPendingRequests()
     m_PendingDeleteFile = SDeleteFileRequest();
     m_PendingDeleteFolder = SDeleteFolderRequest();
     m_PendingDeleteProject = SDeleteProjectRequest();
+    m_PendingProjectRename = SRenameRequest();
+    m_PendingFolderRename = SRenameRequest();
+    m_PendingFileRename = SRenameRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

@@ -952,6 +952,36 @@ private:
     // The alerts of the file-name checks; the in-use case is the name taken in the folder.
     bool SendFileNameAlert(EPM_RefreshCode eCode, int iInterfaceID, EPN_Case eCase, const std::string& sName,
                            const std::string& sPath);
+    // Renaming in place: projects, folders and files.
+    bool ProjectRenameChecks();
+    bool DoProjectRename();
+    bool RenameProject(int iInterfaceID, int iProjectID, const std::string& sName);
+    bool Treat_PR_ProjectNameIsEmpty();
+    bool Treat_PR_NotValidProjectName();
+    bool Treat_PR_ProjectNameExistsInFS();
+    bool Treat_PR_ProjectNameExistsInInterface();
+    bool SendProjectEditAgain();
+    bool StartNodeRename(SRenameRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType);
+    bool RenameTarget(const SRenameRequest& request, std::string& sBasePath, std::string& sNewPath) const;
+    bool RenameNameFails(const SRenameRequest& request, EPN_Case& eCase, bool& bLost);
+    bool SendNodeEditAgain(EPM_RefreshCode eCode, const SRenameRequest& request);
+    bool FolderRenameChecks();
+    bool DoFolderRename();
+    bool RenameFolder(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType, const std::string& sNewPath,
+                      const std::string& sOldPath);
+    bool Treat_FR_FolderameIsEmpty();
+    bool Treat_FR_NotValidFolderName();
+    bool Treat_FR_FolderNameExistsInFS();
+    bool Treat_FR_FolderNameExistsInParent();
+    bool FileRenameChecks();
+    bool DoFileRename();
+    // A name the model refuses moves the disk item back.
+    bool RenameFile(int iInterfaceID, int iFileID, const std::string& sNewPath, const std::string& sOldPath);
+    bool Treat_FIR_FileNameIsEmpty();
+    bool Treat_FIR_NotValidFileName();
+    bool Treat_FIR_FileNameExistsInFS();
+    bool Treat_FIR_FileNameExistsInParent();
+
     ExtraSettings* GetProgramSettings();
     template <class TRecord> TRecord* GetSettingsRecord(ESM_SettingsType eType);
 
@@ -1043,6 +1073,9 @@ private:
     SDeleteFileRequest m_PendingDeleteFile;
     SDeleteFolderRequest m_PendingDeleteFolder;
     SDeleteProjectRequest m_PendingDeleteProject;
+    SRenameRequest m_PendingProjectRename;
+    SRenameRequest m_PendingFolderRename;
+    SRenameRequest m_PendingFileRename;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

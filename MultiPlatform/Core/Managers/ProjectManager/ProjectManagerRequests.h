@@ -179,3 +179,14 @@ struct SCloseQuickProjectRequest
     std::string sProjectName;
     std::string sLocation;
 };
+
+// Renaming in place in the tree: the node named for the rename and the name
+// typed last. A refused name stays here for the alert's answer.
+struct SRenameRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iNodeID = -1;
+    ENodeType eType = ENT_Project;
+    std::string sName;
+};
