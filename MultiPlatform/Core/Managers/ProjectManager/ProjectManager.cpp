@@ -110,6 +110,7 @@ void ProjectManager::ResetPendingRequests()
     m_PendingProjectRename = SRenameRequest();
     m_PendingFolderRename = SRenameRequest();
     m_PendingFileRename = SRenameRequest();
+    m_PendingCopyLink = SCopyLinkRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

@@ -952,6 +952,25 @@ private:
     // The alerts of the file-name checks; the in-use case is the name taken in the folder.
     bool SendFileNameAlert(EPM_RefreshCode eCode, int iInterfaceID, EPN_Case eCase, const std::string& sName,
                            const std::string& sPath);
+    // Copy or link of an existing item into a folder node; the copy steps
+    // serve the drops too.
+    bool CopyLinkTargetFolder(std::string& sFolder) const;
+    static bool GetFFNameWithoutPath(const std::string& sPath, ENodeType eType, std::string& sName);
+    std::string CopyLinkKindWord() const;
+    bool CopyLinkExistFFChecks();
+    bool DoCopyLinkExistFF();
+    bool Treat_CLEFF_FFExistsInFS();
+    bool Treat_CLEFF_FFExistsInParent();
+    bool AddCopyFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sDestFolder,
+                     const std::string& sSourcePath, const std::string& sLinkPath, ENodeType eType, int& iFileID);
+    bool AddLinkFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                     const std::string& sLinkPath, ENodeType eType, int& iFileID);
+    bool AddCopyFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
+                       const std::string& sDestFolder, const std::string& sSourcePath, const std::string& sLinkPath,
+                       ENodeType eType, int& iFolderID);
+    bool AddLinkFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                       const std::string& sLinkPath, ENodeType eType, int& iFolderID);
+
     // Renaming in place: projects, folders and files.
     bool ProjectRenameChecks();
     bool DoProjectRename();
@@ -1076,6 +1095,7 @@ private:
     SRenameRequest m_PendingProjectRename;
     SRenameRequest m_PendingFolderRename;
     SRenameRequest m_PendingFileRename;
+    SCopyLinkRequest m_PendingCopyLink;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

@@ -106,26 +106,6 @@ bool ProjectManager::AddProjectFromWebsiteRemoteCancel(int, const std::string&, 
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnCopyLinkExistFF(int, int, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnCopyLinkExistFFDialogOK(const std::string&, bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_CLEFF_FFExistsInFS_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_CLEFF_FFExistsInParent_OK()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnAddExistingFilesOrFolders(int)
 {
     return NotAvailableYet();

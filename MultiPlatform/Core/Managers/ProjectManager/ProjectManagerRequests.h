@@ -190,3 +190,18 @@ struct SRenameRequest
     ENodeType eType = ENT_Project;
     std::string sName;
 };
+
+// Copy or link of one chosen item into a folder node.
+struct SCopyLinkRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iFolderID = -1;
+    ENodeType eFolderType = ENT_Folder;
+    std::string sSourcePath;
+    bool bLink = false;
+    bool bFolder = false;
+    ENodeType eNewType = ENT_File;
+    std::string sItemName;
+    std::string sTargetPath;
+};
