@@ -111,6 +111,12 @@ void ProjectManager::ResetPendingRequests()
     m_PendingFolderRename = SRenameRequest();
     m_PendingFileRename = SRenameRequest();
     m_PendingCopyLink = SCopyLinkRequest();
+    m_PendingDuplicateFile = SNodeRequest();
+    m_PendingDuplicateFolder = SNodeRequest();
+    m_PendingDeleteFileReference = SNodeRequest();
+    m_PendingDeleteFolderReference = SNodeRequest();
+    m_PendingRepairFile = SRepairRequest();
+    m_PendingRepairFolder = SRepairRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

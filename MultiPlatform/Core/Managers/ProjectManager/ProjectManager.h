@@ -971,6 +971,44 @@ private:
     bool AddLinkFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
                        const std::string& sLinkPath, ENodeType eType, int& iFolderID);
 
+    // Duplicates beside the item, and references taken out or repaired.
+    bool StartNodeRequest(SNodeRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType);
+    bool DoDuplicateFile();
+    bool DoDuplicateFolder();
+    bool GetDuplicateFileName(int, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                              const std::string& sLinkPath, ENodeType eType, std::string& sName);
+    bool GetDuplicateFolderName(int, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                                const std::string& sLinkPath, ENodeType eType, std::string& sName);
+    // The first Copy_Of_ name free in the parent node and on disk; false
+    // when it would pass the folder's limit on name length.
+    bool FreeCopyName(int iProjectID, int iParentID, ENodeType eParentType, const std::string& sBasePath,
+                      const std::string& sStem, const std::string& sSuffix, std::string& sName);
+    bool AddDuplicateFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                          const std::string& sLinkPath, const std::string& sName, ENodeType eType, int& iNewFileID);
+    bool AddDuplicateFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
+                            const std::string& sPath, const std::string& sLinkPath, const std::string& sName,
+                            ENodeType eType, int& iNewFolderID);
+    bool DoDeleteFileReference();
+    bool DoDeleteFolderReference();
+    // A save asked for and failed stops the removal.
+    bool RemoveFile(int iInterfaceID, int iProjectID, int iFileID, ENodeType eType, bool bSave);
+    bool RemoveFolder(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType, std::map<int, SSaveFile>& mFiles);
+    bool StartRepair(SRepairRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType,
+                     EPM_RefreshCode eDialog);
+    bool RepairOldPath(int iNodeID, ENodeType eType, std::string& sPath) const;
+    bool RepairNameDiffers(const SRepairRequest& request, ENodeType eType) const;
+    bool TreatRepairName(const SRepairRequest& request, ENodeType eType, EPM_RefreshCode eCode);
+    // Alert 11 and true when unsaved text would be closed away by the repair.
+    bool RefuseModifiedRepair(const SRepairRequest& request, ENodeType eType);
+    bool RepairFileRefChecks();
+    bool Check_RFR_NotValidReference();
+    bool Treat_RFR_NotValidReference();
+    bool DoRepairFileRef();
+    bool RepairFolderRefChecks();
+    bool Check_RFOR_NotValidReference();
+    bool Treat_RFOR_NotValidReference();
+    bool DoRepairFolderRef();
+
     // Renaming in place: projects, folders and files.
     bool ProjectRenameChecks();
     bool DoProjectRename();
@@ -1096,6 +1134,12 @@ private:
     SRenameRequest m_PendingFolderRename;
     SRenameRequest m_PendingFileRename;
     SCopyLinkRequest m_PendingCopyLink;
+    SNodeRequest m_PendingDuplicateFile;
+    SNodeRequest m_PendingDuplicateFolder;
+    SNodeRequest m_PendingDeleteFileReference;
+    SNodeRequest m_PendingDeleteFolderReference;
+    SRepairRequest m_PendingRepairFile;
+    SRepairRequest m_PendingRepairFolder;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

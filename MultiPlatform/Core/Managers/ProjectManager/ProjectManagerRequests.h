@@ -205,3 +205,24 @@ struct SCopyLinkRequest
     std::string sItemName;
     std::string sTargetPath;
 };
+
+// Duplicating a file or folder node beside itself, and taking a reference
+// out of its project: the node, and the files to save first.
+struct SNodeRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iNodeID = -1;
+    ENodeType eType = ENT_File;
+    bool bSave = false;
+    std::map<int, SSaveFile> mFiles;
+};
+
+// Repairing a reference: the node and the place the user chose for it.
+struct SRepairRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iNodeID = -1;
+    std::string sPath;
+};
