@@ -117,6 +117,8 @@ void ProjectManager::ResetPendingRequests()
     m_PendingDeleteFolderReference = SNodeRequest();
     m_PendingRepairFile = SRepairRequest();
     m_PendingRepairFolder = SRepairRequest();
+    m_PendingAddExisting = SAddExistingRequest();
+    m_PendingProjectAddExisting = SAddExistingRequest();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

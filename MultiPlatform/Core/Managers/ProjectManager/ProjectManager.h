@@ -1009,6 +1009,26 @@ private:
     bool Treat_RFOR_NotValidReference();
     bool DoRepairFolderRef();
 
+    // Existing items added as references at a project's root.
+    bool AddExistingFilesOrFoldersChecks();
+    int AddExistingTarget();
+    bool Check_AEFOF_FFNameExistsInProjectRoot();
+    bool IsAnyPathAtRoot(int iProjectID, const std::vector<std::string>& vPaths);
+    bool Treat_AEFOF_NoSelectedProject();
+    bool SendDuplicatedElementAlert(EPM_RefreshCode eCode, int iInterfaceID);
+    bool Treat_AEFOF_FFNameExistsInProjectRoot();
+    // The file id is -1 when a folder was added.
+    bool AddExistingAtRoot(int iInterfaceID, int iProjectID, const std::string& sPath, int& iFileID);
+    bool DoAddExistingFilesOrFolders();
+    bool ProjectAddExistingFilesOrFoldersChecks();
+    bool Check_PAEFOF_FFNameExistsInProjectRoot();
+    bool Treat_PAEFOF_FFNameExistsInProjectRoot();
+    bool DoProjectAddExistingFilesOrFolders();
+    bool AddExistingFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                           const std::string& sLinkPath, ENodeType eType, int& iFolderID);
+    bool AddExistingFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                         const std::string& sLinkPath, ENodeType eType, int& iFileID);
+
     // Renaming in place: projects, folders and files.
     bool ProjectRenameChecks();
     bool DoProjectRename();
@@ -1140,6 +1160,8 @@ private:
     SNodeRequest m_PendingDeleteFolderReference;
     SRepairRequest m_PendingRepairFile;
     SRepairRequest m_PendingRepairFolder;
+    SAddExistingRequest m_PendingAddExisting;
+    SAddExistingRequest m_PendingProjectAddExisting;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

@@ -106,41 +106,6 @@ bool ProjectManager::AddProjectFromWebsiteRemoteCancel(int, const std::string&, 
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnAddExistingFilesOrFolders(int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnAddExistingFilesOrFoldersDialogOK(const std::string&, const std::vector<std::string>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_AEFOF_NoSelectedProject_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_AEFOF_FFNameExistsInProjectRoot_OK()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnProjectAddExistingFilesOrFolders(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnProjectAddExistingFilesOrFoldersDialogOK(const std::vector<std::string>&)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_PAEFOF_FFNameExistsInProjectRoot_OK()
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnExternalDragDrop(std::vector<std::string>&, int, ENodeType)
 {
     return NotAvailableYet();

@@ -226,3 +226,13 @@ struct SRepairRequest
     int iNodeID = -1;
     std::string sPath;
 };
+
+// Existing items added as references at a project's root: chosen in a
+// dialog with a project list, or for one project.
+struct SAddExistingRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    std::string sProjectName;
+    std::vector<std::string> vPaths;
+};
