@@ -119,6 +119,8 @@ void ProjectManager::ResetPendingRequests()
     m_PendingRepairFolder = SRepairRequest();
     m_PendingAddExisting = SAddExistingRequest();
     m_PendingProjectAddExisting = SAddExistingRequest();
+    m_PendingExternalDrop = SDragDropRequest<SExtDragElement>();
+    m_PendingInternalDrop = SDragDropRequest<SIntDragElement>();
     m_vBundleProjectTemplates.clear();
     m_vBundleFileTemplates.clear();
     m_iBundleMainFileTemplate = -1;

@@ -1029,6 +1029,37 @@ private:
     bool AddExistingFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
                          const std::string& sLinkPath, ENodeType eType, int& iFileID);
 
+    // Drops onto the tree, from outside and from inside: one item loop,
+    // each drop with its own checks and perform step.
+    template <class TItem>
+    bool ResolveDropTarget(SDragDropRequest<TItem>& request, int iTargetID, ENodeType eTargetType, bool bEmptySpace);
+    template <class TItem>
+    bool RunDropItems(SDragDropRequest<TItem>& request, bool (ProjectManager::*pfnChecks)(int),
+                      bool (ProjectManager::*pfnDo)(int));
+    bool DropFolderPath(int iFolderID, std::string& sPath) const;
+    bool SendDropWarnings(const std::string& sText);
+    bool SendDropQuestion(EPM_RefreshCode eCode, int iInterfaceID, const std::string& sName,
+                          const std::string& sTargetPath);
+    std::string RootReferenceWarning(int iProjectID, const std::string& sName, const std::string& sPath);
+    // Whatever stands at the path goes before a replacing copy; false when
+    // it could not.
+    bool ReplaceAtDropTarget(int iInterfaceID, int iProjectID, const std::string& sTargetPath);
+    bool AddReferenceAtRoot(int iInterfaceID, int iProjectID, int iRootID, const std::string& sPath, bool bFolder,
+                            int& iFileID);
+    bool OnExternalDragDropIterations();
+    bool ExternalDragDropChecks(int iIndex);
+    bool DoExternalDragDrop(int iIndex);
+    bool Treat_EDD_ReferenceExistsInProjectRoot(int iIndex);
+    bool Treat_EDD_DragExistsInFS(int iIndex);
+    bool OnInternalDragDropIterations();
+    bool InternalDragDropChecks(int iIndex);
+    bool DoInternalDragDrop(int iIndex);
+    bool Treat_IDD_ReferenceExistsInProjectRoot(int iIndex);
+    bool Treat_IDD_DragExistsInFS(int iIndex);
+    bool DragNodeHasUnsavedText(const SIntDragElement& item);
+    bool MoveDraggedNode(int iOwnWindow, int iOwnProject, const SIntDragElement& item, int& iFileID);
+    bool RemoveDraggedNode(int iOwnWindow, int iOwnProject, const SIntDragElement& item, bool bFromDisk);
+
     // Renaming in place: projects, folders and files.
     bool ProjectRenameChecks();
     bool DoProjectRename();
@@ -1162,6 +1193,8 @@ private:
     SRepairRequest m_PendingRepairFolder;
     SAddExistingRequest m_PendingAddExisting;
     SAddExistingRequest m_PendingProjectAddExisting;
+    SDragDropRequest<SExtDragElement> m_PendingExternalDrop;
+    SDragDropRequest<SIntDragElement> m_PendingInternalDrop;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

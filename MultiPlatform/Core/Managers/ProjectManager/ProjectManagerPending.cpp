@@ -106,26 +106,6 @@ bool ProjectManager::AddProjectFromWebsiteRemoteCancel(int, const std::string&, 
     return NotAvailableYet();
 }
 
-bool ProjectManager::OnExternalDragDrop(std::vector<std::string>&, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_EDD_DragExistsInFS_OK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnInternalDragDrop(std::vector<std::pair<int, ENodeType>>&, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::On_IDD_DragExistsInFS_OK(bool)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::OnUploadProject(int, int)
 {
     return NotAvailableYet();

@@ -236,3 +236,41 @@ struct SAddExistingRequest
     std::string sProjectName;
     std::vector<std::string> vPaths;
 };
+
+// One path dropped onto the tree from outside.
+struct SExtDragElement
+{
+    std::string sSourcePath;
+    bool bIsFolder = false;
+    std::string sTargetPath;
+    bool bToDo = false;
+    std::string sWarning;
+    // 0 not asked, 1 replace, 2 skip.
+    int iAnswer = 0;
+};
+
+// One node dragged inside the tree.
+struct SIntDragElement
+{
+    int iNodeID = -1;
+    ENodeType eNodeType = ENT_File;
+    std::string sSourcePath;
+    std::string sName;
+    bool bIsFolder = false;
+    std::string sTargetPath;
+    bool bToDo = false;
+    std::string sWarning;
+    int iAnswer = 0;
+};
+
+// A drop: its target and its items, processed one at a time from the
+// current index; a question suspends it there.
+template <class TItem> struct SDragDropRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iTargetID = -1;
+    ENodeType eTargetType = ENT_Project;
+    std::vector<TItem> vItems;
+    size_t uCurrent = 0;
+};
