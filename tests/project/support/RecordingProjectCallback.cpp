@@ -154,7 +154,50 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_ShowDeleteFileDialog:
     case EPM_ShowDeleteFolderDialog:
     case EPM_ShowDeleteProjectDialog1:
+    case EPM_Show_EDD_DragExistsInFS:
+    case EPM_Show_IDD_DragExistsInFS:
+    case EPM_ShowCloseFileDialog:
+    case EPM_ShowUploadProjectDialog:
+    case EPM_ShowUploadFolderDialog:
+    case EPM_ShowUploadFileDialog:
+    case EPM_ShowDuplicateFileDialog:
+    case EPM_ShowDuplicateFolderDialog:
+    case EPM_ShowDeleteFileReferenceDialog:
+    case EPM_Show_PR_ProjectNameIsEmpty:
+    case EPM_Show_PR_NotValidProjectName:
+    case EPM_Show_PR_ProjectNameExistsInFS:
+    case EPM_Show_PR_ProjectExistsInInterface:
+    case EPM_Show_FR_FolderNameIsEmpty:
+    case EPM_Show_FR_NotValidFolderName:
+    case EPM_Show_FR_FolderNameExistsInFS:
+    case EPM_Show_FR_FolderExistsInParent:
+    case EPM_Show_FIR_FileNameIsEmpty:
+    case EPM_Show_FIR_NotValidFileName:
+    case EPM_Show_FIR_FileNameExistsInFS:
+    case EPM_Show_FIR_FileExistsInParent:
+    case EPM_Show_RFR_NotValidReference:
+    case EPM_Show_RFOR_NotValidReference:
         return CopyOf<SShowAlert>(pRecord);
+    case EPM_ShowDeleteFolderReferenceDialog:
+        return CopyOf<SShowSaveFilesDialog>(pRecord);
+    case EPM_RenameProject:
+        return CopyOf<SRenameProject>(pRecord);
+    case EPM_ProjectRequest:
+        return CopyOf<SProjectRequest>(pRecord);
+    case EPM_RenameFolder:
+        return CopyOf<SRenameFolder>(pRecord);
+    case EPM_RenameFile:
+        return CopyOf<SRenameFile>(pRecord);
+    case EPM_SetFolderInEditionMode:
+    case EPM_SetFileInEditionMode:
+        return CopyOf<SSetItemInEditionMode>(pRecord);
+    case EPM_ShowRepairFileRefDialog:
+    case EPM_ShowRepairFolderRefDialog:
+        return CopyOf<SShowLocationDialog>(pRecord);
+    case EPM_SetItemLocation:
+        return CopyOf<SSetItemLocation>(pRecord);
+    case EPM_SetItemState:
+        return CopyOf<SSetItemState>(pRecord);
     case EPM_ShowProjectSaveAsTemplateDialog:
     case EPM_ShowFileSaveAsDialog:
     case EPM_ShowSaveQuickFileAsDialog:
@@ -175,6 +218,10 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_SQFA_AlertDone:
     case EPM_SQPA_AlertDone:
     case EPM_CQP_AlertDone:
+    case EPM_CloseRFRDialog:
+    case EPM_RFR_AlertDone:
+    case EPM_CloseRFORDialog:
+    case EPM_RFOR_AlertDone:
         return CopyOf<SInterfaceRequest>(pRecord);
     default:
         return std::any();

@@ -954,6 +954,144 @@ private:
     // The alerts of the file-name checks; the in-use case is the name taken in the folder.
     bool SendFileNameAlert(EPM_RefreshCode eCode, int iInterfaceID, EPN_Case eCase, const std::string& sName,
                            const std::string& sPath);
+    // Copy or link of an existing item into a folder node; the copy steps
+    // serve the drops too.
+    bool CopyLinkTargetFolder(std::string& sFolder) const;
+    static bool GetFFNameWithoutPath(const std::string& sPath, ENodeType eType, std::string& sName);
+    std::string CopyLinkKindWord() const;
+    bool CopyLinkExistFFChecks();
+    bool DoCopyLinkExistFF();
+    bool Treat_CLEFF_FFExistsInFS();
+    bool Treat_CLEFF_FFExistsInParent();
+    bool AddCopyFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sDestFolder,
+                     const std::string& sSourcePath, const std::string& sLinkPath, ENodeType eType, int& iFileID);
+    bool AddLinkFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                     const std::string& sLinkPath, ENodeType eType, int& iFileID);
+    bool AddCopyFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
+                       const std::string& sDestFolder, const std::string& sSourcePath, const std::string& sLinkPath,
+                       ENodeType eType, int& iFolderID);
+    bool AddLinkFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                       const std::string& sLinkPath, ENodeType eType, int& iFolderID);
+
+    // Duplicates beside the item, and references taken out or repaired.
+    bool StartNodeRequest(SNodeRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType);
+    bool DoDuplicateFile();
+    bool DoDuplicateFolder();
+    bool GetDuplicateFileName(int, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                              const std::string& sLinkPath, ENodeType eType, std::string& sName);
+    bool GetDuplicateFolderName(int, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                                const std::string& sLinkPath, ENodeType eType, std::string& sName);
+    // The first Copy_Of_ name free in the parent node and on disk; false
+    // when it would pass the folder's limit on name length.
+    bool FreeCopyName(int iProjectID, int iParentID, ENodeType eParentType, const std::string& sBasePath,
+                      const std::string& sStem, const std::string& sSuffix, std::string& sName);
+    bool AddDuplicateFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                          const std::string& sLinkPath, const std::string& sName, ENodeType eType, int& iNewFileID);
+    bool AddDuplicateFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
+                            const std::string& sPath, const std::string& sLinkPath, const std::string& sName,
+                            ENodeType eType, int& iNewFolderID);
+    bool DoDeleteFileReference();
+    bool DoDeleteFolderReference();
+    // A save asked for and failed stops the removal.
+    bool RemoveFile(int iInterfaceID, int iProjectID, int iFileID, ENodeType eType, bool bSave);
+    bool RemoveFolder(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType, std::map<int, SSaveFile>& mFiles);
+    bool StartRepair(SRepairRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType,
+                     EPM_RefreshCode eDialog);
+    bool RepairOldPath(int iNodeID, ENodeType eType, std::string& sPath) const;
+    bool RepairNameDiffers(const SRepairRequest& request, ENodeType eType) const;
+    bool TreatRepairName(const SRepairRequest& request, ENodeType eType, EPM_RefreshCode eCode);
+    // Alert 11 and true when unsaved text would be closed away by the repair.
+    bool RefuseModifiedRepair(const SRepairRequest& request, ENodeType eType);
+    bool RepairFileRefChecks();
+    bool Check_RFR_NotValidReference();
+    bool Treat_RFR_NotValidReference();
+    bool DoRepairFileRef();
+    bool RepairFolderRefChecks();
+    bool Check_RFOR_NotValidReference();
+    bool Treat_RFOR_NotValidReference();
+    bool DoRepairFolderRef();
+
+    // Existing items added as references at a project's root.
+    bool AddExistingFilesOrFoldersChecks();
+    int AddExistingTarget();
+    bool Check_AEFOF_FFNameExistsInProjectRoot();
+    bool IsAnyPathAtRoot(int iProjectID, const std::vector<std::string>& vPaths);
+    bool Treat_AEFOF_NoSelectedProject();
+    bool SendDuplicatedElementAlert(EPM_RefreshCode eCode, int iInterfaceID);
+    bool Treat_AEFOF_FFNameExistsInProjectRoot();
+    // The file id is -1 when a folder was added.
+    bool AddExistingAtRoot(int iInterfaceID, int iProjectID, const std::string& sPath, int& iFileID);
+    bool DoAddExistingFilesOrFolders();
+    bool ProjectAddExistingFilesOrFoldersChecks();
+    bool Check_PAEFOF_FFNameExistsInProjectRoot();
+    bool Treat_PAEFOF_FFNameExistsInProjectRoot();
+    bool DoProjectAddExistingFilesOrFolders();
+    bool AddExistingFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                           const std::string& sLinkPath, ENodeType eType, int& iFolderID);
+    bool AddExistingFile(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
+                         const std::string& sLinkPath, ENodeType eType, int& iFileID);
+
+    // Drops onto the tree, from outside and from inside: one item loop,
+    // each drop with its own checks and perform step.
+    template <class TItem>
+    bool ResolveDropTarget(SDragDropRequest<TItem>& request, int iTargetID, ENodeType eTargetType, bool bEmptySpace);
+    template <class TItem>
+    bool RunDropItems(SDragDropRequest<TItem>& request, bool (ProjectManager::*pfnChecks)(int),
+                      bool (ProjectManager::*pfnDo)(int));
+    bool DropFolderPath(int iFolderID, std::string& sPath) const;
+    bool SendDropWarnings(const std::string& sText);
+    bool SendDropQuestion(EPM_RefreshCode eCode, int iInterfaceID, const std::string& sName,
+                          const std::string& sTargetPath);
+    std::string RootReferenceWarning(int iProjectID, const std::string& sName, const std::string& sPath);
+    // Whatever stands at the path goes before a replacing copy; false when
+    // it could not.
+    bool ReplaceAtDropTarget(int iInterfaceID, int iProjectID, const std::string& sTargetPath);
+    bool AddReferenceAtRoot(int iInterfaceID, int iProjectID, int iRootID, const std::string& sPath, bool bFolder,
+                            int& iFileID);
+    bool OnExternalDragDropIterations();
+    bool ExternalDragDropChecks(int iIndex);
+    bool DoExternalDragDrop(int iIndex);
+    bool Treat_EDD_ReferenceExistsInProjectRoot(int iIndex);
+    bool Treat_EDD_DragExistsInFS(int iIndex);
+    bool OnInternalDragDropIterations();
+    bool InternalDragDropChecks(int iIndex);
+    bool DoInternalDragDrop(int iIndex);
+    bool Treat_IDD_ReferenceExistsInProjectRoot(int iIndex);
+    bool Treat_IDD_DragExistsInFS(int iIndex);
+    bool DragNodeHasUnsavedText(const SIntDragElement& item);
+    bool MoveDraggedNode(int iOwnWindow, int iOwnProject, const SIntDragElement& item, int& iFileID);
+    bool RemoveDraggedNode(int iOwnWindow, int iOwnProject, const SIntDragElement& item, bool bFromDisk);
+
+    // Renaming in place: projects, folders and files.
+    bool ProjectRenameChecks();
+    bool DoProjectRename();
+    bool RenameProject(int iInterfaceID, int iProjectID, const std::string& sName);
+    bool Treat_PR_ProjectNameIsEmpty();
+    bool Treat_PR_NotValidProjectName();
+    bool Treat_PR_ProjectNameExistsInFS();
+    bool Treat_PR_ProjectNameExistsInInterface();
+    bool SendProjectEditAgain();
+    bool StartNodeRename(SRenameRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType);
+    bool RenameTarget(const SRenameRequest& request, std::string& sBasePath, std::string& sNewPath) const;
+    bool RenameNameFails(const SRenameRequest& request, EPN_Case& eCase, bool& bLost);
+    bool SendNodeEditAgain(EPM_RefreshCode eCode, const SRenameRequest& request);
+    bool FolderRenameChecks();
+    bool DoFolderRename();
+    bool RenameFolder(int iInterfaceID, int iProjectID, int iFolderID, ENodeType eType, const std::string& sNewPath,
+                      const std::string& sOldPath);
+    bool Treat_FR_FolderameIsEmpty();
+    bool Treat_FR_NotValidFolderName();
+    bool Treat_FR_FolderNameExistsInFS();
+    bool Treat_FR_FolderNameExistsInParent();
+    bool FileRenameChecks();
+    bool DoFileRename();
+    // A name the model refuses moves the disk item back.
+    bool RenameFile(int iInterfaceID, int iFileID, const std::string& sNewPath, const std::string& sOldPath);
+    bool Treat_FIR_FileNameIsEmpty();
+    bool Treat_FIR_NotValidFileName();
+    bool Treat_FIR_FileNameExistsInFS();
+    bool Treat_FIR_FileNameExistsInParent();
+
     ExtraSettings* GetProgramSettings();
     template <class TRecord> TRecord* GetSettingsRecord(ESM_SettingsType eType);
 
@@ -1045,6 +1183,20 @@ private:
     SDeleteFileRequest m_PendingDeleteFile;
     SDeleteFolderRequest m_PendingDeleteFolder;
     SDeleteProjectRequest m_PendingDeleteProject;
+    SRenameRequest m_PendingProjectRename;
+    SRenameRequest m_PendingFolderRename;
+    SRenameRequest m_PendingFileRename;
+    SCopyLinkRequest m_PendingCopyLink;
+    SNodeRequest m_PendingDuplicateFile;
+    SNodeRequest m_PendingDuplicateFolder;
+    SNodeRequest m_PendingDeleteFileReference;
+    SNodeRequest m_PendingDeleteFolderReference;
+    SRepairRequest m_PendingRepairFile;
+    SRepairRequest m_PendingRepairFolder;
+    SAddExistingRequest m_PendingAddExisting;
+    SAddExistingRequest m_PendingProjectAddExisting;
+    SDragDropRequest<SExtDragElement> m_PendingExternalDrop;
+    SDragDropRequest<SIntDragElement> m_PendingInternalDrop;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

@@ -179,3 +179,98 @@ struct SCloseQuickProjectRequest
     std::string sProjectName;
     std::string sLocation;
 };
+
+// Renaming in place in the tree: the node named for the rename and the name
+// typed last. A refused name stays here for the alert's answer.
+struct SRenameRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iNodeID = -1;
+    ENodeType eType = ENT_Project;
+    std::string sName;
+};
+
+// Copy or link of one chosen item into a folder node.
+struct SCopyLinkRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iFolderID = -1;
+    ENodeType eFolderType = ENT_Folder;
+    std::string sSourcePath;
+    bool bLink = false;
+    bool bFolder = false;
+    ENodeType eNewType = ENT_File;
+    std::string sItemName;
+    std::string sTargetPath;
+};
+
+// Duplicating a file or folder node beside itself, and taking a reference
+// out of its project: the node, and the files to save first.
+struct SNodeRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iNodeID = -1;
+    ENodeType eType = ENT_File;
+    bool bSave = false;
+    std::map<int, SSaveFile> mFiles;
+};
+
+// Repairing a reference: the node and the place the user chose for it.
+struct SRepairRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iNodeID = -1;
+    std::string sPath;
+};
+
+// Existing items added as references at a project's root: chosen in a
+// dialog with a project list, or for one project.
+struct SAddExistingRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    std::string sProjectName;
+    std::vector<std::string> vPaths;
+};
+
+// One path dropped onto the tree from outside.
+struct SExtDragElement
+{
+    std::string sSourcePath;
+    bool bIsFolder = false;
+    std::string sTargetPath;
+    bool bToDo = false;
+    std::string sWarning;
+    // 0 not asked, 1 replace, 2 skip.
+    int iAnswer = 0;
+};
+
+// One node dragged inside the tree.
+struct SIntDragElement
+{
+    int iNodeID = -1;
+    ENodeType eNodeType = ENT_File;
+    std::string sSourcePath;
+    std::string sName;
+    bool bIsFolder = false;
+    std::string sTargetPath;
+    bool bToDo = false;
+    std::string sWarning;
+    int iAnswer = 0;
+};
+
+// A drop: its target and its items, processed one at a time from the
+// current index; a question suspends it there.
+template <class TItem> struct SDragDropRequest
+{
+    int iInterfaceID = -1;
+    int iProjectID = -1;
+    int iTargetID = -1;
+    ENodeType eTargetType = ENT_Project;
+    std::vector<TItem> vItems;
+    size_t uCurrent = 0;
+};
