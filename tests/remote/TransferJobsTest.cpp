@@ -1,6 +1,10 @@
 #include "RemoteFixture.h"
 
 #include "EFtpWorkerProtocols.h"
+#include "EWM_RefreshCode.h"
+#include "ProjectBinder.h"
+#include "RecentProject.h"
+#include "SProjectCodeRecords.h"
 #include "MasterBinder.h"
 #include "RemoteBinder.h"
 #include "SiteServer.h"
@@ -8,6 +12,7 @@
 #include "WxConsole.h"
 
 #include <pwd.h>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -308,4 +313,179 @@ TEST_F(TransferJobsTest, ShutdownWithATransferRunningCallsNoJobBack)
     ReleaseAllBinders();
     WxConsole::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(uCalls, m_recorder.Calls().size());
+}
+
+namespace
+{
+// The new-project flows through the project binder, on the core's own
+// remote manager, the way the interface drives them.
+class NewRemoteProjectTest : public TransferJobsTest
+{
+protected:
+    void SetUp() override
+    {
+        TransferJobsTest::SetUp();
+        m_sDocs = m_env.Home() + "Documents/";
+        ASSERT_EQ(0, mkdir(m_sDocs.c_str(), 0700));
+        m_recorder.Reset();
+        m_recorder.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+        {
+            if (eManager == RecordingAppController::Project && iCode == EPM_AddProject)
+                m_iProjectID = static_cast<SAddProject*>(pRecord)->iProjectID;
+            if (eManager == RecordingAppController::Project && iCode == EPM_SetRecentProjects)
+            {
+                const RecentProjectList* pRecent = static_cast<RecentProjectList*>(pRecord);
+                m_sFirstRecent = pRecent->empty() ? std::string() : pRecent->front().ProjectPath;
+            }
+            if (eManager == RecordingAppController::WebRender && iCode == EWM_RenderWebsite)
+                m_pSiteJob = static_cast<CAddPFWebsite*>(pRecord);
+        };
+    }
+
+    ProjectManager& Project() { return *ProjectBinder::GetThis()->GetManager(); }
+
+    // The codes of these managers, in order.
+    std::vector<std::string> Codes(const std::set<int>& setProjectCodes) const
+    {
+        std::vector<std::string> vCodes;
+        for (const RecordingAppController::SCall& call : m_recorder.Calls())
+        {
+            if (call.eManager == RecordingAppController::Remote)
+                vCodes.push_back("remote " + std::to_string(call.iCode));
+            else if (call.eManager == RecordingAppController::Project && setProjectCodes.count(call.iCode) > 0)
+                vCodes.push_back(std::to_string(call.iCode));
+        }
+        return vCodes;
+    }
+
+    std::vector<std::string> FirstLevelNames(int iProjectID)
+    {
+        std::vector<STreeNode> vChilds;
+        std::vector<std::string> vNames;
+        Project().GetNodeChilds(iProjectID, iProjectID, Project().FindProject(iProjectID)->sProjectName, ENT_Project,
+                                vChilds);
+        for (const STreeNode& child : vChilds)
+            vNames.push_back(std::to_string(child.nodeType) + " " + child.sNodeName);
+        return vNames;
+    }
+
+    // Both dialogs answered for a project named sName.
+    bool FromServer(const std::string& sName, std::vector<SElementInfo> vItems, int iServer)
+    {
+        ProjectBinder* pProject = ProjectBinder::GetThis();
+        return pProject->OnNewProjectFromServer(0) && pProject->OnNewProjectFromServerDialogOK(sName, m_sDocs) &&
+               pProject->OnNewProjectFromServerDialog2OK(m_sRemote, vItems, iServer);
+    }
+
+    bool PumpUntilProjectLeaves()
+    {
+        return WxConsole::PumpUntil([&] { return m_recorder.Count(RecordingAppController::Project, EPM_DelProject) > 0; });
+    }
+
+    std::string Trash() const { return m_env.Home() + ".local/share/Trash/files/"; }
+
+    std::string m_sDocs;
+    int m_iProjectID = -1;
+    std::string m_sFirstRecent;
+    CAddPFWebsite* m_pSiteJob = nullptr;
+};
+} // namespace
+
+TEST_F(NewRemoteProjectTest, ChosenItemsOfAServerBecomeTheProject)
+{
+    MakeRemoteFolder(m_sRemote);
+    WriteBytes(TransferServers::OnDisk(m_sRemote + "/a/one.html"), "1");
+    WriteBytes(TransferServers::OnDisk(m_sRemote + "/b/two.html"), "2");
+    WriteBytes(TransferServers::OnDisk(m_sRemote + "/c.txt"), "3");
+    ASSERT_TRUE(FromServer("Mine.old", {{true, "a", 0, 0}, {true, "b", 0, 0}, {false, "c.txt", 1, 0}}, m_iFtp));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return Exists(m_sDocs + "Mine.lwproj"); }));
+    EXPECT_EQ((std::vector<std::string>{"42", "43", "44", "45", "182", "192", "2"}), Codes({42, 43, 44, 45, 182, 192, 2}));
+    EXPECT_EQ((std::vector<std::string>{"2 a", "2 b", "5 c.txt"}), FirstLevelNames(m_iProjectID));
+    EXPECT_EQ("2", ReadFileText(m_sDocs + "Mine/b/two.html"));
+    EXPECT_EQ(m_sDocs + "Mine.lwproj", m_sFirstRecent);
+    int iServerID = -1;
+    std::string sRemotePath;
+    EXPECT_TRUE(RemoteBinder::GetThis()->GetProjectRemoteInfo(m_iProjectID, iServerID, sRemotePath));
+    EXPECT_EQ(m_iFtp, iServerID);
+    EXPECT_EQ(m_sRemote, sRemotePath);
+}
+
+TEST_F(NewRemoteProjectTest, AFailedDownloadTrashesTheNewFolderAndTheProject)
+{
+    ASSERT_TRUE(FromServer("Mine", {{false, "c.txt", 1, 0}}, m_iWrongPassword));
+    ASSERT_TRUE(PumpUntilProjectLeaves());
+    EXPECT_EQ((std::vector<std::string>{"182", "remote 6", "183"}), Codes({182, 183}));
+    EXPECT_FALSE(Exists(m_sDocs + "Mine"));
+    EXPECT_TRUE(Exists(Trash() + "Mine"));
+    EXPECT_FALSE(Exists(m_sDocs + "Mine.lwproj"));
+}
+
+TEST_F(NewRemoteProjectTest, ACancelTrashesOnlyWhatTheDownloadBrought)
+{
+    MakeRemoteFolder(m_sRemote);
+    WriteBytes(TransferServers::OnDisk(m_sRemote + "/big.bin"), std::string(8 << 20, 'x'));
+    const std::vector<SElementInfo> vItems = {{false, "big.bin", 8 << 20, 0}};
+
+    // Into a folder the flow made: the whole folder goes, and stays gone.
+    ASSERT_TRUE(FromServer("Fresh", vItems, m_iFtp));
+    ASSERT_TRUE(RemoteBinder::GetThis()->CancelOperation(m_iProjectID, ENT_Project));
+    EXPECT_EQ(1u, m_recorder.Count(RecordingAppController::Project, EPM_DelProject));
+    EXPECT_TRUE(Exists(Trash() + "Fresh"));
+    WxConsole::PumpUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_FALSE(Exists(m_sDocs + "Fresh"));
+
+    // Into a folder the user had: the user's file stays.
+    m_env.WriteFile("home/Documents/Kept/notes.txt", "mine");
+    ASSERT_TRUE(Exists(m_sDocs + "Kept/notes.txt"));
+    ASSERT_TRUE(FromServer("Kept", vItems, m_iFtp));
+    WxConsole::PumpUntil([&] { return Exists(m_sDocs + "Kept/big.bin"); }, std::chrono::seconds(5));
+    ASSERT_TRUE(RemoteBinder::GetThis()->CancelOperation(m_iProjectID, ENT_Project));
+    EXPECT_EQ(2u, m_recorder.Count(RecordingAppController::Project, EPM_DelProject));
+    EXPECT_EQ("mine", ReadFileText(m_sDocs + "Kept/notes.txt"));
+    EXPECT_FALSE(Exists(m_sDocs + "Kept/big.bin"));
+    EXPECT_FALSE(Exists(Trash() + "Kept"));
+}
+
+TEST_F(NewRemoteProjectTest, AHostedServiceTransferRunningRefusesTheProject)
+{
+    ServerInfo ftp = TransferServers::Server(EFWP_Ftp);
+    const std::vector<int> vIds = StoreServers({ftp, HostedServer()});
+    RemoteBinder* pRemote = RemoteBinder::GetThis();
+    ASSERT_TRUE(pRemote->AddProjectRemoteInfo(50));
+    std::vector<SElementInfo> vUpload = {{false, m_env.WriteFile("x.html", "x"), 1, 0}};
+    ASSERT_TRUE(pRemote->UploadProject(0, 50, "Other", vIds[1], "/slug", vUpload));
+    FromServer("Refused", {{false, "c.txt", 1, 0}}, vIds[1]);
+    EXPECT_EQ((std::vector<std::string>{"45", "remote 7"}), Codes({45, 182}));
+    EXPECT_FALSE(Exists(m_sDocs + "Refused"));
+    ASSERT_TRUE(pRemote->CancelOperation(50, ENT_Project));
+}
+
+TEST_F(NewRemoteProjectTest, AWebSiteBecomesOneFolderOfTheProject)
+{
+    SiteServer site;
+    ASSERT_GT(site.Port(), 0);
+    ProjectBinder* pProject = ProjectBinder::GetThis();
+    const std::string sAddress = "127.0.0.1:" + std::to_string(site.Port()) + "/index.html";
+    ASSERT_TRUE(pProject->OnNewProjectFromWebsite(0));
+    ASSERT_TRUE(pProject->OnNewProjectFromWebsiteDialogOK(sAddress, "Site.old", m_sDocs, 1));
+    // The hidden page scanner's part: the record comes back.
+    ASSERT_NE(nullptr, m_pSiteJob);
+    EXPECT_EQ(m_sDocs + "Site/", m_pSiteJob->m_sLocalFolder);
+    RemoteBinder::GetThis()->AddProjectFromWebsiteOk(m_pSiteJob);
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return Exists(m_sDocs + "Site.lwproj"); }));
+    EXPECT_EQ((std::vector<std::string>{"19", "20", "182", "192", "2"}), Codes({19, 20, 182, 192, 2}));
+    EXPECT_EQ((std::vector<std::string>{"2 Site"}), FirstLevelNames(m_iProjectID));
+    EXPECT_TRUE(Exists(m_sDocs + "Site/index.html"));
+    EXPECT_EQ(m_sDocs + "Site.lwproj", m_sFirstRecent);
+
+    // A closed port: the alert, and the project leaves.
+    m_recorder.Reset();
+    m_pSiteJob = nullptr;
+    ASSERT_TRUE(pProject->OnNewProjectFromWebsite(0));
+    ASSERT_TRUE(pProject->OnNewProjectFromWebsiteDialogOK("127.0.0.1:1/", "Gone", m_sDocs, 0));
+    ASSERT_NE(nullptr, m_pSiteJob);
+    RemoteBinder::GetThis()->AddProjectFromWebsiteOk(m_pSiteJob);
+    ASSERT_TRUE(PumpUntilProjectLeaves());
+    EXPECT_EQ((std::vector<std::string>{"182", "remote 6", "183"}), Codes({182, 183}));
+    EXPECT_FALSE(Exists(m_sDocs + "Gone"));
 }
