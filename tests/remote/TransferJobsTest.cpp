@@ -489,3 +489,20 @@ TEST_F(NewRemoteProjectTest, AWebSiteBecomesOneFolderOfTheProject)
     EXPECT_EQ((std::vector<std::string>{"182", "remote 6", "183"}), Codes({182, 183}));
     EXPECT_FALSE(Exists(m_sDocs + "Gone"));
 }
+
+TEST_F(NewRemoteProjectTest, ACancelledWebSiteDownloadLeavesNoFolderBehind)
+{
+    SiteServer site;
+    ASSERT_GT(site.Port(), 0);
+    ProjectBinder* pProject = ProjectBinder::GetThis();
+    ASSERT_TRUE(pProject->OnNewProjectFromWebsite(0));
+    ASSERT_TRUE(pProject->OnNewProjectFromWebsiteDialogOK("127.0.0.1:" + std::to_string(site.Port()) + "/index.html",
+                                                          "Site", m_sDocs, 2));
+    ASSERT_NE(nullptr, m_pSiteJob);
+    RemoteBinder::GetThis()->AddProjectFromWebsiteOk(m_pSiteJob);
+    ASSERT_TRUE(RemoteBinder::GetThis()->CancelOperation(m_iProjectID, ENT_Project));
+    EXPECT_EQ(1u, m_recorder.Count(RecordingAppController::Project, EPM_DelProject));
+    WxConsole::PumpUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_FALSE(Exists(m_sDocs + "Site"));
+    EXPECT_FALSE(Exists(m_sDocs + "Site.lwproj"));
+}
