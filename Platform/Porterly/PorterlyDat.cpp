@@ -63,7 +63,14 @@ std::wstring PorterlyDat::GetErrorText() const
 
 int PorterlyDat::GetResultCode() const
 {
-    return PORTERLY_RESCODE;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_iResultCode;
+}
+
+void PorterlyDat::SetResultCode(int iCode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_iResultCode = iCode;
 }
 
 double PorterlyDat::GetTotalBytes() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FtpFileInfo.h"
+#include "PorterlyErrors.h"
 #include "ServerInfo.h"
 
 #include <atomic>
@@ -63,6 +64,7 @@ public:
     void SetTaskId(long iId);
     void SetState(int iState);
     void SetError(long iCode, const std::string& sText);
+    void SetResultCode(int iCode);
     void SetResultList(std::vector<FtpFileInfo> vList);
     void AddTotal(double dBytes);
     void AddTransferred(double dBytes);
@@ -95,6 +97,7 @@ private:
     int m_iState = 0;
     long m_iErrorCode = 0;
     std::string m_sErrorText;
+    int m_iResultCode = PORTERLY_RESCODE;
     double m_dTotal = 0;
     double m_dDone = 0;
     std::vector<FtpFileInfo> m_vResult;

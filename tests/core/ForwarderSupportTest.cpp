@@ -4,7 +4,6 @@
 #include "PluginsManager.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
-#include "RemoteManager.h"
 #include "SettingsBinder.h"
 #include "WxConsole.h"
 
@@ -82,21 +81,6 @@ const std::vector<SPendingRow> kPendingRows = {
              {
                  u = true;
                  return pm.ShowAndStartProgressForItem(-5, -5, ENT_File);
-             },
-             a, e);
-     }},
-    {"RemoteManager::GetDirLisForPSC",
-     [](bool& a, std::string& e)
-     {
-         auto m = Started<RemoteManager>();
-         return Pending(
-             *m,
-             [](RemoteManager& rm, bool& u)
-             {
-                 long l = 77;
-                 bool r = rm.GetDirLisForPSC(-5, "", -5, l);
-                 u = l == 77;
-                 return r;
              },
              a, e);
      }},

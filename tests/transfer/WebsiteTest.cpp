@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 #include "HelperEvents.h"
-#include "Process/Process.h"
+#include "SiteServer.h"
 #include "TestSockets.h"
 #include "TransferServers.h"
 
@@ -10,42 +10,6 @@
 
 namespace
 {
-// python3's http.server on a free port, serving the site fixture.
-class SiteServer
-{
-public:
-    SiteServer()
-        : m_process({"python3", "-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                     std::string(LW_TRANSFER_SCRIPTS) + "/site", "0"})
-    {
-        m_process.SetOutputHandler([this](const char* pData, size_t iLength) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_sOutput.append(pData, iLength);
-        });
-        m_runner = std::thread([this] { m_process.Run(m_result); });
-        for (int i = 0; i < 100 && Port() == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ~SiteServer()
-    {
-        m_process.Cancel();
-        m_runner.join();
-    }
-    int Port()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const size_t iAt = m_sOutput.find(" port ");
-        return iAt == std::string::npos ? 0 : std::atoi(m_sOutput.c_str() + iAt + 6);
-    }
-
-private:
-    Process m_process;
-    SProcessResult m_result;
-    std::thread m_runner;
-    std::mutex m_mutex;
-    std::string m_sOutput;
-};
-
 class WebsiteTest : public CoreTest
 {
 protected:

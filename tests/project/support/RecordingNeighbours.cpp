@@ -425,3 +425,35 @@ bool RecordingNeighbours::GetActiveEditorFileID(int& iFileID)
     iFileID = m_iActiveEditorFile;
     return true;
 }
+
+bool RecordingNeighbours::CheckMultipleVantryOperations(int iServerID)
+{
+    m_vCalls.push_back("CheckMultipleVantryOperations " + std::to_string(iServerID));
+    return m_bVantryFree;
+}
+
+bool RecordingNeighbours::GetVantryUrl(int iServerID, const std::string& sRemotePath, std::string& sAddress)
+{
+    m_vCalls.push_back("GetVantryUrl " + std::to_string(iServerID) + " " + sRemotePath);
+    sAddress.clear();
+    return true;
+}
+
+bool RecordingNeighbours::AddProjectFromServer(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                                               const std::string& sRemotePath, const std::string& sLocalPath,
+                                               std::vector<SElementInfo>& vItems, int iServerID)
+{
+    m_vCalls.push_back("AddProjectFromServer " + std::to_string(iInterfaceID) + " " + std::to_string(iProjectID) + " " +
+                       sProjectName + " " + sRemotePath + " " + sLocalPath + " " + std::to_string(vItems.size()) + " " +
+                       std::to_string(iServerID));
+    return true;
+}
+
+bool RecordingNeighbours::AddProjectFromWebsite(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                                                const std::string& sSiteAddress, const std::string& sLocalFolder,
+                                                int iDownloadKind)
+{
+    m_vCalls.push_back("AddProjectFromWebsite " + std::to_string(iInterfaceID) + " " + std::to_string(iProjectID) + " " +
+                       sProjectName + " " + sSiteAddress + " " + sLocalFolder + " " + std::to_string(iDownloadKind));
+    return true;
+}

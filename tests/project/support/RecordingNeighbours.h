@@ -35,6 +35,15 @@ public:
     bool SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath) override;
     bool SetProjectRemoteInfoVantryUrl(int iProjectID, const std::string& sAddress) override;
     bool GetDirLisForProjectLoad(int iProjectID, const std::string& sRemotePath, int iServerID, long& lTaskID) override;
+    bool CheckMultipleVantryOperations(int iServerID) override;
+    bool GetVantryUrl(int iServerID, const std::string& sRemotePath, std::string& sAddress) override;
+    bool AddProjectFromServer(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                              const std::string& sRemotePath, const std::string& sLocalPath,
+                              std::vector<SElementInfo>& vItems, int iServerID) override;
+    bool AddProjectFromWebsite(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                               const std::string& sSiteAddress, const std::string& sLocalFolder, int iDownloadKind) override;
+    // What CheckMultipleVantryOperations answers.
+    bool m_bVantryFree = true;
     bool GetEditor1FileID(int iInterfaceID, int& iFileID) override;
     bool GetEditor2FileID(int iInterfaceID, int& iFileID) override;
     bool GetFirstVisibleLine(int iEditorID, long& lLine) override;

@@ -90,6 +90,8 @@ void ProjectManager::ResetPendingRequests()
     m_PendingNewPluginProject = SNewPluginProjectRequest();
     m_PendingNewProjectFromTemplate = SNewProjectFromTemplateRequest();
     m_PendingNewProjectFromSelection = SNewProjectFromSelectionRequest();
+    m_PendingNewProjectFromServer = SNewProjectFromServer();
+    m_PendingNewProjectFromWebsite = SNewProjectFromWebsiteRequest();
     m_PendingOpenFile = SOpenFileRequest();
     m_PendingNewFolder = SNewFolderRequest();
     m_PendingNewFile = SNewFileRequest();

@@ -420,6 +420,34 @@ public:
     bool Treat_NPFS_ProjectNameExistsInFS();
     bool Treat_NPFS_ProjectNameExistsInInterface();
 
+    // New projects from a server or a web site, and their completions.
+    bool NewProjectFromServerChecks();
+    bool NewProjectFromServerDialog2Checks();
+    bool NewProjectFromServerRemoteChecks();
+    bool DoNewProjectFromServer();
+    bool AddProjectFromServer(int iInterfaceID, const std::string& sProjectName, const std::string& sLocation,
+                              const std::string& sRemotePath, std::vector<SElementInfo>& vItems, int iServerID);
+    bool Treat_NPFFS_ProjectNameIsEmpty();
+    bool Treat_NPFFS_NotValidProjectName();
+    bool Treat_NPFFS_ProjectNameExistsInFS();
+    bool Treat_NPFFS_ProjectNameExistsInInterface();
+    bool Treat_NPFFS_NoServerSelected();
+    bool Treat_NPFFS_NoSelectedItems();
+    bool Treat_NPFFS_LocalPathIsEmpty();
+    bool NewProjectFromWebsiteChecks();
+    bool DoNewProjectFromWebsite();
+    bool AddProjectFromWebsite(int iInterfaceID, const std::string& sProjectName, const std::string& sLocation,
+                               const std::string& sSiteAddress, int iDownloadKind);
+    bool Treat_NPFW_ProjectNameIsEmpty();
+    bool Treat_NPFW_NotValidProjectName();
+    bool Treat_NPFW_ProjectNameExistsInFS();
+    bool Treat_NPFW_ProjectNameExistsInInterface();
+    // The local folder made (or found) and the empty project added; its id.
+    bool StartRemoteProject(int iInterfaceID, const std::string& sProjectName, const std::string& sLocation,
+                            std::string& sFolder, int& iProjectID);
+    bool FinishRemoteProject(int iProjectID);
+    bool ThrowAwayRemoteProject(int iInterfaceID, const std::string& sFolder, int iProjectID);
+
     // Files and folders opened without a project.
     bool OpenFileChecks();
     bool Check_OF_FileNameExistsInInternalProject();
@@ -1197,6 +1225,10 @@ private:
     SAddExistingRequest m_PendingProjectAddExisting;
     SDragDropRequest<SExtDragElement> m_PendingExternalDrop;
     SDragDropRequest<SIntDragElement> m_PendingInternalDrop;
+    SNewProjectFromServer m_PendingNewProjectFromServer;
+    SNewProjectFromWebsiteRequest m_PendingNewProjectFromWebsite;
+    // By project id, while its download runs.
+    std::map<int, SDownloadFolder> m_mDownloadFolders;
     // The application's project and file templates, read once.
     std::vector<SProjectTemplateInfo> m_vBundleProjectTemplates;
     std::vector<STemplateInfo> m_vBundleFileTemplates;

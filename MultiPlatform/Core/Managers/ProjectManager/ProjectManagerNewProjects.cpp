@@ -1,5 +1,6 @@
 #include "AlertText.h"
 #include "ProjectManager.h"
+#include "ProjectNameCases.h"
 
 namespace
 {
@@ -173,41 +174,6 @@ bool ProjectManager::FinishNewProject(int iProjectID)
     InsertRecentProject(iProjectID);
     return true;
 }
-
-#define LW_PROJECT_NAME_CASES(CODE, REQUEST, CODES, ANSWERED)                                                          \
-    bool ProjectManager::Treat_##CODE##_ProjectNameIsEmpty()                                                           \
-    {                                                                                                                  \
-        return TreatProjectName(EPN_Empty, CODES, REQUEST.iInterfaceID, REQUEST.sProjectName, REQUEST.sLocation);      \
-    }                                                                                                                  \
-    bool ProjectManager::Treat_##CODE##_NotValidProjectName()                                                          \
-    {                                                                                                                  \
-        return TreatProjectName(EPN_Invalid, CODES, REQUEST.iInterfaceID, REQUEST.sProjectName, REQUEST.sLocation);    \
-    }                                                                                                                  \
-    bool ProjectManager::Treat_##CODE##_ProjectNameExistsInFS()                                                        \
-    {                                                                                                                  \
-        return TreatProjectName(EPN_ExistsInFS, CODES, REQUEST.iInterfaceID, REQUEST.sProjectName, REQUEST.sLocation); \
-    }                                                                                                                  \
-    bool ProjectManager::Treat_##CODE##_ProjectNameExistsInInterface()                                                 \
-    {                                                                                                                  \
-        return TreatProjectName(EPN_InInterface, CODES, REQUEST.iInterfaceID, REQUEST.sProjectName,                    \
-                                REQUEST.sLocation);                                                                    \
-    }                                                                                                                  \
-    bool ProjectManager::On_##CODE##_ProjectNameIsEmpty_OK()                                                           \
-    {                                                                                                                  \
-        return SendAcknowledgement(ANSWERED, REQUEST.iInterfaceID);                                                    \
-    }                                                                                                                  \
-    bool ProjectManager::On_##CODE##_NotValidProjectName_OK()                                                          \
-    {                                                                                                                  \
-        return SendAcknowledgement(ANSWERED, REQUEST.iInterfaceID);                                                    \
-    }                                                                                                                  \
-    bool ProjectManager::On_##CODE##_ProjectNameExistsInFS_OK()                                                        \
-    {                                                                                                                  \
-        return SendAcknowledgement(ANSWERED, REQUEST.iInterfaceID);                                                    \
-    }                                                                                                                  \
-    bool ProjectManager::On_##CODE##_ProjectNameExistsInInterface_OK()                                                 \
-    {                                                                                                                  \
-        return SendAcknowledgement(ANSWERED, REQUEST.iInterfaceID);                                                    \
-    }
 
 LW_PROJECT_NAME_CASES(NPP, m_PendingNewPluginProject, kPluginCodes, EPM_NPP_AlertDone)
 LW_PROJECT_NAME_CASES(NPFT, m_PendingNewProjectFromTemplate, kTemplateCodes, EPM_NPFT_AlertDone)

@@ -2,9 +2,11 @@
 
 #include "ENodeType.h"
 #include "EPM_RefreshCode.h"
+#include "SElementInfo.h"
 #include "SSaveFile.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -273,4 +275,32 @@ template <class TItem> struct SDragDropRequest
     ENodeType eTargetType = ENT_Project;
     std::vector<TItem> vItems;
     size_t uCurrent = 0;
+};
+
+// A new project from a server, between its two dialogs.
+struct SNewProjectFromServer
+{
+    int iInterfaceID = 0;
+    std::string sProjectName;
+    std::string sLocation;
+    std::string sRemotePath;
+    std::vector<SElementInfo> vItems;
+    int iServerID = 0;
+};
+
+struct SNewProjectFromWebsiteRequest
+{
+    int iInterfaceID = 0;
+    int iDownloadKind = 0;
+    std::string sSiteAddress;
+    std::string sProjectName;
+    std::string sLocation;
+};
+
+// The local folder of a project being downloaded: whether its flow made it,
+// and the names it held before, which a cancel leaves alone.
+struct SDownloadFolder
+{
+    bool bCreated = false;
+    std::set<std::string> setNamesBefore;
 };

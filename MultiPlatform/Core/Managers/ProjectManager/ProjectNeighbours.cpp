@@ -77,6 +77,32 @@ bool ProjectNeighbours::GetDirLisForProjectLoad(int iProjectID, const std::strin
            RemoteBinder::GetThis()->GetDirLisForProjectLoad(iProjectID, sRemotePath, iServerID, lTaskID);
 }
 
+bool ProjectNeighbours::CheckMultipleVantryOperations(int iServerID)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->CheckMultipleVantryOperations(iServerID);
+}
+
+bool ProjectNeighbours::GetVantryUrl(int iServerID, const std::string& sRemotePath, std::string& sAddress)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->GetVantryUrl(iServerID, sRemotePath, sAddress);
+}
+
+bool ProjectNeighbours::AddProjectFromServer(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                                             const std::string& sRemotePath, const std::string& sLocalPath,
+                                             std::vector<SElementInfo>& vItems, int iServerID)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->AddProjectFromServer(
+                                              iInterfaceID, iProjectID, sProjectName, sRemotePath, sLocalPath, vItems, iServerID);
+}
+
+bool ProjectNeighbours::AddProjectFromWebsite(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                                              const std::string& sSiteAddress, const std::string& sLocalFolder,
+                                              int iDownloadKind)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->AddProjectFromWebsite(
+                                              iInterfaceID, iProjectID, sProjectName, sSiteAddress, sLocalFolder, iDownloadKind);
+}
+
 bool ProjectNeighbours::GetEditor1FileID(int iInterfaceID, int& iFileID)
 {
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetEditor1FileID(iInterfaceID, iFileID);

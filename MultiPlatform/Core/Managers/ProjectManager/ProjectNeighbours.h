@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ESM_SettingsType.h"
+#include "SElementInfo.h"
 
 #include <string>
+#include <vector>
 
 struct SSelectedTreeNode;
 
@@ -42,6 +44,14 @@ public:
     virtual bool SetProjectRemoteInfo(int iProjectID, int iServerID, const std::string& sRemotePath);
     virtual bool SetProjectRemoteInfoVantryUrl(int iProjectID, const std::string& sAddress);
     virtual bool GetDirLisForProjectLoad(int iProjectID, const std::string& sRemotePath, int iServerID, long& lTaskID);
+    // New projects downloaded from a server or a web site.
+    virtual bool CheckMultipleVantryOperations(int iServerID);
+    virtual bool GetVantryUrl(int iServerID, const std::string& sRemotePath, std::string& sAddress);
+    virtual bool AddProjectFromServer(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                                      const std::string& sRemotePath, const std::string& sLocalPath,
+                                      std::vector<SElementInfo>& vItems, int iServerID);
+    virtual bool AddProjectFromWebsite(int iInterfaceID, int iProjectID, const std::string& sProjectName,
+                                       const std::string& sSiteAddress, const std::string& sLocalFolder, int iDownloadKind);
     virtual bool GetEditor1FileID(int iInterfaceID, int& iFileID);
     virtual bool GetEditor2FileID(int iInterfaceID, int& iFileID);
     virtual bool GetFirstVisibleLine(int iEditorID, long& lLine);
