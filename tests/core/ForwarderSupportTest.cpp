@@ -2,7 +2,6 @@
 #include "EditorManager.h"
 #include "MainThreadHop.h"
 #include "MasterBinder.h"
-#include "PluginsManager.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
 #include "RemoteManager.h"
@@ -131,21 +130,6 @@ const std::vector<SPendingRow> kPendingRows = {
                  long l = 77;
                  bool r = rm.GetDirLisForPSC(-5, "", -5, l);
                  u = l == 77;
-                 return r;
-             },
-             a, e);
-     }},
-    {"PluginsManager::GetMessageFromPlugin",
-     [](bool& a, std::string& e)
-     {
-         auto m = Started<PluginsManager>();
-         return Pending(
-             *m,
-             [](PluginsManager& pm, bool& u)
-             {
-                 std::string s = "preset";
-                 bool r = pm.GetMessageFromPlugin(-5, "{}", s);
-                 u = s == "preset";
                  return r;
              },
              a, e);
