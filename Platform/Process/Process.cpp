@@ -175,7 +175,7 @@ void Process::Pump(int iReadFd, SProcessResult& result)
             break;
         // Once the program has ended, a leftover member of its group may
         // still hold the pipe open: that does not keep us waiting.
-        if (iReady == 0 && ChildHasExited())
+        if (iReady == 0 && !(m_bWaitForOutputEnd && bOpen) && ChildHasExited())
             break;
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -51,6 +51,10 @@ public:
     void KeepOutput(EPO_Keep eKeep, size_t iBytes);
     // 0: no limit.
     void SetTimeLimit(int iMilliseconds) { m_iTimeLimitMs = iMilliseconds; }
+    // Waits for the output to end even after the program has exited, so a
+    // background child holding it open keeps the run going (up to the time
+    // limit). Off by default.
+    void SetWaitForOutputEnd(bool bWait) { m_bWaitForOutputEnd = bWait; }
 
     // Runs the program to its end; false when it did not start.
     bool Run(SProcessResult& result);
@@ -73,6 +77,7 @@ private:
     EPO_Keep m_eKeep = EPO_KeepNothing;
     size_t m_iKeepBytes = 0;
     int m_iTimeLimitMs = 0;
+    bool m_bWaitForOutputEnd = false;
 
     std::mutex m_mutex;
     std::condition_variable m_exited;

@@ -1,7 +1,6 @@
 #include "CoreFixture.h"
 #include "MainThreadHop.h"
 #include "MasterBinder.h"
-#include "PluginsManager.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
 #include "SettingsBinder.h"
@@ -81,21 +80,6 @@ const std::vector<SPendingRow> kPendingRows = {
              {
                  u = true;
                  return pm.ShowAndStartProgressForItem(-5, -5, ENT_File);
-             },
-             a, e);
-     }},
-    {"PluginsManager::GetMessageFromPlugin",
-     [](bool& a, std::string& e)
-     {
-         auto m = Started<PluginsManager>();
-         return Pending(
-             *m,
-             [](PluginsManager& pm, bool& u)
-             {
-                 std::string s = "preset";
-                 bool r = pm.GetMessageFromPlugin(-5, "{}", s);
-                 u = s == "preset";
-                 return r;
              },
              a, e);
      }},

@@ -2,7 +2,8 @@
 
 PluginsManager::PluginsManager()
     : m_bInitialized(false), m_pfnRefresh(nullptr), m_pUserParam(nullptr), m_iNextPluginID(0), m_iAppBuildNumber(-1),
-      m_bErrorsFound(false), m_pNeighbours(new PluginsNeighbours())
+      m_bErrorsFound(false), m_pNeighbours(new PluginsNeighbours()),
+      m_iShellTimeLimitMs(kShellTimeLimitMs)
 {
 }
 

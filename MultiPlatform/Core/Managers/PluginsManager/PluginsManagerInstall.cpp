@@ -10,16 +10,6 @@ namespace
 {
 const char* const kDefaultPluginName = "User Plugin";
 
-// What stands at the path, links not followed: 0 nothing, 1 a regular file,
-// 2 anything else.
-int StandingKind(const std::string& sPath)
-{
-    struct stat st;
-    if (lstat(sPath.c_str(), &st) != 0)
-        return 0;
-    return S_ISREG(st.st_mode) ? 1 : 2;
-}
-
 // The name as the content of a JSON string.
 std::string JsonStringContent(const std::string& sName)
 {
@@ -57,6 +47,14 @@ bool HasDotComponent(const std::string& sPath)
     return false;
 }
 } // namespace
+
+int PluginsManager::StandingKind(const std::string& sPath)
+{
+    struct stat st;
+    if (lstat(sPath.c_str(), &st) != 0)
+        return 0;
+    return S_ISREG(st.st_mode) ? 1 : 2;
+}
 
 bool PluginsManager::Init()
 {

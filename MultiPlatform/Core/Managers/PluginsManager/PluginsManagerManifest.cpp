@@ -1,10 +1,7 @@
 #include "AlertText.h"
 #include "PluginsManager.h"
 
-#include <json/reader.h>
-
 #include <cstdint>
-#include <exception>
 #include <functional>
 
 namespace
@@ -128,20 +125,7 @@ std::string SubItemBlock(size_t uIndex, const std::string& sItemErrors)
 // Parses the manifest text; false with its one line when it is no object.
 bool ParseManifest(const std::string& sText, const std::string& sPath, Json::Value& root, std::string& sErrors)
 {
-    bool bParsed = false;
-    try
-    {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        Json::Reader reader;
-#pragma GCC diagnostic pop
-        bParsed = reader.parse(sText, root);
-    }
-    catch (const std::exception&)
-    {
-        // Nesting beyond the reader's limit.
-        bParsed = false;
-    }
+    const bool bParsed = PluginsManager::ParseJson(sText, root);
     if (!bParsed)
     {
         sErrors += T(L"Can't parse the file ") + Quoted(sPath) + T(L".") + "\n";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "STagNode.h"
+
+#include <map>
 #include <string>
 #include <wx/string.h>
 
@@ -20,4 +23,25 @@ public:
     virtual bool ShowTaskBarMessage();
     virtual bool SendTaskBarMessage(const wxString& sText, bool bLink);
     virtual bool HideTaskBarMessage();
+
+    // The editors. The active editor's file is answered true whenever the
+    // editor binder is started, so callers preset the id.
+    virtual bool GetActiveEditorID(int& iEditorID);
+    virtual bool GetActiveEditorFileID(int& iFileID);
+    virtual bool GetCurStrContent(int iEditorID, std::string& sText);
+    virtual bool GetSelectedText(int iEditorID, std::string& sText);
+    virtual bool ModifyCurStrContent(int iEditorID, const std::string& sText, bool bFocus, bool bActivate);
+    virtual bool ReplaceSelectedText(int iEditorID, const std::string& sText);
+    virtual bool InsertTextAndSetPos(int iEditorID, const std::string& sText, int iPosition);
+    virtual bool GoToLine(int iEditorID, int iLine);
+    virtual bool ShowTooltip(int iEditorID, const std::string& sText);
+
+    // Files, languages and snippet folders of the project manager.
+    virtual bool GetFileName(int iFileID, std::string& sPath);
+    virtual bool GetLangInfo(int iFileID, int& iLangID, std::string& sName, std::string& sShortName);
+    virtual bool GetBundleSnippetsFolder(std::string& sFolder);
+    virtual bool GetUserSnippetsFolder(std::string& sFolder);
+
+    // The tag tree of a language, by its name.
+    virtual bool GetTags(const std::string& sLanguage, std::map<std::string, STagNode>& mTags);
 };

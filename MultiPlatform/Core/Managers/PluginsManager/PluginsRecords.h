@@ -7,6 +7,15 @@
 // with its codes. Strings are UTF-8 bytes; the sender owns a record for the
 // length of the call and the interface copies what it keeps.
 
+// The header of one plug-in request. It starts with defined values, so a
+// request whose "synchronous" cannot be read still gets its error response.
+struct SMessageHeader
+{
+    int iApiVersion = 0;
+    std::string sCommand;
+    bool bSynchronous = true;
+};
+
 // One menu item of a plug-in: its own item or one of its sub-menu items.
 struct SMenuItemInfo
 {
