@@ -71,7 +71,7 @@ const std::vector<SPendingRow> kPendingRows = {
              },
              a, e);
      }},
-    {"ProjectManager::ShowAndStartProgressForItem",
+    {"ProjectManager::ShowAndStartProgressBar",
      [](bool& a, std::string& e)
      {
          std::unique_ptr<ProjectManager> m(NewProjectManager());
@@ -80,7 +80,7 @@ const std::vector<SPendingRow> kPendingRows = {
              [](ProjectManager& pm, bool& u)
              {
                  u = true;
-                 return pm.ShowAndStartProgressForItem(-5, -5, ENT_File);
+                 return pm.ShowAndStartProgressBar();
              },
              a, e);
      }},

@@ -2,6 +2,7 @@
 
 #include "EFtpWorkerProtocols.h"
 #include "EWM_RefreshCode.h"
+#include "ModelBuilder.h"
 #include "ProjectBinder.h"
 #include "RecentProject.h"
 #include "SProjectCodeRecords.h"
@@ -505,4 +506,105 @@ TEST_F(NewRemoteProjectTest, ACancelledWebSiteDownloadLeavesNoFolderBehind)
     WxConsole::PumpUntil([] { return false; }, std::chrono::seconds(1));
     EXPECT_FALSE(Exists(m_sDocs + "Site"));
     EXPECT_FALSE(Exists(m_sDocs + "Site.lwproj"));
+}
+
+namespace
+{
+// Uploads through the project binder, on the core's own managers: a project
+// "Site" with css/site.css and index.html, published at its remote folder.
+class UploadFlowTest : public NewRemoteProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        NewRemoteProjectTest::SetUp();
+        ModelBuilder build(Project());
+        m_sSite = m_env.Root() + "Site/";
+        m_iSite = build.Project(0, "Site", m_env.WriteFile("Site/Site.lwproj", ""));
+        m_iCss = build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "css/");
+        m_iSiteCss = build.File(m_iSite, m_iCss, ENT_Folder, m_env.WriteFile("Site/css/site.css", "p{}"));
+        m_iIndex = build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/index.html", "<p>home</p>"));
+        Publish(m_iFtp, m_sRemote);
+        m_recorder.Reset();
+    }
+
+    void Publish(int iServer, const std::string& sRemote)
+    {
+        RemoteBinder* pRemote = RemoteBinder::GetThis();
+        ASSERT_TRUE(pRemote->AddProjectRemoteInfo(m_iSite));
+        ASSERT_TRUE(pRemote->SetProjectRemoteInfo(m_iSite, iServer, sRemote));
+    }
+
+    bool PumpUntilRowStops()
+    {
+        return WxConsole::PumpUntil(
+            [&] { return m_recorder.Count(RecordingAppController::Project, EPM_HideAndStopProgressForItem) > 0; });
+    }
+
+    std::string m_sSite;
+    int m_iSite = -1;
+    int m_iCss = -1;
+    int m_iSiteCss = -1;
+    int m_iIndex = -1;
+};
+} // namespace
+
+TEST_F(UploadFlowTest, AProjectUploadsToItsRemoteFolder)
+{
+    MakeRemoteFolder(m_sRemote);
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadProject(0, m_iSite));
+    ASSERT_TRUE(PumpUntilRowStops()) << TransferServers::TraceLog();
+    EXPECT_EQ((std::vector<std::string>{"6", "7"}), Codes({6, 7, 99}));
+    EXPECT_EQ("p{}", ReadFileText(TransferServers::OnDisk(m_sRemote + "/css/site.css")));
+    EXPECT_EQ("<p>home</p>", ReadFileText(TransferServers::OnDisk(m_sRemote + "/index.html")));
+    int iCount = -1;
+    EXPECT_TRUE(RemoteBinder::GetThis()->GetAmountOfOperations(iCount));
+    EXPECT_EQ(0, iCount);
+}
+
+TEST_F(UploadFlowTest, AFileGoesIntoTheMatchingRemoteSubfolder)
+{
+    MakeRemoteFolder(m_sRemote);
+    MakeRemoteFolder(m_sRemote + "/css");
+    ProjectManager& project = Project();
+    project.LoadFileContent(m_iSiteCss);
+    project.SetFileContent(m_iSiteCss, "p{color:red}");
+    project.FindFileContent(project.FindFile(m_iSiteCss)->iFileContentID)->bModified = true;
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadFile(0, m_iSite, m_iSiteCss, ENT_File));
+    EXPECT_EQ((std::vector<std::string>{"101"}), Codes({6, 7, 101}));
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadFileDialogOK(true));
+    ASSERT_TRUE(PumpUntilRowStops()) << TransferServers::TraceLog();
+    EXPECT_EQ((std::vector<std::string>{"101", "6", "7"}), Codes({6, 7, 101}));
+    EXPECT_EQ("p{color:red}", ReadFileText(TransferServers::OnDisk(m_sRemote + "/css/site.css")));
+    EXPECT_FALSE(Exists(TransferServers::OnDisk(m_sRemote + "/index.html")));
+}
+
+TEST_F(UploadFlowTest, ARefusedCheckOrTransferAlertsAndStopsTheRow)
+{
+    struct SCase
+    {
+        const char* pName;
+        int iServer;
+        std::string sRemote;
+        bool bMake;
+        bool bWritable;
+        std::vector<std::string> vCodes;
+    };
+    const SCase cases[] = {
+        {"missing folder", m_iFtp, m_sRemote + "-none", false, false, {"6", "remote 8", "7"}},
+        {"wrong password", m_iWrongPassword, m_sRemote + "-pw", true, true, {"6", "remote 8", "7"}},
+        {"not writable", m_iFtp, m_sRemote + "-ro", true, false, {"6", "remote 9", "7"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        if (c.bMake)
+            MakeRemoteFolder(c.sRemote, c.bWritable);
+        Publish(c.iServer, c.sRemote);
+        m_recorder.Reset();
+        ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadFolder(0, m_iSite, m_iCss, ENT_Folder));
+        ASSERT_TRUE(PumpUntilRowStops());
+        EXPECT_EQ(c.vCodes, Codes({6, 7}));
+        EXPECT_FALSE(Exists(TransferServers::OnDisk(c.sRemote + "/css/site.css")));
+    }
 }

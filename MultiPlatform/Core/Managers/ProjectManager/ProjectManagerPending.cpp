@@ -6,67 +6,12 @@ bool ProjectManager::NotAvailableYet()
     return false;
 }
 
-bool ProjectManager::OnUploadProject(int, int)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnUploadProjectDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::UploadProjectRemoteResponse(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnUploadFolder(int, int, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnUploadFolderDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::UploadFolderRemoteResponse(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnUploadFile(int, int, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::OnUploadFileDialogOK(bool)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::UploadFileRemoteResponse(bool)
-{
-    return NotAvailableYet();
-}
-
 bool ProjectManager::ShowAndStartProgressBar()
 {
     return NotAvailableYet();
 }
 
 bool ProjectManager::HideAndStopProgressBar()
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::ShowAndStartProgressForItem(int, int, ENodeType)
-{
-    return NotAvailableYet();
-}
-
-bool ProjectManager::HideAndStopProgressForItem(int, int, ENodeType)
 {
     return NotAvailableYet();
 }
