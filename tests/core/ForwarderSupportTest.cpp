@@ -41,13 +41,6 @@ template <class TManager, class TCall> bool Pending(TManager& manager, TCall cal
     return bUntouched;
 }
 
-ProjectManager* NewProjectManager()
-{
-    auto* p = new ProjectManager();
-    p->Init(nullptr, nullptr);
-    return p;
-}
-
 template <class TManager> std::unique_ptr<TManager> Started()
 {
     auto p = std::make_unique<TManager>();
@@ -56,34 +49,6 @@ template <class TManager> std::unique_ptr<TManager> Started()
 }
 
 const std::vector<SPendingRow> kPendingRows = {
-    {"ProjectManager::ValidateRemoteMenu",
-     [](bool& a, std::string& e)
-     {
-         std::unique_ptr<ProjectManager> m(NewProjectManager());
-         return Pending(
-             *m,
-             [](ProjectManager& pm, bool& u)
-             {
-                 bool b = true;
-                 bool r = pm.ValidateRemoteMenu(-5, ENT_File, b);
-                 u = b;
-                 return r;
-             },
-             a, e);
-     }},
-    {"ProjectManager::ShowAndStartProgressBar",
-     [](bool& a, std::string& e)
-     {
-         std::unique_ptr<ProjectManager> m(NewProjectManager());
-         return Pending(
-             *m,
-             [](ProjectManager& pm, bool& u)
-             {
-                 u = true;
-                 return pm.ShowAndStartProgressBar();
-             },
-             a, e);
-     }},
     {"PluginsManager::GetMessageFromPlugin",
      [](bool& a, std::string& e)
      {

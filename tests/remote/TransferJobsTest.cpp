@@ -526,6 +526,13 @@ protected:
         m_iIndex = build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/index.html", "<p>home</p>"));
         Publish(m_iFtp, m_sRemote);
         m_recorder.Reset();
+        const auto fnPrevious = m_recorder.m_fnOnRefresh;
+        m_recorder.m_fnOnRefresh = [this, fnPrevious](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+        {
+            fnPrevious(eManager, iCode, pRecord);
+            if (eManager == RecordingAppController::Project && iCode == EPM_SendTaskBarMessage)
+                m_vTaskBar.push_back(static_cast<STaskBarMessage*>(pRecord)->sMessage);
+        };
     }
 
     void Publish(int iServer, const std::string& sRemote)
@@ -546,15 +553,32 @@ protected:
     int m_iCss = -1;
     int m_iSiteCss = -1;
     int m_iIndex = -1;
+    std::vector<std::string> m_vTaskBar;
 };
 } // namespace
 
 TEST_F(UploadFlowTest, AProjectUploadsToItsRemoteFolder)
 {
     MakeRemoteFolder(m_sRemote);
+    const int iOther = ModelBuilder(Project()).Project(0, "Other", m_env.WriteFile("Other/Other.lwproj", ""));
     ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadProject(0, m_iSite));
+    // While the site transfers, another project offers no remote items.
+    bool bOther = true;
+    ASSERT_TRUE(Project().ValidateRemoteMenu(iOther, ENT_Project, bOther));
+    EXPECT_FALSE(bOther);
     ASSERT_TRUE(PumpUntilRowStops()) << TransferServers::TraceLog();
-    EXPECT_EQ((std::vector<std::string>{"6", "7"}), Codes({6, 7, 99}));
+    std::vector<std::string> vCodes;
+    for (const std::string& sCode : Codes({4, 5, 6, 7, 8, 9, 10, 99}))
+    {
+        if (sCode != "9" || vCodes.empty() || vCodes.back() != "9")
+            vCodes.push_back(sCode);
+    }
+    EXPECT_EQ((std::vector<std::string>{"6", "4", "8", "9", "5", "10", "4", "8", "9", "5", "10", "7"}), vCodes);
+    ASSERT_FALSE(m_vTaskBar.empty());
+    EXPECT_EQ("Checking Remote Address...", m_vTaskBar.front());
+    EXPECT_EQ(0u, m_vTaskBar.back().rfind("Uploading Project Site  ", 0)) << m_vTaskBar.back();
+    ASSERT_TRUE(Project().ValidateRemoteMenu(iOther, ENT_Project, bOther));
+    EXPECT_TRUE(bOther);
     EXPECT_EQ("p{}", ReadFileText(TransferServers::OnDisk(m_sRemote + "/css/site.css")));
     EXPECT_EQ("<p>home</p>", ReadFileText(TransferServers::OnDisk(m_sRemote + "/index.html")));
     int iCount = -1;

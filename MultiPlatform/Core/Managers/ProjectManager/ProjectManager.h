@@ -7,6 +7,7 @@ class CSSParser;
 class ExtraSettings;
 class HTMLParser;
 class TiXmlDocument;
+class ServerInfo;
 class TiXmlElement;
 struct timeval;
 
@@ -827,8 +828,6 @@ public:
     bool CheckMissingItemsInNode(int iInterfaceID, int iProjectID, int iNodeID, const std::string& sName, ENodeType eType);
 
 private:
-    // Answer of an operation that is not built yet.
-    bool NotAvailableYet();
 
     // One row of a save list.
     static SSaveFile SaveListEntry(int iFileID, const std::string& sName, ENodeType eType, bool bModified, bool bSave);
@@ -1027,6 +1026,12 @@ private:
                              const std::string& sName);
     bool SendItemProgress(EPM_RefreshCode eCode, const SUploadRequest& request);
     bool SendNodeProgress(EPM_RefreshCode eCode, int iProjectID, int iNodeID, ENodeType eType);
+
+    // Progress codes and the remote menu rules.
+    bool SendProgressCode(EPM_RefreshCode eCode, void* pRecord);
+    bool ProjectOfRemoteNode(int iNodeID, ENodeType eType, int& iProjectID) const;
+    bool IsNodeTransferring(int iNodeID, ENodeType eType);
+    bool GetRemoteServer(int iProjectID, ServerInfo& server, std::string& sRemotePath);
     // Stops the row's indicator of a flow that ends here; false.
     bool StopItemProgress(const SUploadRequest& request);
     bool MakeElementInfo(int iNodeID, ENodeType eType, SElementInfo& item);
