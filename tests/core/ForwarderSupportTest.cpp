@@ -10,93 +10,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
-#include <list>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace
 {
-const char* const kNotYet = "not available yet";
-
-// An operation not built yet, called on a manager the test made and
-// initialised: it refuses, leaves its outputs as preset and says why.
-struct SPendingRow
-{
-    const char* pName;
-    // Calls the operation with outputs preset to "preset", 77, true, one
-    // element; answers whether they are still so, and the manager's answer
-    // and last error.
-    std::function<bool(bool& bAnswer, std::string& sError)> fnCall;
-};
-
-template <class TManager, class TCall> bool Pending(TManager& manager, TCall call, bool& bAnswer, std::string& sError)
-{
-    bool bUntouched = false;
-    bAnswer = call(manager, bUntouched);
-    sError = manager.GetLastError();
-    return bUntouched;
-}
-
-ProjectManager* NewProjectManager()
-{
-    auto* p = new ProjectManager();
-    p->Init(nullptr, nullptr);
-    return p;
-}
-
-template <class TManager> std::unique_ptr<TManager> Started()
-{
-    auto p = std::make_unique<TManager>();
-    p->Init();
-    return p;
-}
-
-const std::vector<SPendingRow> kPendingRows = {
-    {"ProjectManager::ValidateRemoteMenu",
-     [](bool& a, std::string& e)
-     {
-         std::unique_ptr<ProjectManager> m(NewProjectManager());
-         return Pending(
-             *m,
-             [](ProjectManager& pm, bool& u)
-             {
-                 bool b = true;
-                 bool r = pm.ValidateRemoteMenu(-5, ENT_File, b);
-                 u = b;
-                 return r;
-             },
-             a, e);
-     }},
-    {"ProjectManager::ShowAndStartProgressForItem",
-     [](bool& a, std::string& e)
-     {
-         std::unique_ptr<ProjectManager> m(NewProjectManager());
-         return Pending(
-             *m,
-             [](ProjectManager& pm, bool& u)
-             {
-                 u = true;
-                 return pm.ShowAndStartProgressForItem(-5, -5, ENT_File);
-             },
-             a, e);
-     }},
-};
-
-TEST(PendingOperationTest, RefuseLeaveOutputsAndSayNotAvailableYet)
-{
-    for (const auto& row : kPendingRows)
-    {
-        bool bAnswer = true;
-        std::string sError;
-        EXPECT_TRUE(row.fnCall(bAnswer, sError)) << row.pName;
-        EXPECT_FALSE(bAnswer) << row.pName;
-        EXPECT_EQ(kNotYet, sError) << row.pName;
-    }
-}
-
 using ProjectBinderThreadTest = CoreTest;
 
 // A worker's request waits for the main thread and answers what the same

@@ -23,7 +23,8 @@ TEST_F(ProjectBinderStartTest, FirstInterfaceReachesTheController)
             first = *static_cast<SFirstInterfaceInfo*>(pRecord);
     };
     ASSERT_TRUE(StartCore(m_recorder));
-    EXPECT_EQ((std::vector<int>{1, 2, 3, 0}), vCodes);
+    // The plug-ins load without a failure to report: the task-bar message hides.
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 0, EPM_HideTaskBarMessage}), vCodes);
     EXPECT_EQ(0, first.iInterfaceID);
     EXPECT_EQ(0, first.iMainEditorID);
     EXPECT_EQ(1, first.iEditor2ID);

@@ -152,12 +152,7 @@ TEST_F(DuplicateTest, AFolderAsksOnceAndYesSavesEveryModifiedFile)
 
 TEST_F(DuplicateTest, AFailedSaveStopsTheDuplicate)
 {
-    const std::string sPath = m_env.WriteFile("outside/css/a.css", "disk");
-    const int iRef = m_build.File(m_iSite, m_iSite, ENT_Project, sPath, ENT_FileReference);
-    TypeText(iRef, "keep me");
-    ASSERT_EQ(0, ::unlink(sPath.c_str()));
-    ASSERT_EQ(0, ::rmdir((m_env.Root() + "outside/css").c_str()));
-    m_env.WriteFile("outside/css", "now a regular file");
+    const int iRef = ReferenceThatCannotBeSaved(m_iSite, "keep me");
     ASSERT_TRUE(m_manager.OnDuplicateFile(kWindow, m_iSite, iRef, ENT_FileReference));
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnDuplicateFileDialogOK(true));

@@ -1,4 +1,5 @@
 #include "MainThreadHop.h"
+#include "ModelBuilder.h"
 #include "RemoteFixture.h"
 #include "WxConsole.h"
 
@@ -246,4 +247,44 @@ TEST_F(RegistryTest, ProjectRecordsAreResetByAddingTheProjectAgain)
     EXPECT_EQ(-1, iServerID);
     EXPECT_EQ("", sPath);
     EXPECT_EQ("", sAddress);
+}
+
+namespace
+{
+// The project manager's view of the transfers, taken from the test's manager.
+class RegistryNeighbours : public ProjectNeighbours
+{
+public:
+    explicit RegistryNeighbours(RemoteManager& remote) : m_remote(remote) {}
+    bool GetAmountOfOperations(int& iCount) override { return m_remote.GetAmountOfOperations(iCount); }
+    bool GetTaskInfo(int iNodeID, ENodeType eType, int& iTaskID) override
+    {
+        return m_remote.GetTaskInfo(iNodeID, eType, iTaskID);
+    }
+
+private:
+    RemoteManager& m_remote;
+};
+} // namespace
+
+TEST_F(RegistryTest, AnUnexpectedEndGivesTheOtherNodesTheirRemoteMenuBack)
+{
+    ProjectManager project;
+    project.SetNeighbours(std::make_unique<RegistryNeighbours>(*m_pManager));
+    ASSERT_TRUE(project.Init(nullptr, nullptr));
+    ModelBuilder build(project);
+    const int iWindow = build.Window();
+    const int iSite = build.Project(iWindow, "Site");
+    const int iOther = build.Project(iWindow, "Other");
+    for (int iState : {2, 7})
+    {
+        const long iTaskID = Scripted(iSite, ENT_Project);
+        bool bEnabled = true;
+        ASSERT_TRUE(project.ValidateRemoteMenu(iOther, ENT_Project, bEnabled));
+        EXPECT_FALSE(bEnabled) << "state " << iState;
+        Task(iTaskID)->SetState(iState);
+        DeliverEnd(iTaskID);
+        ASSERT_TRUE(project.ValidateRemoteMenu(iOther, ENT_Project, bEnabled));
+        EXPECT_TRUE(bEnabled) << "state " << iState;
+    }
 }

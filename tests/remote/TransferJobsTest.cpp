@@ -2,6 +2,7 @@
 
 #include "EFtpWorkerProtocols.h"
 #include "EWM_RefreshCode.h"
+#include "ModelBuilder.h"
 #include "ProjectBinder.h"
 #include "RecentProject.h"
 #include "SProjectCodeRecords.h"
@@ -505,4 +506,129 @@ TEST_F(NewRemoteProjectTest, ACancelledWebSiteDownloadLeavesNoFolderBehind)
     WxConsole::PumpUntil([] { return false; }, std::chrono::seconds(1));
     EXPECT_FALSE(Exists(m_sDocs + "Site"));
     EXPECT_FALSE(Exists(m_sDocs + "Site.lwproj"));
+}
+
+namespace
+{
+// Uploads through the project binder, on the core's own managers: a project
+// "Site" with css/site.css and index.html, published at its remote folder.
+class UploadFlowTest : public NewRemoteProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        NewRemoteProjectTest::SetUp();
+        ModelBuilder build(Project());
+        m_sSite = m_env.Root() + "Site/";
+        m_iSite = build.Project(0, "Site", m_env.WriteFile("Site/Site.lwproj", ""));
+        m_iCss = build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "css/");
+        m_iSiteCss = build.File(m_iSite, m_iCss, ENT_Folder, m_env.WriteFile("Site/css/site.css", "p{}"));
+        m_iIndex = build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/index.html", "<p>home</p>"));
+        Publish(m_iFtp, m_sRemote);
+        m_recorder.Reset();
+        const auto fnPrevious = m_recorder.m_fnOnRefresh;
+        m_recorder.m_fnOnRefresh = [this, fnPrevious](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+        {
+            fnPrevious(eManager, iCode, pRecord);
+            if (eManager == RecordingAppController::Project && iCode == EPM_SendTaskBarMessage)
+                m_vTaskBar.push_back(static_cast<STaskBarMessage*>(pRecord)->sMessage);
+        };
+    }
+
+    void Publish(int iServer, const std::string& sRemote)
+    {
+        RemoteBinder* pRemote = RemoteBinder::GetThis();
+        ASSERT_TRUE(pRemote->AddProjectRemoteInfo(m_iSite));
+        ASSERT_TRUE(pRemote->SetProjectRemoteInfo(m_iSite, iServer, sRemote));
+    }
+
+    bool PumpUntilRowStops()
+    {
+        return WxConsole::PumpUntil(
+            [&] { return m_recorder.Count(RecordingAppController::Project, EPM_HideAndStopProgressForItem) > 0; });
+    }
+
+    std::string m_sSite;
+    int m_iSite = -1;
+    int m_iCss = -1;
+    int m_iSiteCss = -1;
+    int m_iIndex = -1;
+    std::vector<std::string> m_vTaskBar;
+};
+} // namespace
+
+TEST_F(UploadFlowTest, AProjectUploadsToItsRemoteFolder)
+{
+    MakeRemoteFolder(m_sRemote);
+    const int iOther = ModelBuilder(Project()).Project(0, "Other", m_env.WriteFile("Other/Other.lwproj", ""));
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadProject(0, m_iSite));
+    // While the site transfers, another project offers no remote items.
+    bool bOther = true;
+    ASSERT_TRUE(Project().ValidateRemoteMenu(iOther, ENT_Project, bOther));
+    EXPECT_FALSE(bOther);
+    ASSERT_TRUE(PumpUntilRowStops()) << TransferServers::TraceLog();
+    std::vector<std::string> vCodes;
+    for (const std::string& sCode : Codes({4, 5, 6, 7, 8, 9, 10, 99}))
+    {
+        if (sCode != "9" || vCodes.empty() || vCodes.back() != "9")
+            vCodes.push_back(sCode);
+    }
+    EXPECT_EQ((std::vector<std::string>{"6", "4", "8", "9", "5", "10", "4", "8", "9", "5", "10", "7"}), vCodes);
+    ASSERT_FALSE(m_vTaskBar.empty());
+    EXPECT_EQ("Checking Remote Address...", m_vTaskBar.front());
+    EXPECT_EQ(0u, m_vTaskBar.back().rfind("Uploading Project Site  ", 0)) << m_vTaskBar.back();
+    ASSERT_TRUE(Project().ValidateRemoteMenu(iOther, ENT_Project, bOther));
+    EXPECT_TRUE(bOther);
+    EXPECT_EQ("p{}", ReadFileText(TransferServers::OnDisk(m_sRemote + "/css/site.css")));
+    EXPECT_EQ("<p>home</p>", ReadFileText(TransferServers::OnDisk(m_sRemote + "/index.html")));
+    int iCount = -1;
+    EXPECT_TRUE(RemoteBinder::GetThis()->GetAmountOfOperations(iCount));
+    EXPECT_EQ(0, iCount);
+}
+
+TEST_F(UploadFlowTest, AFileGoesIntoTheMatchingRemoteSubfolder)
+{
+    MakeRemoteFolder(m_sRemote);
+    MakeRemoteFolder(m_sRemote + "/css");
+    ProjectManager& project = Project();
+    project.LoadFileContent(m_iSiteCss);
+    project.SetFileContent(m_iSiteCss, "p{color:red}");
+    project.FindFileContent(project.FindFile(m_iSiteCss)->iFileContentID)->bModified = true;
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadFile(0, m_iSite, m_iSiteCss, ENT_File));
+    EXPECT_EQ((std::vector<std::string>{"101"}), Codes({6, 7, 101}));
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadFileDialogOK(true));
+    ASSERT_TRUE(PumpUntilRowStops()) << TransferServers::TraceLog();
+    EXPECT_EQ((std::vector<std::string>{"101", "6", "7"}), Codes({6, 7, 101}));
+    EXPECT_EQ("p{color:red}", ReadFileText(TransferServers::OnDisk(m_sRemote + "/css/site.css")));
+    EXPECT_FALSE(Exists(TransferServers::OnDisk(m_sRemote + "/index.html")));
+}
+
+TEST_F(UploadFlowTest, ARefusedCheckOrTransferAlertsAndStopsTheRow)
+{
+    struct SCase
+    {
+        const char* pName;
+        int iServer;
+        std::string sRemote;
+        bool bMake;
+        bool bWritable;
+        std::vector<std::string> vCodes;
+    };
+    const SCase cases[] = {
+        {"missing folder", m_iFtp, m_sRemote + "-none", false, false, {"6", "remote 8", "7"}},
+        {"wrong password", m_iWrongPassword, m_sRemote + "-pw", true, true, {"6", "remote 8", "7"}},
+        {"not writable", m_iFtp, m_sRemote + "-ro", true, false, {"6", "remote 9", "7"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        if (c.bMake)
+            MakeRemoteFolder(c.sRemote, c.bWritable);
+        Publish(c.iServer, c.sRemote);
+        m_recorder.Reset();
+        ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadFolder(0, m_iSite, m_iCss, ENT_Folder));
+        ASSERT_TRUE(PumpUntilRowStops());
+        EXPECT_EQ(c.vCodes, Codes({6, 7}));
+        EXPECT_FALSE(Exists(TransferServers::OnDisk(c.sRemote + "/css/site.css")));
+    }
 }

@@ -3,6 +3,10 @@
 #include "RecentFiles.h"
 #include "RecentProjects.h"
 
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 ProjectTest::ProjectTest() : m_pNeighbours(new RecordingNeighbours()), m_build(m_manager)
 {
     m_manager.SetNeighbours(std::unique_ptr<ProjectNeighbours>(m_pNeighbours));
@@ -35,6 +39,17 @@ void ProjectTest::TypeText(int iFileID, const std::string& sText)
     m_manager.LoadFileContent(iFileID);
     m_manager.SetFileContent(iFileID, sText);
     ContentOf(iFileID).bModified = true;
+}
+
+int ProjectTest::ReferenceThatCannotBeSaved(int iProjectID, const std::string& sTyped)
+{
+    const std::string sPath = m_env.WriteFile("outside/css/a.css", "disk");
+    const int iRef = m_build.File(iProjectID, iProjectID, ENT_Project, sPath, ENT_FileReference);
+    TypeText(iRef, sTyped);
+    EXPECT_EQ(0, ::unlink(sPath.c_str()));
+    EXPECT_EQ(0, ::rmdir((m_env.Root() + "outside/css").c_str()));
+    m_env.WriteFile("outside/css", "now a regular file");
+    return iRef;
 }
 
 RecentFileList& ProjectTest::RecentFileEntries()

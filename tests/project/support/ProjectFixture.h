@@ -23,6 +23,9 @@ protected:
     // the text loaded, replaced and marked modified.
     SFileContent& ContentOf(int iFileID);
     void TypeText(int iFileID, const std::string& sText);
+    // A file reference at the project's root, modified, whose save fails:
+    // its folder outside/css has become a regular file. Gives the file id.
+    int ReferenceThatCannotBeSaved(int iProjectID, const std::string& sTyped);
 
     // The first window (id 0) with its internal project, and the project
     // "Site" of <root>/Site/ with an empty project file. Gives the project id.

@@ -457,3 +457,61 @@ bool RecordingNeighbours::AddProjectFromWebsite(int iInterfaceID, int iProjectID
                        sProjectName + " " + sSiteAddress + " " + sLocalFolder + " " + std::to_string(iDownloadKind));
     return true;
 }
+
+bool RecordingNeighbours::CheckRemotePath(int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType, int iServerID,
+                                          const std::string& sRemotePath, PFN_RemotePathAnswer pfnAnswer,
+                                          void* pAnswerUser)
+{
+    m_vCalls.push_back("CheckRemotePath " + std::to_string(iInterfaceID) + " " + std::to_string(iProjectID) + " " +
+                       std::to_string(iNodeID) + " " + std::to_string(eType) + " " + std::to_string(iServerID) + " " +
+                       sRemotePath);
+    m_pfnPathAnswer = pfnAnswer;
+    m_pPathAnswerUser = pAnswerUser;
+    return m_bRemoteStarts;
+}
+
+bool RecordingNeighbours::UploadProject(int iInterfaceID, int iProjectID, const std::string& sName, int iServerID,
+                                        const std::string& sRemotePath, std::vector<SElementInfo>& vItems)
+{
+    m_vCalls.push_back("UploadProject " + std::to_string(iInterfaceID) + " " + std::to_string(iProjectID) + " " + sName +
+                       " " + std::to_string(iServerID) + " " + sRemotePath);
+    m_vUploaded = vItems;
+    return m_bRemoteStarts;
+}
+
+bool RecordingNeighbours::UploadFolder(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName,
+                                       int iServerID, const std::string& sRemotePath, const SElementInfo& item)
+{
+    m_vCalls.push_back("UploadFolder " + std::to_string(iInterfaceID) + " " + std::to_string(iNodeID) + " " +
+                       std::to_string(eType) + " " + sName + " " + std::to_string(iServerID) + " " + sRemotePath);
+    m_vUploaded = {item};
+    return m_bRemoteStarts;
+}
+
+bool RecordingNeighbours::UploadFile(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName,
+                                     int iServerID, const std::string& sRemotePath, const SElementInfo& item)
+{
+    m_vCalls.push_back("UploadFile " + std::to_string(iInterfaceID) + " " + std::to_string(iNodeID) + " " +
+                       std::to_string(eType) + " " + sName + " " + std::to_string(iServerID) + " " + sRemotePath);
+    m_vUploaded = {item};
+    return m_bRemoteStarts;
+}
+
+bool RecordingNeighbours::GetAmountOfOperations(int& iCount)
+{
+    iCount = static_cast<int>(m_vBoundNodes.size());
+    return m_bOperationsKnown;
+}
+
+bool RecordingNeighbours::GetTaskInfo(int iNodeID, ENodeType eType, int& iTaskID)
+{
+    for (size_t i = 0; i < m_vBoundNodes.size(); ++i)
+    {
+        if (m_vBoundNodes[i] == std::make_pair(iNodeID, eType))
+        {
+            iTaskID = static_cast<int>(i) + 1;
+            return true;
+        }
+    }
+    return false;
+}

@@ -44,6 +44,25 @@ public:
                                const std::string& sSiteAddress, const std::string& sLocalFolder, int iDownloadKind) override;
     // What CheckMultipleVantryOperations answers.
     bool m_bVantryFree = true;
+    // Uploads: the check keeps its answer for the test to give; the check and
+    // the transfers start when m_bRemoteStarts is set.
+    bool CheckRemotePath(int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType, int iServerID,
+                         const std::string& sRemotePath, PFN_RemotePathAnswer pfnAnswer, void* pAnswerUser) override;
+    bool UploadProject(int iInterfaceID, int iProjectID, const std::string& sName, int iServerID,
+                       const std::string& sRemotePath, std::vector<SElementInfo>& vItems) override;
+    bool UploadFolder(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName, int iServerID,
+                      const std::string& sRemotePath, const SElementInfo& item) override;
+    bool UploadFile(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName, int iServerID,
+                    const std::string& sRemotePath, const SElementInfo& item) override;
+    // Running transfers: their count, and the nodes bound to them.
+    bool GetAmountOfOperations(int& iCount) override;
+    bool GetTaskInfo(int iNodeID, ENodeType eType, int& iTaskID) override;
+    bool m_bRemoteStarts = true;
+    PFN_RemotePathAnswer m_pfnPathAnswer = nullptr;
+    void* m_pPathAnswerUser = nullptr;
+    std::vector<SElementInfo> m_vUploaded;
+    bool m_bOperationsKnown = true;
+    std::vector<std::pair<int, ENodeType>> m_vBoundNodes;
     bool GetEditor1FileID(int iInterfaceID, int& iFileID) override;
     bool GetEditor2FileID(int iInterfaceID, int& iFileID) override;
     bool GetFirstVisibleLine(int iEditorID, long& lLine) override;

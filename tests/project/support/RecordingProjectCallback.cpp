@@ -223,6 +223,11 @@ std::any CopyProjectRecord(int iCode, void* pRecord)
     case EPM_CloseRFORDialog:
     case EPM_RFOR_AlertDone:
         return CopyOf<SInterfaceRequest>(pRecord);
+    case EPM_ShowAndStartProgressForItem:
+    case EPM_HideAndStopProgressForItem:
+        return CopyOf<SProgressForItem>(pRecord);
+    case EPM_SendTaskBarMessage:
+        return CopyOf<STaskBarMessage>(pRecord);
     default:
         return std::any();
     }

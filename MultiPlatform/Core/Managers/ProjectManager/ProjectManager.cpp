@@ -115,6 +115,9 @@ void ProjectManager::ResetPendingRequests()
     m_PendingCopyLink = SCopyLinkRequest();
     m_PendingDuplicateFile = SNodeRequest();
     m_PendingDuplicateFolder = SNodeRequest();
+    m_PendingUploadProject = SUploadRequest();
+    m_PendingUploadFolder = SUploadRequest();
+    m_PendingUploadFile = SUploadRequest();
     m_PendingDeleteFileReference = SNodeRequest();
     m_PendingDeleteFolderReference = SNodeRequest();
     m_PendingRepairFile = SRepairRequest();

@@ -7,6 +7,7 @@ class CSSParser;
 class ExtraSettings;
 class HTMLParser;
 class TiXmlDocument;
+class ServerInfo;
 class TiXmlElement;
 struct timeval;
 
@@ -759,6 +760,10 @@ public:
     bool GetInternalProjectID(int, int&);
     bool GetShowedCssFile(int, int&);
     bool GetPathRelativeToProject(int iProjectID, int iNodeID, ENodeType eType, std::string& sPath) const;
+    // The items an upload sends, read from the disk.
+    bool GetProjectItemsRemoteInfo(int iProjectID, std::vector<SElementInfo>& vItems);
+    bool GetFolderItemRemoteInfo(int iFolderID, ENodeType eType, SElementInfo& item);
+    bool GetFileItemRemoteInfo(int iFileID, ENodeType eType, SElementInfo& item);
     bool GetFileID(const std::string&, int&);
     bool GetNodeID(const std::string&, int&);
     bool GetFileLangID(int, int&);
@@ -823,8 +828,6 @@ public:
     bool CheckMissingItemsInNode(int iInterfaceID, int iProjectID, int iNodeID, const std::string& sName, ENodeType eType);
 
 private:
-    // Answer of an operation that is not built yet.
-    bool NotAvailableYet();
 
     // One row of a save list.
     static SSaveFile SaveListEntry(int iFileID, const std::string& sName, ENodeType eType, bool bModified, bool bSave);
@@ -1000,6 +1003,38 @@ private:
                        ENodeType eType, int& iFolderID);
     bool AddLinkFolder(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
                        const std::string& sLinkPath, ENodeType eType, int& iFolderID);
+
+    // Uploads: checks, the remote-path check and its answers, the transfer.
+    bool StartUploadRequest(SUploadRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType);
+    bool SaveBeforeUpload(const SUploadRequest& request);
+    bool UploadProjectChecks();
+    bool UploadFolderChecks();
+    bool UploadFileChecks();
+    bool UploadNodeChecks(SUploadRequest& request);
+    bool UploadProjectCheckRemotePath();
+    bool UploadFolderCheckRemotePath();
+    bool UploadFileCheckRemotePath();
+    bool CheckUploadRemotePath(const SUploadRequest& request, PFN_RemotePathAnswer pfnAnswer);
+    static bool UploadProjectChecksResponse(void* pUser, void* pResult);
+    static bool UploadFolderChecksResponse(void* pUser, void* pResult);
+    static bool UploadFileChecksResponse(void* pUser, void* pResult);
+    bool DoUploadProject();
+    bool DoUploadFolder();
+    bool DoUploadFile();
+    bool DoUploadNode(const SUploadRequest& request);
+    bool AskSaveBeforeUpload(EPM_RefreshCode eCode, int iInterfaceID, const wchar_t* pszTitle, const wchar_t* pszFormat,
+                             const std::string& sName);
+    bool SendItemProgress(EPM_RefreshCode eCode, const SUploadRequest& request);
+    bool SendNodeProgress(EPM_RefreshCode eCode, int iProjectID, int iNodeID, ENodeType eType);
+
+    // Progress codes and the remote menu rules.
+    bool SendProgressCode(EPM_RefreshCode eCode, void* pRecord);
+    bool ProjectOfRemoteNode(int iNodeID, ENodeType eType, int& iProjectID) const;
+    bool IsNodeTransferring(int iNodeID, ENodeType eType);
+    bool GetRemoteServer(int iProjectID, ServerInfo& server, std::string& sRemotePath);
+    // Stops the row's indicator of a flow that ends here; false.
+    bool StopItemProgress(const SUploadRequest& request);
+    bool MakeElementInfo(int iNodeID, ENodeType eType, SElementInfo& item);
 
     // Duplicates beside the item, and references taken out or repaired.
     bool StartNodeRequest(SNodeRequest& request, int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType);
@@ -1217,6 +1252,9 @@ private:
     SCopyLinkRequest m_PendingCopyLink;
     SNodeRequest m_PendingDuplicateFile;
     SNodeRequest m_PendingDuplicateFolder;
+    SUploadRequest m_PendingUploadProject;
+    SUploadRequest m_PendingUploadFolder;
+    SUploadRequest m_PendingUploadFile;
     SNodeRequest m_PendingDeleteFileReference;
     SNodeRequest m_PendingDeleteFolderReference;
     SRepairRequest m_PendingRepairFile;

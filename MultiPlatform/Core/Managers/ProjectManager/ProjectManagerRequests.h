@@ -220,6 +220,15 @@ struct SNodeRequest
     std::map<int, SSaveFile> mFiles;
 };
 
+// An upload of a project (node id = project id, type ENT_Project), a folder
+// or a file: the target, the save answer, the files to save first and what
+// the checks found.
+struct SUploadRequest : SNodeRequest
+{
+    int iServerID = -1;
+    std::string sRemotePath;
+};
+
 // Repairing a reference: the node and the place the user chose for it.
 struct SRepairRequest
 {

@@ -103,6 +103,45 @@ bool ProjectNeighbours::AddProjectFromWebsite(int iInterfaceID, int iProjectID, 
                                               iInterfaceID, iProjectID, sProjectName, sSiteAddress, sLocalFolder, iDownloadKind);
 }
 
+bool ProjectNeighbours::CheckRemotePath(int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType, int iServerID,
+                                        const std::string& sRemotePath, PFN_RemotePathAnswer pfnAnswer, void* pAnswerUser)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->CheckRemotePath(
+                                              iInterfaceID, iProjectID, iNodeID, eType, iServerID, sRemotePath, pfnAnswer,
+                                              pAnswerUser);
+}
+
+bool ProjectNeighbours::UploadProject(int iInterfaceID, int iProjectID, const std::string& sName, int iServerID,
+                                      const std::string& sRemotePath, std::vector<SElementInfo>& vItems)
+{
+    return RemoteBinder::HasInstance() &&
+           RemoteBinder::GetThis()->UploadProject(iInterfaceID, iProjectID, sName, iServerID, sRemotePath, vItems);
+}
+
+bool ProjectNeighbours::UploadFolder(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName,
+                                     int iServerID, const std::string& sRemotePath, const SElementInfo& item)
+{
+    return RemoteBinder::HasInstance() &&
+           RemoteBinder::GetThis()->UploadFolder(iInterfaceID, iNodeID, eType, sName, iServerID, sRemotePath, item);
+}
+
+bool ProjectNeighbours::UploadFile(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName,
+                                   int iServerID, const std::string& sRemotePath, const SElementInfo& item)
+{
+    return RemoteBinder::HasInstance() &&
+           RemoteBinder::GetThis()->UploadFile(iInterfaceID, iNodeID, eType, sName, iServerID, sRemotePath, item);
+}
+
+bool ProjectNeighbours::GetAmountOfOperations(int& iCount)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->GetAmountOfOperations(iCount);
+}
+
+bool ProjectNeighbours::GetTaskInfo(int iNodeID, ENodeType eType, int& iTaskID)
+{
+    return RemoteBinder::HasInstance() && RemoteBinder::GetThis()->GetTaskInfo(iNodeID, eType, iTaskID);
+}
+
 bool ProjectNeighbours::GetEditor1FileID(int iInterfaceID, int& iFileID)
 {
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetEditor1FileID(iInterfaceID, iFileID);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ENodeType.h"
 #include "ESM_SettingsType.h"
+#include "RemoteJobRecords.h"
 #include "SElementInfo.h"
 
 #include <string>
@@ -52,6 +54,17 @@ public:
                                       std::vector<SElementInfo>& vItems, int iServerID);
     virtual bool AddProjectFromWebsite(int iInterfaceID, int iProjectID, const std::string& sProjectName,
                                        const std::string& sSiteAddress, const std::string& sLocalFolder, int iDownloadKind);
+    // Uploads: the check of the remote folder, the transfers, and what runs.
+    virtual bool CheckRemotePath(int iInterfaceID, int iProjectID, int iNodeID, ENodeType eType, int iServerID,
+                                 const std::string& sRemotePath, PFN_RemotePathAnswer pfnAnswer, void* pAnswerUser);
+    virtual bool UploadProject(int iInterfaceID, int iProjectID, const std::string& sName, int iServerID,
+                               const std::string& sRemotePath, std::vector<SElementInfo>& vItems);
+    virtual bool UploadFolder(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName, int iServerID,
+                              const std::string& sRemotePath, const SElementInfo& item);
+    virtual bool UploadFile(int iInterfaceID, int iNodeID, ENodeType eType, const std::string& sName, int iServerID,
+                            const std::string& sRemotePath, const SElementInfo& item);
+    virtual bool GetAmountOfOperations(int& iCount);
+    virtual bool GetTaskInfo(int iNodeID, ENodeType eType, int& iTaskID);
     virtual bool GetEditor1FileID(int iInterfaceID, int& iFileID);
     virtual bool GetEditor2FileID(int iInterfaceID, int& iFileID);
     virtual bool GetFirstVisibleLine(int iEditorID, long& lLine);
