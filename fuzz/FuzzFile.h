@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <string>
 
-// Readers that take a path read the input from a file in a temporary
-// folder of the process's own.
+// The process's own HOME, XDG folders and temporary root; they go at exit.
+inline TestEnvironment& FuzzEnvironment()
+{
+    static TestEnvironment env;
+    return env;
+}
+
+// Readers that take a path read the input from a file below that root.
 inline std::string WriteInputFile(const std::string& sName, const uint8_t* data, size_t size)
 {
-    static TestEnvironment env; // its folders go at exit
-    return env.WriteFile(sName, std::string(reinterpret_cast<const char*>(data), size));
+    return FuzzEnvironment().WriteFile(sName, std::string(reinterpret_cast<const char*>(data), size));
 }

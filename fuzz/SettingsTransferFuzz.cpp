@@ -1,9 +1,9 @@
 #include "DocumentCheck.h"
 #include "DocumentFile.h"
+#include "FuzzFile.h"
 #include "FuzzInput.h"
 #include "Settings.h"
 #include "SharedSettsDB.h"
-#include "TestEnvironment.h"
 
 #include <json/json.h>
 
@@ -16,17 +16,12 @@ namespace
 {
 const char* const kApp = "Quenbrook Loomwright";
 
-TestEnvironment& Environment()
-{
-    static TestEnvironment env; // its folders go at exit
-    return env;
-}
 
 std::string g_sSeed;
 
 bool Import(const std::string& sDocument, bool bServers)
 {
-    const std::string sWork = Environment().Root() + "work.qbs";
+    const std::string sWork = FuzzEnvironment().Root() + "work.qbs";
     std::filesystem::copy_file(g_sSeed, sWork, std::filesystem::copy_options::overwrite_existing);
     Settings settings;
     if (settings.Init(sWork.c_str(), false) != 0 || settings.CheckAppName(kApp) != 0)
@@ -45,7 +40,7 @@ bool Import(const std::string& sDocument, bool bServers)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_sSeed = Environment().Root() + "seed.qbs";
+    g_sSeed = FuzzEnvironment().Root() + "seed.qbs";
     std::filesystem::copy_file(TestEnvironment::ResourcesFolder() + "SharedSettings.qbs", g_sSeed);
     SharedSettsDB store;
     LW_FUZZ_CHECK(store.Init(g_sSeed));
@@ -57,8 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string sDocument =
-        Environment().WriteFile("document.json", std::string(reinterpret_cast<const char*>(data), size));
+    const std::string sDocument = WriteInputFile("document.json", data, size);
     Json::Value root;
     std::string sError;
     if (!DocumentFile::Read(sDocument, root, sError))
