@@ -16,11 +16,12 @@ public:
 
     bool Empty() const { return m_uPos >= m_uSize; }
 
-    // An integer in [0, uMax] read from up to four bytes; 0 once used up.
+    // An integer in [0, uMax] read big-endian from as many bytes as uMax
+    // needs; 0 once used up.
     uint32_t TakeInt(uint32_t uMax)
     {
         uint32_t uValue = 0;
-        for (int i = 0; i < 4 && !Empty(); ++i)
+        for (uint32_t uLeft = uMax; uLeft != 0 && !Empty(); uLeft >>= 8)
             uValue = (uValue << 8) | m_pData[m_uPos++];
         return uMax == UINT32_MAX ? uValue : uValue % (uMax + 1);
     }
