@@ -6,7 +6,7 @@ TEST_DIR := build/test
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(CURDIR)/build/ccache
 
-.PHONY: all deps release debug-test run test bench screenshot clean
+.PHONY: all deps release debug-test run test bench screenshot fuzz clean
 
 all: release
 
@@ -46,6 +46,17 @@ bench: release
 screenshot: release
 	@bash scripts/install-deps.sh --screenshot
 	@bash scripts/screenshot.sh $(RELEASE_DIR) build/screenshot.png
+
+# Every fuzz target for FUZZ_SECONDS, FUZZ_JOBS at a time, on a work copy of
+# its corpus. Not part of "make test".
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= $(shell nproc)
+fuzz: deps
+	@bash scripts/install-deps.sh --fuzz
+	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLW_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	@bash scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	rm -rf build

@@ -22,6 +22,10 @@ PACKAGES=(
 if [[ "${1:-}" == "--screenshot" ]]; then
   PACKAGES+=(openbox)
 fi
+# "make fuzz" builds with clang and links libFuzzer from its runtime.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -45,7 +47,19 @@ int64_t ToMs(int iYear, int iMonth, int iDay, int iHour, int iMinute)
     t.tm_mday = iDay;
     t.tm_hour = iHour;
     t.tm_min = iMinute;
-    return static_cast<int64_t>(timegm(&t)) * 1000;
+    const int64_t iSeconds = timegm(&t);
+    // Out of what milliseconds hold (the callers bound the numbers): no date.
+    const int64_t iLimit = INT64_MAX / 1000;
+    return iSeconds < -iLimit || iSeconds > iLimit ? 0 : iSeconds * 1000;
+}
+
+// Digits as a number, held below a million so that no reading overflows.
+int BoundedNumber(const std::string& sDigits)
+{
+    int iValue = 0;
+    for (char c : sDigits)
+        iValue = std::min(iValue * 10 + (c - '0'), 1000000);
+    return iValue;
 }
 
 int CurrentYear()
@@ -83,10 +97,10 @@ bool ParseUnixDate(const std::string& sMonth, const std::string& sDay, const std
     const int iMonth = MonthIndex(sMonth);
     if (iMonth < 0 || !AllDigits(sDay))
         return false;
-    const int iDay = std::atoi(sDay.c_str());
+    const int iDay = BoundedNumber(sDay);
     if (AllDigits(sTimeOrYear))
     {
-        iMs = ToMs(std::atoi(sTimeOrYear.c_str()), iMonth, iDay, 0, 0);
+        iMs = ToMs(BoundedNumber(sTimeOrYear), iMonth, iDay, 0, 0);
         return true;
     }
     int iHour = 0;

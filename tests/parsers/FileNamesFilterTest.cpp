@@ -1,4 +1,5 @@
 #include "FileNamesMatchedList.h"
+#include "FileNamesReference.h"
 #include "UpToLow.h"
 
 #include <gtest/gtest.h>
@@ -195,48 +196,6 @@ TEST_F(FileNamesFilterTest, UpToLowFoldsAToZOnly)
 }
 }
 
-namespace
-{
-// PCRE's own answer for one name: the anchored pattern, and the byte-mode
-// pattern for names that are not UTF-8.
-bool PcreMatches(const std::string& pattern, const std::string& bytePattern, int options, const std::string& name)
-{
-    auto run = [&name](const std::string& p, int o) {
-        const char* error = nullptr;
-        int offset = 0;
-        pcre* code = pcre_compile(p.c_str(), o | PCRE_ANCHORED, &error, &offset, nullptr);
-        if (!code)
-            return PCRE_ERROR_NOMATCH;
-        int vector[3];
-        const int rc = pcre_exec(code, nullptr, name.data(), static_cast<int>(name.size()), 0, 0, vector, 3);
-        pcre_free(code);
-        return rc;
-    };
-    const int rc = run(pattern, options);
-    if (rc == PCRE_ERROR_BADUTF8 || rc == PCRE_ERROR_BADUTF8_OFFSET)
-        return run(bytePattern, options & ~PCRE_UTF8) >= 0;
-    return rc >= 0;
-}
-
-Offsets ReferenceOffsets(const std::string& typed, const std::string& name, bool caseSensitive)
-{
-    Offsets offsets;
-    size_t from = 0;
-    for (char t : typed)
-    {
-        const char wanted = caseSensitive ? t : UpToLowChar(t);
-        size_t i = from;
-        while (i < name.size() && (caseSensitive ? name[i] : UpToLowChar(name[i])) != wanted)
-            ++i;
-        if (i == name.size())
-            break;
-        offsets.push_back(static_cast<unsigned int>(i));
-        from = i + 1;
-    }
-    return offsets;
-}
-}
-
 // Names of ASCII, other cases that PCRE relates to ASCII letters (long s,
 // Kelvin sign), other letters, bytes that are not UTF-8, and names past 64
 // bytes, against typed ASCII under each option: the kept names and their
@@ -268,10 +227,7 @@ TEST_F(FileNamesFilterTest, AgreesWithPcreOnSeededNames)
         Load(names);
         m_list.m_iOptions = options;
         m_list.SetRegex(typed);
-        std::string bytePattern;
-        for (char c : typed)
-            bytePattern += "[^" + pcrecpp::RE::QuoteMeta(std::string(1, c)) + "]*" +
-                           pcrecpp::RE::QuoteMeta(std::string(1, c));
+        const std::string bytePattern = ReferenceBytePattern(typed);
         ASSERT_TRUE(m_list.Execute(caseSensitive, true)) << m_list.m_sError;
         std::vector<FileNameEntry> expected;
         int64_t time = 0;

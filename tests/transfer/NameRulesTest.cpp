@@ -77,6 +77,19 @@ TEST(NameRulesTest, UnixAndDosListingsKeepKnownRowsAndSkipTheRest)
     EXPECT_EQ(456u, vEntries[7].iSize);
 }
 
+// A year or day too large for an int, or for milliseconds, is held at a
+// million instead of overflowing; the row stays.
+TEST(NameRulesTest, HugeDateNumbersDoNotOverflow)
+{
+    const std::string sListing = "-rw-r--r--    1 1001     1001            1 Feb 30 254073709551615 far\r\n"
+                                 "-rw-r--r--    1 1001     1001            1 Feb 99999999999 2021 days\r\n";
+    const std::vector<SRemoteEntry> vEntries = RemoteNames::ParseListing(sListing);
+    ASSERT_EQ(2u, vEntries.size());
+    EXPECT_EQ("far", vEntries[0].sName);
+    EXPECT_GT(vEntries[0].iDateMs, 0);
+    EXPECT_EQ("days", vEntries[1].sName);
+}
+
 TEST(NameRulesTest, ListingOfAHundredThousandEntries)
 {
     std::string sListing;
