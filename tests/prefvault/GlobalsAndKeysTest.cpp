@@ -247,6 +247,39 @@ TEST_F(KeyTest, DatabaseWithoutRegistryOpensWithNothingEncrypted)
     EXPECT_EQ(Rows("SELECT ServerPass FROM TServers"), "plain");
 }
 
+namespace
+{
+// About one stored field in 256 deciphers to garbage under a wrong key, and
+// the stored key differs from one database to the next: take a wrong key
+// under which no stored field deciphers, so the outcome never depends on it.
+std::string WrongKeyForEveryField(const std::string& sFields)
+{
+    std::vector<std::string> vFields;
+    std::string sField;
+    for (char c : sFields + ";")
+    {
+        if (c == '|' || c == ';')
+        {
+            vFields.push_back(sField);
+            sField.clear();
+        }
+        else
+            sField += c;
+    }
+    for (int i = 0;; ++i)
+    {
+        const std::string sKey = "not the key of the stored fields " + std::to_string(i);
+        CEncrypter2 oWrong(sKey);
+        std::string sPlain;
+        bool bAnyDeciphered = false;
+        for (const std::string& sCipher : vFields)
+            bAnyDeciphered = bAnyDeciphered || (!sCipher.empty() && oWrong.TryDeEncrypt(sCipher, sPlain));
+        if (!bAnyDeciphered)
+            return sKey;
+    }
+}
+} // namespace
+
 TEST_F(KeyTest, ListReadWithAWrongKeyRefusesToWriteOverTheCiphertext)
 {
     MakeStore();
@@ -263,7 +296,9 @@ TEST_F(KeyTest, ListReadWithAWrongKeyRefusesToWriteOverTheCiphertext)
         ASSERT_TRUE(oProxies.SetProxyList({oProxy}));
         // The key changed behind the store's back: nothing was enciphered anew.
         ASSERT_TRUE(pDB->SetGlobalSetting("UsesPassword", 1, false));
-        ASSERT_TRUE(pDB->SetGlobalSetting("EncryptionKey", "not the key of the stored fields", true, EDT_String));
+        const std::string sWrongKey = WrongKeyForEveryField(Rows("SELECT ServerUser, ServerPass FROM TServers") + ";" +
+                                                            Rows("SELECT ProxyUser, ProxyPass FROM TProxies"));
+        ASSERT_TRUE(pDB->SetGlobalSetting("EncryptionKey", sWrongKey, true, EDT_String));
     }
     const auto fnDump = [this]
     {
