@@ -1,6 +1,7 @@
 #include "AlertText.h"
 #include "PluginsManager.h"
 
+#include "PathComponents.h"
 #include "TextFile/AtomicFile.h"
 
 #include <cstdio>
@@ -31,21 +32,6 @@ std::string JsonStringContent(const std::string& sName)
     return sOut;
 }
 
-bool HasDotComponent(const std::string& sPath)
-{
-    size_t uStart = 0;
-    while (uStart <= sPath.size())
-    {
-        size_t uEnd = sPath.find('/', uStart);
-        if (uEnd == std::string::npos)
-            uEnd = sPath.size();
-        const std::string sPart = sPath.substr(uStart, uEnd - uStart);
-        if (sPart == "." || sPart == "..")
-            return true;
-        uStart = uEnd + 1;
-    }
-    return false;
-}
 } // namespace
 
 int PluginsManager::StandingKind(const std::string& sPath)

@@ -1,6 +1,7 @@
 #include "SpecialProtocol.h"
 
 #include "PageMarkup.h"
+#include "PathComponents.h"
 #include "Paths/Paths.h"
 #include "WebRenderNeighbours.h"
 
@@ -92,22 +93,6 @@ bool SplitAddress(const std::string& sUrl, std::string& sScheme, std::string& sH
     sHost = sRest.substr(0, uSlash);
     sRawPath = uSlash == std::string::npos ? std::string() : sRest.substr(uSlash);
     return true;
-}
-
-bool HasDotComponent(const std::string& sPath)
-{
-    size_t uStart = 0;
-    while (uStart <= sPath.size())
-    {
-        size_t uEnd = sPath.find('/', uStart);
-        if (uEnd == std::string::npos)
-            uEnd = sPath.size();
-        const std::string sPart = sPath.substr(uStart, uEnd - uStart);
-        if (sPart == "." || sPart == "..")
-            return true;
-        uStart = uEnd + 1;
-    }
-    return false;
 }
 
 bool Exists(const std::string& sPath)
