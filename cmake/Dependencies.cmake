@@ -23,7 +23,7 @@ function(lw_wx_target name)
   target_link_libraries(${name} INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 lw_wx_target(lw_wx_base base)
-lw_wx_target(lw_wx_gui stc webview core base)
+lw_wx_target(lw_wx_gui stc webview core net base)
 
 if(LW_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -1,0 +1,3 @@
+#include "AppDelegate.h"
+
+wxIMPLEMENT_APP(AppDelegate);

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "IAppController.h"
+#include "ENodeType.h"
+#include "SSaveFile.h"
+
+#include <string>
+#include <vector>
+
+class wxFrame;
+class wxWindow;
+class wxPanel;
+class wxSplitterWindow;
+class wxSimplebook;
+class wxSearchCtrl;
+class wxMenu;
+class wxMenuItem;
+class wxToolBar;
+class wxStaticText;
+class wxStaticBitmap;
+class wxGauge;
+class wxButton;
+class wxDataViewCtrl;
+class wxFileDialog;
+
+class AppDelegate;
+class MenuController;
+class ProjectController;
+class EditorController;
+class WebController;
+class HiddenWebController;
+class SearchController;
+class PluginsController;
+class ScintillaQB;
+class EditorFocusIndicator;
+class BackgroundView;
+class PWebView;
+class PTextView;
+class SepEditorWindow;
+class InitialMenuDialog;
+class DailyTipsDialog;
+class UserAgreementDialog;
+class QBSplashWindow;
+class HelpDialog;
+class KeyboardShortcutsDialog;
+class FloatingTextDialog;
+class SearchReplaceDialog;
+class PreferencesDialog;
+class CommandLineUtilityDialog;
+class NewProjectDialog;
+class NewProjectFFDialog;
+class NewProjectFFSDialog;
+class NewProjectFWDialog;
+class NewPluginProjectDialog;
+class ServerSetts;
+class ProjectServerConfiguration;
+class NewFileDialog;
+class AddExistingFileDialog;
+class AddCurrentFileDialog;
+class SaveFilesAlert;
+class ChangedFilesAlert;
+class SaveFilesProjectsAlert;
+class OpenProjectDialog;
+class OpenFileDialog;
+class SaveAsDialog;
+class SaveProjectAsDialog;
+class SaveAsTemplateDialog;
+class LexariumWindow;
+class GetPictorelDialog;
+class BookmarksDialog;
+class OpenFilesDialog;
+class FolderNewFileDialog;
+class RepairRefDialog;
+class ServerSelection;
+
+// The main window controller: it owns the main window's dialogs and editor
+// views, receives every report of the core and relays the core's messages
+// to the editing components. One per application, main thread only.
+class AppController : public IAppController
+{
+public:
+    AppController();
+    ~AppController() override;
+
+    // ---- life cycle --------------------------------------------------------
+    virtual void awakeFromNib();
+    virtual void setMainLanguage(const std::string& name);
+
+    // ---- core reports (one table per manager) ------------------------------
+    void refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshEditorManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshSettingsManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshReferenceManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshHelperManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshWebRenderManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshProjectManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshRemoteManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    void refreshPluginsManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+
+    long sendScintilla(int editorId, int message, long wParam, long lParam) override;
+
+    // ---- receivers the tables call -----------------------------------------
+
+    // Windows created on first use and owned.
+    InitialMenuDialog* m_pInitialMenuDialog = nullptr;
+    DailyTipsDialog* m_pDailyTipsDialog = nullptr;
+    UserAgreementDialog* m_pUserAgreementDialog = nullptr;
+    QBSplashWindow* m_pAbout = nullptr;
+    HelpDialog* m_pHelpDialog = nullptr;
+    KeyboardShortcutsDialog* m_pKeyboardShortcutsDialog = nullptr;
+    FloatingTextDialog* m_pFloatingTextDialog = nullptr;
+
+    // The two editor views and their focus indicators.
+    ScintillaQB* m_pEditor = nullptr;
+    ScintillaQB* m_pEditor2 = nullptr;
+    EditorFocusIndicator* m_pMainEditorFocusIndicator = nullptr;
+    EditorFocusIndicator* m_pEditor2FocusIndicator = nullptr;
+
+    // Further owned dialog controllers.
+    SearchReplaceDialog* m_pSearchReplaceDialog = nullptr;
+    PreferencesDialog* m_pPreferencesDialog = nullptr;
+    CommandLineUtilityDialog* m_pCommandLineUtilityDialog = nullptr;
+    NewProjectDialog* m_pNewProjectDialog = nullptr;
+    NewProjectFFDialog* m_pNewProjectFFDialog = nullptr;
+    NewProjectFFSDialog* m_pNewProjectFFSDialog = nullptr;
+    NewProjectFWDialog* m_pNewProjectFWDialog = nullptr;
+    NewPluginProjectDialog* m_pNewPluginProjectDialog = nullptr;
+    ServerSetts* m_pServerSettsDialog = nullptr;
+    ProjectServerConfiguration* m_pProjectServerConfigurationDialog = nullptr;
+    NewFileDialog* m_pNewFileDialog = nullptr;
+    AddExistingFileDialog* m_pAddExistingFileDialog = nullptr;
+    AddCurrentFileDialog* m_pAddToProjectDialog = nullptr;
+    SaveFilesAlert* m_pSaveFilesAlert = nullptr;
+    ChangedFilesAlert* m_pChangedFilesAlert = nullptr;
+    SaveFilesProjectsAlert* m_pSaveFilesProjectsAlert = nullptr;
+    OpenProjectDialog* m_pOpenProjectDialog = nullptr;
+    OpenFileDialog* m_pOpenFileDialog = nullptr;
+    SaveAsDialog* m_pSaveAsDialog = nullptr;
+    SaveProjectAsDialog* m_pSaveProjectAsDialog = nullptr;
+    SaveAsTemplateDialog* m_pSaveAsTemplateDialog = nullptr;
+    LexariumWindow* m_pLexariumWindow = nullptr;
+    GetPictorelDialog* m_pGetPictorelDialog = nullptr;
+    BookmarksDialog* m_pBookmarksDialog = nullptr;
+    OpenFilesDialog* m_pOpenFilesDialog = nullptr;
+    FolderNewFileDialog* m_pFolderNewFileDialog = nullptr;
+    RepairRefDialog* m_pRepairRefDialog = nullptr;
+    PTextView* m_pSearchTextView = nullptr;
+    ServerSelection* m_pServerSelectionDialog = nullptr;
+    std::vector<SepEditorWindow*> m_pSepEditors;
+
+    // Ids, and the state an alert keeps until its answer.
+    int m_iInterfaceId = -1;
+    int m_iMainEditorId = -1;
+    int m_iEditor2Id = -1;
+    int m_iInternalProjectId = -1;
+    int m_iTempItemId = -1;
+    int m_iTempEditorId = -1;
+    int m_iTempProjectId = 0;
+    ENodeType m_eTempNodeType = ENT_File;
+    bool m_bTempFromDiskToo = false;
+    SSaveFile m_TempSaveFile;
+
+    bool m_bMainEditorVisible = false;
+    bool m_bEditor2Visible = false;
+    bool m_bCaseSensitiveSearch = false;
+    std::string m_pMainLanguage;
+    bool m_bMainLanguageSet = false;
+    wxFileDialog* m_pDummyOpenPanel = nullptr;
+
+    // Outlets of the main window, not owned.
+    wxFrame* m_pMainWindow = nullptr;
+    wxFrame* m_pHiddenWindow = nullptr;
+    wxWindow* m_pMainEditorBox = nullptr;
+    wxWindow* m_pEditor2Box = nullptr;
+    wxWindow* m_pProjectHorizontalLine = nullptr;
+    PWebView* m_pWebView = nullptr;
+    PWebView* m_pDoubleBufferWebView = nullptr;
+    PWebView* m_pHiddenWebView = nullptr;
+    wxWindow* m_pPreviewView = nullptr;
+    wxWindow* m_pEditor2View = nullptr;
+    wxWindow* m_pProjectView = nullptr;
+    wxWindow* m_pProjectViewCollapsed = nullptr;
+    wxWindow* m_pMainEditorView = nullptr;
+    wxWindow* m_pGlobalRightView = nullptr;
+    wxDataViewCtrl* m_pProjectTreeView = nullptr;
+    wxWindow* m_pOutlineviewScrollview = nullptr;
+    wxWindow* m_pFileTypeOutlineviewScrollview = nullptr;
+    wxWindow* m_pOpenFilesOutlineviewScrollview = nullptr;
+    wxWindow* m_pBookmarksOutlineviewScrollview = nullptr;
+    wxWindow* m_pEditorsView = nullptr;
+    wxWindow* m_pProjTopButtonsView = nullptr;
+    wxSplitterWindow* m_pGlobalSplitView = nullptr;
+    wxSplitterWindow* m_pPreviewEditorSplitView = nullptr;
+    wxSplitterWindow* m_pEditorSplitView = nullptr;
+    wxSimplebook* m_pProjectTabView = nullptr;
+    BackgroundView* m_pMainEditorBackView = nullptr;
+    BackgroundView* m_pEditor2BackView = nullptr;
+    wxMenuItem* m_pMode1LayoutMenuItem = nullptr;
+    wxMenuItem* m_pMode2LayoutMenuItem = nullptr;
+    MenuController* m_pMenuController = nullptr;
+    ProjectController* m_pProjectController = nullptr;
+    EditorController* m_pEditorController = nullptr;
+    WebController* m_pWebController = nullptr;
+    HiddenWebController* m_pHiddenWebController = nullptr;
+    SearchController* m_pSearchController = nullptr;
+    PluginsController* m_pPluginsController = nullptr;
+    AppDelegate* m_pAppDelegate = nullptr;
+    wxSearchCtrl* m_pToolBarSearchField = nullptr;
+    wxMenu* m_pSearchFieldMenu = nullptr;
+    wxMenuItem* m_pSearchFieldMenuSen = nullptr;
+    wxMenuItem* m_pSearchFieldMenuInsen = nullptr;
+    wxToolBar* m_pToolBar = nullptr;
+    wxWindow* m_pCursorPosBox = nullptr;
+    wxStaticText* m_pCursorPosTextField = nullptr;
+    wxGauge* m_pProgressIndicator = nullptr;
+    wxButton* m_pTaskMessage = nullptr;
+    wxButton* m_pCollapseProjectButton = nullptr;
+    wxButton* m_pMoreRightPopupButton = nullptr;
+    wxButton* m_pOpenFilesRightPopupButton = nullptr;
+    wxStaticBitmap* m_pMoreRightImage = nullptr;
+    wxStaticBitmap* m_pOpenRightImage = nullptr;
+    wxStaticBitmap* m_pVerticalSeparatorImage = nullptr;
+    wxMenu* m_pOpenFilesMenu = nullptr;
+};
