@@ -1,14 +1,68 @@
 #include "AppController.h"
+#include "DispatchTable.h"
 
-void AppController::refreshInterfaceManagerWithIUserParam(int, void*) {}
-void AppController::refreshEditorManagerWithIUserParam(int, void*) {}
-void AppController::refreshSettingsManagerWithIUserParam(int, void*) {}
-void AppController::refreshReferenceManagerWithIUserParam(int, void*) {}
-void AppController::refreshHelperManagerWithIUserParam(int, void*) {}
-void AppController::refreshWebRenderManagerWithIUserParam(int, void*) {}
-void AppController::refreshProjectManagerWithIUserParam(int, void*) {}
-void AppController::refreshRemoteManagerWithIUserParam(int, void*) {}
-void AppController::refreshPluginsManagerWithIUserParam(int, void*) {}
+#include "MainThreadHop.h"
+
+void DispatchThroughTable(AppController& controller, const SDispatchTable& table, int iCode, void* pUserParam)
+{
+    // Compared as unsigned, so that negative codes fall outside as well.
+    const unsigned uIndex = static_cast<unsigned>(iCode) - static_cast<unsigned>(table.iFirstCode);
+    if (uIndex >= table.nCount)
+        return;
+    const SDispatchEntry& entry = table.pEntries[uIndex];
+    if (entry.pfnHandler == nullptr)
+        return;
+    // The core reports on the main thread; a report from elsewhere is
+    // carried over first, so that no widget is touched off it.
+    if (MainThreadHop::IsMainThread())
+        entry.pfnHandler(controller, pUserParam);
+    else
+        MainThreadHop::RunAndWait([&] { entry.pfnHandler(controller, pUserParam); });
+}
+
+void AppController::refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, InterfaceCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshEditorManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, EditorCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshSettingsManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, SettingsCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshReferenceManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, ReferenceCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshHelperManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, HelperCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshWebRenderManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, WebRenderCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshProjectManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, ProjectCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshRemoteManagerWithIUserParam(int iUserParam, void* pUserParam)
+{
+    DispatchThroughTable(*this, RemoteCodesTable(), iUserParam, pUserParam);
+}
+
+void AppController::refreshPluginsManagerWithIUserParam(int, void*)
+{
+}
 
 long AppController::sendScintilla(int, int, long, long)
 {
