@@ -1,0 +1,8 @@
+#pragma once
+
+// The project panel: the trees of the open projects and what the user does in them.
+class ProjectController
+{
+public:
+    virtual ~ProjectController() = default;
+};
