@@ -4,6 +4,13 @@
 #include "ENodeType.h"
 #include "SSaveFile.h"
 
+#include "EditorRecords.h"
+#include "InterfaceRecords.h"
+#include "SPreferences.h"
+#include "SRemoteCodeRecords.h"
+#include "SSettingsCodeRecords.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +107,69 @@ public:
     long sendScintilla(int editorId, int message, long wParam, long lParam) override;
 
     // ---- receivers the tables call -----------------------------------------
+
+    // Interface codes: program-wide windows, layout and focus.
+    virtual void showAboutBoxWithText();
+    virtual void showInitialMenu();
+    virtual void showCommandLineUtilityDialog();
+    virtual void showHelpDialogWithParams();
+    virtual void showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog& request);
+    virtual void showDailyTips(int iCheckedStatus);
+    virtual void showFloatingTextDialogWithParams(const SShowFloatingTextDialog& request);
+    virtual void changeLayout(int iLayout);
+    virtual void showFindDlgWithText(const std::optional<std::string>& text, int mode);
+    virtual void closeFindDlg();
+    virtual void showBookmarks();
+    virtual void showOpenFiles(const SShowOpenFilesDialog& request);
+    virtual void closeOpenFiles();
+    virtual void refreshOpenFiles(const std::vector<SFileInfoExtForOpenFiles>& files);
+    virtual void uncollapseProjectView();
+    virtual void collapseProjectView();
+    virtual void uncollapsePreviewView();
+    virtual void collapsePreviewView();
+    virtual void uncollapseMainEditorView();
+    virtual void collapseMainEditorView();
+    virtual void uncollapseEditor2View();
+    virtual void collapseEditor2View();
+    virtual void showMainEditor();
+    virtual void hideMainEditor();
+    virtual void showEditor2();
+    virtual void hideEditor2();
+    virtual void showVerticalProjectView();
+    virtual void hideVerticalProjectView();
+    virtual void splitEditorArea(const SChangeSplitEditorMode& mode);
+    virtual void showLexarium();
+    virtual void showGetPictorelDialog();
+    virtual void manageInitialMenuAfterUserAgreement();
+    virtual void isPreferencesDialogFocussed(bool& bFocussed);
+    virtual void isOpenFilesDialogFocussed(bool& bFocussed);
+    virtual void createLwSymbolicLink();
+    virtual void isTheLwSymbolicLinkCreated(bool& bCreated);
+    // Hands an address to the desktop's default browser.
+    virtual void openInDefaultBrowser(const std::string& url);
+
+    // Editor codes.
+    virtual void initScintillaMainEditor();
+    virtual void initScintillaEditor2();
+    virtual void printEditor(ScintillaQB& editor);
+    virtual void setFocusIndicator(const SSetFocusIndicator& indicator);
+
+    // Settings codes.
+    virtual void showPreferences(const SPreferences& preferences);
+    virtual void showSettingsAlert(SShowSettingsAlert alert);
+
+    // Remote codes.
+    virtual void showServerSelectionDialogWithParams(const SShowServerManagementDialog& request);
+    virtual void showProjectServerConfigurationDialogWithParams(const SShowProjectServersConfDialog& request);
+    virtual void loadFileInfoListInPSC(const SDirectoryListResult& listing);
+    virtual void treatFailInPSC(const SDirectoryListFail& failure);
+    virtual void loadFileInfoListInSSD(const SDirectoryListResult& listing);
+    virtual void treatFailInSSD(const SDirectoryListFail& failure);
+    virtual void showRemoteFailedAlert(const SShowRemoteFailedAlert& alert);
+    virtual void showMultipleVantryOperationsteAlert(const SShowMultipleVantryOperations& alert);
+    virtual void showRemoteInvalidRemoteAlert(const SShowRemoteInvalidRemoteAlert& alert);
+    virtual void showUploadProjectFailedAlert(const SShowUploadProjectFailedAlert& alert);
+    virtual void openUrlInBrowser(const SopenUrlInBrowser& request);
 
     // Windows created on first use and owned.
     InitialMenuDialog* m_pInitialMenuDialog = nullptr;

@@ -2,6 +2,7 @@
 #include "DispatchTable.h"
 
 #include "MainThreadHop.h"
+#include "PluginsController.h"
 
 void DispatchThroughTable(AppController& controller, const SDispatchTable& table, int iCode, void* pUserParam)
 {
@@ -60,8 +61,16 @@ void AppController::refreshRemoteManagerWithIUserParam(int iUserParam, void* pUs
     DispatchThroughTable(*this, RemoteCodesTable(), iUserParam, pUserParam);
 }
 
-void AppController::refreshPluginsManagerWithIUserParam(int, void*)
+// Plug-in codes have no table: each goes to the plug-ins controller as sent.
+void AppController::refreshPluginsManagerWithIUserParam(int iUserParam, void* pUserParam)
 {
+    if (!MainThreadHop::IsMainThread())
+    {
+        MainThreadHop::RunAndWait([&] { refreshPluginsManagerWithIUserParam(iUserParam, pUserParam); });
+        return;
+    }
+    if (m_pPluginsController != nullptr)
+        m_pPluginsController->refreshWithIUserParam(iUserParam, pUserParam);
 }
 
 long AppController::sendScintilla(int, int, long, long)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 class AppController;
 
@@ -48,3 +49,9 @@ const SDispatchTable& HelperCodesTable();
 const SDispatchTable& WebRenderCodesTable();
 const SDispatchTable& ProjectCodesTable();
 const SDispatchTable& RemoteCodesTable();
+
+// The int that a value entry carries in place of a pointer.
+inline int PointerValue(void* pUserParam)
+{
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(pUserParam));
+}

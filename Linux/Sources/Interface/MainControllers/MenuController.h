@@ -5,4 +5,15 @@ class MenuController
 {
 public:
     virtual ~MenuController() = default;
+
+    // ---- states the interface manager reports ------------------------------
+    virtual void setLineNumbersState(bool bOn);
+    virtual void setWhiteSpaceState(bool bOn);
+    virtual void setSyntaxHighlightingState(bool bOn);
+    virtual void setAutoCompletionState(bool bOn);
+    virtual void setShowProjectAreaState(bool bShown);
+    virtual void setShowPreviewAreaState(bool bShown);
+    virtual void setShowMainEditorAreaState(bool bCollapsed, bool horizontal);
+    virtual void setShowEditor2AreaState(bool bCollapsed, bool horizontal);
+    virtual void setShowOnlyEditorAreaState(bool bOnlyEditor, bool horizontal);
 };

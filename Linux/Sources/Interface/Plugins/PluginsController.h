@@ -5,4 +5,7 @@ class PluginsController
 {
 public:
     virtual ~PluginsController() = default;
+
+    // Every report of the plug-ins manager, as the manager sent it.
+    virtual void refreshWithIUserParam(int iUserParam, void* pUserParam);
 };

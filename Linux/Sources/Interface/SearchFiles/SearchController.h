@@ -5,4 +5,7 @@ class SearchController
 {
 public:
     virtual ~SearchController() = default;
+
+    virtual void projectViewExpanded();
+    virtual void projectViewCollapsed();
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ERM_RefreshCode.h"
+
+// The bookmarks window: every bookmark of the open files, one row each.
+class BookmarksDialog
+{
+public:
+    virtual ~BookmarksDialog() = default;
+
+    virtual void updateBookmarksList();
+    virtual void addBookmark(const SAddBookmark& bookmark);
+    virtual void deleteBookmark(int iRow);
+    virtual void updateBookmark(const SUpdateBookmark& bookmark);
+    virtual void updateBookmarkFileName(const SUpdateBookmarkFileName& rename);
+    virtual void selectBookmark(int iRow);
+};

@@ -1,0 +1,5 @@
+#include "EditorController.h"
+
+void EditorController::setMainEditorAreaButtonState(bool) {}
+void EditorController::setEditor2AreaButtonState(bool) {}
+void EditorController::showCaretPos(const SCaretPos&) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The open-files switcher.
+class OpenFilesDialog
+{
+public:
+    virtual ~OpenFilesDialog() = default;
+
+    virtual void setFocus();
+};

@@ -1,0 +1,3 @@
+#include "OpenFilesDialog.h"
+
+void OpenFilesDialog::setFocus() {}

@@ -1,0 +1,3 @@
+#include "PluginsController.h"
+
+void PluginsController::refreshWithIUserParam(int, void*) {}

@@ -1,0 +1,4 @@
+#include "SearchController.h"
+
+void SearchController::projectViewExpanded() {}
+void SearchController::projectViewCollapsed() {}

@@ -1,0 +1,3 @@
+#include "LexariumWindow.h"
+
+void LexariumWindow::updateCurSnippetsForRow(int) {}

@@ -1,0 +1,31 @@
+#include "WebController.h"
+
+void WebController::setPreviewAreaButtonState(bool) {}
+void WebController::setEnableBrowsersList(bool) {}
+void WebController::setSplitPreviewAreaModeButtonState(bool) {}
+void WebController::resetHistorial() {}
+void WebController::insertPreview(bool) {}
+void WebController::setInOutPreviewButtonState(bool) {}
+
+void WebController::renderFile(const SRenderFile&) {}
+void WebController::disableRelatedFilesControl() {}
+void WebController::renderFileDelayed(const SRenderFileDelayed&) {}
+void WebController::renderImage(const SRenderImage&) {}
+void WebController::reloadWebviewAfterImageEditedWithPictorel() {}
+void WebController::refreshRelatedFilesList(const std::list<int>&) {}
+void WebController::loadCssRelatedFilesList(const std::list<int>&) {}
+void WebController::reloadRelatedFilesList(bool) {}
+void WebController::setEditMode() {}
+void WebController::setBrowseMode() {}
+void WebController::selectRelatedFileId(int) {}
+void WebController::highlightDOM(SDOMRangeInfo) {}
+void WebController::highlightSelectorInDOM(std::string) {}
+void WebController::getAndUpdateBrowsers(std::vector<SBrowserData>&) {}
+void WebController::setFavoriteBrowser(int) {}
+void WebController::startSpeaking() {}
+void WebController::stopSpeaking() {}
+void WebController::cut() {}
+void WebController::copy() {}
+void WebController::paste() {}
+void WebController::undo() {}
+void WebController::redo() {}

@@ -1,0 +1,15 @@
+# The dispatch of the core's reports: the tables of the interface manager and
+# of the seven other managers, with recording receivers in every outlet.
+add_library(lw_dispatch_test_support STATIC
+  support/DispatchRecorders.cpp support/DispatchFixture.cpp)
+target_include_directories(lw_dispatch_test_support PUBLIC support)
+target_link_libraries(lw_dispatch_test_support PUBLIC lw_gui_test_main lwui)
+lw_warnings(lw_dispatch_test_support)
+
+lw_add_gui_test(shell_dispatch_tests LABEL shell LIBS lw_dispatch_test_support
+  SOURCES DispatchTablesTest.cpp DispatchSpecialRulesTest.cpp)
+target_compile_definitions(shell_dispatch_tests PRIVATE LW_MAKER_SITE="${LW_MAKER_SITE}")
+
+# These move the keyboard focus, so they run alone on the shared display.
+lw_add_gui_test(shell_dispatch_focus_tests LABEL shell RUN_SERIAL LIBS lw_dispatch_test_support
+  SOURCES DispatchFocusTest.cpp)
