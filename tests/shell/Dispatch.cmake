@@ -7,7 +7,9 @@ target_link_libraries(lw_dispatch_test_support PUBLIC lw_gui_test_main lwui)
 lw_warnings(lw_dispatch_test_support)
 
 lw_add_gui_test(shell_dispatch_tests LABEL shell LIBS lw_dispatch_test_support
-  SOURCES DispatchTablesTest.cpp DispatchSpecialRulesTest.cpp)
+  SOURCES DispatchTablesTest.cpp DispatchSpecialRulesTest.cpp DispatchCoreTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
+target_include_directories(shell_dispatch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
 target_compile_definitions(shell_dispatch_tests PRIVATE LW_MAKER_SITE="${LW_MAKER_SITE}")
 
 # These move the keyboard focus, so they run alone on the shared display.
