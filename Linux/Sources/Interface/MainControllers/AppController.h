@@ -4,10 +4,12 @@
 #include "ENodeType.h"
 #include "SSaveFile.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class wxFrame;
+class wxWindowDestroyEvent;
 class wxWindow;
 class wxPanel;
 class wxSplitterWindow;
@@ -85,6 +87,27 @@ public:
     // ---- life cycle --------------------------------------------------------
     virtual void awakeFromNib();
     virtual void setMainLanguage(const std::string& name);
+    // The main window's close button: the core closes the window's projects
+    // first (save prompts) and takes the window away itself, so the answer
+    // is always no.
+    virtual bool windowShouldClose();
+    // Sets the field to null when its window is destroyed, so that a report
+    // arriving later finds no window rather than a dangling one. T must be a
+    // window class, complete where this is called.
+    template <class T> void clearOnDestroy(T*& rField)
+    {
+        watchWindow(rField, [&rField] { rField = nullptr; });
+    }
+
+    // Life-cycle steps that later issues build; they do nothing until then.
+    virtual void initAllInitializations();
+    virtual void showUserAgreementDialog();
+    virtual void showInitialMenu();
+    virtual void showDailyTips(int iChecked);
+    virtual void closePreferencesDialog();
+    virtual void closeOpenFiles();
+    virtual void unzipMarrowbyTheme(const std::string& path);
+    virtual void unzipLwPlugin(const std::string& path);
 
     // ---- core reports (one table per manager) ------------------------------
     void refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam) override;
@@ -221,4 +244,17 @@ public:
     wxStaticBitmap* m_pOpenRightImage = nullptr;
     wxStaticBitmap* m_pVerticalSeparatorImage = nullptr;
     wxMenu* m_pOpenFilesMenu = nullptr;
+
+private:
+    struct SWatchedWindow
+    {
+        wxWindow* pWindow;
+        std::function<void()> fnClear;
+    };
+
+    void watchWindow(wxWindow* pWindow, std::function<void()> fnClear);
+    void watchOutlets();
+    void OnWindowDestroyed(wxWindowDestroyEvent& event);
+
+    std::vector<SWatchedWindow> m_vWatchedWindows;
 };
