@@ -167,7 +167,11 @@ bool AppDelegate::application(const std::string& openFile)
                 m_pAppController->unzipLwPlugin(openFile);
             return true;
         }
-        if (sExtension == "lwproj")
+        // Open Recent reads only the exact lower-case extension as a
+        // project; a path handed over here is a project in any case.
+        if (sExtension == "lwproj" && pProject->GetManager() != nullptr)
+            pProject->GetManager()->LoadProjectFile(m_iInterfaceId, openFile);
+        else if (sExtension == "lwproj")
             pProject->OnOpenRecentElement(m_iInterfaceId, openFile);
         else
             pProject->OnOpenFileFromFinder(m_iInterfaceId, openFile);
