@@ -16,14 +16,16 @@ using EndToEndTest = GuiTest;
 // program keeps running.
 TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
 {
-    const std::string sFolder = m_env.Root() + "site";
     const std::vector<std::string> vNames{"page.html", "caf\xc3\xa9.css", "\xff\xfe.txt", "-x.html"};
     for (const std::string& sName : vNames)
-        m_env.WriteFile("site/" + sName, "text");
+        m_env.WriteFile("fixture/" + sName, "text");
     m_env.SetVariable("LC_ALL", "C");
     m_env.SetVariable("LANG", std::nullopt);
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.CopyFixture(m_env.Root() + "fixture", "site"));
+    const std::string sFolder = m_env.Home() + "site";
+    ASSERT_EQ("text", ReadFileText(sFolder + "/" + vNames[2]));
 
     const pid_t pid = harness.Launch({vNames[0], vNames[1], "missing.html", vNames[2], vNames[3], "",
                                       std::string(5000, 'a'), m_env.Root()},

@@ -86,12 +86,39 @@ int IgnoreXErrors(::Display*, XErrorEvent*)
 {
     return 0;
 }
+
+// A connection to the harness's display on which errors are ignored: windows
+// may vanish while they are searched. The handler is the process's, which
+// the toolkit of a widget test uses too, so it is put back at the end.
+class XConnection
+{
+public:
+    explicit XConnection(const std::string& sDisplay)
+        : m_pOldHandler(XSetErrorHandler(IgnoreXErrors)), m_pDisplay(XOpenDisplay(sDisplay.c_str()))
+    {
+    }
+    ~XConnection()
+    {
+        if (m_pDisplay != nullptr)
+        {
+            XSync(m_pDisplay, False);
+            XCloseDisplay(m_pDisplay);
+        }
+        XSetErrorHandler(m_pOldHandler);
+    }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    ::Display* get() const { return m_pDisplay; }
+
+private:
+    XErrorHandler m_pOldHandler;
+    ::Display* m_pDisplay;
+};
 } // namespace
 
 AppHarness::AppHarness()
 {
-    // Windows may vanish while they are searched.
-    XSetErrorHandler(IgnoreXErrors);
     if (!StartDisplay())
         return;
     m_windowManager = Spawn({"openbox"}, Environment(), "", -1);
@@ -153,7 +180,8 @@ bool AppHarness::StartDisplay()
 
 bool AppHarness::WaitForWindowManager(int iTimeoutMs) const
 {
-    ::Display* pDisplay = XOpenDisplay(m_sDisplay.c_str());
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
     if (pDisplay == nullptr)
         return false;
     const Atom check = XInternAtom(pDisplay, "_NET_SUPPORTING_WM_CHECK", False);
@@ -173,7 +201,6 @@ bool AppHarness::WaitForWindowManager(int iTimeoutMs) const
         if (!bUp)
             Sleep(50);
     }
-    XCloseDisplay(pDisplay);
     return bUp;
 }
 
@@ -274,12 +301,10 @@ unsigned long AppHarness::WindowId(const std::string& sTitle) const
 {
     if (!Ready())
         return 0;
-    ::Display* pDisplay = XOpenDisplay(m_sDisplay.c_str());
-    if (pDisplay == nullptr)
+    XConnection connection(m_sDisplay);
+    if (connection.get() == nullptr)
         return 0;
-    const Window window = FindMapped(pDisplay, DefaultRootWindow(pDisplay), sTitle, 0);
-    XCloseDisplay(pDisplay);
-    return window;
+    return FindMapped(connection.get(), DefaultRootWindow(connection.get()), sTitle, 0);
 }
 
 bool AppHarness::HasWindow(const std::string& sTitle) const
