@@ -13,7 +13,7 @@ using EndToEndTest = GuiTest;
 
 // Started from a folder, under the C locale, with relative names of which
 // one is not valid UTF-8 and one does not exist: the window comes up and the
-// program keeps running.
+// program keeps running, also once its window has been closed.
 TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
 {
     const std::vector<std::string> vNames{"page.html", "caf\xc3\xa9.css", "\xff\xfe.txt", "-x.html"};
@@ -33,6 +33,9 @@ TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(harness.Screenshot("Loomwright", AppHarness::ArtefactsFolder() + "main-window.png", 60));
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    // Closing the main window does not quit.
+    ASSERT_TRUE(harness.SendKeys("Loomwright", {"alt+F4"}));
+    EXPECT_FALSE(harness.WaitForExit(pid, 2000)) << "the program ended";
     harness.Stop(pid);
 }
 

@@ -25,3 +25,7 @@ lw_add_gui_test(shell_end_to_end_tests LABEL shell
 
 # The first start's tests answer the start-up error as a user would.
 target_link_libraries(app_start_tests PRIVATE lw_app_harness)
+
+# Every test of this folder carries the label "shell": a label given to
+# lw_add_gui_test does not survive the discovery of the tests.
+set_property(DIRECTORY APPEND PROPERTY LABELS shell)
