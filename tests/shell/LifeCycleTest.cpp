@@ -14,6 +14,7 @@
 #include "SProjectCodeRecords.h"
 #include "SettingsBinder.h"
 
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/srchctrl.h>
 
@@ -377,6 +378,8 @@ TEST_F(LifeCycleTest, TeardownClosesTheDialogsThenTheWindowsWhileTheCoreLivesThe
     Start();
     wxFrame* pFrame = m_pDelegate->mainWindow();
     pFrame->Show();
+    // A window of its own that belongs to the main window goes once only.
+    (new wxDialog(pFrame, wxID_ANY, "Tips"))->Show();
     auto* pSearch = new wxSearchCtrl(pFrame, wxID_ANY);
     m_pController->m_pToolBarSearchField = pSearch;
     m_pController->clearOnDestroy(m_pController->m_pToolBarSearchField);
