@@ -12,16 +12,13 @@ PACKAGES=(
   libcurl4-openssl-dev libglib2.0-dev
   libx11-dev libgdk-pixbuf-2.0-dev
   xvfb xauth wget python3
+  xdotool openbox
   fonts-dejavu-core
   python3.11-doc libjs-bootstrap5 vim-runtime
   vsftpd openssh-server openssl
   apache2-bin apache2-utils curl ca-certificates
 )
 
-# "make screenshot" draws window frames with a window manager.
-if [[ "${1:-}" == "--screenshot" ]]; then
-  PACKAGES+=(openbox)
-fi
 # "make fuzz" builds with clang and links libFuzzer from its runtime.
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)

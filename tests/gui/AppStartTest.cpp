@@ -1,5 +1,6 @@
 // The editor's first start on a fresh account: the settings file and the
 // user's library folders appear while the window is up.
+#include "AppHarness.h"
 #include "Paths/Paths.h"
 #include "TestEnvironment.h"
 
@@ -96,15 +97,22 @@ struct SRun
     std::string sErrors;
 };
 
-// Runs the editor with standard error in a pipe, for at most a minute. With
+// Runs the editor on a display of its own with standard error in a pipe,
+// for at most a minute, and answers its start-up error as a user would. With
 // `sReadOnly`, that folder is made read-only for the editor alone: through a
 // read-only mount of its own for root, whom file modes do not stop.
 SRun RunEditor(const std::string& sReadOnly)
 {
     SRun run;
+    AppHarness harness;
     int aPipe[2];
-    if (pipe2(aPipe, O_CLOEXEC) != 0)
+    if (!harness.Ready() || pipe2(aPipe, O_CLOEXEC) != 0)
         return run;
+    std::vector<std::string> vEnvironment = harness.Environment();
+    std::vector<char*> vEnvp;
+    for (std::string& sEntry : vEnvironment)
+        vEnvp.push_back(sEntry.data());
+    vEnvp.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0)
     {
@@ -115,12 +123,13 @@ SRun RunEditor(const std::string& sReadOnly)
             _exit(125);
         dup2(aPipe[1], STDERR_FILENO);
         char* argv[] = {const_cast<char*>(LW_APPLICATION), nullptr};
-        execve(LW_APPLICATION, argv, environ);
+        execve(LW_APPLICATION, argv, vEnvp.data());
         _exit(126);
     }
     close(aPipe[1]);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     char aBuffer[4096];
+    bool bAnswered = false;
     for (;;)
     {
         pollfd entry{aPipe[0], POLLIN, 0};
@@ -133,6 +142,8 @@ SRun RunEditor(const std::string& sReadOnly)
                 continue;
             }
         }
+        if (!bAnswered && harness.HasWindow("Error"))
+            bAnswered = harness.SendKeys("Error", {"Return"});
         if (waitpid(pid, &run.iStatus, WNOHANG) == pid)
         {
             run.bExited = true;

@@ -11,10 +11,12 @@
 #include "SSettingsCodeRecords.h"
 
 #include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 class wxFrame;
+class wxWindowDestroyEvent;
 class wxWindow;
 class wxPanel;
 class wxSplitterWindow;
@@ -92,6 +94,27 @@ public:
     // ---- life cycle --------------------------------------------------------
     virtual void awakeFromNib();
     virtual void setMainLanguage(const std::string& name);
+    // The main window's close button: the core closes the window's projects
+    // first (save prompts) and takes the window away itself, so the answer
+    // is always no.
+    virtual bool windowShouldClose();
+    // Sets the field to null when its window is destroyed, so that a report
+    // arriving later finds no window rather than a dangling one. T must be a
+    // window class, complete where this is called.
+    template <class T> void clearOnDestroy(T*& rField)
+    {
+        watchWindow(rField, [&rField] { rField = nullptr; });
+    }
+
+    // Life-cycle steps that later issues build; they do nothing until then.
+    virtual void initAllInitializations();
+    virtual void showUserAgreementDialog();
+    virtual void showInitialMenu();
+    virtual void showDailyTips(int iChecked);
+    virtual void closePreferencesDialog();
+    virtual void closeOpenFiles();
+    virtual void unzipMarrowbyTheme(const std::string& path);
+    virtual void unzipLwPlugin(const std::string& path);
 
     // ---- core reports (one table per manager) ------------------------------
     void refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam) override;
@@ -110,18 +133,15 @@ public:
 
     // Interface codes: program-wide windows, layout and focus.
     virtual void showAboutBoxWithText();
-    virtual void showInitialMenu();
     virtual void showCommandLineUtilityDialog();
     virtual void showHelpDialogWithParams();
     virtual void showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog& request);
-    virtual void showDailyTips(int iCheckedStatus);
     virtual void showFloatingTextDialogWithParams(const SShowFloatingTextDialog& request);
     virtual void changeLayout(int iLayout);
     virtual void showFindDlgWithText(const std::optional<std::string>& text, int mode);
     virtual void closeFindDlg();
     virtual void showBookmarks();
     virtual void showOpenFiles(const SShowOpenFilesDialog& request);
-    virtual void closeOpenFiles();
     virtual void refreshOpenFiles(const std::vector<SFileInfoExtForOpenFiles>& files);
     virtual void uncollapseProjectView();
     virtual void collapseProjectView();
@@ -291,4 +311,17 @@ public:
     wxStaticBitmap* m_pOpenRightImage = nullptr;
     wxStaticBitmap* m_pVerticalSeparatorImage = nullptr;
     wxMenu* m_pOpenFilesMenu = nullptr;
+
+private:
+    struct SWatchedWindow
+    {
+        wxWindow* pWindow;
+        std::function<void()> fnClear;
+    };
+
+    void watchWindow(wxWindow* pWindow, std::function<void()> fnClear);
+    void watchOutlets();
+    void OnWindowDestroyed(wxWindowDestroyEvent& event);
+
+    std::vector<SWatchedWindow> m_vWatchedWindows;
 };

@@ -3,18 +3,15 @@
 #include "AppController.h"
 
 void AppController::showAboutBoxWithText() {}
-void AppController::showInitialMenu() {}
 void AppController::showCommandLineUtilityDialog() {}
 void AppController::showHelpDialogWithParams() {}
 void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog&) {}
-void AppController::showDailyTips(int) {}
 void AppController::showFloatingTextDialogWithParams(const SShowFloatingTextDialog&) {}
 void AppController::changeLayout(int) {}
 void AppController::showFindDlgWithText(const std::optional<std::string>&, int) {}
 void AppController::closeFindDlg() {}
 void AppController::showBookmarks() {}
 void AppController::showOpenFiles(const SShowOpenFilesDialog&) {}
-void AppController::closeOpenFiles() {}
 void AppController::refreshOpenFiles(const std::vector<SFileInfoExtForOpenFiles>&) {}
 void AppController::uncollapseProjectView() {}
 void AppController::collapseProjectView() {}

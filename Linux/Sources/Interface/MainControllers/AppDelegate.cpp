@@ -1,27 +1,93 @@
 #include "AppDelegate.h"
 
 #include "AppController.h"
+#include "ExtraSettings.h"
+#include "InterfaceBinder.h"
 #include "MainWindow.h"
 #include "MasterBinder.h"
+#include "ProjectBinder.h"
+#include "SettingsBinder.h"
 
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 
-AppDelegate::AppDelegate() = default;
+#include <cctype>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
+namespace
+{
+std::string LowerExtension(const std::string& sPath)
+{
+    const size_t slash = sPath.rfind('/');
+    const size_t dot = sPath.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return "";
+    std::string sExtension = sPath.substr(dot + 1);
+    for (char& c : sExtension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return sExtension;
+}
+
+int ProgramSettingAsInt(const std::string& sName, int iDefault)
+{
+    void* pRecord = nullptr;
+    if (!SettingsBinder::HasInstance() || !SettingsBinder::GetThis()->GetInfo(ESM_ExtraSettings, pRecord) ||
+        pRecord == nullptr)
+        return iDefault;
+    return static_cast<ExtraSettings*>(pRecord)->GetProgramSettingAsInt(sName, iDefault);
+}
+
+// The arguments as the kernel holds them: wx converts its copy through the
+// locale, which drops names that are not valid there and alters others
+// under the C locale.
+std::vector<std::string> RawArguments()
+{
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string sAll((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> vArguments;
+    for (size_t begin = 0; begin < sAll.size();)
+    {
+        const size_t end = sAll.find('\0', begin);
+        vArguments.push_back(sAll.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        begin = end == std::string::npos ? sAll.size() : end + 1;
+    }
+    return vArguments;
+}
+} // namespace
+
+AppDelegate::AppDelegate()
+{
+    Bind(wxEVT_QUERY_END_SESSION, &AppDelegate::OnQueryEndSession, this);
+}
+
+// Start-up, in this order: the core's first phase, the main window (whose
+// controller runs the second phase), the paths of the command line, then
+// the window is shown and launching ends on the first turn of the loop.
 bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
     SetExitOnFrameDelete(false);
-    m_bCoreStarted = MasterBinder::GetInstance()->InitPreInterface();
+    m_bCoreStarted = startCore();
     if (!m_bCoreStarted)
         return true;
-    m_pMainNib = new MainWindow(this);
-    m_pMainWindow->Show();
-    SetTopWindow(m_pMainWindow);
+    buildMainWindow();
+    for (const std::string& sPath : commandLinePaths())
+        application(sPath);
+    if (m_pMainWindow != nullptr)
+    {
+        m_pMainWindow->Show();
+        SetTopWindow(m_pMainWindow);
+    }
     CallAfter(&AppDelegate::applicationDidFinishLaunching);
     return true;
 }
 
+// After the start-up error the program ends without its loop and without
+// the quit protocol, which would ask a core that did not start.
 int AppDelegate::OnRun()
 {
     return m_bCoreStarted ? wxApp::OnRun() : 1;
@@ -29,28 +95,172 @@ int AppDelegate::OnRun()
 
 int AppDelegate::OnExit()
 {
-    MasterBinder::GetInstance()->Done();
-    MasterBinder::ReleaseInstance();
-    delete m_pMainNib;
+    applicationWillTerminate();
     return wxApp::OnExit();
 }
 
-bool AppDelegate::application(const std::string&)
+bool AppDelegate::startCore()
 {
+    MasterBinder* pMaster = MasterBinder::GetInstance();
+    if (pMaster->InitPreInterface())
+        return true;
+    m_sInitError = pMaster->GetLastError();
+    if (m_sInitError.empty())
+        m_sInitError = "Error X";
+    showStartupError();
     return false;
 }
 
-void AppDelegate::applicationDidFinishLaunching() {}
-
-bool AppDelegate::applicationShouldTerminate()
+void AppDelegate::showStartupError()
 {
-    return m_bTerminated;
+    wxMessageDialog alert(nullptr,
+                          "There was a problem initializing Loomwright.\n" + wxString::FromUTF8(m_sInitError), "Error",
+                          wxOK | wxICON_ERROR | wxCENTRE);
+    alert.SetOKLabel("Exit");
+    alert.ShowModal();
 }
 
-void AppDelegate::applicationWillTerminate() {}
+void AppDelegate::buildMainWindow(AppController* pController)
+{
+    m_pMainNib = new MainWindow(this, pController);
+}
+
+std::vector<std::string> AppDelegate::commandLinePaths()
+{
+    std::vector<std::string> vArguments = RawArguments();
+    if (vArguments.empty() && wxTheApp != nullptr)
+    {
+        for (int i = 0; i < wxTheApp->argc; ++i)
+            vArguments.push_back(wxTheApp->argv[i].utf8_string());
+    }
+    // argv[0] names whoever started the program (lw passes its own).
+    std::vector<std::string> vPaths;
+    char szFolder[PATH_MAX];
+    const bool bHaveFolder = getcwd(szFolder, sizeof(szFolder)) != nullptr;
+    for (size_t i = 1; i < vArguments.size(); ++i)
+    {
+        const std::string& sPath = vArguments[i];
+        if (!sPath.empty() && sPath[0] != '/' && bHaveFolder)
+            vPaths.push_back(std::string(szFolder) + (szFolder[1] == '\0' ? "" : "/") + sPath);
+        else
+            vPaths.push_back(sPath);
+    }
+    return vPaths;
+}
+
+bool AppDelegate::application(const std::string& openFile)
+{
+    struct stat info {};
+    if (stat(openFile.c_str(), &info) != 0 || !ProjectBinder::HasInstance())
+        return false;
+    ProjectBinder* pProject = ProjectBinder::GetThis();
+    if (S_ISDIR(info.st_mode))
+        pProject->OnOpenFolderFromFinder(m_iInterfaceId, openFile);
+    else
+    {
+        const std::string sExtension = LowerExtension(openFile);
+        if (sExtension == "qbt" || sExtension == "lwplg")
+        {
+            if (m_pAppController != nullptr && sExtension == "qbt")
+                m_pAppController->unzipMarrowbyTheme(openFile);
+            else if (m_pAppController != nullptr)
+                m_pAppController->unzipLwPlugin(openFile);
+            return true;
+        }
+        // Open Recent reads only the exact lower-case extension as a
+        // project; a path handed over here is a project in any case.
+        if (sExtension == "lwproj" && pProject->GetManager() != nullptr)
+            pProject->GetManager()->LoadProjectFile(m_iInterfaceId, openFile);
+        else if (sExtension == "lwproj")
+            pProject->OnOpenRecentElement(m_iInterfaceId, openFile);
+        else
+            pProject->OnOpenFileFromFinder(m_iInterfaceId, openFile);
+    }
+    m_bFileLoaded = true;
+    return true;
+}
+
+// Paths of the command line have been opened by now, so that a loaded file
+// can keep the welcome window away.
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // Raised first: whatever the start-up shows next comes above it.
+    if (m_pMainWindow != nullptr)
+        m_pMainWindow->Raise();
+    if (m_pAppController == nullptr)
+        return;
+    if (m_bShowUserAgreement)
+    {
+        m_pAppController->showUserAgreementDialog();
+        return;
+    }
+    if (m_bShowInitialMenu && !m_bFileLoaded)
+    {
+        m_pAppController->showInitialMenu();
+        if (ProgramSettingAsInt("ShowDailyTips", 1) == 1)
+            m_pAppController->showDailyTips(1);
+    }
+}
+
+// Pass 1 hands the request to the core, whose save prompts may take a while
+// or be cancelled; the core's end of quit (code 63) makes the next request,
+// pass 2, which is granted.
+bool AppDelegate::applicationShouldTerminate()
+{
+    if (m_bTerminated)
+        return true;
+    if (InterfaceBinder::HasInstance())
+        InterfaceBinder::GetThis()->QuitLoomwright();
+    return false;
+}
 
 void AppDelegate::terminate()
 {
-    if (applicationShouldTerminate())
-        ExitMainLoop();
+    if (!applicationShouldTerminate() || m_bExitScheduled)
+        return;
+    m_bExitScheduled = true;
+    // The request may come from inside a core call: the loop ends, and the
+    // teardown begins, only once that call has returned.
+    CallAfter([this] { ExitMainLoop(); });
+}
+
+void AppDelegate::OnQueryEndSession(wxCloseEvent& event)
+{
+    if (m_bTerminated)
+    {
+        event.Skip();
+        return;
+    }
+    if (event.CanVeto())
+        event.Veto();
+    terminate();
+}
+
+// The one exit path. Windows go first, while the core is alive, since their
+// last events may still call it; then the core; the controllers last.
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_pAppController != nullptr)
+    {
+        m_pAppController->closePreferencesDialog();
+        m_pAppController->closeOpenFiles();
+    }
+    destroyWindows();
+    if (MasterBinder::HasInstance())
+        MasterBinder::GetInstance()->Done();
+    MasterBinder::ReleaseInstance();
+    delete m_pMainNib;
+    m_pMainNib = nullptr;
+    m_pAppController = nullptr;
+}
+
+void AppDelegate::destroyWindows()
+{
+    std::vector<wxWindow*> vWindows;
+    for (wxWindowList::compatibility_iterator node = wxTopLevelWindows.GetFirst(); node; node = node->GetNext())
+        vWindows.push_back(node->GetData());
+    for (wxWindow* pWindow : vWindows)
+        pWindow->Destroy();
+    DeletePendingObjects();
+    m_pMainWindow = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include <string>
+#include <vector>
 
 class wxFrame;
 class AppController;
@@ -24,7 +25,12 @@ public:
     virtual void applicationDidFinishLaunching();
     virtual bool applicationShouldTerminate();
     virtual void applicationWillTerminate();
+    // The termination request (Quit, a log-out, the core's end of quit).
     virtual void terminate();
+
+    // The paths of this process's command line, byte for byte, made
+    // absolute against the current folder.
+    static std::vector<std::string> commandLinePaths();
 
     wxFrame* mainWindow() const { return m_pMainWindow; }
     void setMainWindow(wxFrame* pWindow) { m_pMainWindow = pWindow; }
@@ -47,10 +53,22 @@ public:
     bool m_bShowUserAgreement = false;
     bool m_bFileLoaded = false;
 
+protected:
+    // Builds the main window with its controllers and wakes them; the given
+    // controller (a new AppController when null) is owned from here on.
+    void buildMainWindow(AppController* pController = nullptr);
+    void OnQueryEndSession(wxCloseEvent& event);
+
 private:
+    bool startCore();
+    void showStartupError();
+    void destroyWindows();
+
     MainWindow* m_pMainNib = nullptr;
+    // Why the core could not start; shown once, never stored.
     std::string m_sInitError;
     bool m_bCoreStarted = false;
+    bool m_bExitScheduled = false;
 };
 
 wxDECLARE_APP(AppDelegate);

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class wxDataViewCtrl;
+
 // The project panel: the trees of the open projects and what the user does in them.
 class ProjectController
 {
@@ -30,4 +32,6 @@ public:
     virtual void updateBookmarkFileName(const SUpdateBookmarkFileName& rename);
     virtual void updateBookmarkImage(const SUpdateBookmarkImage& image);
     virtual void selectBookmark(int iRow);
+    // ---- life cycle ----------------------------------------------------------
+    virtual void setTreeView(wxDataViewCtrl* pTreeView);
 };

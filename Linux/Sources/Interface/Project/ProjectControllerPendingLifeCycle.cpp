@@ -1,0 +1,3 @@
+#include "ProjectController.h"
+
+void ProjectController::setTreeView(wxDataViewCtrl*) {}

@@ -1,0 +1,66 @@
+// The real program on a display of its own, seen from outside: its main
+// window and the start-up error.
+#include "AppHarness.h"
+#include "GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+namespace
+{
+using EndToEndTest = GuiTest;
+
+// Started from a folder, under the C locale, with relative names of which
+// one is not valid UTF-8 and one does not exist: the window comes up and the
+// program keeps running, also once its window has been closed.
+TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
+{
+    const std::vector<std::string> vNames{"page.html", "caf\xc3\xa9.css", "\xff\xfe.txt", "-x.html"};
+    for (const std::string& sName : vNames)
+        m_env.WriteFile("fixture/" + sName, "text");
+    m_env.SetVariable("LC_ALL", "C");
+    m_env.SetVariable("LANG", std::nullopt);
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.CopyFixture(m_env.Root() + "fixture", "site"));
+    const std::string sFolder = m_env.Home() + "site";
+    ASSERT_EQ("text", ReadFileText(sFolder + "/" + vNames[2]));
+
+    const pid_t pid = harness.Launch({vNames[0], vNames[1], "missing.html", vNames[2], vNames[3], "",
+                                      std::string(5000, 'a'), m_env.Root()},
+                                     sFolder);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.Screenshot("Loomwright", AppHarness::ArtefactsFolder() + "main-window.png", 60));
+    EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    // Closing the main window does not quit.
+    ASSERT_TRUE(harness.SendKeys("Loomwright", {"alt+F4"}));
+    EXPECT_FALSE(harness.WaitForExit(pid, 2000)) << "the program ended";
+    harness.Stop(pid);
+}
+
+// Without its settings folder the program cannot start: it says so in a
+// window of its own, builds no main window, and Return ends it with 1.
+TEST_F(EndToEndTest, ASettingsFolderThatIsAFileShowsTheErrorAndEndsWithStatusOne)
+{
+    const std::string sData = m_env.Home() + ".local/share";
+    const std::string sCommon = m_env.WriteFile("home/.local/share/Quenbrook Software/Common", "not a folder");
+    const std::vector<std::string> vBefore = FolderTree(sData);
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Error", 60000));
+    EXPECT_FALSE(harness.HasWindow("Loomwright"));
+    harness.Screenshot("Error", AppHarness::ArtefactsFolder() + "startup-error.png", 10);
+    EXPECT_FALSE(harness.HasWindow("Loomwright"));
+    ASSERT_TRUE(harness.SendKeys("Error", {"Return"}));
+    const std::optional<int> status = harness.WaitForExit(pid, 20000);
+    ASSERT_TRUE(status) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(1, WEXITSTATUS(*status));
+    EXPECT_EQ("not a folder", ReadFileText(sCommon));
+    EXPECT_EQ(vBefore, FolderTree(sData));
+}
+} // namespace

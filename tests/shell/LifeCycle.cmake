@@ -1,0 +1,28 @@
+# Life cycle of the application shell: start-up, opening paths, launch end,
+# quit and teardown in the test process; the real program end to end.
+
+# The end-to-end harness: the real program on an X display of its own.
+add_library(lw_app_harness STATIC ${CMAKE_SOURCE_DIR}/tests/support/AppHarness.cpp)
+target_include_directories(lw_app_harness PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(lw_app_harness PUBLIC lw_test_support PRIVATE PkgConfig::X11SHOT)
+target_compile_definitions(lw_app_harness PUBLIC
+  LW_APPLICATION="$<TARGET_FILE:loomwright>"
+  PRIVATE
+  LW_WINDOW_SHOT="$<TARGET_FILE:window-shot>"
+  LW_TEST_ARTEFACTS="${CMAKE_BINARY_DIR}/test-artefacts")
+add_dependencies(lw_app_harness loomwright window-shot)
+lw_warnings(lw_app_harness)
+
+lw_add_gui_test(shell_life_cycle_tests LABEL shell
+  LIBS lwui
+  SOURCES LifeCycleTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
+target_include_directories(shell_life_cycle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
+
+lw_add_gui_test(shell_end_to_end_tests LABEL shell
+  LIBS lw_app_harness platform
+  SOURCES EndToEndTest.cpp)
+
+# The first start's tests answer the start-up error as a user would.
+target_link_libraries(app_start_tests PRIVATE lw_app_harness)
+

@@ -1,0 +1,368 @@
+#include "AppHarness.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+void Sleep(int iMs)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(iMs));
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& vStrings)
+{
+    std::vector<char*> vPointers;
+    for (std::string& s : vStrings)
+        vPointers.push_back(s.data());
+    vPointers.push_back(nullptr);
+    return vPointers;
+}
+
+std::string Title(::Display* pDisplay, Window window)
+{
+    const Atom netName = XInternAtom(pDisplay, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(pDisplay, "UTF8_STRING", False);
+    Atom type;
+    int iFormat;
+    unsigned long nCount, nAfter;
+    unsigned char* pData = nullptr;
+    std::string sTitle;
+    if (XGetWindowProperty(pDisplay, window, netName, 0, 1024, False, utf8, &type, &iFormat, &nCount, &nAfter,
+                           &pData) == Success &&
+        pData != nullptr)
+        sTitle.assign(reinterpret_cast<char*>(pData), nCount);
+    if (pData != nullptr)
+        XFree(pData);
+    char* pszName = nullptr;
+    if (sTitle.empty() && XFetchName(pDisplay, window, &pszName) && pszName != nullptr)
+    {
+        sTitle = pszName;
+        XFree(pszName);
+    }
+    return sTitle;
+}
+
+// Client windows sit below the window manager's frames: two levels are searched.
+Window FindMapped(::Display* pDisplay, Window parent, const std::string& sTitle, int iDepth)
+{
+    Window root, up, *pChildren = nullptr;
+    unsigned int nCount = 0;
+    if (!XQueryTree(pDisplay, parent, &root, &up, &pChildren, &nCount))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < nCount && found == 0; ++i)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(pDisplay, pChildren[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (Title(pDisplay, pChildren[i]) == sTitle)
+            found = pChildren[i];
+        else if (iDepth < 2)
+            found = FindMapped(pDisplay, pChildren[i], sTitle, iDepth + 1);
+    }
+    if (pChildren != nullptr)
+        XFree(pChildren);
+    return found;
+}
+
+int IgnoreXErrors(::Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// A connection to the harness's display on which errors are ignored: windows
+// may vanish while they are searched. The handler is the process's, which
+// the toolkit of a widget test uses too, so it is put back at the end.
+class XConnection
+{
+public:
+    explicit XConnection(const std::string& sDisplay)
+        : m_pOldHandler(XSetErrorHandler(IgnoreXErrors)), m_pDisplay(XOpenDisplay(sDisplay.c_str()))
+    {
+    }
+    ~XConnection()
+    {
+        if (m_pDisplay != nullptr)
+        {
+            XSync(m_pDisplay, False);
+            XCloseDisplay(m_pDisplay);
+        }
+        XSetErrorHandler(m_pOldHandler);
+    }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    ::Display* get() const { return m_pDisplay; }
+
+private:
+    XErrorHandler m_pOldHandler;
+    ::Display* m_pDisplay;
+};
+} // namespace
+
+AppHarness::AppHarness()
+{
+    if (!StartDisplay())
+        return;
+    m_windowManager = Spawn({"openbox"}, Environment(), "", -1);
+    if (m_windowManager <= 0 || !WaitForWindowManager(20000))
+        m_sDisplay.clear();
+}
+
+AppHarness::~AppHarness()
+{
+    for (pid_t pid : std::vector<pid_t>(m_vStarted))
+        Stop(pid);
+    for (pid_t pid : {m_windowManager, m_xvfb})
+    {
+        if (pid <= 0)
+            continue;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+std::string AppHarness::ArtefactsFolder()
+{
+    const std::string sFolder = LW_TEST_ARTEFACTS "/";
+    mkdir(LW_TEST_ARTEFACTS, 0755);
+    return sFolder;
+}
+
+// Xvfb picks a free display itself and writes its number to the given
+// descriptor once it accepts clients.
+bool AppHarness::StartDisplay()
+{
+    int aPipe[2];
+    if (pipe2(aPipe, O_CLOEXEC) != 0)
+        return false;
+    const int iWriteEnd = fcntl(aPipe[1], F_DUPFD_CLOEXEC, 10);
+    close(aPipe[1]);
+    m_xvfb = Spawn({"Xvfb", "-displayfd", "9", "-screen", "0", "1280x800x24", "-noreset", "-nolisten", "tcp"},
+                   {"PATH=/usr/bin:/bin"}, "", iWriteEnd);
+    close(iWriteEnd);
+    std::string sNumber;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (m_xvfb > 0 && Clock::now() < deadline && sNumber.find('\n') == std::string::npos)
+    {
+        pollfd entry{aPipe[0], POLLIN, 0};
+        if (poll(&entry, 1, 100) <= 0)
+            continue;
+        char aBuffer[32];
+        const ssize_t nRead = read(aPipe[0], aBuffer, sizeof(aBuffer));
+        if (nRead <= 0)
+            break;
+        sNumber.append(aBuffer, static_cast<size_t>(nRead));
+    }
+    close(aPipe[0]);
+    if (sNumber.find('\n') == std::string::npos)
+        return false;
+    m_sDisplay = ":" + sNumber.substr(0, sNumber.find('\n'));
+    return true;
+}
+
+bool AppHarness::WaitForWindowManager(int iTimeoutMs) const
+{
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    if (pDisplay == nullptr)
+        return false;
+    const Atom check = XInternAtom(pDisplay, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    bool bUp = false;
+    while (!bUp && Clock::now() < deadline)
+    {
+        Atom type;
+        int iFormat;
+        unsigned long nCount, nAfter;
+        unsigned char* pData = nullptr;
+        bUp = XGetWindowProperty(pDisplay, DefaultRootWindow(pDisplay), check, 0, 1, False, XA_WINDOW, &type, &iFormat,
+                                 &nCount, &nAfter, &pData) == Success &&
+              nCount == 1;
+        if (pData != nullptr)
+            XFree(pData);
+        if (!bUp)
+            Sleep(50);
+    }
+    return bUp;
+}
+
+std::vector<std::string> AppHarness::Environment() const
+{
+    std::vector<std::string> vEnvironment;
+    for (char** p = environ; *p != nullptr; ++p)
+    {
+        const std::string sEntry = *p;
+        const std::string sName = sEntry.substr(0, sEntry.find('='));
+        if (sName != "DISPLAY" && sName != "WAYLAND_DISPLAY" && sName != "ASAN_OPTIONS" && sName != "GDK_BACKEND")
+            vEnvironment.push_back(sEntry);
+    }
+    vEnvironment.push_back("DISPLAY=" + m_sDisplay);
+    vEnvironment.push_back("GDK_BACKEND=x11");
+    // GTK's caches, reported at exit, would change the sanitizer build's status.
+    vEnvironment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    return vEnvironment;
+}
+
+pid_t AppHarness::Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
+                        const std::string& sFolder, int iDisplayFd)
+{
+    std::vector<std::string> vArguments = vCommand;
+    std::vector<std::string> vEnv = vEnvironment;
+    std::vector<char*> vArgv = Pointers(vArguments);
+    std::vector<char*> vEnvp = Pointers(vEnv);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!sFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, sFolder.c_str());
+    if (iDisplayFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, iDisplayFd, 9);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, vArgv[0], &actions, nullptr, vArgv.data(), vEnvp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+pid_t AppHarness::Launch(const std::vector<std::string>& vArguments, const std::string& sFolder)
+{
+    std::vector<std::string> vCommand{LW_APPLICATION};
+    vCommand.insert(vCommand.end(), vArguments.begin(), vArguments.end());
+    return Start(vCommand, sFolder);
+}
+
+pid_t AppHarness::Start(const std::vector<std::string>& vCommand, const std::string& sFolder)
+{
+    if (!Ready())
+        return -1;
+    const pid_t pid = Spawn(vCommand, Environment(), sFolder, -1);
+    if (pid > 0)
+        m_vStarted.push_back(pid);
+    return pid;
+}
+
+std::optional<int> AppHarness::WaitForExit(pid_t pid, int iTimeoutMs)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    for (;;)
+    {
+        int iStatus = 0;
+        if (waitpid(pid, &iStatus, WNOHANG) == pid)
+        {
+            m_vStarted.erase(std::remove(m_vStarted.begin(), m_vStarted.end(), pid), m_vStarted.end());
+            return iStatus;
+        }
+        if (Clock::now() >= deadline)
+            return std::nullopt;
+        Sleep(20);
+    }
+}
+
+void AppHarness::Stop(pid_t pid)
+{
+    if (std::find(m_vStarted.begin(), m_vStarted.end(), pid) == m_vStarted.end())
+        return;
+    kill(pid, SIGTERM);
+    if (!WaitForExit(pid, 10000))
+    {
+        kill(pid, SIGKILL);
+        WaitForExit(pid, 10000);
+    }
+}
+
+bool AppHarness::CopyFixture(const std::string& sFrom, const std::string& sTo)
+{
+    const char* pszHome = getenv("HOME");
+    if (pszHome == nullptr)
+        return false;
+    const pid_t pid = Spawn({"cp", "-R", sFrom, std::string(pszHome) + "/" + sTo}, Environment(), "", -1);
+    int iStatus = 0;
+    return pid > 0 && waitpid(pid, &iStatus, 0) == pid && WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0;
+}
+
+unsigned long AppHarness::WindowId(const std::string& sTitle) const
+{
+    if (!Ready())
+        return 0;
+    XConnection connection(m_sDisplay);
+    if (connection.get() == nullptr)
+        return 0;
+    return FindMapped(connection.get(), DefaultRootWindow(connection.get()), sTitle, 0);
+}
+
+bool AppHarness::HasWindow(const std::string& sTitle) const
+{
+    return WindowId(sTitle) != 0;
+}
+
+bool AppHarness::WaitForWindow(const std::string& sTitle, int iTimeoutMs) const
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    while (!HasWindow(sTitle))
+    {
+        if (Clock::now() >= deadline)
+            return false;
+        Sleep(100);
+    }
+    return true;
+}
+
+bool AppHarness::Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS)
+{
+    const pid_t pid = Start({LW_WINDOW_SHOT, sTitle, sOutput, std::to_string(iTimeoutS)});
+    const std::optional<int> status = pid > 0 ? WaitForExit(pid, (iTimeoutS + 10) * 1000) : std::nullopt;
+    if (!status && pid > 0)
+        Stop(pid);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+bool AppHarness::RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction)
+{
+    const unsigned long window = WindowId(sTitle);
+    if (window == 0)
+        return false;
+    std::vector<std::string> vCommand{"xdotool", "windowactivate", "--sync", std::to_string(window)};
+    vCommand.insert(vCommand.end(), vAction.begin(), vAction.end());
+    const pid_t pid = Start(vCommand);
+    const std::optional<int> status = pid > 0 ? WaitForExit(pid, 20000) : std::nullopt;
+    if (!status && pid > 0)
+        Stop(pid);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+bool AppHarness::SendKeys(const std::string& sTitle, const std::vector<std::string>& vKeys)
+{
+    std::vector<std::string> vAction{"key", "--clearmodifiers"};
+    vAction.insert(vAction.end(), vKeys.begin(), vKeys.end());
+    return RunXdotool(sTitle, vAction);
+}
+
+bool AppHarness::TypeText(const std::string& sTitle, const std::string& sText)
+{
+    return RunXdotool(sTitle, {"type", "--clearmodifiers", "--", sText});
+}
+
+bool AppHarness::Click(const std::string& sTitle, int iX, int iY)
+{
+    const unsigned long window = WindowId(sTitle);
+    return window != 0 &&
+           RunXdotool(sTitle, {"mousemove", "--window", std::to_string(window), std::to_string(iX), std::to_string(iY),
+                               "click", "1"});
+}

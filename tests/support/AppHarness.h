@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Runs the real program in processes of its own on an X display of its own
+// (Xvfb with openbox), so that parallel widget tests never take its input
+// nor it theirs, and checks it from outside: windows, screenshots, exit
+// status. The programs see the test's HOME and XDG folders (this process's
+// environment). Every process it started is ended by its id at the latest
+// when the harness goes.
+class AppHarness
+{
+public:
+    AppHarness();
+    ~AppHarness();
+    AppHarness(const AppHarness&) = delete;
+    AppHarness& operator=(const AppHarness&) = delete;
+
+    // Whether the display and its window manager are up.
+    bool Ready() const { return !m_sDisplay.empty(); }
+    const std::string& Display() const { return m_sDisplay; }
+    // This process's environment, for the display: what the programs get.
+    std::vector<std::string> Environment() const;
+
+    // Starts loomwright with these arguments, in this folder (the current
+    // one when empty); -1 when it cannot start.
+    pid_t Launch(const std::vector<std::string>& vArguments = {}, const std::string& sFolder = "");
+    // Starts any program on the display the same way (argv[0] is the program).
+    pid_t Start(const std::vector<std::string>& vCommand, const std::string& sFolder = "");
+    // The wait status once the process has ended, or nothing after the timeout.
+    std::optional<int> WaitForExit(pid_t pid, int iTimeoutMs);
+    // Ends a process it started: SIGTERM, then SIGKILL.
+    void Stop(pid_t pid);
+
+    // Copies a file or folder into HOME, under the relative path given.
+    bool CopyFixture(const std::string& sFrom, const std::string& sTo);
+
+    // Mapped top-level windows with exactly this title.
+    bool HasWindow(const std::string& sTitle) const;
+    bool WaitForWindow(const std::string& sTitle, int iTimeoutMs) const;
+    // Waits for the window, lets it paint and saves the screen as PNG.
+    bool Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS = 30);
+    // Activates the window, then presses keys ("Return", "ctrl+q"), types
+    // text or clicks at a point of the window, as a user would.
+    bool SendKeys(const std::string& sTitle, const std::vector<std::string>& vKeys);
+    bool TypeText(const std::string& sTitle, const std::string& sText);
+    bool Click(const std::string& sTitle, int iX, int iY);
+
+    // Where tests keep what they produce for people to look at; it outlives
+    // the test.
+    static std::string ArtefactsFolder();
+
+private:
+    bool StartDisplay();
+    bool WaitForWindowManager(int iTimeoutMs) const;
+    unsigned long WindowId(const std::string& sTitle) const;
+    bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
+    pid_t Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
+                const std::string& sFolder, int iDisplayFd);
+
+    std::string m_sDisplay;
+    pid_t m_xvfb = -1;
+    pid_t m_windowManager = -1;
+    std::vector<pid_t> m_vStarted;
+};
