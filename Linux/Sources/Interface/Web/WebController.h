@@ -5,4 +5,8 @@ class WebController
 {
 public:
     virtual ~WebController() = default;
+
+    // ---- project codes ------------------------------------------------------
+    virtual void setEnableBrowsersList(bool bEnable);
+    virtual void setEnableEditBrowseControl(bool bEnable);
 };

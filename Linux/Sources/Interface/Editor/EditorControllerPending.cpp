@@ -1,0 +1,8 @@
+#include "EditorController.h"
+
+// Bodies until the class is built: each does nothing.
+
+void EditorController::setMainLanguageShort(const std::string&) {}
+void EditorController::setMainLangName(const std::string&) {}
+void EditorController::setSecondLanguageShort(const std::string&) {}
+void EditorController::setSecondLangName(const std::string&) {}

@@ -1,0 +1,6 @@
+#include "SearchController.h"
+
+// Bodies until the class is built: each does nothing.
+
+void SearchController::setInterfaceId(int) {}
+void SearchController::searchFieldChange(wxSearchCtrl*) {}

@@ -1,0 +1,55 @@
+// A project code sent from another thread reaches its receiver on the main
+// thread while the sender waits.
+#include "MasterBinder.h"
+#include "ProjectBinder.h"
+#include "ProjectCodesFixture.h"
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+class ProjectCodeHopTest : public ProjectCodesTest
+{
+protected:
+    ProjectCodeHopTest()
+    {
+        MasterBinder* pMaster = MasterBinder::GetInstance();
+        EXPECT_TRUE(pMaster->InitPreInterface());
+        EXPECT_TRUE(pMaster->SetInterfacePointer(&m_controller));
+    }
+
+    ~ProjectCodeHopTest() override { MasterBinder::ReleaseInstance(); }
+};
+
+TEST_F(ProjectCodeHopTest, ScrollToTheEndRunsOnTheMainThreadWhileTheSenderWaits)
+{
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> bSenderReturned{false};
+    bool bRanOnMainThread = false;
+    bool bSenderWaited = false;
+    Calls().m_fnOnCall = [&](const std::string&)
+    {
+        bRanOnMainThread = std::this_thread::get_id() == mainThread;
+        bSenderWaited = !bSenderReturned;
+    };
+
+    bool bAnswer = false;
+    std::thread sender(
+        [&]
+        {
+            bAnswer = ProjectBinder::ToInterfaceRefreshProject(nullptr, EPM_ScrollToBottomProjectTree, nullptr);
+            bSenderReturned = true;
+        });
+    const bool bDone = PumpUntil([&] { return bSenderReturned.load(); });
+    sender.join();
+
+    ASSERT_TRUE(bDone);
+    EXPECT_TRUE(bAnswer);
+    EXPECT_EQ("self.scrollToBottomProjectTree()", Calls().Joined());
+    EXPECT_TRUE(bRanOnMainThread);
+    EXPECT_TRUE(bSenderWaited);
+}
+
+} // namespace
