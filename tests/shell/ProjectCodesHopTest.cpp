@@ -52,4 +52,27 @@ TEST_F(ProjectCodeHopTest, ScrollToTheEndRunsOnTheMainThreadWhileTheSenderWaits)
     EXPECT_TRUE(bSenderWaited);
 }
 
+TEST_F(ProjectCodeHopTest, TheImageAnswerIsInTheSendersRecordWhenTheCallReturns)
+{
+    SImageQuestion question;
+    question.sPath = "/site/logo.PNG";
+    Calls().Name(&question, "question");
+    std::atomic<bool> bSenderReturned{false};
+    bool bAnswerSeen = false;
+    std::thread sender(
+        [&]
+        {
+            ProjectBinder::ToInterfaceRefreshProject(nullptr, EPM_ImageQuestion, &question);
+            bAnswerSeen = question.bImage;
+            bSenderReturned = true;
+        });
+    const bool bDone = PumpUntil([&] { return bSenderReturned.load(); });
+    sender.join();
+
+    ASSERT_TRUE(bDone);
+    EXPECT_EQ("PC.isImageObject(question)", Calls().Joined());
+    EXPECT_TRUE(bAnswerSeen);
+    Calls().Forget(&question);
+}
+
 } // namespace

@@ -92,6 +92,16 @@ TEST_P(FirstInterfaceTest, HandsOutTheIdsThenAsksForWhatLaunchEndShows)
     EXPECT_EQ(7, m_controller.m_iInternalProjectId);
 }
 
+TEST_P(FirstInterfaceTest, TheDelegateNotesWhatLaunchEndShows)
+{
+    AppController controller;
+    controller.m_pAppDelegate = &m_delegate.Get();
+    SFirstInterfaceInfo info = Info();
+    controller.refreshProjectManagerWithIUserParam(EPM_FirstInterface, &info);
+    EXPECT_EQ(GetParam().bShowUserAgreement, m_delegate.Get().showUserAgreement());
+    EXPECT_EQ(GetParam().iInitialSituation == 0, m_delegate.Get().showInitialMenu());
+}
+
 INSTANTIATE_TEST_SUITE_P(AgreementTipsAndSituation, FirstInterfaceTest, ::testing::ValuesIn(kFirstInterfaceCases));
 
 TEST_F(ProjectCodesTest, FirstInterfaceWithoutRecentProjectsOffersAnEmptyList)

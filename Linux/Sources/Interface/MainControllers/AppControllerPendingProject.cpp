@@ -10,9 +10,7 @@ void AppController::hideAndStopProgIndiItem(const SProgressForItem&) {}
 void AppController::showTaskbarMsg() {}
 void AppController::sendTaskbarMsg(const STaskBarMessage&) {}
 void AppController::hideTaskbarMsg() {}
-void AppController::showUserAgreementParams() {}
 void AppController::showDailyTips(int) {}
-void AppController::showInitialMenuWithRecentProjects(const RecentProjectList&) {}
 void AppController::displayGenericAlert(const SShowGenericAlert&) {}
 void AppController::displayAlertReplaceExternalDrop(const SShow_EDD_DragExistsInFS&) {}
 void AppController::displayAlertReplaceInternalDrop(const SShow_IDD_DragExistsInFS&) {}
