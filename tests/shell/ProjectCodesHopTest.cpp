@@ -1,5 +1,6 @@
 // A project code sent from another thread reaches its receiver on the main
 // thread while the sender waits.
+#include "MainThreadHop.h"
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
 #include "ProjectCodesFixture.h"
@@ -20,7 +21,12 @@ protected:
         EXPECT_TRUE(pMaster->SetInterfacePointer(&m_controller));
     }
 
-    ~ProjectCodeHopTest() override { MasterBinder::ReleaseInstance(); }
+    // Releasing the core closes the hop; the next test finds it open.
+    ~ProjectCodeHopTest() override
+    {
+        MasterBinder::ReleaseInstance();
+        MainThreadHop::Open();
+    }
 };
 
 TEST_F(ProjectCodeHopTest, ScrollToTheEndRunsOnTheMainThreadWhileTheSenderWaits)
