@@ -2,6 +2,8 @@
 
 #include "IAppController.h"
 #include "ENodeType.h"
+#include "RecentProject.h"
+#include "SProjectCodeRecords.h"
 #include "SSaveFile.h"
 
 #include "EditorRecords.h"
@@ -190,6 +192,57 @@ public:
     virtual void showRemoteInvalidRemoteAlert(const SShowRemoteInvalidRemoteAlert& alert);
     virtual void showUploadProjectFailedAlert(const SShowUploadProjectFailedAlert& alert);
     virtual void openUrlInBrowser(const SopenUrlInBrowser& request);
+    // Project codes: progress and the task bar.
+    virtual void showAndStartProgIndi();
+    virtual void hideAndStopProgIndi();
+    virtual void showAndStartProgIndiItem(const SProgressForItem& record);
+    virtual void hideAndStopProgIndiItem(const SProgressForItem& record);
+    virtual void showTaskbarMsg();
+    virtual void sendTaskbarMsg(const STaskBarMessage& record);
+    virtual void hideTaskbarMsg();
+    // Project codes: what launch end shows.
+    virtual void showUserAgreementParams();
+    virtual void showInitialMenuWithRecentProjects(const RecentProjectList& recentProjects);
+    // Project codes: alerts and sheets.
+    virtual void displayGenericAlert(const SShowGenericAlert& record);
+    virtual void displayAlertReplaceExternalDrop(const SShow_EDD_DragExistsInFS& record);
+    virtual void displayAlertReplaceInternalDrop(const SShow_IDD_DragExistsInFS& record);
+    virtual void displayAlertDirtyFile(const SShowCloseFileDialog& record);
+    virtual void displayAlertCloseQuickProject(const SShowCloseQuickProjectDialog1& record);
+    virtual void displayAlertShouldUpdateMultipleFS(const SShouldUpdateFilesFromFileSystem& record);
+    virtual void displayAlertProjLoadFail(const SShowProjectLoadFail& record);
+    virtual void showSaveFilesFoldRefDelAlert(const SShowDeleteFolderReferenceDialog& record);
+    virtual void showSaveFilesProjCloseAlert(const SShowCloseNormalProjectDialog& record);
+    virtual void showSaveFilesProjDelAlert(const SShowDeleteProjectDialog2& record);
+    virtual void showSaveFilesIntCloseAlert(const SShowCloseInterfaceDialog& record);
+    virtual void showSaveFilesCloseAllAlert(const SShowCloseAllDialog& record);
+    virtual void showSaveFilesAppCloseAlert(const SShowCloseApplicationDialog& record);
+    // Project codes: project and file dialogs.
+    virtual void showNewProjDialog(const SShowNewProjectFromTemplateDialog& record);
+    virtual void showNewProjFromWebsiteDialog(const SShowNewProjectFromWebsiteDialog& record);
+    virtual void showNewPluginProjDialog(const SShowNewPluginProjectDialog& record);
+    virtual void showNewProjFFDialog(const SShowNewProjectFromSelectionDialog& record);
+    virtual void showNewProjFromServerDialog(const SShowNewProjectFromServerDialog& record);
+    virtual void showServerSettingsForNewProjFromServerDialog(const SShowNewProjectFromServerServerDialog& record);
+    virtual void showOpenFileDialog(const SShowOpenFileDialog& record);
+    virtual void showAddExistingFileFoldDialog(const SShowCopyLinkExistingFFDialog& record);
+    virtual void showNewFileDialog(const SShowNewFileDialog& record);
+    virtual void showFolderNewFileDialog(const SShowFolderNewFileDialog& record);
+    virtual void showAddExistingFileDialog(const SShowAddExistingFilesOrFoldersDialog& record);
+    virtual void showAddExistingFileProjDialog(const SShowProjectAddExistingFilesOrFoldersDialog& record);
+    virtual void showRepairFileReferenceDialog(const SShowRepairFileRefDialog& record);
+    virtual void showRepairFoldReferenceDialog(const SShowRepairFolderRefDialog& record);
+    virtual void showSaveFileAsDialog(const SShowFileSaveAsDialog& record);
+    virtual void showSaveQuickFileAsDialog(const SShowSaveQuickFileAsDialog& record);
+    virtual void showSaveAsProjectTemplateDialog(const SShowProjectSaveAsTemplateDialog& record);
+    virtual void showSaveQuickProjectAsDialog(const SShowSaveQuickProjectAsDialog& record);
+    virtual void showSaveCloseQuickProjectDialog(const SShowCloseQuickProjectDialog2& record);
+    virtual void showOpenProjectDialog(const SShowOpenProjectDialog& record);
+    virtual void showOpenProjectOrFileDialog(const std::string& folder);
+    virtual void showDummyOpenPanelDialog();
+    virtual void showAddToProjectDialog(const SShowAddToProjectDialog& record);
+    // Project codes: the project column.
+    virtual void scrollToBottomProjectTree();
 
     // Windows created on first use and owned.
     InitialMenuDialog* m_pInitialMenuDialog = nullptr;

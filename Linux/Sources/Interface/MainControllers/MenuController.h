@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RecentFile.h"
+#include "RecentProject.h"
+
 // The main menu: its actions, their validation and the menus built at run time.
 class MenuController
 {
@@ -16,4 +19,10 @@ public:
     virtual void setShowMainEditorAreaState(bool bCollapsed, bool horizontal);
     virtual void setShowEditor2AreaState(bool bCollapsed, bool horizontal);
     virtual void setShowOnlyEditorAreaState(bool bOnlyEditor, bool horizontal);
+
+    // ---- project codes ------------------------------------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void initRecentProjects();
+    virtual void setRecentProjects(const RecentProjectList& projects);
+    virtual void setRecentFiles(const RecentFileList& files);
 };

@@ -1,5 +1,6 @@
 #include "MenuController.h"
 
+// Bodies until the class is built: each does nothing.
 void MenuController::setLineNumbersState(bool) {}
 void MenuController::setWhiteSpaceState(bool) {}
 void MenuController::setSyntaxHighlightingState(bool) {}
@@ -9,3 +10,7 @@ void MenuController::setShowPreviewAreaState(bool) {}
 void MenuController::setShowMainEditorAreaState(bool, bool) {}
 void MenuController::setShowEditor2AreaState(bool, bool) {}
 void MenuController::setShowOnlyEditorAreaState(bool, bool) {}
+void MenuController::setInterfaceId(int) {}
+void MenuController::initRecentProjects() {}
+void MenuController::setRecentProjects(const RecentProjectList&) {}
+void MenuController::setRecentFiles(const RecentFileList&) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+class wxSearchCtrl;
+
 // Quick file search: the toolbar field that finds project files by name.
 class SearchController
 {
@@ -8,4 +10,9 @@ public:
 
     virtual void projectViewExpanded();
     virtual void projectViewCollapsed();
+
+    // ---- project codes ------------------------------------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    // Applies the field's text as the filter again; a null field counts as empty.
+    virtual void searchFieldChange(wxSearchCtrl* pField);
 };

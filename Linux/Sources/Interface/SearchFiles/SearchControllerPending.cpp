@@ -1,4 +1,7 @@
 #include "SearchController.h"
 
+// Bodies until the class is built: each does nothing.
 void SearchController::projectViewExpanded() {}
 void SearchController::projectViewCollapsed() {}
+void SearchController::setInterfaceId(int) {}
+void SearchController::searchFieldChange(wxSearchCtrl*) {}

@@ -44,4 +44,7 @@ public:
     virtual void paste();
     virtual void undo();
     virtual void redo();
+
+    // ---- project codes ------------------------------------------------------
+    virtual void setEnableEditBrowseControl(bool bEnable);
 };

@@ -1,5 +1,6 @@
 #include "WebController.h"
 
+// Bodies until the class is built: each does nothing.
 void WebController::setPreviewAreaButtonState(bool) {}
 void WebController::setEnableBrowsersList(bool) {}
 void WebController::setSplitPreviewAreaModeButtonState(bool) {}
@@ -29,3 +30,4 @@ void WebController::copy() {}
 void WebController::paste() {}
 void WebController::undo() {}
 void WebController::redo() {}
+void WebController::setEnableEditBrowseControl(bool) {}

@@ -432,6 +432,13 @@ struct SSetLanguage
     std::string sLangShortName;
 };
 
+// The picture to show behind the main editor in place of a document.
+struct SEditorBackImage
+{
+    int iInterfaceID = -1;
+    std::string sImagePath;
+};
+
 // The one question: the interface writes bImage before the call returns.
 struct SImageQuestion
 {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SProjectCodeRecords.h"
+
+// The dialog that copies, links or adds existing files and folders.
+class AddExistingFileDialog
+{
+public:
+    virtual ~AddExistingFileDialog() = default;
+
+    // ---- project codes ------------------------------------------------------
+    virtual void close();
+    virtual void alertFileExists(const SShow_CLEFF_FFExistsInFS& record);
+    virtual void alertInParentFilename(const SShow_CLEFF_FFExistsInParent& record);
+    virtual void alertNoSelectedProject(const SShow_AEFOF_NoSelectedProject& record);
+    virtual void alertInProjectFilename(const SShow_AEFOF_FFExistsInProjectRoot& record);
+    virtual void setFocusProjectCombobox();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SProjectCodeRecords.h"
+
+// The new plug-in project dialog.
+class NewPluginProjectDialog
+{
+public:
+    virtual ~NewPluginProjectDialog() = default;
+
+    // ---- project codes ------------------------------------------------------
+    virtual void close();
+    virtual void alertEmptyFilename(const SShow_NPP_ProjectNameIsEmpty& record);
+    virtual void alertInvalidFilename(const SShow_NPP_NotValidProjectName& record);
+    virtual void alertFileExists(const SShow_NPP_ProjectNameExistsInFS& record);
+    virtual void alertInInterfaceProjectName(const SShow_NPP_ProjectExistsInInterface& record);
+};

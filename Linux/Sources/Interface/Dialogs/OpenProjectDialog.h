@@ -1,0 +1,11 @@
+#pragma once
+
+// The open-project dialog.
+class OpenProjectDialog
+{
+public:
+    virtual ~OpenProjectDialog() = default;
+
+    // ---- project codes ------------------------------------------------------
+    virtual void close();
+};

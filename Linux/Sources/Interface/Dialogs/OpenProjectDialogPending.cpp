@@ -1,0 +1,5 @@
+#include "OpenProjectDialog.h"
+
+// Bodies until the class is built: each does nothing.
+
+void OpenProjectDialog::close() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SProjectCodeRecords.h"
+
+// The dialog that points a broken file or folder reference at its new place.
+class RepairRefDialog
+{
+public:
+    virtual ~RepairRefDialog() = default;
+
+    // ---- project codes ------------------------------------------------------
+    virtual void close();
+    virtual void alertInvalidFileReference(const SShow_RFR_NotValidReference& record);
+    virtual void alertInvalidFolderReference(const SShow_RFOR_NotValidReference& record);
+};
