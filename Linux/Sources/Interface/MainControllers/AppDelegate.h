@@ -2,11 +2,13 @@
 
 #include <wx/app.h>
 
+#include <memory>
 #include <string>
 
 class wxFrame;
 class AppController;
 class MainWindow;
+class SingleInstance;
 
 // The application object: starts the core in its two phases around the main
 // window, opens the paths it is handed, and runs the two-pass quit with the
@@ -15,6 +17,7 @@ class AppDelegate : public wxApp
 {
 public:
     AppDelegate();
+    ~AppDelegate() override;
 
     bool OnInit() override;
     int OnRun() override;
@@ -51,6 +54,7 @@ private:
     MainWindow* m_pMainNib = nullptr;
     std::string m_sInitError;
     bool m_bCoreStarted = false;
+    std::unique_ptr<SingleInstance> m_pSingleInstance;
 };
 
 wxDECLARE_APP(AppDelegate);
