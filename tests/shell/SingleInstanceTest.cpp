@@ -82,13 +82,31 @@ bool Running(pid_t pid)
     return waitpid(pid, nullptr, WNOHANG) == 0;
 }
 
-int ConnectTo(const std::string& sSocket)
+sockaddr_un AddressOf(const std::string& sSocket)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", sSocket.c_str());
+    return address;
+}
+
+// A socket file that nobody accepts on; -1 when it cannot be made.
+int BoundSocket(const std::string& sSocket)
+{
+    const sockaddr_un address = AddressOf(sSocket);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+    if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}
+
+int ConnectTo(const std::string& sSocket)
+{
+    const sockaddr_un address = AddressOf(sSocket);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
         return fd;
     if (fd >= 0)
         close(fd);
@@ -222,16 +240,34 @@ TEST_F(SingleInstanceTest, LaterStartsHandTheirPathsOverAndEnd)
 TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerEndsTheLaterStartWithStatusOne)
 {
     BecomeFirst(false);
-    const auto start = Clock::now();
-    const pid_t pid = Spawn({{LW_APPLICATION, "/a.html"}, m_env.Root(), {}}, Errors());
-    const int iStatus = WaitForExit(pid, 30000);
-    if (iStatus == -1)
-        Stop(pid);
-    EXPECT_EQ(1, iStatus);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(4500));
-    const std::vector<std::string> expected{"loomwright: another instance is running but does not answer (" + Folder() +
-                                            "loomwright.lock)"};
-    EXPECT_EQ(expected, OwnLines(ReadFileText(Errors())));
+    const std::string sLine =
+        "loomwright: another instance is running but does not answer (" + Folder() + "loomwright.lock)";
+    // Without a socket the later start retries for 5 s; a socket whose owner
+    // never accepts holds it until the hand-over's limit.
+    for (const bool bListening : {false, true})
+    {
+        SCOPED_TRACE(bListening ? "socket nobody answers on" : "no socket");
+        int listener = -1;
+        if (bListening)
+        {
+            listener = BoundSocket(Socket());
+            ASSERT_EQ(0, listen(listener, 4));
+        }
+        unlink(Errors().c_str());
+        const auto start = Clock::now();
+        const pid_t pid = Spawn({{LW_APPLICATION, "/a.html"}, m_env.Root(), {}}, Errors());
+        const int iStatus = WaitForExit(pid, 30000);
+        if (iStatus == -1)
+            Stop(pid);
+        EXPECT_EQ(1, iStatus);
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(4500));
+        EXPECT_EQ(std::vector<std::string>{sLine}, OwnLines(ReadFileText(Errors())));
+        if (listener >= 0)
+        {
+            close(listener);
+            unlink(Socket().c_str());
+        }
+    }
 }
 
 // Whatever a client sends, the instance goes on and takes the next message.
@@ -282,14 +318,9 @@ TEST_F(SingleInstanceTest, StaleLockAndSocketAreTakenOver)
     const std::string sLock = Folder() + SingleInstance::kLockName;
     m_env.WriteFile("runtime/loomwright/loomwright.lock", std::to_string(dead) + '\0');
     chmod(sLock.c_str(), 0600);
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", Socket().c_str());
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
-        close(fd);
-    }
+    const int leftover = BoundSocket(Socket());
+    ASSERT_GE(leftover, 0);
+    close(leftover);
     ASSERT_EQ(-1, ConnectTo(Socket()));
 
     const pid_t first = Spawn({{LW_APPLICATION}, m_env.Root(), {}}, Errors());

@@ -9,6 +9,7 @@
 #include <wx/snglinst.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -22,6 +23,17 @@ namespace
 {
 const std::chrono::seconds kAnswerWait(5);
 const std::chrono::milliseconds kRetryPause(100);
+// The whole hand-over, answer included: an instance whose event loop is stuck
+// accepts the connection but never answers.
+const unsigned kHandOverLimitSeconds = 10;
+
+std::string g_sNoAnswer;
+
+void OnNoAnswer(int)
+{
+    (void)!write(STDERR_FILENO, g_sNoAnswer.data(), g_sNoAnswer.size());
+    _exit(1);
+}
 
 std::string CurrentFolder()
 {
@@ -132,10 +144,13 @@ SingleInstance::ESI_Role SingleInstance::Start(const std::vector<std::string>& v
     }
     m_pChecker.reset();
     m_eRole = ESI_Second;
+    g_sNoAnswer = "loomwright: another instance is running but does not answer (" + m_sFolder + kLockName + ")\n";
+    std::signal(SIGALRM, OnNoAnswer);
+    alarm(kHandOverLimitSeconds);
     m_iExitStatus = HandOver(vPaths) ? 0 : 1;
+    alarm(0);
     if (m_iExitStatus != 0)
-        std::fprintf(stderr, "loomwright: another instance is running but does not answer (%s%s)\n", m_sFolder.c_str(),
-                     kLockName);
+        std::fputs(g_sNoAnswer.c_str(), stderr);
     return m_eRole;
 }
 
