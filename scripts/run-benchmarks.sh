@@ -8,10 +8,11 @@ if [[ ${#programs[@]} -eq 0 ]]; then
   echo "No benchmarks yet."
   exit 0
 fi
-# Some benchmarks drive real widgets: without a display they get a virtual one.
+# Some benchmarks drive real widgets or start the editor: without a display
+# they get a virtual one, which must not reset between two programs.
 run=()
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  run=(xvfb-run -a -s "-screen 0 1280x800x24")
+  run=(xvfb-run -a -s "-screen 0 1280x800x24 -noreset")
 fi
 for program in "${programs[@]}"; do
   echo "== $program"

@@ -5,7 +5,11 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 output=$(realpath -m "$2")
 mkdir -p "$(dirname "$output")"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# A runtime folder of its own, so that an editor already running for this
+# user does not take the start over.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   "$1/bin/loomwright" &

@@ -250,6 +250,16 @@ bool Paths::GetUserDefaultsFile(std::string& file)
     return true;
 }
 
+bool Paths::GetRuntimeFolder(std::string& folder)
+{
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    if (IsAbsolute(runtime))
+        folder = WithSlash(runtime) + "loomwright/";
+    else
+        folder = "/tmp/loomwright-" + std::to_string(getuid()) + "/";
+    return true;
+}
+
 bool Paths::MakeFolder(const std::string& folder, mode_t mode)
 {
     if (!IsAbsolute(folder.c_str()))

@@ -48,6 +48,10 @@ public:
     // The file of user defaults.
     static bool GetUserDefaultsFile(std::string& file);
 
+    // The per-user folder of the running instance's lock and socket:
+    // $XDG_RUNTIME_DIR/loomwright/, else /tmp/loomwright-<uid>/.
+    static bool GetRuntimeFolder(std::string& folder);
+
     // Creates a folder and its missing parents with the given mode; true when
     // the folder exists afterwards.
     static bool MakeFolder(const std::string& folder, mode_t mode);

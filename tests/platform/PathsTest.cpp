@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -56,6 +57,31 @@ TEST_F(PathsTest, FolderTableFollowsTheXdgRules)
         EXPECT_EQ(path, config + "Loomwright/UserDefaults.conf");
         ASSERT_TRUE(Paths::GetDocumentsFolder(path));
         EXPECT_EQ(path, m_env.Home() + "Documents/");
+    }
+}
+
+TEST_F(PathsTest, RuntimeFolderFollowsXdgRuntimeDir)
+{
+    const std::string fallback = "/tmp/loomwright-" + std::to_string(getuid()) + "/";
+    const struct
+    {
+        const char* name;
+        std::optional<std::string> runtime;   // "~" stands for the test root
+        std::string expected;
+    } cases[] = {
+        {"set", "~run", m_env.Root() + "run/loomwright/"},
+        {"trailing slash", "~run/", m_env.Root() + "run/loomwright/"},
+        {"unset", std::nullopt, fallback},
+        {"empty", "", fallback},
+        {"relative", "run", fallback},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_env.SetVariable("XDG_RUNTIME_DIR", Expand(c.runtime, m_env.Root()));
+        std::string folder;
+        ASSERT_TRUE(Paths::GetRuntimeFolder(folder));
+        EXPECT_EQ(c.expected, folder);
     }
 }
 

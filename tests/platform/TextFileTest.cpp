@@ -117,7 +117,7 @@ TEST_F(TextFileTest, RefusedTextsLeaveTheFileAsItWas)
     }
     std::vector<std::string> names = AllNames(m_env.Root());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ((std::vector<std::string>{"home", "keep.txt"}), names);
+    EXPECT_EQ((std::vector<std::string>{"home", "keep.txt", "runtime"}), names);
 }
 
 TEST_F(TextFileTest, WriteFailingHalfWayKeepsTheOldFileAndLeavesNothing)

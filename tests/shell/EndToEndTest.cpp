@@ -2,9 +2,12 @@
 // window and the start-up error.
 #include "AppHarness.h"
 #include "GuiTest.h"
+#include "Paths/Paths.h"
+#include "StoredRecentFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/wait.h>
 
 namespace
@@ -33,6 +36,12 @@ TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(harness.Screenshot("Loomwright", AppHarness::ArtefactsFolder() + "main-window.png", 60));
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    // The files that exist were opened under their absolute paths, byte for byte.
+    std::string sSettings;
+    ASSERT_TRUE(Paths::GetSharedSettingsFile(sSettings));
+    const std::vector<std::string> vRecent = StoredRecentFiles(sSettings);
+    for (const std::string& sName : vNames)
+        EXPECT_NE(vRecent.end(), std::find(vRecent.begin(), vRecent.end(), sFolder + "/" + sName)) << sName;
     // Closing the main window does not quit.
     ASSERT_TRUE(harness.SendKeys("Loomwright", {"alt+F4"}));
     EXPECT_FALSE(harness.WaitForExit(pid, 2000)) << "the program ended";

@@ -20,7 +20,7 @@ lw_add_gui_test(shell_life_cycle_tests LABEL shell
 target_include_directories(shell_life_cycle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
 
 lw_add_gui_test(shell_end_to_end_tests LABEL shell
-  LIBS lw_app_harness platform
+  LIBS lw_app_harness platform PkgConfig::SQLITE3
   SOURCES EndToEndTest.cpp)
 
 # The first start's tests answer the start-up error as a user would.

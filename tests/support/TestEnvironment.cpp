@@ -84,6 +84,11 @@ TestEnvironment::TestEnvironment()
     SetVariable("HOME", m_sHome);
     SetVariable("XDG_DATA_HOME", m_sHome + ".local/share");
     SetVariable("XDG_CONFIG_HOME", m_sHome + ".config");
+    // A private runtime folder, so that no test hands its paths to an editor
+    // that is already running.
+    const std::string runtime = m_sRoot + "runtime";
+    mkdir(runtime.c_str(), 0700);
+    SetVariable("XDG_RUNTIME_DIR", runtime);
     SetVariable("LOOMWRIGHT_RESOURCES", ResourcesFolder());
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// Gives a test its own HOME, XDG_DATA_HOME, XDG_CONFIG_HOME (folders under a
-// fresh temporary root) and points LOOMWRIGHT_RESOURCES at the build's
+// Gives a test its own HOME, XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR
+// (folders under a fresh temporary root) and points LOOMWRIGHT_RESOURCES at the build's
 // resources. Everything is put back and the root removed on destruction.
 class TestEnvironment
 {

@@ -7,6 +7,8 @@
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
 #include "SettingsBinder.h"
+#include "SingleInstance.h"
+#include "StartupNotification.h"
 
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
@@ -64,6 +66,8 @@ AppDelegate::AppDelegate()
     Bind(wxEVT_QUERY_END_SESSION, &AppDelegate::OnQueryEndSession, this);
 }
 
+AppDelegate::~AppDelegate() = default;
+
 // Start-up, in this order: the core's first phase, the main window (whose
 // controller runs the second phase), the paths of the command line, then
 // the window is shown and launching ends on the first turn of the loop.
@@ -71,12 +75,22 @@ bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
     SetExitOnFrameDelete(false);
+    // A later start hands its paths to the running instance and ends.
+    m_pSingleInstance = std::make_unique<SingleInstance>();
+    const std::vector<std::string> vPaths = commandLinePaths();
+    if (m_pSingleInstance->Start(vPaths) == SingleInstance::ESI_Second)
+        return true;
     m_bCoreStarted = startCore();
     if (!m_bCoreStarted)
         return true;
     buildMainWindow();
-    for (const std::string& sPath : commandLinePaths())
+    for (const std::string& sPath : vPaths)
         application(sPath);
+    m_pSingleInstance->Serve([this](const SInstanceMessage& message) {
+        for (const std::string& sPath : message.vPaths)
+            application(sPath);
+        StartupNotification::Raise(m_pMainWindow, message.sStartupId);
+    });
     if (m_pMainWindow != nullptr)
     {
         m_pMainWindow->Show();
@@ -90,11 +104,15 @@ bool AppDelegate::OnInit()
 // the quit protocol, which would ask a core that did not start.
 int AppDelegate::OnRun()
 {
+    if (m_pSingleInstance != nullptr && m_pSingleInstance->Role() == SingleInstance::ESI_Second)
+        return m_pSingleInstance->ExitStatus();
     return m_bCoreStarted ? wxApp::OnRun() : 1;
 }
 
 int AppDelegate::OnExit()
 {
+    // The socket goes while wx's sockets still exist.
+    m_pSingleInstance.reset();
     applicationWillTerminate();
     return wxApp::OnExit();
 }
@@ -133,6 +151,11 @@ std::vector<std::string> AppDelegate::commandLinePaths()
         for (int i = 0; i < wxTheApp->argc; ++i)
             vArguments.push_back(wxTheApp->argv[i].utf8_string());
     }
+    return absolutePaths(vArguments);
+}
+
+std::vector<std::string> AppDelegate::absolutePaths(const std::vector<std::string>& vArguments)
+{
     // argv[0] names whoever started the program (lw passes its own).
     std::vector<std::string> vPaths;
     char szFolder[PATH_MAX];
@@ -140,7 +163,9 @@ std::vector<std::string> AppDelegate::commandLinePaths()
     for (size_t i = 1; i < vArguments.size(); ++i)
     {
         const std::string& sPath = vArguments[i];
-        if (!sPath.empty() && sPath[0] != '/' && bHaveFolder)
+        if (sPath.empty())
+            continue;
+        if (sPath[0] != '/' && bHaveFolder)
             vPaths.push_back(std::string(szFolder) + (szFolder[1] == '\0' ? "" : "/") + sPath);
         else
             vPaths.push_back(sPath);

@@ -2,12 +2,14 @@
 
 #include <wx/app.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class wxFrame;
 class AppController;
 class MainWindow;
+class SingleInstance;
 
 // The application object: starts the core in its two phases around the main
 // window, opens the paths it is handed, and runs the two-pass quit with the
@@ -16,6 +18,7 @@ class AppDelegate : public wxApp
 {
 public:
     AppDelegate();
+    ~AppDelegate() override;
 
     bool OnInit() override;
     int OnRun() override;
@@ -31,6 +34,8 @@ public:
     // The paths of this process's command line, byte for byte, made
     // absolute against the current folder.
     static std::vector<std::string> commandLinePaths();
+    // The arguments after argv[0], empty ones left out, made absolute.
+    static std::vector<std::string> absolutePaths(const std::vector<std::string>& vArguments);
 
     wxFrame* mainWindow() const { return m_pMainWindow; }
     void setMainWindow(wxFrame* pWindow) { m_pMainWindow = pWindow; }
@@ -69,6 +74,7 @@ private:
     std::string m_sInitError;
     bool m_bCoreStarted = false;
     bool m_bExitScheduled = false;
+    std::unique_ptr<SingleInstance> m_pSingleInstance;
 };
 
 wxDECLARE_APP(AppDelegate);

@@ -1,0 +1,186 @@
+// Start to main window mapped, for the editor and for a minimal wx program
+// with the same heavy controls, on the display given (the benchmark script
+// provides a virtual one when none is set). Every run is a second start: the
+// settings database exists. The editor's row also gives its ratio to the
+// reference and its resident memory once idle, WebKit's helpers not counted.
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <ftw.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+const int kRuns = 5;
+double g_dReferenceSeconds = 0;
+
+int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
+{
+    return remove(pszPath);
+}
+
+// The folders of a fresh user, kept for the whole program.
+class BenchUser
+{
+public:
+    BenchUser()
+    {
+        char aPattern[] = "/tmp/lwbench-XXXXXX";
+        m_sRoot = mkdtemp(aPattern);
+        for (const char* pszSub : {"/home", "/data", "/config", "/runtime"})
+            mkdir((m_sRoot + pszSub).c_str(), 0700);
+        setenv("HOME", (m_sRoot + "/home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_sRoot + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_sRoot + "/config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (m_sRoot + "/runtime").c_str(), 1);
+        setenv("GDK_BACKEND", "x11", 1);
+    }
+    ~BenchUser() { nftw(m_sRoot.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
+private:
+    std::string m_sRoot;
+};
+
+bool HasTitle(Display* pDisplay, Window window, const std::string& sTitle)
+{
+    char* pszName = nullptr;
+    bool bMatch = false;
+    if (XFetchName(pDisplay, window, &pszName) && pszName != nullptr)
+        bMatch = sTitle == pszName;
+    if (pszName != nullptr)
+        XFree(pszName);
+    Window root, parent, *pChildren = nullptr;
+    unsigned int uCount = 0;
+    if (!bMatch && XQueryTree(pDisplay, window, &root, &parent, &pChildren, &uCount))
+        for (unsigned int i = 0; i < uCount && !bMatch; ++i)
+            bMatch = HasTitle(pDisplay, pChildren[i], sTitle);
+    if (pChildren != nullptr)
+        XFree(pChildren);
+    return bMatch;
+}
+
+// One start of the program up to the mapping of its window; the program is
+// left running for the caller.
+struct SStart
+{
+    pid_t pid = -1;
+    double dSeconds = -1;
+};
+
+// One connection for the whole program: an X server without clients resets,
+// and refuses whoever connects at that moment.
+Display* SharedDisplay()
+{
+    static Display* s_pDisplay = nullptr;
+    if (s_pDisplay == nullptr && (s_pDisplay = XOpenDisplay(nullptr)) != nullptr)
+        XSelectInput(s_pDisplay, DefaultRootWindow(s_pDisplay), SubstructureNotifyMask);
+    return s_pDisplay;
+}
+
+SStart StartUntilMapped(const char* pszProgram, const std::string& sTitle)
+{
+    SStart start;
+    Display* pDisplay = SharedDisplay();
+    if (pDisplay == nullptr)
+        return start;
+    XSync(pDisplay, True);
+    const auto begin = Clock::now();
+    start.pid = fork();
+    if (start.pid == 0)
+    {
+        execl(pszProgram, pszProgram, static_cast<char*>(nullptr));
+        _exit(126);
+    }
+    const auto deadline = begin + std::chrono::seconds(60);
+    while (Clock::now() < deadline && waitpid(start.pid, nullptr, WNOHANG) == 0)
+    {
+        while (XPending(pDisplay) > 0)
+        {
+            XEvent event;
+            XNextEvent(pDisplay, &event);
+            if (event.type == MapNotify && HasTitle(pDisplay, event.xmap.window, sTitle))
+            {
+                start.dSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+                return start;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return start;
+}
+
+void End(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+double ResidentMegabytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string sLine;
+    while (std::getline(status, sLine))
+        if (sLine.rfind("VmRSS:", 0) == 0)
+            return std::atof(sLine.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+// Runs kRuns starts; the mean in seconds, or a skip message.
+double TimeStarts(benchmark::State& state, const char* pszProgram, const std::string& sTitle)
+{
+    double dTotal = 0;
+    for (auto _ : state)
+    {
+        const SStart start = StartUntilMapped(pszProgram, sTitle);
+        End(start.pid);
+        if (start.dSeconds < 0)
+        {
+            state.SkipWithError("the window was not mapped within a minute");
+            return -1;
+        }
+        state.SetIterationTime(start.dSeconds);
+        dTotal += start.dSeconds;
+    }
+    return dTotal / kRuns;
+}
+
+void BM_ReferenceStart(benchmark::State& state)
+{
+    BenchUser user;
+    End(StartUntilMapped(LW_STARTUP_REFERENCE, "Startup reference").pid);
+    g_dReferenceSeconds = TimeStarts(state, LW_STARTUP_REFERENCE, "Startup reference");
+}
+
+void BM_EditorStart(benchmark::State& state)
+{
+    BenchUser user;
+    // The first start creates the settings database; it is not timed.
+    End(StartUntilMapped(LW_APPLICATION, "Loomwright").pid);
+    const double dMean = TimeStarts(state, LW_APPLICATION, "Loomwright");
+    if (dMean < 0)
+        return;
+    if (g_dReferenceSeconds > 0)
+        state.counters["ratio"] = dMean / g_dReferenceSeconds;   // goal: at most 1.5
+    const SStart idle = StartUntilMapped(LW_APPLICATION, "Loomwright");
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    state.counters["idle_rss_MB"] = ResidentMegabytes(idle.pid);   // goal: at most 150
+    End(idle.pid);
+}
+} // namespace
+
+BENCHMARK(BM_ReferenceStart)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorStart)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
