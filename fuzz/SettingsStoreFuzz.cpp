@@ -47,9 +47,20 @@ struct STable
     size_t m_uColumns = 0;
 };
 
+// What the input's rows name, gathered before the settings start so that
+// reading them needs no connection of its own.
+struct SNamed
+{
+    std::set<int> m_setLangs;
+    std::set<int> m_setKeyIndexes;
+    std::set<int> m_setWindows;
+    std::vector<std::string> m_vVersions;
+};
+
 std::vector<STable> g_vTables;
 std::string g_sEmpty;
 std::string g_sWork;
+std::string g_sSeed;
 
 class Connection
 {
@@ -125,8 +136,16 @@ void BindValue(sqlite3_stmt* pStmt, int iColumn, FuzzInput& input)
     }
 }
 
+std::set<int> Ids(Connection& db, const std::string& sSQL)
+{
+    std::set<int> setIds;
+    for (const std::string& sValue : db.Column(sSQL))
+        setIds.insert(std::atoi(sValue.c_str()));
+    return setIds;
+}
+
 // Rows of the input's tables, each column a value of the type the input picks.
-void WriteRows(FuzzInput& input)
+SNamed WriteRows(FuzzInput& input)
 {
     Connection db(g_sWork);
     db.Exec("BEGIN");
@@ -145,14 +164,29 @@ void WriteRows(FuzzInput& input)
         sqlite3_finalize(pStmt);
     }
     db.Exec("COMMIT");
+    SNamed named;
+    named.m_setLangs = Ids(db, "SELECT IDLang FROM TEditorKeywords UNION SELECT IDLang FROM TEditorStyles UNION "
+                               "SELECT IDLang FROM TSnippets UNION SELECT IDLang FROM TUserSnippets UNION "
+                               "SELECT IDLang FROM THelpers UNION SELECT IDLang FROM TEditorAutoKeywords UNION "
+                               "SELECT IDLang FROM TEditorExtraSetts UNION SELECT IDLang FROM TEditorTypes");
+    named.m_setKeyIndexes = Ids(db, "SELECT DISTINCT KeyIndex FROM TEditorKeywords");
+    named.m_setWindows = Ids(db, "SELECT DISTINCT wxID FROM tWindows");
+    named.m_vVersions = db.Column("SELECT GlobalValue FROM TGlobalSettings UNION SELECT AppVersion FROM TApplications");
+    return named;
 }
 
-std::set<int> Ids(Connection& db, const std::string& sSQL)
+// The shipped seed with a few rows of each table: its hundred thousand
+// completion rows would make every input that asks for an upgrade take
+// seconds, and they are no outside input.
+void MakeSmallSeed()
 {
-    std::set<int> setIds;
-    for (const std::string& sValue : db.Column(sSQL))
-        setIds.insert(std::atoi(sValue.c_str()));
-    return setIds;
+    g_sSeed = FuzzEnvironment().Root() + "seed.qbs";
+    std::filesystem::copy_file(TestEnvironment::ResourcesFolder() + "SharedSettings.qbs", g_sSeed);
+    Connection seed(g_sSeed);
+    for (const std::string& sTable : seed.Column("SELECT name FROM sqlite_master WHERE type='table'"))
+        LW_FUZZ_CHECK(seed.Exec("DELETE FROM \"" + sTable + "\" WHERE rowid NOT IN (SELECT rowid FROM \"" + sTable +
+                                "\" ORDER BY rowid LIMIT 5)"));
+    LW_FUZZ_CHECK(seed.Exec("VACUUM"));
 }
 
 template <class T> T& Record(SettingsManager& manager, ESM_SettingsType eType)
@@ -184,25 +218,18 @@ void ReadKeywords(LanguagesKeywords& keywords, int iLang, const std::set<int>& s
 }
 
 // Keyword sets, styles, snippets and helpers of every language any row names.
-void ReadLanguageRecords(SettingsManager& manager, Connection& db)
+void ReadLanguageRecords(SettingsManager& manager, const SNamed& named)
 {
-    std::set<int> setLangs;
+    std::set<int> setLangs = named.m_setLangs;
     for (const auto& [iLang, info] : Record<LanguagesInfo>(manager, ESM_Languages).GetLanguagesInfoMap())
         setLangs.insert(iLang);
-    for (const char* pTable : {"TEditorKeywords", "TEditorStyles", "TSnippets", "TUserSnippets", "THelpers",
-                               "TEditorAutoKeywords", "TEditorExtraSetts", "TEditorTypes"})
-    {
-        const std::set<int> setMore = Ids(db, std::string("SELECT DISTINCT IDLang FROM ") + pTable);
-        setLangs.insert(setMore.begin(), setMore.end());
-    }
-    const std::set<int> setKeyIndexes = Ids(db, "SELECT DISTINCT KeyIndex FROM TEditorKeywords");
     auto& keywords = Record<LanguagesKeywords>(manager, ESM_LanguagesKeywords);
     auto& styles = Record<LanguagesStyles>(manager, ESM_LanguagesStyles);
     auto& snippets = Record<SnippetsInfo>(manager, ESM_Snippets);
     auto& helpers = Record<HelpersInfo>(manager, ESM_Helpers);
     for (int iLang : setLangs)
     {
-        ReadKeywords(keywords, iLang, setKeyIndexes);
+        ReadKeywords(keywords, iLang, named.m_setKeyIndexes);
         unsigned long uCount = 0;
         styles.GetLanguageStyles(iLang, uCount);
         std::vector<SnippetInfo> vSnippets;
@@ -212,7 +239,7 @@ void ReadLanguageRecords(SettingsManager& manager, Connection& db)
     }
 }
 
-void ReadListRecords(SettingsManager& manager, Connection& db)
+void ReadListRecords(SettingsManager& manager, const SNamed& named)
 {
     Record<EditorCommon>(manager, ESM_EditorCommon).GetAllCommon();
     Record<EditorTypesInfo>(manager, ESM_EditorTypes).GetEditorTypesInfoMap();
@@ -233,9 +260,9 @@ void ReadListRecords(SettingsManager& manager, Connection& db)
     Record<RecentProjects>(manager, ESM_RecentProjects).GetRecentProjects();
     Record<TemplatesInfo>(manager, ESM_Templates).GetTemplatesInfo();
     auto& windows = Record<WindowsInfo>(manager, ESM_Windows);
-    for (int iWxId : Ids(db, "SELECT DISTINCT wxID FROM tWindows"))
+    for (int iWxId : named.m_setWindows)
         windows.GetWindowInfoByWinId(iWxId);
-    for (const std::string& sVersion : db.Column("SELECT GlobalValue FROM TGlobalSettings UNION SELECT AppVersion FROM TApplications"))
+    for (const std::string& sVersion : named.m_vVersions)
         CompareDatabaseVersions(sVersion, SettingsHelper::kDataBaseVersion);
 }
 } // namespace
@@ -252,6 +279,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     LW_FUZZ_CHECK(!g_vTables.empty());
     g_sEmpty = FileText(sEmpty);
+    MakeSmallSeed();
     return 0;
 }
 
@@ -263,14 +291,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out << g_sEmpty;
     }
     FuzzInput input(data, size);
-    WriteRows(input);
+    const SNamed named = WriteRows(input);
     SettingsManager manager;
-    if (!manager.InitPreInterface(kApp, "2.0", g_sWork, TestEnvironment::ResourcesFolder() + "SharedSettings.qbs"))
+    if (!manager.InitPreInterface(kApp, "2.0", g_sWork, g_sSeed))
         return 0;
     LW_FUZZ_CHECK(manager.InitPostInterface());
-    Connection db(g_sWork);
-    ReadListRecords(manager, db);
-    ReadLanguageRecords(manager, db);
+    ReadListRecords(manager, named);
+    ReadLanguageRecords(manager, named);
     manager.Done();
     return 0;
 }

@@ -8,6 +8,11 @@ build=$1
 seconds=$2
 jobs=$3
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# The targets' temporary folders go to memory where it can be had: the
+# settings database syncs at every commit, which on a disk halves the rate.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
 
 run_one() {
   local name=$1 work="$build/corpus/$1" artifacts="$build/artifacts/$1/" log="$build/logs/$1.log"
