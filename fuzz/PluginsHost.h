@@ -1,16 +1,11 @@
 #pragma once
 
-#include "PluginFolderBuilder.h"
-#include "PluginsManager.h"
-#include "RecordingPluginsCallback.h"
-#include "RecordingPluginsNeighbours.h"
-#include "TestEnvironment.h"
+#include "PluginsFixture.h"
 
-#include <memory>
 #include <string>
 
 // A started plug-ins manager over recording neighbours, in folders of its
-// own, made once per process as the plug-in tests make theirs.
+// own, made once per process with the plug-in tests' set-up.
 struct SPluginsHost
 {
     TestEnvironment env;
@@ -21,15 +16,8 @@ struct SPluginsHost
 
     SPluginsHost()
     {
-        const std::string sBundle = env.Root() + "bundle/Plugins/";
-        sUser = env.Home() + ".local/share/Quenbrook Software/Loomwright/Plugins/";
-        WriteBytes(sBundle + ".keep", "");
-        WriteBytes(sUser + ".keep", "");
-        auto pOwned = std::make_unique<RecordingPluginsNeighbours>();
-        pNeighbours = pOwned.get();
-        pNeighbours->m_sBundleFolder = sBundle;
-        pNeighbours->m_sUserFolder = sUser;
-        manager.SetNeighbours(std::move(pOwned));
+        std::string sBundle;
+        pNeighbours = SetUpPluginFolders(manager, env, sBundle, sUser);
         manager.Init();
         manager.RegisterCallback(RecordingPluginsCallback::Callback, &callback);
     }

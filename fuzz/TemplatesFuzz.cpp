@@ -2,14 +2,17 @@
 #include "FuzzInput.h"
 #include "ProjectHost.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-// The bytes as a project template description, a file template and a theme
-// package's manifest. Nothing may appear outside the project folder given.
+// The bytes as a project template description, a file template, a theme
+// package's manifest and the solution file. Nothing may appear outside the
+// project folder given.
 namespace
 {
 std::vector<std::string> g_vBefore;
+std::string g_sSolution; // below the root
 
 std::string ProjectFolder()
 {
@@ -25,8 +28,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     env.WriteFile("res/templates/examplefiles/dir/b.txt", "b");
     env.WriteFile("secret/s.txt", "s");
     env.WriteFile("res/templates/projecttemplates/Fuzzed.xml", "");
+    env.WriteFile("res/templates/filetemplates/Fuzzed.xml", "");
     env.WriteFile("work/.keep", "");
     SProjectHost host; // a started manager makes the user's folders
+    std::string sSolution;
+    host.manager.GetSolutionFilePath(sSolution);
+    LW_FUZZ_CHECK(sSolution.compare(0, env.Root().size(), env.Root()) == 0);
+    g_sSolution = sSolution.substr(env.Root().size());
+    env.WriteFile(g_sSolution, "");
     g_vBefore = FolderTree(env.Root());
     return 0;
 }
@@ -34,6 +43,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string sPath = WriteInputFile("res/templates/projecttemplates/Fuzzed.xml", data, size);
+    WriteInputFile("res/templates/filetemplates/Fuzzed.xml", data, size);
+    WriteInputFile(g_sSolution, data, size);
     SProjectHost host;
     ProjectManager& manager = host.manager;
 
@@ -50,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     manager.StoreProjectTemplatesInfo(sFolder, vTemplates);
     manager.GetProjectTemplateThumb(sPath, sText);
     manager.CreateFolderFromTemplate(ProjectFolder(), "Fuzzed");
+    std::filesystem::create_directories(ProjectFolder());
+    manager.CreateFileFromTemplate(host.iWindow, -1, ProjectFolder() + "/made.txt", "Fuzzed");
+    manager.LoadSolution(host.iWindow);
     RemoveTree(ProjectFolder());
     LW_FUZZ_CHECK(FolderTree(FuzzEnvironment().Root()) == g_vBefore);
     return 0;

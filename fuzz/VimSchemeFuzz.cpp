@@ -7,11 +7,10 @@
 // The bytes as a Vim colour scheme file.
 namespace
 {
+// Six digits, or a shorter run handed on as the file wrote it; empty is none.
 bool IsColour(const std::string& sColour)
 {
-    if (sColour.empty())
-        return true;
-    if (sColour.size() != 6)
+    if (sColour.size() > 6)
         return false;
     for (char c : sColour)
         if (!std::isxdigit(static_cast<unsigned char>(c)))

@@ -12,8 +12,9 @@ extern const std::array<ColorValue, 402> g_aVimColorNames;
 
 // Reads a Vim colour scheme line by line, without evaluating Vim script, into
 // a foreground and a background for each of 18 highlight groups (keys 1 to
-// 18). Colours are six hex digits ordered BBGGRR; an empty string means the
-// scheme gives none.
+// 18). Colours are six hex digits ordered BBGGRR, or a shorter run of hex
+// digits handed on as the file wrote it; an empty string means the scheme
+// gives none.
 class Vim2Sci
 {
 public:

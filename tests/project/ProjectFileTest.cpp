@@ -145,6 +145,13 @@ TEST_F(ProjectFileTest, LoadOutcomes)
     const std::string sSlash = ProjectText("a/b");
     const std::string sDots = ProjectText("..");
     const std::string sEmpty = ProjectText("");
+    // Deeper than the parser's stack would bear.
+    std::string sNested;
+    for (int i = 0; i < 200000; ++i)
+        sNested += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        sNested += "</a>";
+    const std::string sDeep = ProjectText("Deep", sNested);
     const SCase cases[] = {
         {"missing.lwproj", nullptr, false, EPM_ShowProjectLoadFail, false},
         {"text.lwproj", "not xml", false, EPM_ShowProjectLoadFail, false},
@@ -158,6 +165,7 @@ TEST_F(ProjectFileTest, LoadOutcomes)
         {"taken.lwproj", sTaken.c_str(), false, EPM_ShowProjectIsCurrentlyInInterfaceLP, false},
         {"case.lwproj", sCase.c_str(), true, -1, true},
         {"empty.lwproj", sEmpty.c_str(), false, -1, false},
+        {"deep.lwproj", sDeep.c_str(), false, EPM_ShowProjectLoadFail, false},
     };
     for (const SCase& c : cases)
     {

@@ -157,6 +157,20 @@ TEST_F(XmlFileTest, LoadRefusesWhatIsNotAWellFormedRegularFile)
     }
 }
 
+// The parser recurses once per level: this depth would overflow its stack.
+TEST_F(XmlFileTest, ADocumentNestedFarTooDeeplyIsRefusedBeforeParsing)
+{
+    std::string sDeep = "<?xml version=\"1.0\" ?>";
+    for (int i = 0; i < 200000; ++i)
+        sDeep += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        sDeep += "</a>";
+    TiXmlDocument document;
+    std::string sError;
+    EXPECT_FALSE(XmlFile::Load(m_env.WriteFile("deep.lwproj", sDeep), document, sError));
+    EXPECT_EQ("nested too deeply", sError);
+}
+
 TEST_F(XmlFileTest, NumbersAreReadWholeAndInRange)
 {
     struct SCase

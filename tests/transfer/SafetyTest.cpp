@@ -31,6 +31,36 @@ std::string BigContent(char cSeed)
     return sBytes;
 }
 
+// A WebDAV server that answers every PROPFIND with the listing and every
+// other request with one byte.
+TestListener::THandler DavResponder(const std::string& sListing)
+{
+    return [sListing](int fd, TestListener& self) {
+        std::string sRequest;
+        char aBuffer[4096];
+        while (!self.Stopping())
+        {
+            const ssize_t iRead = recv(fd, aBuffer, sizeof(aBuffer), 0);
+            if (iRead <= 0)
+                return;
+            sRequest.append(aBuffer, static_cast<size_t>(iRead));
+            const size_t iEnd = sRequest.find("\r\n\r\n");
+            if (iEnd == std::string::npos)
+                continue;
+            const size_t iLength = sRequest.find("Content-Length: ");
+            const size_t iBody = iLength != std::string::npos && iLength < iEnd ? std::stoul(sRequest.substr(iLength + 16)) : 0;
+            if (sRequest.size() < iEnd + 4 + iBody)
+                continue;
+            const bool bList = sRequest.compare(0, 8, "PROPFIND") == 0;
+            sRequest.clear();
+            const std::string sBody = bList ? sListing : "x";
+            const std::string sReply = std::string(bList ? "HTTP/1.1 207 Multi-Status" : "HTTP/1.1 200 OK") +
+                                       "\r\nContent-Length: " + std::to_string(sBody.size()) + "\r\n\r\n" + sBody;
+            send(fd, sReply.data(), sReply.size(), MSG_NOSIGNAL);
+        }
+    };
+}
+
 class SafetyTest : public IsolatedTest
 {
 protected:
@@ -186,39 +216,12 @@ TEST_F(SafetyTest, ALocalLinkIsNeverFollowedByADownload)
 TEST_F(SafetyTest, HostileNamesFromAResponderStayOutOfTheLocalFolder)
 {
     // A WebDAV responder that lists names meant to escape the folder.
-    TestListener responder([](int fd, TestListener& self) {
-        std::string sRequest;
-        char aBuffer[4096];
-        while (!self.Stopping())
-        {
-            const ssize_t iRead = recv(fd, aBuffer, sizeof(aBuffer), 0);
-            if (iRead <= 0)
-                return;
-            sRequest.append(aBuffer, static_cast<size_t>(iRead));
-            const size_t iEnd = sRequest.find("\r\n\r\n");
-            if (iEnd == std::string::npos)
-                continue;
-            const size_t iLength = sRequest.find("Content-Length: ");
-            const size_t iBody = iLength != std::string::npos && iLength < iEnd ? std::stoul(sRequest.substr(iLength + 16)) : 0;
-            if (sRequest.size() < iEnd + 4 + iBody)
-                continue;
-            const bool bList = sRequest.compare(0, 8, "PROPFIND") == 0;
-            sRequest.clear();
-            std::string sBody = "x";
-            if (bList)
-            {
-                sBody = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">";
-                for (const char* pHref : {"/dir/", "/dir/..%2Fescape", "/dir/a%2Fb", "/etc/passwd", "/dir/line%0Abreak",
-                                          "/dir/good.txt"})
-                    sBody += std::string("<D:response><D:href>") + pHref + "</D:href><D:propstat><D:prop><D:resourcetype/>"
-                             "<D:getcontentlength>1</D:getcontentlength></D:prop></D:propstat></D:response>";
-                sBody += "</D:multistatus>";
-            }
-            const std::string sReply = std::string(bList ? "HTTP/1.1 207 Multi-Status" : "HTTP/1.1 200 OK") +
-                                       "\r\nContent-Length: " + std::to_string(sBody.size()) + "\r\n\r\n" + sBody;
-            send(fd, sReply.data(), sReply.size(), MSG_NOSIGNAL);
-        }
-    });
+    std::string sListing = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">";
+    for (const char* pHref : {"/dir/", "/dir/..%2Fescape", "/dir/a%2Fb", "/etc/passwd", "/dir/line%0Abreak", "/dir/good.txt"})
+        sListing += std::string("<D:response><D:href>") + pHref + "</D:href><D:propstat><D:prop><D:resourcetype/>"
+                    "<D:getcontentlength>1</D:getcontentlength></D:prop></D:propstat></D:response>";
+    sListing += "</D:multistatus>";
+    TestListener responder(DavResponder(sListing));
     ServerInfo server = TransferServers::Server(EFWP_Http);
     server.port = responder.Port();
 
@@ -236,6 +239,27 @@ TEST_F(SafetyTest, HostileNamesFromAResponderStayOutOfTheLocalFolder)
         EXPECT_EQ(EPE_RefusedName, down.iErrorCode);
         EXPECT_EQ((std::vector<std::string>{"local", "local/good.txt"}), FolderTree(sBase));
     }
+}
+
+// The reader recurses once per level: this reply would overflow the worker
+// thread's stack.
+TEST_F(SafetyTest, AListingNestedFarTooDeeplyFailsWithAClearText)
+{
+    std::string sListing = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">";
+    for (int i = 0; i < 200000; ++i)
+        sListing += "<D:response>";
+    for (int i = 0; i < 200000; ++i)
+        sListing += "</D:response>";
+    sListing += "</D:multistatus>";
+    TestListener responder(DavResponder(sListing));
+    ServerInfo server = TransferServers::Server(EFWP_Http);
+    server.port = responder.Port();
+
+    STaskOutcome list = RunTask(m_engine, EPT_Listing, server, "/dir");
+    EXPECT_EQ(EPS_Failed, list.iState);
+    EXPECT_EQ(EPE_BadListing, list.iErrorCode);
+    EXPECT_EQ("Listing \"/dir/\" failed: the server's reply is not a readable folder listing.", list.sError);
+    EXPECT_TRUE(list.vList.empty());
 }
 
 TEST_F(SafetyTest, ALocalFolderMovedAwayIsNeverMadeAgainAtItsOldPath)

@@ -11,7 +11,7 @@ class CppSQLite3Query;
 class CEncrypter2;
 
 // Format code of a stored settings value.
-enum EDataType
+enum EDataType : int
 {
     EDT_Int = 0,
     EDT_String = 2,

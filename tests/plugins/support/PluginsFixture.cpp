@@ -1,18 +1,26 @@
 #include "PluginsFixture.h"
 
+#include <memory>
 #include <sys/stat.h>
+
+RecordingPluginsNeighbours* SetUpPluginFolders(PluginsManager& manager, const TestEnvironment& env, std::string& sBundle,
+                                               std::string& sUser)
+{
+    sBundle = env.Root() + "bundle/Plugins/";
+    sUser = env.Home() + ".local/share/Quenbrook Software/Loomwright/Plugins/";
+    WriteBytes(sBundle + ".keep", "");
+    WriteBytes(sUser + ".keep", "");
+    auto pNeighbours = std::make_unique<RecordingPluginsNeighbours>();
+    RecordingPluginsNeighbours* pRecording = pNeighbours.get();
+    pRecording->m_sBundleFolder = sBundle;
+    pRecording->m_sUserFolder = sUser;
+    manager.SetNeighbours(std::move(pNeighbours));
+    return pRecording;
+}
 
 void PluginsTest::SetUp()
 {
-    m_sBundle = m_env.Root() + "bundle/Plugins/";
-    m_sUser = m_env.Home() + ".local/share/Quenbrook Software/Loomwright/Plugins/";
-    WriteBytes(m_sBundle + ".keep", "");
-    WriteBytes(m_sUser + ".keep", "");
-    auto pNeighbours = std::make_unique<RecordingPluginsNeighbours>();
-    m_pNeighbours = pNeighbours.get();
-    m_pNeighbours->m_sBundleFolder = m_sBundle;
-    m_pNeighbours->m_sUserFolder = m_sUser;
-    m_manager.SetNeighbours(std::move(pNeighbours));
+    m_pNeighbours = SetUpPluginFolders(m_manager, m_env, m_sBundle, m_sUser);
     Restart();
 }
 

@@ -9,6 +9,12 @@
 #include <map>
 #include <string>
 
+// Gives the manager recording neighbours over a bundle folder below the
+// root and the user's plug-ins folder under XDG_DATA_HOME, both made; the
+// neighbours stay the manager's.
+RecordingPluginsNeighbours* SetUpPluginFolders(PluginsManager& manager, const TestEnvironment& env, std::string& sBundle,
+                                               std::string& sUser);
+
 // A started plug-ins manager with recorders at its callback and its
 // neighbours, over a bundle folder of the test's own and the user's
 // plug-ins folder under the test's XDG_DATA_HOME.
