@@ -72,3 +72,4 @@ void ProjectController::selectShowedFile(const SSelectShowedFile&) {}
 void ProjectController::changeModifyState(const SChangeModifyState&) {}
 void ProjectController::changeItemValidState(const SChangeItemValidState&) {}
 void ProjectController::isImageObject(SImageQuestion&) {}
+void ProjectController::setTreeView(wxDataViewCtrl*) {}

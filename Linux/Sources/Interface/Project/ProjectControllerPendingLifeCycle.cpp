@@ -1,3 +1,0 @@
-#include "ProjectController.h"
-
-void ProjectController::setTreeView(wxDataViewCtrl*) {}
