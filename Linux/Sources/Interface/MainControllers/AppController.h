@@ -31,7 +31,6 @@ class wxStaticText;
 class wxStaticBitmap;
 class wxGauge;
 class wxButton;
-class wxDataViewCtrl;
 class wxFileDialog;
 
 class AppDelegate;
@@ -325,7 +324,7 @@ public:
     wxWindow* m_pProjectViewCollapsed = nullptr;
     wxWindow* m_pMainEditorView = nullptr;
     wxWindow* m_pGlobalRightView = nullptr;
-    wxDataViewCtrl* m_pProjectTreeView = nullptr;
+    wxWindow* m_pProjectTreeView = nullptr;
     wxWindow* m_pOutlineviewScrollview = nullptr;
     wxWindow* m_pFileTypeOutlineviewScrollview = nullptr;
     wxWindow* m_pOpenFilesOutlineviewScrollview = nullptr;

@@ -1,5 +1,7 @@
 #include "CoreText.h"
 
+#include "HelperBinder.h"
+
 namespace
 {
 constexpr char32_t kReplacement = 0xFFFD;
@@ -60,5 +62,13 @@ wxString CoreText(const std::string& utf8)
         text += wxUniChar(static_cast<wxUint32>(bValid ? c : kReplacement));
         i += bValid ? static_cast<size_t>(iLength) : 1;
     }
+    return text;
+}
+
+std::string TranslatedText(int iTextId, const char* pEnglish)
+{
+    std::string text = pEnglish;
+    if (HelperBinder::HasInstance())
+        HelperBinder::GetThis()->TranslateText(iTextId, text);
     return text;
 }

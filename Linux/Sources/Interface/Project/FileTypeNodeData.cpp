@@ -1,30 +1,20 @@
 #include "FileTypeNodeData.h"
 
 #include "CoreText.h"
-#include "HelperBinder.h"
 
 #include <array>
-#include <string>
 
 namespace
 {
-// A translated interface text; the English words when the core has none.
-wxString Translated(int iTextId, const char* pEnglish)
-{
-    std::string text = pEnglish;
-    if (HelperBinder::HasInstance())
-        HelperBinder::GetThis()->TranslateText(iTextId, text);
-    return CoreText(text);
-}
 
 wxString CategoryName(int iCategoryType)
 {
     static const std::array<const char*, 9> kNames = {"HTML", "CSS",  "JavaScript", "XML", "PHP",
                                                       "Ruby", "Perl", "Python",     "C++"};
     if (iCategoryType == FileTypeNodeData::kImagesCategory)
-        return Translated(57, "Images");
+        return CoreText(TranslatedText(57, "Images"));
     if (iCategoryType == FileTypeNodeData::kOthersCategory)
-        return Translated(58, "Others");
+        return CoreText(TranslatedText(58, "Others"));
     return kNames[static_cast<size_t>(iCategoryType)];
 }
 }

@@ -1,18 +1,91 @@
 #pragma once
 
 #include "ERM_RefreshCode.h"
+#include "FileTypeNodeData.h"
 #include "InterfaceRecords.h"
+#include "OutlineNode/OutlineNode.h"
+#include "ProjectNodeData.h"
 #include "SProjectCodeRecords.h"
 
+#include <wx/string.h>
+
+#include <memory>
+#include <string>
 #include <vector>
 
-class wxDataViewCtrl;
+class wxAnyButton;
+class wxStaticText;
+class wxWindow;
+class POutlineView;
 
 // The project panel: the trees of the open projects and what the user does in them.
 class ProjectController
 {
 public:
-    virtual ~ProjectController() = default;
+    using ProjectTreeNode = OutlineNode<ProjectNodeData>;
+    using FileTypeTreeNode = OutlineNode<FileTypeNodeData>;
+
+    // Header types of header rows.
+    static constexpr int kNonProjectFilesHeader = 0;
+    static constexpr int kBookmarksHeader = 1;
+    // The visible tree.
+    enum EVA_VisibleArea : int
+    {
+        EVA_Project = 0,
+        EVA_FilesByType = 1,
+        EVA_OpenFiles = 2,
+        EVA_Bookmarks = 3,
+    };
+
+    ProjectController();
+    virtual ~ProjectController();
+    ProjectController(const ProjectController&) = delete;
+    ProjectController& operator=(const ProjectController&) = delete;
+
+    // ---- set-up and the shape of the trees ------------------------------------
+    // Creates the four views in their containers and prepares them.
+    virtual void awakeFromNib();
+    void initOutlineViewData();
+    // The first top-level header of the type in the view's tree, or null.
+    ProjectTreeNode* headerNodeOfType(int iHeaderType, const POutlineView* pOutlineView) const;
+    ProjectTreeNode* addNonProjectsNode();
+    void removeNonProjectsNodeIfEmpty();
+    ProjectTreeNode* addBookmarksNode();
+    void removeBookmarksNodeIfEmpty();
+    // Top-level project rows of the project tree; the header is not counted.
+    int projectsCount() const;
+
+    int interfaceId() const { return m_iInterfaceId; }
+    int internalProjectId() const { return m_iInternalProjectId; }
+    const wxString& appTitle() const { return m_pAppTitle; }
+    void setAppTitle(const wxString& title) { m_pAppTitle = title; }
+    const wxString& currentTitle() const { return m_pCurrentTitle; }
+    void setCurrentTitle(const wxString& title) { m_pCurrentTitle = title; }
+    int curVisibleArea() const { return m_eCurVisibleArea; }
+
+    ProjectTreeNode* projectRootTreeNode() const { return m_pProjectRootTreeNode.get(); }
+    FileTypeTreeNode* fileTypeRootTreeNode() const { return m_pFileTypeRootTreeNode.get(); }
+    ProjectTreeNode* openFilesRootTreeNode() const { return m_pOpenFilesRootTreeNode.get(); }
+    ProjectTreeNode* bookmarksRootTreeNode() const { return m_pBookmarksRootTreeNode.get(); }
+
+    // ---- outlets, connected by the main window before awakeFromNib ------------
+    wxWindow* m_pMainWindow = nullptr;
+    // The containers of the four trees; each view fills its container.
+    wxWindow* m_pOutlineviewScrollview = nullptr;
+    wxWindow* m_pFileTypeOutlineviewScrollview = nullptr;
+    wxWindow* m_pOpenFilesOutlineviewScrollview = nullptr;
+    wxWindow* m_pBookmarksOutlineviewScrollview = nullptr;
+    POutlineView* m_pProjectOutlineView = nullptr;
+    POutlineView* m_pFileTypeOutlineView = nullptr;
+    POutlineView* m_pOpenFilesOutlineView = nullptr;
+    POutlineView* m_pBookmarksOutlineView = nullptr;
+    wxAnyButton* m_pProjectAreaButton = nullptr;
+    wxAnyButton* m_pOpenFilesButton = nullptr;
+    wxAnyButton* m_pShowProjectTreeButton = nullptr;
+    wxAnyButton* m_pShowFilesByTypeTreeButton = nullptr;
+    wxAnyButton* m_pShowOpenFilesTreeButton = nullptr;
+    wxAnyButton* m_pShowBookmarksTreeButton = nullptr;
+    wxStaticText* m_pLabel = nullptr;
 
     // ---- interface manager: panel views, focus and selection ---------------
     virtual void setProjectAreaButtonState(bool bCollapsed);
@@ -35,7 +108,8 @@ public:
     virtual void selectBookmark(int iRow);
 
     // ---- life cycle ----------------------------------------------------------
-    virtual void setTreeView(wxDataViewCtrl* pTreeView);
+    // The host of the trees; the empty-view label is laid over it.
+    virtual void setTreeView(wxWindow* pTreeView);
 
     // ---- project codes ------------------------------------------------------
     virtual void setInternalProjectId(int iProjectId);
@@ -103,4 +177,35 @@ public:
     virtual void changeItemValidState(const SChangeItemValidState& record);
     // Writes the answer into the record.
     virtual void isImageObject(SImageQuestion& record);
+
+private:
+    POutlineView* CreateOutlineView(wxWindow* pContainer, bool bEditLabels);
+    void ShowLabel(const std::string& text);
+    void HideLabel();
+    // After a row is added: the label goes, unless it covers an empty
+    // bookmarks tree that is the one shown.
+    void ApplyLabelRuleAfterAddition();
+    static void CentreLabel(wxStaticText* pLabel, wxWindow* pTreeView);
+    // The first header of the type among the root's children, or null.
+    static ProjectTreeNode* HeaderIn(const ProjectTreeNode& root, int iHeaderType);
+
+    std::unique_ptr<ProjectTreeNode> m_pProjectRootTreeNode;
+    std::unique_ptr<FileTypeTreeNode> m_pFileTypeRootTreeNode;
+    std::unique_ptr<ProjectTreeNode> m_pOpenFilesRootTreeNode;
+    std::unique_ptr<ProjectTreeNode> m_pBookmarksRootTreeNode;
+    std::vector<ProjectTreeNode*> m_pProjectDraggedNodes;
+    int m_iCurOpenFileId = -1;
+    int m_iInternalProjectId = -1;
+    int m_iInterfaceId = -1;
+    int m_iTempItemId = -1;
+    int m_iTempProjectId = -1;
+    ENodeType m_eTempNodeType = ENT_File;
+    wxString m_pAppTitle = "Loomwright";
+    wxString m_pCurrentTitle;
+    wxWindow* m_pProjectTreeView = nullptr;
+    int m_eCurVisibleArea = EVA_Project;
+    std::string m_sNoFilesLoadedText = "No Files Loaded";
+    std::string m_sNoFilesOpenedText = "No Files Opened";
+    std::string m_sNoBookmarksAddedText = "No Bookmarks Added";
+    bool m_bIsCommandPressed = false;
 };

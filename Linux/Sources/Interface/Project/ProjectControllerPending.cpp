@@ -18,8 +18,6 @@ void ProjectController::updateBookmark(const SUpdateBookmark&) {}
 void ProjectController::updateBookmarkFileName(const SUpdateBookmarkFileName&) {}
 void ProjectController::updateBookmarkImage(const SUpdateBookmarkImage&) {}
 void ProjectController::selectBookmark(int) {}
-void ProjectController::setInternalProjectId(int) {}
-void ProjectController::setInterfaceId(int) {}
 void ProjectController::addNewTempFolder(const SShowNewFolder&) {}
 void ProjectController::alertEmptyFolderName(const SShow_NF_FolderNameIsEmpty&) {}
 void ProjectController::alertInvalidFolderName(const SShow_NF_NotValidFolderName&) {}
@@ -57,7 +55,6 @@ void ProjectController::alertInParentFilename(const SShow_FIR_FileExistsInParent
 void ProjectController::startEditingFile(const SSetFileInEditionMode&) {}
 void ProjectController::setItemLocation(const SSetItemLocation&) {}
 void ProjectController::setItemState(const SSetItemState&) {}
-void ProjectController::addProject(const SAddProject&) {}
 void ProjectController::deleteProject(const SDelProject&) {}
 void ProjectController::addFolder(const SAddFolder&) {}
 void ProjectController::deleteFolder(const SDelFolder&) {}
@@ -72,4 +69,3 @@ void ProjectController::selectShowedFile(const SSelectShowedFile&) {}
 void ProjectController::changeModifyState(const SChangeModifyState&) {}
 void ProjectController::changeItemValidState(const SChangeItemValidState&) {}
 void ProjectController::isImageObject(SImageQuestion&) {}
-void ProjectController::setTreeView(wxDataViewCtrl*) {}
