@@ -56,6 +56,11 @@ TEST_F(PanelTest, ProjectsStayBeforeTheNonProjectFilesHeader)
         }
         EXPECT_FALSE(m_pPanel->m_pLabel->IsShown());
     }
+    const auto& pProject = (*m_pPanel->projectRootTreeNode()->ChildAt(0)).Record();
+    EXPECT_EQ(pProject->nodeType(), ENT_Project);
+    EXPECT_EQ(pProject->itemId(), 1);
+    EXPECT_EQ(pProject->filename(), "/home/u/one/one.lwproj");
+    EXPECT_TRUE(pProject->image().IsOk());
 }
 
 TEST_F(PanelTest, HeaderLookupDependsOnTypeAndView)
@@ -64,6 +69,8 @@ TEST_F(PanelTest, HeaderLookupDependsOnTypeAndView)
     ProjectController::ProjectTreeNode* pBookmarks = m_pPanel->addBookmarksNode();
     EXPECT_EQ((*pLoose)->itemId(), 0);
     EXPECT_EQ((*pBookmarks)->headerType(), ProjectController::kBookmarksHeader);
+    EXPECT_TRUE((*pLoose)->image().IsOk());
+    EXPECT_TRUE((*pBookmarks)->image().IsOk());
     const struct
     {
         int iType;
