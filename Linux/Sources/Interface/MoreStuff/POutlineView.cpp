@@ -1,5 +1,7 @@
 #include "POutlineView.h"
 
+#include <wx/textctrl.h>
+
 #include <vector>
 
 POutlineView::NodeItem::NodeItem(POutlineView* pView, const void* pNode, unsigned long long uSerial)
@@ -48,4 +50,70 @@ void POutlineView::DeleteChildrenNotIn(const wxTreeItemId& parent, const std::un
             gone.push_back(item);
     for (const wxTreeItemId& item : gone)
         Delete(item);
+}
+
+void POutlineView::reloadData()
+{
+    ++m_iReloadCount;
+    if (m_fnReloadRoot)
+        m_fnReloadRoot();
+    Refresh();
+}
+
+// GetSelection() is not allowed with several rows selectable; the lead row is
+// the one the last selection went to.
+wxTreeItemId POutlineView::SelectedItem() const
+{
+    const wxTreeItemId lead = GetFocusedItem();
+    if (lead.IsOk() && IsSelected(lead))
+        return lead;
+    wxArrayTreeItemIds selected;
+    if (GetSelections(selected) == 0)
+        return wxTreeItemId();
+    return selected.Last();
+}
+
+void POutlineView::EditLater(unsigned long long uSerial)
+{
+    CallAfter([this, uSerial]() {
+        const wxTreeItemId item = ItemOfSerial(uSerial);
+        if (!item.IsOk())
+            return;
+        if (GetEditControl())
+            EndEditLabel(item);
+        UnselectAll();
+        SelectItem(item);
+        SetFocusedItem(item);
+        EnsureVisible(item);
+        EditLabel(item);
+        if (wxTextCtrl* pEditor = GetEditControl())
+            pEditor->SelectAll();
+    });
+}
+
+wxTreeItemId POutlineView::ItemAtRow(size_t row) const
+{
+    const wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return wxTreeItemId();
+    // Pre-order over the rows whose parents are all expanded.
+    std::vector<wxTreeItemId> pending;
+    const auto pushChildren = [this, &pending](const wxTreeItemId& parent) {
+        std::vector<wxTreeItemId> children;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie))
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    };
+    pushChildren(root);
+    for (size_t index = 0; !pending.empty(); ++index)
+    {
+        const wxTreeItemId item = pending.back();
+        pending.pop_back();
+        if (index == row)
+            return item;
+        if (IsExpanded(item))
+            pushChildren(item);
+    }
+    return wxTreeItemId();
 }

@@ -4,6 +4,7 @@
 
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,6 +22,47 @@ public:
     {
         DeleteAllItems();
         Remember(AddRoot(wxEmptyString, -1, -1, new NodeItem(this, pRoot, pRoot->Serial())), pRoot->Serial());
+        m_fnReloadRoot = [this, pRoot]() { reloadItem(pRoot); };
+    }
+
+    // A node just put into its parent gets its row (with its subtree) at its
+    // place, when the parent has a row and the node has none yet. Appends
+    // cost no walk over the siblings.
+    template <class T> void nodeInserted(const OutlineNode<T>* pNode)
+    {
+        const OutlineNode<T>* pParent = pNode->Parent();
+        const wxTreeItemId parent = itemOfNode(pParent);
+        if (!parent.IsOk() || itemOfNode(pNode).IsOk())
+            return;
+        const size_t last = pParent->ChildCount() - 1;
+        AddRow(parent, pParent->ChildAt(last) == pNode ? last : pParent->IndexOf(pNode), *pNode);
+    }
+    // The row of a node that leaves its tree goes with its subtree.
+    template <class T> void nodeRemoved(const OutlineNode<T>* pNode)
+    {
+        const wxTreeItemId item = itemOfNode(pNode);
+        if (item.IsOk())
+            Delete(item);
+    }
+
+    // Brings the top level in line with the tree and repaints; the rows below
+    // follow their nodes as they change.
+    void reloadData();
+    int reloadCount() const { return m_iReloadCount; }
+
+    // The selected row: the one most recently added to the selection; null
+    // when nothing is selected.
+    // The node of the row-th row shown (rows inside collapsed rows do not
+    // count), null past the end.
+    template <class T> OutlineNode<T>* nodeAtRow(size_t row) const { return nodeOfItem<T>(ItemAtRow(row)); }
+    template <class T> OutlineNode<T>* selectedNode() const { return nodeOfItem<T>(SelectedItem()); }
+    // Selects the node's row alone and opens its label editor with the whole
+    // text selected, once the current event has finished; an editor still
+    // open is closed first.
+    template <class T> void editNodeLater(const OutlineNode<T>* pNode)
+    {
+        if (pNode)
+            EditLater(pNode->Serial());
     }
 
     // The node an item shows, null for none; T is the type of the tree.
@@ -63,6 +105,9 @@ private:
     };
 
     const void* NodeAddressOf(const wxTreeItemId& item) const;
+    wxTreeItemId SelectedItem() const;
+    wxTreeItemId ItemAtRow(size_t row) const;
+    void EditLater(unsigned long long uSerial);
     wxTreeItemId ItemOfSerial(unsigned long long uSerial) const;
     void Remember(const wxTreeItemId& item, unsigned long long uSerial) { m_Items[uSerial] = item; }
     void ExpandItem(const wxTreeItemId& item);
@@ -103,4 +148,6 @@ private:
     }
 
     std::unordered_map<unsigned long long, wxTreeItemId> m_Items;
+    std::function<void()> m_fnReloadRoot;
+    int m_iReloadCount = 0;
 };

@@ -5,6 +5,7 @@
 #include "POutlineView.h"
 
 #include <wx/anybutton.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -50,6 +51,7 @@ void ProjectController::awakeFromNib()
     for (POutlineView* pView : {m_pFileTypeOutlineView, m_pOpenFilesOutlineView, m_pBookmarksOutlineView})
         if (pView)
             pView->Hide();
+    m_pOpenFilesMenu = std::make_unique<wxMenu>();
     if (m_pShowProjectTreeButton)
         m_pShowProjectTreeButton->SetBitmap(ImageByName("folder_selected_34"));
     m_sNoFilesLoadedText = TranslatedText(13, "No Files Loaded");
@@ -228,4 +230,51 @@ void ProjectController::addProject(const SAddProject& record)
         m_pProjectOutlineView->expandNode(pRow);
     }
     ApplyLabelRuleAfterAddition();
+}
+
+// ---- editing a row's name again ----------------------------------------------------
+
+void ProjectController::EditRow(ProjectTreeNode* pRow, bool bExpandParent)
+{
+    if (!pRow || !m_pProjectOutlineView)
+        return;
+    if (bExpandParent)
+        m_pProjectOutlineView->expandNode(pRow->Parent());
+    m_pProjectOutlineView->editNodeLater(pRow);
+}
+
+void ProjectController::startEditingNewFolder(const SSetNewFolderInEditionMode& record)
+{
+    wxASSERT(wxIsMainThread());
+    ProjectTreeNode* pParent =
+        containerNodeInProject(record.iProjectID, record.iContainerID, record.containerType == ENT_Project);
+    if (!pParent)
+        return;
+    for (ProjectTreeNode* pChild : pParent->Snapshot())
+        if ((*pChild)->isFolder() && (*pChild)->itemId() == -1)
+        {
+            EditRow(pChild, true);
+            return;
+        }
+}
+
+void ProjectController::startEditingProject(int iProjectId)
+{
+    wxASSERT(wxIsMainThread());
+    EditRow(projectNodeWithId(iProjectId), false);
+}
+
+// The look-up falls back on the project's row; only a folder is edited.
+void ProjectController::startEditingFolder(const SSetFolderInEditionMode& record)
+{
+    wxASSERT(wxIsMainThread());
+    ProjectTreeNode* pRow = folderNodeInProject(record.iProjectID, record.iNodeID);
+    if (pRow && (*pRow)->isFolder())
+        EditRow(pRow, true);
+}
+
+void ProjectController::startEditingFile(const SSetFileInEditionMode& record)
+{
+    wxASSERT(wxIsMainThread());
+    EditRow(fileNodeInProject(record.iProjectID, record.iNodeID), true);
 }

@@ -4,6 +4,7 @@
 #include "FileTypeNodeData.h"
 #include "InterfaceRecords.h"
 #include "OutlineNode/OutlineNode.h"
+#include "POutlineView.h"
 #include "ProjectNodeData.h"
 #include "SProjectCodeRecords.h"
 
@@ -13,10 +14,11 @@
 #include <string>
 #include <vector>
 
+class IconSource;
 class wxAnyButton;
+class wxMenu;
 class wxStaticText;
 class wxWindow;
-class POutlineView;
 
 // The project panel: the trees of the open projects and what the user does in them.
 class ProjectController
@@ -35,6 +37,15 @@ public:
         EVA_FilesByType = 1,
         EVA_OpenFiles = 2,
         EVA_Bookmarks = 3,
+    };
+
+    // What a selection query reports; each query has its own default type.
+    struct sItemInfo
+    {
+        int iItemId = -1;
+        int iProjectId = -1;
+        wxString path;
+        ENodeType eNodeType = ENT_File;
     };
 
     ProjectController();
@@ -62,6 +73,72 @@ public:
     const wxString& currentTitle() const { return m_pCurrentTitle; }
     void setCurrentTitle(const wxString& title) { m_pCurrentTitle = title; }
     int curVisibleArea() const { return m_eCurVisibleArea; }
+    // The file shown in the editor, -1 for none.
+    int curOpenFileId() const { return m_iCurOpenFileId; }
+    void setCurOpenFileId(int iFileId) { m_iCurOpenFileId = iFileId; }
+
+    // Row icons come from the source; without one rows have none.
+    void setIconSource(IconSource* pSource) { m_pIconSource = pSource; }
+    wxBitmap iconForPath(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink, bool bFolder,
+                         bool bValid) const;
+
+    // ---- look-ups ----------------------------------------------------------------
+    std::vector<ProjectTreeNode*> childrenForProjectItem(const ProjectTreeNode* pNode) const;
+    std::vector<FileTypeTreeNode*> childrenForFileTypeItem(const FileTypeTreeNode* pNode) const;
+    std::vector<ProjectTreeNode*> childrenForOpenFilesItem(const ProjectTreeNode* pNode) const;
+    std::vector<ProjectTreeNode*> childrenForBookmarksItem(const ProjectTreeNode* pNode) const;
+    // Whether the ancestor is the node itself or one of its parents.
+    static bool treeNode(const ProjectTreeNode* pNode, const ProjectTreeNode* pIsDescendantOfNode);
+    // Index of the first open-files pop-up item of the file, or -1.
+    int openItemWithId(int iFileId) const;
+    ProjectTreeNode* findFirstProject() const;
+    ProjectTreeNode* projectNodeWithId(int iProjectId) const;
+    std::vector<ProjectTreeNode*> projectSelectedNodes() const;
+    static ProjectTreeNode* findFirstFolderNodeInNode(const ProjectTreeNode* pNode, int iId);
+    // The project's row itself when no folder has the id.
+    ProjectTreeNode* folderNodeInProject(int iProjectId, int iFolderId) const;
+    static ProjectTreeNode* findFirstFileNodeInNode(const ProjectTreeNode* pNode, int iId);
+    ProjectTreeNode* fileNodeInProject(int iProjectId, int iFileId) const;
+    // Makes the "Non-Project Files" header when the internal project is asked for.
+    ProjectTreeNode* containerNodeInProject(int iProjectId, int iItemId, bool bIsProject);
+    static void findFileNodesInNode(const ProjectTreeNode* pNode, int iId, std::vector<ProjectTreeNode*>& addTo);
+    static void findFolderNodesInNode(const ProjectTreeNode* pNode, int iId, std::vector<ProjectTreeNode*>& addTo);
+    std::vector<ProjectTreeNode*> projectFileNodesWithId(int iId) const;
+    std::vector<ProjectTreeNode*> projectFolderNodesWithId(int iId) const;
+    std::vector<ProjectTreeNode*> projectNodesContainingFileId(int iId) const;
+    int projectContainingNode(const ProjectTreeNode* pNode) const;
+    // The row at the end of a path of (id, type) pairs, project first.
+    ProjectTreeNode* findItemInProject(const NodeChain& lParents);
+    // The category row for the language under the path's project, made when missing.
+    FileTypeTreeNode* findCategoryInProject(const NodeChain& lParents, int iLanguageId);
+
+    // ---- selection ---------------------------------------------------------------
+    sItemInfo fileInfoAtRow(int iRow) const;
+    sItemInfo fileSelectedInfo() const;
+    sItemInfo folderSelectedInfo() const;
+    sItemInfo projectSelectedInfo() const;
+    int fileSelected(const POutlineView* pOutlineView) const;
+    int projectSelected() const;
+    int folderSelected() const;
+    int bookmarkSelected() const;
+    ProjectTreeNode* fileNodeSelected() const;
+    ProjectTreeNode* folderNodeSelected() const;
+    ProjectTreeNode* projectNodeSelected() const;
+    ProjectTreeNode* containerNodeInProjectSelected() const;
+    FileTypeTreeNode* containerNodeInFileTypeSelected() const;
+    ProjectTreeNode* containerNodeInOpenFilesSelected() const;
+    ProjectTreeNode* containerNodeInBookmarksSelected() const;
+    bool isInternalProjectFileSelected() const;
+    static bool isImageFilename(const wxString& path);
+
+    // The open-files pop-up: per item, the file id and the row's record.
+    struct SOpenFileItem
+    {
+        int iFileId = -1;
+        std::shared_ptr<ProjectNodeData> pRecord;
+    };
+    const std::vector<SOpenFileItem>& openFileItems() const { return m_OpenFileItems; }
+    wxMenu* openFilesMenu() const { return m_pOpenFilesMenu.get(); }
 
     ProjectTreeNode* projectRootTreeNode() const { return m_pProjectRootTreeNode.get(); }
     FileTypeTreeNode* fileTypeRootTreeNode() const { return m_pFileTypeRootTreeNode.get(); }
@@ -177,8 +254,53 @@ public:
     virtual void changeItemValidState(const SChangeItemValidState& record);
     // Writes the answer into the record.
     virtual void isImageObject(SImageQuestion& record);
+    // Sets or clears the progress mark of a project, folder or file row.
+    virtual void showProgressIndicator(bool bShow, int iNodeType, int iProjectId, int iItemId);
 
 private:
+    // Tree changes that the tree's view follows at once.
+    template <class T>
+    static OutlineNode<T>* InsertRow(POutlineView* pView, OutlineNode<T>* pParent, size_t index,
+                                     std::unique_ptr<OutlineNode<T>> pChild)
+    {
+        OutlineNode<T>* pAdded = pParent->Insert(index, std::move(pChild));
+        if (pView)
+            pView->nodeInserted(pAdded);
+        return pAdded;
+    }
+    template <class T>
+    static OutlineNode<T>* AppendRow(POutlineView* pView, OutlineNode<T>* pParent, std::unique_ptr<OutlineNode<T>> pChild)
+    {
+        return InsertRow(pView, pParent, pParent->ChildCount(), std::move(pChild));
+    }
+    template <class T> static void RemoveRow(POutlineView* pView, OutlineNode<T>* pNode)
+    {
+        if (pView)
+            pView->nodeRemoved(pNode);
+        if (OutlineNode<T>* pParent = pNode->Parent())
+            pParent->Remove(pNode);
+    }
+    static void Reload(POutlineView* pView);
+    // Selects the row alone and opens its name for editing.
+    void EditRow(ProjectTreeNode* pRow, bool bExpandParent);
+    template <class T> static void Expand(POutlineView* pView, const OutlineNode<T>* pNode)
+    {
+        if (pView)
+            pView->expandNode(pNode);
+    }
+    // The top-level row of the project in a tree, or null.
+    FileTypeTreeNode* FileTypeProjectRow(int iProjectId) const;
+    ProjectTreeNode* OpenFilesProjectRow(int iProjectId) const;
+    // Keeps the internal project's top-level row last.
+    template <class T> void KeepInternalRowLast(POutlineView* pView, OutlineNode<T>& root);
+    FileTypeTreeNode* AddFileTypeProjectRow(int iProjectId);
+    ProjectTreeNode* AddOpenFilesProjectRow(const SAddOpenFile& record);
+    void AddOpenFilesMenuItem(const std::shared_ptr<ProjectNodeData>& pRecord);
+    void RemoveFileFromFileTypeTree(int iFileId);
+    void ShowLabelOfVisibleTree(bool bProjectTreeToo);
+    ProjectTreeNode* TopRowOfProject(int iProjectId) const;
+    sItemInfo SelectedInfo(const ProjectTreeNode* pRow, ENodeType eDefault, bool (ProjectNodeData::*pfnKind)() const) const;
+    ProjectTreeNode* SelectedProjectRowOf(bool (ProjectNodeData::*pfnKind)() const) const;
     POutlineView* CreateOutlineView(wxWindow* pContainer, bool bEditLabels);
     void ShowLabel(const std::string& text);
     void HideLabel();
@@ -208,4 +330,7 @@ private:
     std::string m_sNoFilesOpenedText = "No Files Opened";
     std::string m_sNoBookmarksAddedText = "No Bookmarks Added";
     bool m_bIsCommandPressed = false;
+    IconSource* m_pIconSource = nullptr;
+    std::unique_ptr<wxMenu> m_pOpenFilesMenu;
+    std::vector<SOpenFileItem> m_OpenFileItems;
 };
