@@ -3,7 +3,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-void PanelTest::SetUp()
+SPanelWindow::SPanelWindow()
 {
     m_pFrame = new wxFrame(nullptr, wxID_ANY, "panel", wxDefaultPosition, wxSize(300, 600));
     m_pTreeHost = new wxPanel(m_pFrame);
@@ -17,22 +17,13 @@ void PanelTest::SetUp()
     m_pPanel->setTreeView(m_pTreeHost);
 }
 
-void PanelTest::TearDown()
+SPanelWindow::~SPanelWindow()
 {
-    m_pFrame->Destroy();
+    delete m_pFrame;
     m_pPanel.reset();
 }
 
-void PanelTest::AddProject(int iProjectId, const std::string& name)
-{
-    SAddProject record;
-    record.iProjectID = iProjectId;
-    record.sProjectName = name;
-    record.sProjectPath = "/home/u/" + name + "/" + name + ".lwproj";
-    m_pPanel->addProject(record);
-}
-
-std::string PanelTest::ShownBelow(const POutlineView& view, const wxTreeItemId& item)
+std::string ShownBelow(const POutlineView& view, const wxTreeItemId& item)
 {
     if (!item.IsOk())
         return "<no row>";
