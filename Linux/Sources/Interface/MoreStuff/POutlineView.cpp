@@ -35,10 +35,14 @@ wxTreeItemId POutlineView::ItemOfSerial(unsigned long long uSerial) const
     return it == m_Items.end() ? wxTreeItemId() : it->second;
 }
 
+// A row expanded while still empty shows the children it gets later.
 void POutlineView::ExpandItem(const wxTreeItemId& item)
 {
-    if (item.IsOk() && item != GetRootItem() && ItemHasChildren(item))
-        Expand(item);
+    if (!item.IsOk() || item == GetRootItem())
+        return;
+    if (!ItemHasChildren(item))
+        SetItemHasChildren(item, true);
+    Expand(item);
 }
 
 void POutlineView::DeleteChildrenNotIn(const wxTreeItemId& parent, const std::unordered_set<unsigned long long>& keep)
