@@ -381,3 +381,16 @@ TEST_F(PanelUpdatesTest, NewFolderRowComesFirstSelectedAloneWithItsNameInEditing
     EXPECT_EQ(to, static_cast<long>(wxString("untitled folder").length()));
     EXPECT_EQ(view.GetEditControl()->GetValue(), "untitled folder");
 }
+
+// A path list that leads to no row drops the project-tree row only.
+TEST_F(PanelUpdatesTest, AFileWhoseParentHasNoRowStillReachesFilesByType)
+{
+    AddSite();
+    const int iFile = FileOfLanguage(m_iSite, m_iSite, ENT_Project, m_sSite + "lost.css", 2);
+    m_pPanel->addFile(FileRecord({{m_iSite, ENT_Project}, {999, ENT_Folder}}, iFile, m_sSite + "lost.css"));
+    m_pPanel->addFolder(FolderRecord({{m_iSite, ENT_Project}, {999, ENT_Folder}}, 5, m_sSite + "lost/"));
+    EXPECT_EQ(Names(*m_pPanel->projectRootTreeNode()->ChildAt(0)), "");
+    EXPECT_EQ(Names(*TypeRow(0)), "CSS");
+    EXPECT_EQ(Names(*TypeRow(0)->ChildAt(0)), "lost.css");
+    EXPECT_FALSE(m_pPanel->m_pLabel->IsShown());
+}
