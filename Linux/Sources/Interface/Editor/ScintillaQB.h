@@ -6,15 +6,65 @@
 
 #include <string>
 
+class wxWindow;
+
 // The editor view of every editor: the editing component with the core's ids,
-// the program's completion list and tooltips.
+// the program's completion list and tooltips. The component's notifications
+// reach the core's binders through sendNotificationFromEditor.
 class ScintillaQB : public wxStyledTextCtrl
 {
 public:
-    explicit ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY) {}
+    // Notification codes of the component, as the core knows them.
+    enum ENotification
+    {
+        ENT_CharAdded = 2001,
+        ENT_UpdateUI = 2007,
+        ENT_Modified = 2008,
+        ENT_MarginClick = 2010,
+        ENT_UriDropped = 2015,
+        ENT_DwellStart = 2016,
+        ENT_DwellEnd = 2017,
+        ENT_HotspotClick = 2019,
+        ENT_CallTipClick = 2021,
+        ENT_AutoCompSelection = 2022,
+        ENT_Drop = 60606,
+    };
+
+    explicit ScintillaQB(wxWindow* pParent);
+
+    void setEditorId(int iEditorId) { m_iEditorId = iEditorId; }
+    int editorId() const { return m_iEditorId; }
+    void setInterfaceId(int iInterfaceId) { m_iInterfaceId = iInterfaceId; }
+    int interfaceId() const { return m_iInterfaceId; }
+    void setEditorBox(wxWindow* pBox) { m_pEditorBox = pBox; }
+    wxWindow* editorBox() const { return m_pEditorBox; }
 
     virtual void showAutoComp(int iTypedLength, const std::string& list);
     virtual void hideAutoComp();
     virtual void showToopTip(const std::string& text);
     virtual void showToolTip(const SToolTipInfo& info);
+    void autoCompSelected(const std::string& entry);
+
+    // The component's hooks.
+    bool mouseDownHandled(wxMouseEvent& event);
+    void focusChanged(bool bFocused);
+    void sendNotificationFromEditor(int iCode, wxStyledTextEvent& event);
+
+    // The code of a component event, 0 for an event the core does not hear of.
+    static int NotificationCode(wxEventType type);
+
+private:
+    void BindHooks();
+    void OnNotification(wxStyledTextEvent& event);
+    void OnModified(const wxStyledTextEvent& event);
+    void OnMarginClick(const wxStyledTextEvent& event);
+    void OnDwellStart(const wxStyledTextEvent& event);
+    void OnHotspotClick(const wxStyledTextEvent& event);
+    void OnDrop(wxStyledTextEvent& event);
+
+    wxWindow* m_pEditorBox = nullptr;
+    wxWindow* m_pListBoxView = nullptr;
+    bool m_bAutoCompleteActive = false;
+    int m_iEditorId = -1;
+    int m_iInterfaceId = -1;
 };

@@ -1,6 +1,6 @@
 #include "ScintillaQB.h"
 
+// Bodies until the completion list and tooltips are built: each does nothing.
 void ScintillaQB::showAutoComp(int, const std::string&) {}
-void ScintillaQB::hideAutoComp() {}
 void ScintillaQB::showToopTip(const std::string&) {}
 void ScintillaQB::showToolTip(const SToolTipInfo&) {}

@@ -47,7 +47,7 @@ class EditorFocusIndicator;
 class BackgroundView;
 class PWebView;
 class PTextView;
-class SepEditorWindow;
+class SepEditorController;
 class InitialMenuDialog;
 class DailyTipsDialog;
 class UserAgreementDialog;
@@ -289,7 +289,7 @@ public:
     RepairRefDialog* m_pRepairRefDialog = nullptr;
     PTextView* m_pSearchTextView = nullptr;
     ServerSelection* m_pServerSelectionDialog = nullptr;
-    std::vector<SepEditorWindow*> m_pSepEditors;
+    std::vector<SepEditorController*> m_pSepEditors;
 
     // Ids, and the state an alert keeps until its answer.
     int m_iInterfaceId = -1;

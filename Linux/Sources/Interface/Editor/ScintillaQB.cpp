@@ -1,0 +1,243 @@
+#include "ScintillaQB.h"
+
+#include "DropPlan.h"
+#include "EditorBinder.h"
+#include "HelperBinder.h"
+#include "InterfaceBinder.h"
+#include "ProjectBinder.h"
+#include "ReferenceBinder.h"
+#include "WebRenderBinder.h"
+
+#include <wx/dnd.h>
+#include <wx/settings.h>
+
+namespace
+{
+// The binder when the core has created it, else null.
+template <class TBinder> TBinder* Binder()
+{
+    return TBinder::HasInstance() ? TBinder::GetThis() : nullptr;
+}
+
+// The component's events the core hears of, with their codes.
+const struct
+{
+    const wxEventTypeTag<wxStyledTextEvent>* pType;
+    int iCode;
+} kNotifications[] = {
+    {&wxEVT_STC_CHARADDED, ScintillaQB::ENT_CharAdded},
+    {&wxEVT_STC_UPDATEUI, ScintillaQB::ENT_UpdateUI},
+    {&wxEVT_STC_MODIFIED, ScintillaQB::ENT_Modified},
+    {&wxEVT_STC_MARGINCLICK, ScintillaQB::ENT_MarginClick},
+    {&wxEVT_STC_DWELLSTART, ScintillaQB::ENT_DwellStart},
+    {&wxEVT_STC_DWELLEND, ScintillaQB::ENT_DwellEnd},
+    {&wxEVT_STC_HOTSPOT_CLICK, ScintillaQB::ENT_HotspotClick},
+    {&wxEVT_STC_CALLTIP_CLICK, ScintillaQB::ENT_CallTipClick},
+    {&wxEVT_STC_AUTOCOMP_SELECTION, ScintillaQB::ENT_AutoCompSelection},
+    {&wxEVT_STC_DO_DROP, ScintillaQB::ENT_Drop},
+};
+} // namespace
+
+ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY)
+{
+    SetSelBackground(true, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    BindHooks();
+}
+
+void ScintillaQB::BindHooks()
+{
+    // Bound handlers run before the control's own event table.
+    Bind(wxEVT_LEFT_DOWN,
+         [this](wxMouseEvent& event)
+         {
+             mouseDownHandled(event);
+             event.Skip();
+         });
+    Bind(wxEVT_SET_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             event.Skip();
+             focusChanged(true);
+         });
+    Bind(wxEVT_KILL_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             event.Skip();
+             focusChanged(false);
+         });
+    for (const auto& entry : kNotifications)
+        Bind(*entry.pType, &ScintillaQB::OnNotification, this);
+}
+
+int ScintillaQB::NotificationCode(wxEventType type)
+{
+    for (const auto& entry : kNotifications)
+        if (*entry.pType == type)
+            return entry.iCode;
+    return 0;
+}
+
+void ScintillaQB::OnNotification(wxStyledTextEvent& event)
+{
+    event.Skip();
+    sendNotificationFromEditor(NotificationCode(event.GetEventType()), event);
+}
+
+bool ScintillaQB::mouseDownHandled(wxMouseEvent&)
+{
+    hideAutoComp();
+    return false;
+}
+
+void ScintillaQB::focusChanged(bool bFocused)
+{
+    InterfaceBinder* pBinder = Binder<InterfaceBinder>();
+    if (pBinder == nullptr)
+        return;
+    if (bFocused)
+        pBinder->OnEditorActivate(m_iInterfaceId, m_iEditorId);
+    else
+        pBinder->OnEditorDeActivate(m_iInterfaceId, m_iEditorId);
+}
+
+void ScintillaQB::sendNotificationFromEditor(int iCode, wxStyledTextEvent& event)
+{
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    switch (iCode)
+    {
+    case ENT_CharAdded:
+        if (pEditor != nullptr)
+            pEditor->OnChar(static_cast<unsigned char>(event.GetKey() & 0xFF));
+        break;
+    case ENT_UpdateUI:
+        if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+            pReference->OnUIUpdated(m_iEditorId);
+        if (pEditor != nullptr)
+        {
+            pEditor->OnUIUpdated(m_iEditorId);
+            pEditor->CheckBraceHighligthing(m_iEditorId);
+        }
+        break;
+    case ENT_Modified:
+        OnModified(event);
+        break;
+    case ENT_MarginClick:
+        OnMarginClick(event);
+        break;
+    case ENT_UriDropped:
+        if (ProjectBinder* pProject = Binder<ProjectBinder>())
+            pProject->OnOpenFileFromDragAndDrop(m_iInterfaceId, event.GetText().ToStdString(wxConvUTF8));
+        break;
+    case ENT_DwellStart:
+        OnDwellStart(event);
+        break;
+    case ENT_HotspotClick:
+        OnHotspotClick(event);
+        break;
+    case ENT_CallTipClick:
+        if (pEditor != nullptr)
+            pEditor->CallTipClicked();
+        break;
+    case ENT_AutoCompSelection:
+        autoCompSelected(event.GetText().ToStdString(wxConvUTF8));
+        break;
+    case ENT_Drop:
+        OnDrop(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void ScintillaQB::OnModified(const wxStyledTextEvent& event)
+{
+    const int iType = event.GetModificationType();
+    const bool bDeleted = (iType & wxSTC_MOD_DELETETEXT) != 0;
+    const bool bInserted = (iType & wxSTC_MOD_INSERTTEXT) != 0;
+    if (bDeleted)
+        if (EditorBinder* pEditor = Binder<EditorBinder>())
+            pEditor->OnDelete();
+    for (int i = 0; i < int(bDeleted) + int(bInserted); ++i)
+    {
+        if (ProjectBinder* pProject = Binder<ProjectBinder>())
+            pProject->OnCurTextModified(m_iEditorId);
+        if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+            pReference->OnLinesAdded();
+    }
+}
+
+void ScintillaQB::OnMarginClick(const wxStyledTextEvent& event)
+{
+    if (event.GetMargin() != 0)
+        return;
+    GotoLine(LineFromPosition(event.GetPosition()));
+    if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+        pReference->ToggleBookmarkClick();
+}
+
+// Only a dwell over the bookmark margin shows a bookmark's comment.
+void ScintillaQB::OnDwellStart(const wxStyledTextEvent& event)
+{
+    const int iHeight = GetClientSize().GetHeight();
+    const int iW0 = GetMarginWidth(0);
+    const int iW1 = GetMarginWidth(1);
+    const int iX = event.GetX();
+    const int iY = event.GetY();
+    if (iX < iW0 || iX > iW0 + iW1 || iY < 0 || iY > iHeight)
+        return;
+    const int iLine = LineFromPosition(PositionFromPoint(wxPoint(iX, iY)));
+    if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+        pReference->OnMouseDwell(iLine, iX, iY);
+}
+
+void ScintillaQB::OnHotspotClick(const wxStyledTextEvent& event)
+{
+    const int iPosition = event.GetPosition();
+    const int iLine = LineFromPosition(iPosition);
+    const int iColumn = iPosition - PositionFromLine(iLine);
+    if (WebRenderBinder* pWeb = Binder<WebRenderBinder>())
+    {
+        if (m_iEditorId == 0)
+            pWeb->HtmlTagCLicked(iLine, iPosition, iColumn);
+        else
+            pWeb->CSSSelectorCLicked(iLine, iPosition, iColumn);
+    }
+    hideAutoComp();
+}
+
+// The core inserts dropped text itself; the component inserts nothing, and a
+// drag source never deletes moved text a second time.
+void ScintillaQB::OnDrop(wxStyledTextEvent& event)
+{
+    event.SetDragResult(wxDragNone);
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (pEditor == nullptr)
+        return;
+    std::string text = event.GetDragText().ToStdString(wxConvUTF8);
+    if (HelperBinder* pHelper = Binder<HelperBinder>())
+        pHelper->CreateDropTextFromPTNodes(m_iEditorId, text);
+    std::string selection;
+    pEditor->GetSelectedText(m_iEditorId, selection);
+    const SDropPlan plan = PlanDrop(text, selection, event.GetPosition(), GetSelectionStart(), GetSelectionEnd());
+    if (!plan.bChanges)
+        return;
+    if (plan.bDeleteSelection)
+        pEditor->ReplaceSelectedText(m_iEditorId, "");
+    pEditor->InsertTextAtPos(m_iEditorId, text, plan.iInsertPos);
+}
+
+void ScintillaQB::autoCompSelected(const std::string& entry)
+{
+    hideAutoComp();
+    if (EditorBinder* pEditor = Binder<EditorBinder>())
+        pEditor->OnAutoSelection(entry);
+}
+
+void ScintillaQB::hideAutoComp()
+{
+    if (!m_bAutoCompleteActive)
+        return;
+    if (m_pListBoxView != nullptr)
+        m_pListBoxView->Hide();
+    m_bAutoCompleteActive = false;
+}

@@ -1,0 +1,215 @@
+#include "AppController.h"
+#include "DropPlan.h"
+#include "GuiTest.h"
+#include "ScintillaQB.h"
+#include "SepEditorController.h"
+
+#include <gtest/gtest.h>
+#include <wx/dnd.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const int kGetLength = 2006;     // SCI_GETLENGTH
+const int kGetSelText = 2161;    // SCI_GETSELTEXT
+
+// A main window controller with the window's two views (texts of 4 and 6
+// bytes) and three separate windows (texts of 5, 7 and 9 bytes).
+class RelayTest : public GuiTest
+{
+protected:
+    RelayTest()
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "relay");
+        m_pMain = new ScintillaQB(m_pFrame);
+        m_pSecond = new ScintillaQB(m_pFrame);
+        m_pMain->SetText("main");
+        m_pSecond->SetText("second");
+        for (const char* text : {"sep-0", "sep-one", "sep-two!!"})
+        {
+            auto* pWindow = new SepEditorController();
+            pWindow->editor()->SetText(text);
+            m_controller.m_pSepEditors.push_back(pWindow);
+        }
+    }
+
+    ~RelayTest() override
+    {
+        for (SepEditorController* pWindow : m_controller.m_pSepEditors)
+            pWindow->Destroy();
+        m_pFrame->Destroy();
+        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+    }
+
+    void SetIds(int iMain, int iSecond)
+    {
+        m_controller.m_pEditor = m_pMain;
+        m_controller.m_pEditor2 = m_pSecond;
+        m_controller.m_iMainEditorId = iMain;
+        m_controller.m_iEditor2Id = iSecond;
+    }
+
+    AppController m_controller;
+    wxFrame* m_pFrame;
+    ScintillaQB* m_pMain;
+    ScintillaQB* m_pSecond;
+};
+
+TEST_F(RelayTest, ChoosesTheViewByIdAndAnswersMinusOneForAMissingOne)
+{
+    struct SCase
+    {
+        const char* what;
+        int iMainId;
+        int iSecondId;
+        int iEditorId;
+        long lExpected;
+    };
+    const SCase cases[] = {
+        {"main id", 10, 11, 10, 4},
+        {"editor-2 id", 10, 11, 11, 6},
+        {"separate window by index", 10, 11, 2, 9},
+        {"first separate window", 10, 11, 0, 5},
+        {"-1 once the ids are set", 10, 11, -1, -1},
+        {"the array size", 10, 11, 3, -1},
+        {"a negative id", 10, 11, -7, -1},
+        {"the main id wins over an equal index", 1, 11, 1, 4},
+        {"editor 2's id wins over an equal index", 10, 0, 0, 6},
+    };
+    for (const SCase& c : cases)
+    {
+        SetIds(c.iMainId, c.iSecondId);
+        EXPECT_EQ(c.lExpected, m_controller.sendScintilla(c.iEditorId, kGetLength, 0, 0)) << c.what;
+    }
+}
+
+TEST_F(RelayTest, AViewNotBuiltYetAnswersMinusOne)
+{
+    // Before the ids are set both are -1, and -1 names the missing main view.
+    EXPECT_EQ(-1, m_controller.sendScintilla(-1, kGetLength, 0, 0));
+    SetIds(0, 1);
+    m_controller.m_pEditor2 = nullptr;
+    EXPECT_EQ(-1, m_controller.sendScintilla(1, kGetLength, 0, 0));
+    m_controller.m_pSepEditors.push_back(nullptr);
+    EXPECT_EQ(-1, m_controller.sendScintilla(3, kGetLength, 0, 0));
+    m_controller.m_pSepEditors.pop_back();
+}
+
+TEST_F(RelayTest, PassesMessageAndParametersUnchanged)
+{
+    SetIds(0, 1);
+    char buffer[8] = {};
+    m_pMain->SetSelection(1, 3);
+    // The answer counts the terminating zero: the selection test relies on it.
+    EXPECT_EQ(3, m_controller.sendScintilla(0, kGetSelText, 0, 0));
+    EXPECT_EQ(3, m_controller.sendScintilla(0, kGetSelText, 0, reinterpret_cast<long>(buffer)));
+    EXPECT_STREQ("ai", buffer);
+    m_pMain->SetEmptySelection(0);
+    EXPECT_EQ(1, m_controller.sendScintilla(0, kGetSelText, 0, 0));
+}
+
+TEST(DropPlanTest, MovesAnEqualTextAndInsertsAnyOther)
+{
+    struct SCase
+    {
+        const char* what;
+        std::string text;
+        std::string selection;
+        int iPos, iStart, iEnd;
+        bool bChanges, bDelete;
+        int iInsertPos;
+    };
+    const SCase cases[] = {
+        {"equal, before the selection", "abc", "abc", 2, 10, 13, true, true, 2},
+        {"equal, at the start", "abc", "abc", 10, 10, 13, true, true, 10},
+        {"equal, inside the selection", "abc", "abc", 11, 10, 13, false, false, 11},
+        {"equal, at the end", "abc", "abc", 13, 10, 13, true, true, 10},
+        {"equal, after the selection", "abc", "abc", 20, 10, 13, true, true, 17},
+        {"equal but for white space", "a b\tc\r\n", "abc", 20, 10, 13, true, true, 17},
+        {"different texts", "abd", "abc", 11, 10, 13, true, false, 11},
+        {"no selection", "x", "", 4, 4, 4, true, false, 4},
+        {"markup made from a tree item", "<img src=\"a.png\">", "a.png", 20, 10, 15, true, false, 20},
+    };
+    for (const SCase& c : cases)
+    {
+        const SDropPlan plan = PlanDrop(c.text, c.selection, c.iPos, c.iStart, c.iEnd);
+        EXPECT_EQ(c.bChanges, plan.bChanges) << c.what;
+        EXPECT_EQ(c.bDelete, plan.bDeleteSelection) << c.what;
+        EXPECT_EQ(c.iInsertPos, plan.iInsertPos) << c.what;
+    }
+}
+
+class EditorViewTest : public GuiTest
+{
+protected:
+    EditorViewTest()
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "view");
+        m_pView = new ScintillaQB(m_pFrame);
+    }
+    ~EditorViewTest() override
+    {
+        m_pFrame->Destroy();
+        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+    }
+
+    wxFrame* m_pFrame;
+    ScintillaQB* m_pView;
+};
+
+TEST_F(EditorViewTest, KnowsTheCodeOfEveryNotificationTheCoreHears)
+{
+    const std::vector<std::pair<wxEventType, int>> codes = {
+        {wxEVT_STC_CHARADDED, 2001},     {wxEVT_STC_UPDATEUI, 2007},      {wxEVT_STC_MODIFIED, 2008},
+        {wxEVT_STC_MARGINCLICK, 2010},   {wxEVT_STC_DWELLSTART, 2016},    {wxEVT_STC_DWELLEND, 2017},
+        {wxEVT_STC_HOTSPOT_CLICK, 2019}, {wxEVT_STC_CALLTIP_CLICK, 2021}, {wxEVT_STC_AUTOCOMP_SELECTION, 2022},
+        {wxEVT_STC_DO_DROP, 60606},      {wxEVT_STC_SAVEPOINTREACHED, 0}, {wxEVT_STC_ZOOM, 0},
+    };
+    for (const auto& [type, code] : codes)
+        EXPECT_EQ(code, ScintillaQB::NotificationCode(type));
+}
+
+TEST_F(EditorViewTest, ADropLeavesTheInsertionToTheCore)
+{
+    m_pView->SetText("text");
+    wxStyledTextEvent event(wxEVT_STC_DO_DROP, m_pView->GetId());
+    event.SetEventObject(m_pView);
+    event.SetDragResult(wxDragCopy);
+    event.SetPosition(2);
+    event.SetDragText("dropped");
+    m_pView->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(wxDragNone, event.GetDragResult());
+    // Without the core nothing inserts the text.
+    EXPECT_EQ("text", m_pView->GetText());
+}
+
+TEST_F(EditorViewTest, StartsWithoutIds)
+{
+    EXPECT_EQ(-1, m_pView->editorId());
+    EXPECT_EQ(-1, m_pView->interfaceId());
+    m_pView->setEditorId(4);
+    m_pView->setInterfaceId(2);
+    EXPECT_EQ(4, m_pView->editorId());
+    EXPECT_EQ(2, m_pView->interfaceId());
+}
+
+TEST_F(EditorViewTest, SeparateWindowRefusesItsCloseButtonButNotTheExit)
+{
+    auto* pWindow = new SepEditorController();
+    pWindow->setEditorId(5);
+    EXPECT_EQ(5, pWindow->editor()->editorId());
+    pWindow->addDocWithId(3, "a.html");
+    pWindow->updateDocWithId(4, "b.html");
+    EXPECT_EQ("a.html", pWindow->GetTitle());
+    pWindow->updateDocWithId(3, "c.html");
+    EXPECT_EQ("c.html", pWindow->GetTitle());
+    EXPECT_FALSE(pWindow->Close(false));
+    EXPECT_FALSE(pWindow->IsBeingDeleted());
+    EXPECT_TRUE(pWindow->Close(true));
+    EXPECT_TRUE(PumpUntil([&] { return wxTopLevelWindows.Find(pWindow) == nullptr; }, 2000));
+}
+} // namespace
