@@ -1,3 +1,8 @@
 # The editor views: the relay of the core's messages to them, their
 # notifications to the core and the separate editor window.
 lw_add_gui_test(shell_editor_view_tests LABEL shell LIBS lwui SOURCES EditorViewTest.cpp)
+
+lw_add_gui_test(shell_editor_bridge_tests LABEL shell LIBS lwui
+  SOURCES EditorBridgeTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
+target_include_directories(shell_editor_bridge_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
