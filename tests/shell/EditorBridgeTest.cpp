@@ -84,6 +84,19 @@ protected:
         return event.GetDragResult();
     }
 
+    // One keystroke as the toolkit delivers it; answers whether the view
+    // let it through to the component.
+    bool Press(int iEditorId, wxEventType type, int iKeyCode, wxChar cChar, bool bShift = false)
+    {
+        wxKeyEvent event(type);
+        event.SetEventObject(&View(iEditorId));
+        event.m_keyCode = iKeyCode;
+        event.m_uniChar = cChar;
+        event.SetShiftDown(bShift);
+        View(iEditorId).GetEventHandler()->ProcessEvent(event);
+        return event.GetSkipped();
+    }
+
     AppController m_controller;
     wxFrame* m_pFrame = nullptr;
 };
@@ -152,5 +165,33 @@ TEST_F(EditorBridgeTest, OnlyAClickInTheFirstMarginMovesToItsLine)
         View(0).sendNotificationFromEditor(ScintillaQB::NotificationCode(event.GetEventType()), event);
         EXPECT_EQ(iMargin == 0 ? 2 : 0, View(0).GetCurrentLine()) << "margin " << iMargin;
     }
+}
+
+TEST_F(EditorBridgeTest, KeysReachTheCoreBeforeTheComponent)
+{
+    Show(0, kFileA, "a\nb\nc");
+    View(0).focusChanged(true);
+
+    // Tab on selected lines indents them and is consumed.
+    View(0).SetSelection(0, 3);
+    Press(0, wxEVT_KEY_DOWN, WXK_TAB, WXK_TAB);
+    EXPECT_EQ(3, View(0).GetLineCount());
+    EXPECT_GT(View(0).GetLineIndentation(0), 0);
+    EXPECT_GT(View(0).GetLineIndentation(1), 0);
+    EXPECT_EQ(0, View(0).GetLineIndentation(2));
+
+    // Without a selection the component inserts the tab.
+    Show(0, kFileB, "x");
+    View(0).focusChanged(true);
+    View(0).GotoPos(1);
+    Press(0, wxEVT_KEY_DOWN, WXK_TAB, WXK_TAB);
+    EXPECT_EQ("x\t", View(0).GetText().ToStdString());
+
+    // A quote typed over a selection wraps it.
+    Show(0, kFileA, "word");
+    View(0).focusChanged(true);
+    View(0).SetSelection(0, 4);
+    EXPECT_FALSE(Press(0, wxEVT_CHAR, '"', '"', true));
+    EXPECT_EQ("\"word\"", View(0).GetText().ToStdString());
 }
 } // namespace

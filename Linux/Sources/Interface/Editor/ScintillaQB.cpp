@@ -1,6 +1,8 @@
 #include "ScintillaQB.h"
 
 #include "DropPlan.h"
+#include "KeyRules.h"
+#include "MacKeys.h"
 #include "EditorBinder.h"
 #include "HelperBinder.h"
 #include "InterfaceBinder.h"
@@ -47,6 +49,8 @@ ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY
 void ScintillaQB::BindHooks()
 {
     // Bound handlers run before the control's own event table.
+    Bind(wxEVT_KEY_DOWN, &ScintillaQB::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &ScintillaQB::OnChar, this);
     Bind(wxEVT_LEFT_DOWN,
          [this](wxMouseEvent& event)
          {
@@ -81,6 +85,89 @@ void ScintillaQB::OnNotification(wxStyledTextEvent& event)
 {
     event.Skip();
     sendNotificationFromEditor(NotificationCode(event.GetEventType()), event);
+}
+
+// Keys without a character, and Ctrl combinations, are judged when pressed;
+// a key that types a character is judged by that character, so that each
+// keystroke meets the rules once whatever the keyboard layout.
+void ScintillaQB::OnKeyDown(wxKeyEvent& event)
+{
+    const int iModifiers = event.GetModifiers();
+    int iKey = MacKeys::FromWxKeyCode(event.GetKeyCode(), (iModifiers & wxMOD_SHIFT) != 0);
+    const bool bCtrl = (iModifiers & wxMOD_CONTROL) != 0;
+    if (iKey == 0 && bCtrl && event.GetKeyCode() > WXK_SPACE && event.GetKeyCode() < WXK_DELETE)
+        iKey = event.GetKeyCode();
+    const bool bJudgedHere = iKey != 0 && (bCtrl || MacKeys::TypesNoCharacter(event.GetKeyCode()));
+    if (!bJudgedHere || !keyDownHandled(iKey, iModifiers))
+        event.Skip();
+}
+
+void ScintillaQB::OnChar(wxKeyEvent& event)
+{
+    const wxChar cKey = event.GetUnicodeKey();
+    const bool bJudged = (event.GetModifiers() & wxMOD_CONTROL) != 0 || MacKeys::TypesNoCharacter(event.GetKeyCode());
+    if (bJudged || cKey == WXK_NONE || !keyDownHandled(static_cast<int>(cKey), event.GetModifiers()))
+        event.Skip();
+}
+
+bool ScintillaQB::keyDownHandled(int iKey, int iModifiers)
+{
+    SKeyState state;
+    state.bListShown = m_bAutoCompleteActive;
+    state.bListClicked = m_bListClicked;
+    // The answer counts the terminating zero.
+    state.bSelection = SendMsg(2161 /* SCI_GETSELTEXT */, 0, 0) >= 2;
+    return CarryOut(DecideKey(iKey, iModifiers, state), iKey);
+}
+
+bool ScintillaQB::CarryOut(const SKeyDecision& decision, int iKey)
+{
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    bool bConsumed = decision.bConsumed;
+    switch (decision.eAction)
+    {
+    case EKA_GeneralRule:
+        if (pEditor != nullptr && pEditor->CheckEditSimul(m_iEditorId, '>') && iKey == '>')
+            pEditor->RemoveEditSimul(m_iEditorId);
+        break;
+    case EKA_MoveSelection: moveSelection(decision.iArgument); break;
+    case EKA_SelectAutoComp: selectAutoComp(); break;
+    case EKA_SelectMultipleAutoComp: selectMultipleAutoComp(); break;
+    case EKA_HideAutoComp: hideAutoComp(); break;
+    case EKA_ProcessTextModifiedForced: processTextModifiedForced(); break;
+    default:
+        if (pEditor != nullptr)
+            bConsumed = CallEditor(*pEditor, decision);
+        break;
+    }
+    return bConsumed;
+}
+
+bool ScintillaQB::CallEditor(EditorBinder& editor, const SKeyDecision& decision)
+{
+    switch (decision.eAction)
+    {
+    case EKA_IdClassTooltip: editor.CheckIdClassTooltip(m_iEditorId); break;
+    case EKA_CheckEditSimul: editor.CheckEditSimul(m_iEditorId, decision.iArgument); break;
+    case EKA_AddQuotes:
+    {
+        bool bHandled = false;
+        editor.AddQuotes(m_iEditorId, static_cast<char>(decision.iArgument), bHandled);
+        return bHandled;
+    }
+    case EKA_MoveBlockRight: editor.MoveBlockRight(); break;
+    case EKA_MoveBlockLeft: editor.MoveBlockLeft(); break;
+    case EKA_RapidSelectionUp: editor.RapidSelectionUp(); break;
+    case EKA_RapidSelectionDown: editor.RapidSelectionDown(); break;
+    default: break;
+    }
+    return decision.bConsumed;
+}
+
+void ScintillaQB::processTextModifiedForced()
+{
+    if (EditorBinder* pEditor = Binder<EditorBinder>())
+        pEditor->ProcessTextModified(true);
 }
 
 bool ScintillaQB::mouseDownHandled(wxMouseEvent&)
@@ -240,4 +327,5 @@ void ScintillaQB::hideAutoComp()
     if (m_pListBoxView != nullptr)
         m_pListBoxView->Hide();
     m_bAutoCompleteActive = false;
+    m_bListClicked = false;
 }

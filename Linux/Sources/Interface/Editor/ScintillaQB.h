@@ -6,7 +6,9 @@
 
 #include <string>
 
+class EditorBinder;
 class wxWindow;
+struct SKeyDecision;
 
 // The editor view of every editor: the editing component with the core's ids,
 // the program's completion list and tooltips. The component's notifications
@@ -44,8 +46,14 @@ public:
     virtual void showToopTip(const std::string& text);
     virtual void showToolTip(const SToolTipInfo& info);
     void autoCompSelected(const std::string& entry);
+    void moveSelection(int iRows);
+    void selectAutoComp();
+    void selectMultipleAutoComp();
+    void processTextModifiedForced();
 
-    // The component's hooks.
+    // The component's hooks. keyDownHandled takes a key character (MacKeys)
+    // and wx's modifiers, and answers whether the key is consumed.
+    bool keyDownHandled(int iKey, int iModifiers);
     bool mouseDownHandled(wxMouseEvent& event);
     void focusChanged(bool bFocused);
     void sendNotificationFromEditor(int iCode, wxStyledTextEvent& event);
@@ -55,6 +63,10 @@ public:
 
 private:
     void BindHooks();
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    bool CarryOut(const SKeyDecision& decision, int iKey);
+    bool CallEditor(EditorBinder& editor, const SKeyDecision& decision);
     void OnNotification(wxStyledTextEvent& event);
     void OnModified(const wxStyledTextEvent& event);
     void OnMarginClick(const wxStyledTextEvent& event);
@@ -65,6 +77,7 @@ private:
     wxWindow* m_pEditorBox = nullptr;
     wxWindow* m_pListBoxView = nullptr;
     bool m_bAutoCompleteActive = false;
+    bool m_bListClicked = false;
     int m_iEditorId = -1;
     int m_iInterfaceId = -1;
 };

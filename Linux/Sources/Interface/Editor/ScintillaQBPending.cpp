@@ -4,3 +4,6 @@
 void ScintillaQB::showAutoComp(int, const std::string&) {}
 void ScintillaQB::showToopTip(const std::string&) {}
 void ScintillaQB::showToolTip(const SToolTipInfo&) {}
+void ScintillaQB::moveSelection(int) {}
+void ScintillaQB::selectAutoComp() {}
+void ScintillaQB::selectMultipleAutoComp() {}
