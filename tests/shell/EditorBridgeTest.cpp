@@ -2,6 +2,7 @@
 // the views' notifications to the binders.
 #include "AppController.h"
 #include "CoreFixture.h"
+#include "EditorDropTarget.h"
 #include "EditorBinder.h"
 #include "GuiTest.h"
 #include "MasterBinder.h"
@@ -193,5 +194,18 @@ TEST_F(EditorBridgeTest, KeysReachTheCoreBeforeTheComponent)
     View(0).SetSelection(0, 4);
     EXPECT_FALSE(Press(0, wxEVT_CHAR, '"', '"', true));
     EXPECT_EQ("\"word\"", View(0).GetText().ToStdString());
+}
+
+TEST_F(EditorBridgeTest, TextDroppedOnAViewIsInsertedByTheCore)
+{
+    Show(0, kFileA, "hello");
+    View(0).SetEmptySelection(0);
+    auto* pTarget = static_cast<EditorDropTarget*>(View(0).GetDropTarget());
+    auto* pData = static_cast<wxDataObjectComposite*>(pTarget->GetDataObject());
+    const std::string text = "say ";
+    ASSERT_TRUE(pData->SetData(wxDF_UNICODETEXT, text.size(), text.data()));
+    const wxPoint start = View(0).PointFromPosition(0);
+    EXPECT_EQ(wxDragNone, pTarget->Deliver(start.x + 1, start.y + 1));
+    EXPECT_EQ("say hello", View(0).GetText().ToStdString());
 }
 } // namespace

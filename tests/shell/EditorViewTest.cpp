@@ -1,11 +1,15 @@
 #include "AppController.h"
 #include "DropPlan.h"
+#include "EditorDropTarget.h"
 #include "GuiTest.h"
 #include "ScintillaQB.h"
 #include "SepEditorController.h"
+#include "ToolTip.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
+#include <wx/popupwin.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -112,6 +116,25 @@ TEST_F(RelayTest, PassesMessageAndParametersUnchanged)
     EXPECT_EQ(1, m_controller.sendScintilla(0, kGetSelText, 0, 0));
 }
 
+TEST_F(RelayTest, OpeningASeparateWindowTwiceGivesOneWindow)
+{
+    AppController controller;
+    controller.openExternalWindow(0);
+    controller.openExternalWindow(0);
+    ASSERT_EQ(1u, controller.m_pSepEditors.size());
+    SepEditorController* pWindow = controller.m_pSepEditors[0];
+    EXPECT_TRUE(pWindow->IsShown());
+    EXPECT_EQ(0, pWindow->editor()->editorId());
+    controller.m_iMainEditorId = 10;
+    controller.m_iEditor2Id = 11;
+    pWindow->editor()->SetText("abc");
+    EXPECT_EQ(3, controller.sendScintilla(0, kGetLength, 0, 0));
+    // Once the window is gone the relay no longer reaches it.
+    pWindow->closeDocWithId(7);
+    ASSERT_TRUE(PumpUntil([&] { return controller.m_pSepEditors[0] == nullptr; }, 2000));
+    EXPECT_EQ(-1, controller.sendScintilla(0, kGetLength, 0, 0));
+}
+
 TEST(DropPlanTest, MovesAnEqualTextAndInsertsAnyOther)
 {
     struct SCase
@@ -211,5 +234,57 @@ TEST_F(EditorViewTest, SeparateWindowRefusesItsCloseButtonButNotTheExit)
     EXPECT_FALSE(pWindow->IsBeingDeleted());
     EXPECT_TRUE(pWindow->Close(true));
     EXPECT_TRUE(PumpUntil([&] { return wxTopLevelWindows.Find(pWindow) == nullptr; }, 2000));
+}
+} // namespace
+
+namespace
+{
+TEST_F(EditorViewTest, ToolTipSitsBelowThePointOnTheScreenUntilReleased)
+{
+    m_pFrame->Show();
+    const wxPoint point(200, 150);
+    for (const std::string& text : std::vector<std::string>{"", "a bookmark", "two\nlines", std::string(5000, 'w')})
+    {
+        ToolTip::setString(text, point);
+        wxPopupWindow* pWindow = ToolTip::sharedWindow();
+        ASSERT_NE(nullptr, pWindow);
+        EXPECT_TRUE(pWindow->IsShown());
+        const wxRect screen = wxDisplay(0u).GetGeometry();
+        const wxRect shown = pWindow->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(shown)) << text.size();
+        if (text.size() < 100)
+        {
+            EXPECT_EQ(point.x, shown.x) << text;
+            EXPECT_EQ(point.y + 15, shown.y) << text;
+        }
+    }
+    // The end of a dwell releases it.
+    wxStyledTextEvent event(wxEVT_STC_DWELLEND, m_pView->GetId());
+    m_pView->sendNotificationFromEditor(ScintillaQB::ENT_DwellEnd, event);
+    EXPECT_EQ(nullptr, ToolTip::sharedWindow());
+}
+} // namespace
+
+namespace
+{
+class FileNoting : public ScintillaQB
+{
+public:
+    using ScintillaQB::ScintillaQB;
+    void filenameDropped(const std::string& path) override { m_vPaths.push_back(path); }
+    std::vector<std::string> m_vPaths;
+};
+
+TEST_F(EditorViewTest, FilesDroppedOnAViewGoToTheCoreOneByOneInOrder)
+{
+    auto* pView = new FileNoting(m_pFrame);
+    auto* pTarget = static_cast<EditorDropTarget*>(pView->GetDropTarget());
+    ASSERT_NE(nullptr, pTarget);
+    // As a file manager sends them: URIs with escapes.
+    const std::string uris = "file:///tmp/drop/a%20b.html\r\nfile:///tmp/drop/%C3%A9t%C3%A9.txt\r\n";
+    auto* pData = static_cast<wxDataObjectComposite*>(pTarget->GetDataObject());
+    ASSERT_TRUE(pData->SetData(wxDF_FILENAME, uris.size(), uris.data()));
+    EXPECT_EQ(wxDragCopy, pTarget->Deliver(5, 5));
+    EXPECT_EQ((std::vector<std::string>{"/tmp/drop/a b.html", "/tmp/drop/\xC3\xA9t\xC3\xA9.txt"}), pView->m_vPaths);
 }
 } // namespace

@@ -1,9 +1,16 @@
-// The editor's key rules as one decision, and the key mapping they rely on.
+// The editor's key rules as one decision, the key mapping they rely on and
+// the list of shortcuts shown to the user.
 #include "KeyRules.h"
 #include "MacKeys.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <wx/accel.h>
 #include <wx/defs.h>
+#include <wx/string.h>
+
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -106,6 +113,37 @@ TEST(KeyRulesTest, DecidesEachKeyWithAndWithoutTheList)
         EXPECT_EQ(c.eAction, decision.eAction) << c.what;
         EXPECT_EQ(c.iArgument, decision.iArgument) << c.what;
         EXPECT_EQ(c.bConsumed, decision.bConsumed) << c.what;
+    }
+}
+} // namespace
+
+namespace
+{
+// The keyboard-shortcut list: headings, then one readable combination a line.
+TEST(ShortcutListTest, EveryLineIsAHeadingOrAReadableCombination)
+{
+    const std::string text = ReadFileText(TestEnvironment::ResourcesFolder() + "ShortCuts/Shortcuts_en.txt");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ('\n', text.back());
+    EXPECT_EQ(std::string::npos, text.find("\n\n"));
+    EXPECT_EQ(std::string::npos, text.find('\r'));
+    EXPECT_TRUE(wxString::FromUTF8(text.data(), text.size()).length() > 0) << "UTF-8";
+    std::istringstream lines(text);
+    std::string line;
+    bool bHeadingSeen = false;
+    while (std::getline(lines, line))
+    {
+        const size_t star = line.find('*');
+        ASSERT_NE(std::string::npos, star) << line;
+        const std::string combination = line.substr(star + 1);
+        if (combination.empty())
+        {
+            bHeadingSeen = true;
+            continue;
+        }
+        EXPECT_TRUE(bHeadingSeen) << line;
+        wxAcceleratorEntry entry;
+        EXPECT_TRUE(entry.FromString(combination)) << line;
     }
 }
 } // namespace

@@ -1,12 +1,14 @@
 #include "ScintillaQB.h"
 
 #include "DropPlan.h"
+#include "EditorDropTarget.h"
 #include "KeyRules.h"
 #include "MacKeys.h"
 #include "EditorBinder.h"
 #include "HelperBinder.h"
 #include "InterfaceBinder.h"
 #include "ProjectBinder.h"
+#include "ToolTip.h"
 #include "ReferenceBinder.h"
 #include "WebRenderBinder.h"
 
@@ -43,6 +45,9 @@ const struct
 ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY)
 {
     SetSelBackground(true, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    // The toolkit never reports dropped files to the component, so the view
+    // takes drops itself.
+    SetDropTarget(new EditorDropTarget(*this));
     BindHooks();
 }
 
@@ -212,11 +217,13 @@ void ScintillaQB::sendNotificationFromEditor(int iCode, wxStyledTextEvent& event
         OnMarginClick(event);
         break;
     case ENT_UriDropped:
-        if (ProjectBinder* pProject = Binder<ProjectBinder>())
-            pProject->OnOpenFileFromDragAndDrop(m_iInterfaceId, event.GetText().ToStdString(wxConvUTF8));
+        filenameDropped(event.GetText().ToStdString(wxConvUTF8));
         break;
     case ENT_DwellStart:
         OnDwellStart(event);
+        break;
+    case ENT_DwellEnd:
+        ToolTip::release();
         break;
     case ENT_HotspotClick:
         OnHotspotClick(event);
@@ -313,6 +320,12 @@ void ScintillaQB::OnDrop(wxStyledTextEvent& event)
     pEditor->InsertTextAtPos(m_iEditorId, text, plan.iInsertPos);
 }
 
+void ScintillaQB::filenameDropped(const std::string& path)
+{
+    if (ProjectBinder* pProject = Binder<ProjectBinder>())
+        pProject->OnOpenFileFromDragAndDrop(m_iInterfaceId, path);
+}
+
 void ScintillaQB::autoCompSelected(const std::string& entry)
 {
     hideAutoComp();
@@ -328,4 +341,14 @@ void ScintillaQB::hideAutoComp()
         m_pListBoxView->Hide();
     m_bAutoCompleteActive = false;
     m_bListClicked = false;
+}
+
+void ScintillaQB::showToopTip(const std::string& text)
+{
+    ToolTip::setString(text, ClientToScreen(PointFromPosition(GetCurrentPos())));
+}
+
+void ScintillaQB::showToolTip(const SToolTipInfo& info)
+{
+    ToolTip::setString(info.sText, ClientToScreen(wxPoint(info.x, info.y)));
 }

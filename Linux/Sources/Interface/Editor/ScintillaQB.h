@@ -46,6 +46,8 @@ public:
     virtual void showToopTip(const std::string& text);
     virtual void showToolTip(const SToolTipInfo& info);
     void autoCompSelected(const std::string& entry);
+    // A file dropped on the view: the core opens it.
+    virtual void filenameDropped(const std::string& path);
     void moveSelection(int iRows);
     void selectAutoComp();
     void selectMultipleAutoComp();

@@ -174,6 +174,8 @@ public:
     virtual void initScintillaMainEditor();
     virtual void initScintillaEditor2();
     virtual void printEditor(ScintillaQB& editor);
+    // A separate editor window for the id: the one at that index, else a new one.
+    virtual void openExternalWindow(int editorId);
     virtual void setFocusIndicator(const SSetFocusIndicator& indicator);
 
     // Settings codes.

@@ -20,3 +20,24 @@ long AppController::sendScintilla(int editorId, int message, long wParam, long l
         return -1;
     return static_cast<long>(pView->SendMsg(message, static_cast<wxUIntPtr>(wParam), static_cast<wxIntPtr>(lParam)));
 }
+
+void AppController::openExternalWindow(int editorId)
+{
+    SepEditorController* pWindow = nullptr;
+    if (editorId >= 0 && static_cast<size_t>(editorId) < m_pSepEditors.size())
+    {
+        pWindow = m_pSepEditors[editorId];
+    }
+    else
+    {
+        pWindow = new SepEditorController();
+        const size_t uIndex = m_pSepEditors.size();
+        m_pSepEditors.push_back(pWindow);
+        // The relay must never reach a window that is gone.
+        watchWindow(pWindow, [this, uIndex] { m_pSepEditors[uIndex] = nullptr; });
+    }
+    if (pWindow == nullptr)
+        return;
+    pWindow->setEditorId(editorId);
+    pWindow->Show();
+}
