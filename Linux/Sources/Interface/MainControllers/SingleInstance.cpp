@@ -5,7 +5,6 @@
 #include "StartupNotification.h"
 
 #include <wx/log.h>
-#include <wx/arrstr.h>
 #include <wx/snglinst.h>
 
 #include <cerrno>

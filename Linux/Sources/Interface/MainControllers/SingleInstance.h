@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class wxArrayString;
 class wxSingleInstanceChecker;
 class InstanceServer;
 
