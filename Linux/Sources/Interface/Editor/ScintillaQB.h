@@ -5,7 +5,9 @@
 #include <wx/stc/stc.h>
 
 #include <string>
+#include <vector>
 
+class CustomHighlightTableView;
 class EditorBinder;
 class wxWindow;
 struct SKeyDecision;
@@ -53,6 +55,18 @@ public:
     void selectMultipleAutoComp();
     void processTextModifiedForced();
 
+    // completion list
+    void setAutoCompList(const std::string& list);
+    std::string selectedAutoCompString() const;
+    // The list's data source: the entry of a row, "" beyond the entries.
+    size_t autoCompEntryCount() const { return m_vAutoCompStringList.size(); }
+    std::string autoCompEntry(size_t iRow) const;
+    void enableListBox();
+    void autoCompListBoxClick();
+    bool isAutoCompActive() const { return m_bAutoCompleteActive; }
+    wxWindow* listBoxView() const { return m_pListBoxView; }
+    CustomHighlightTableView* listBoxTableView() const { return m_pListBoxTableView; }
+
     // The component's hooks. keyDownHandled takes a key character (MacKeys)
     // and wx's modifiers, and answers whether the key is consumed.
     bool keyDownHandled(int iKey, int iModifiers);
@@ -75,6 +89,13 @@ private:
     void OnDwellStart(const wxStyledTextEvent& event);
     void OnHotspotClick(const wxStyledTextEvent& event);
     void OnDrop(wxStyledTextEvent& event);
+
+    // completion list
+    void CreateListBox();
+    void PlaceListBox();
+    void OnListOwnerChanged(wxEvent& event);
+    std::vector<std::string> m_vAutoCompStringList;
+    CustomHighlightTableView* m_pListBoxTableView = nullptr;
 
     wxWindow* m_pEditorBox = nullptr;
     wxWindow* m_pListBoxView = nullptr;
