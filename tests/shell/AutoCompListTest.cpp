@@ -204,6 +204,19 @@ TEST_F(AutoCompListTest, GoesAwayOnEveryCloseAndWithItsWindow)
     EXPECT_EQ(1, List().selectedRow());
 }
 
+TEST_F(AutoCompListTest, AnEditorGoneBeforeItsWindowHearsNothingMore)
+{
+    auto* pOther = new ScintillaQB(m_pFrame);
+    pOther->showAutoComp(0, "alpha beta");
+    ASSERT_TRUE(pOther->isAutoCompActive());
+    pOther->Destroy();
+    wxMoveEvent move(wxPoint(70, 70));
+    move.SetEventObject(m_pFrame);
+    m_pFrame->GetEventHandler()->ProcessEvent(move);
+    wxIconizeEvent iconise(m_pFrame->GetId(), true);
+    m_pFrame->GetEventHandler()->ProcessEvent(iconise);
+}
+
 TEST_F(AutoCompListTest, NeverTakesTheFocus)
 {
     m_pView->SetFocus();
