@@ -53,7 +53,7 @@ void ScintillaQB::CreateListBox()
 {
     if (m_pListBoxView != nullptr)
         return;
-    auto* pPopup = new wxPopupWindow(this, wxBORDER_SIMPLE);
+    auto* pPopup = new wxPopupWindow(this, wxBORDER_NONE);
     pPopup->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     m_pListBoxTableView = new CustomHighlightTableView(pPopup, *this);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
