@@ -185,7 +185,6 @@ TEST_F(AutoCompListTest, GoesAwayOnEveryCloseAndWithItsWindow)
          }},
         {"an entry committed", [&] { key(WXK_RETURN); }},
         {"the editor loses the focus", [&] { send(m_pView, wxFocusEvent(wxEVT_KILL_FOCUS)); }},
-        {"the editor is resized", [&] { send(m_pView, wxSizeEvent(wxSize(300, 200))); }},
         {"the window moves", [&] { send(m_pFrame, wxMoveEvent(wxPoint(80, 90))); }},
         {"the window is resized", [&] { send(m_pFrame, wxSizeEvent(wxSize(500, 300))); }},
         {"the window is iconised", [&] { send(m_pFrame, wxIconizeEvent(m_pFrame->GetId(), true)); }},

@@ -61,7 +61,6 @@ void ScintillaQB::CreateListBox()
     pPopup->SetSizer(pSizer);
     m_pListBoxView = pPopup;
     Bind(wxEVT_KILL_FOCUS, &ScintillaQB::OnListOwnerChanged, this);
-    Bind(wxEVT_SIZE, &ScintillaQB::OnListOwnerChanged, this);
     if (wxWindow* pWindow = wxGetTopLevelParent(this))
     {
         pWindow->Bind(wxEVT_MOVE, &ScintillaQB::OnListOwnerChanged, this);
