@@ -215,13 +215,14 @@ BENCHMARK_CAPTURE(CaretMove, OutermostDivNameBare, "outer-div", true, true)->Uni
 BENCHMARK_CAPTURE(CaretMove, OutermostDivName, "outer-div", false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CaretMove, FarBraceBare, "brace", true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CaretMove, FarBrace, "brace", false, true)->Unit(benchmark::kMillisecond);
-// Without the second caret of tag-pair editing, which the component can only
-// add by redrawing the whole view: the cost of the search, marks and checks.
+// With tag-pair editing off: the search, marks and checks alone. With it on, a
+// caret that only moves gets no second caret either (the component could only
+// add one by redrawing the whole view); the partner's caret waits for a key.
 BENCHMARK_CAPTURE(CaretMove, InnerSpanNameNoPairEditing, "span", false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CaretMove, OutermostDivNameNoPairEditing, "outer-div", false, false)->Unit(benchmark::kMillisecond);
 
-// Key repeat inside a tag name: the arrow keys move the caret and its mirror
-// in the partner together, so the marks and selections are already in place.
+// Key repeat inside a tag name: the marks are already in place, and moving
+// adds no second caret in the partner.
 void ArrowKeys(benchmark::State& state, const char* pCase, bool bBare)
 {
     SFixture& fixture = Fixture();
