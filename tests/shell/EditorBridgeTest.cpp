@@ -18,6 +18,7 @@
 namespace
 {
 constexpr int kText = 10; // language id of plain text in the seed
+constexpr int kHtml5 = 12;
 constexpr int kFileA = 101;
 constexpr int kFileB = 102;
 
@@ -194,6 +195,21 @@ TEST_F(EditorBridgeTest, KeysReachTheCoreBeforeTheComponent)
     View(0).SetSelection(0, 4);
     EXPECT_FALSE(Press(0, wxEVT_CHAR, '"', '"', true));
     EXPECT_EQ("\"word\"", View(0).GetText().ToStdString());
+}
+
+TEST_F(EditorBridgeTest, ACharacterTypedInATagNameReachesItsPartnerInOneUndoStep)
+{
+    ASSERT_TRUE(Editor().SetCurStrContent(0, kFileA, kHtml5, "<div>x</div>", false, true));
+    View(0).focusChanged(true);
+    View(0).Colourise(0, -1);
+    View(0).GotoPos(2);
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ(1, View(0).GetSelections()) << "a caret that only moved";
+
+    Press(0, wxEVT_CHAR, 'x', 'x');
+    EXPECT_EQ("<dxiv>x</dxiv>", View(0).GetText().ToStdString());
+    View(0).Undo();
+    EXPECT_EQ("<div>x</div>", View(0).GetText().ToStdString());
 }
 
 TEST_F(EditorBridgeTest, TextDroppedOnAViewIsInsertedByTheCore)

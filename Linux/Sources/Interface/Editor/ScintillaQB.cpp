@@ -111,8 +111,15 @@ void ScintillaQB::OnChar(wxKeyEvent& event)
 {
     const wxChar cKey = event.GetUnicodeKey();
     const bool bJudged = (event.GetModifiers() & wxMOD_CONTROL) != 0 || MacKeys::TypesNoCharacter(event.GetKeyCode());
-    if (bJudged || cKey == WXK_NONE || !keyDownHandled(static_cast<int>(cKey), event.GetModifiers()))
-        event.Skip();
+    const bool bTypes = !bJudged && cKey != WXK_NONE;
+    if (bTypes && keyDownHandled(static_cast<int>(cKey), event.GetModifiers()))
+        return;
+    // The component types the character next: a tag name edited together
+    // with its partner gets the partner's caret first.
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (bTypes && pEditor != nullptr)
+        pEditor->StartEditSimul(m_iEditorId, static_cast<int>(cKey));
+    event.Skip();
 }
 
 bool ScintillaQB::keyDownHandled(int iKey, int iModifiers)
