@@ -292,11 +292,14 @@ TEST_F(EditorViewTest, FilesDroppedOnAViewGoToTheCoreOneByOneInOrder)
     auto* pView = new FileNoting(m_pFrame);
     auto* pTarget = static_cast<EditorDropTarget*>(pView->GetDropTarget());
     ASSERT_NE(nullptr, pTarget);
-    // As a file manager sends them: URIs with escapes.
-    const std::string uris = "file:///tmp/drop/a%20b.html\r\nfile:///tmp/drop/%C3%A9t%C3%A9.txt\r\n";
+    // As a file manager sends them: URIs with escapes, one of a name that is
+    // not UTF-8, which must reach the core as the bytes on disk.
+    const std::string uris =
+        "file:///tmp/drop/a%20b.html\r\nfile:///tmp/drop/%C3%A9t%C3%A9.txt\r\nfile:///tmp/drop/x%FFy.txt\r\n";
     auto* pData = static_cast<wxDataObjectComposite*>(pTarget->GetDataObject());
     ASSERT_TRUE(pData->SetData(wxDF_FILENAME, uris.size(), uris.data()));
     EXPECT_EQ(wxDragCopy, pTarget->Deliver(5, 5));
-    EXPECT_EQ((std::vector<std::string>{"/tmp/drop/a b.html", "/tmp/drop/\xC3\xA9t\xC3\xA9.txt"}), pView->m_vPaths);
+    EXPECT_EQ((std::vector<std::string>{"/tmp/drop/a b.html", "/tmp/drop/\xC3\xA9t\xC3\xA9.txt", "/tmp/drop/x\xFFy.txt"}),
+              pView->m_vPaths);
 }
 } // namespace
