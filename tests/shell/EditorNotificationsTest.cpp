@@ -3,13 +3,11 @@
 // main window controller's relay to two editor views.
 #include "AppController.h"
 #include "CoreFixture.h"
-#include "EditorBinder.h"
 #include "EditorDropTarget.h"
 #include "ERM_RefreshCode.h"
 #include "EEM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
 #include "EWM_RefreshCode.h"
-#include "GuiTest.h"
 #include "ProjectBinder.h"
 #include "ReferenceBinder.h"
 #include "SProjectCodeRecords.h"
@@ -112,7 +110,6 @@ protected:
     }
 
     ScintillaQB& View(int iEditorId) { return m_relay.View(iEditorId); }
-    EditorBinder& Editor() { return *EditorBinder::GetThis(); }
     ReferenceBinder& Reference() { return *ReferenceBinder::GetThis(); }
 
     // A file written to disk and opened in the window, as from the file manager.
@@ -237,7 +234,6 @@ TEST_F(EditorNotificationsTest, AReplacementRunsTheDeletionStepsBeforeTheInserti
     {
         // Each case on a file not modified yet, so that the mark is reported.
         Open("page" + std::to_string(++iFile) + ".html", kPage);
-        View(0).focusChanged(true);
         View(0).GotoPos(View(0).PositionFromLine(2) + 4);
         m_vReports.clear();
         wxStyledTextEvent event(wxEVT_STC_MODIFIED);
@@ -273,7 +269,6 @@ TEST_F(EditorNotificationsTest, AHotspotInTheMainEditorHighlightsTheTagAndInTheO
 TEST_F(EditorNotificationsTest, ACallTipClickClosesTheTip)
 {
     Open("page.html", kPage);
-    View(0).focusChanged(true);
     View(0).CallTipShow(0, "In file: a.css, Line: 3");
     ASSERT_TRUE(View(0).CallTipActive());
     wxStyledTextEvent event(wxEVT_STC_CALLTIP_CLICK);
