@@ -4,6 +4,8 @@
 #include "CoreFixture.h"
 #include "EditorDropTarget.h"
 #include "EditorBinder.h"
+#include "EditorCommon.h"
+#include "SettingsBinder.h"
 #include "GuiTest.h"
 #include "MasterBinder.h"
 #include "ScintillaQB.h"
@@ -17,7 +19,8 @@
 
 namespace
 {
-constexpr int kText = 10; // language id of plain text in the seed
+constexpr int kHTML = 1;  // language ids of the seed
+constexpr int kText = 10;
 constexpr int kHtml5 = 12;
 constexpr int kFileA = 101;
 constexpr int kFileB = 102;
@@ -59,12 +62,20 @@ protected:
     ScintillaQB& View(int iEditorId) { return iEditorId == 0 ? *m_controller.m_pEditor : *m_controller.m_pEditor2; }
     EditorBinder& Editor() { return *EditorBinder::GetThis(); }
 
-    void Show(int iEditorId, int iFileId, const std::string& text)
+    void Show(int iEditorId, int iFileId, const std::string& text, int iLangId = kText)
     {
         if (iEditorId == 0)
-            ASSERT_TRUE(Editor().SetCurStrContent(0, iFileId, kText, text, false, true));
+            ASSERT_TRUE(Editor().SetCurStrContent(0, iFileId, iLangId, text, false, true));
         else
-            ASSERT_TRUE(Editor().SetContentInEditor2(m_controller.m_iInterfaceId, iFileId, kText, text, false, true));
+            ASSERT_TRUE(Editor().SetContentInEditor2(m_controller.m_iInterfaceId, iFileId, iLangId, text, false, true));
+    }
+
+    void SetOption(const char* pKey, bool bOn)
+    {
+        void* pRecord = nullptr;
+        ASSERT_TRUE(SettingsBinder::GetThis()->GetInfo(ESM_EditorCommon, pRecord));
+        ASSERT_NE(nullptr, pRecord);
+        ASSERT_TRUE(static_cast<EditorCommon*>(pRecord)->SetBoolValueByKey(pKey, bOn));
     }
 
     std::string Text(int iEditorId)
@@ -86,9 +97,9 @@ protected:
         return event.GetDragResult();
     }
 
-    // One keystroke as the toolkit delivers it; answers whether the view
-    // let it through to the component.
-    bool Press(int iEditorId, wxEventType type, int iKeyCode, wxChar cChar, bool bShift = false)
+    // One keystroke as the toolkit delivers it. Whether the component took it
+    // too shows in the text: each of these keys would change it again.
+    void Press(int iEditorId, wxEventType type, int iKeyCode, wxChar cChar, bool bShift = false)
     {
         wxKeyEvent event(type);
         event.SetEventObject(&View(iEditorId));
@@ -96,25 +107,71 @@ protected:
         event.m_uniChar = cChar;
         event.SetShiftDown(bShift);
         View(iEditorId).GetEventHandler()->ProcessEvent(event);
-        return event.GetSkipped();
+    }
+
+    // A key that types a character: pressed, then its character.
+    void Type(int iEditorId, wxChar cChar, bool bShift)
+    {
+        Press(iEditorId, wxEVT_KEY_DOWN, cChar, cChar, bShift);
+        Press(iEditorId, wxEVT_CHAR, cChar, cChar, bShift);
     }
 
     AppController m_controller;
     wxFrame* m_pFrame = nullptr;
 };
 
+// The editor engine's document scenario, with the window's views in place of
+// its test relay: the same results.
 TEST_F(EditorBridgeTest, DocumentsTravelThroughTheRelay)
 {
-    Show(0, kFileA, "first");
-    Show(0, kFileB, "second");
-    EXPECT_EQ("second", View(0).GetText().ToStdString());
-    Show(0, kFileA, "first");
-    EXPECT_EQ("first", Text(0));
-    // One document in both views.
-    Show(1, kFileA, "first");
-    View(1).AppendText(" and more");
-    EXPECT_EQ("first and more", View(0).GetText().ToStdString());
-    EXPECT_EQ("first and more", Text(0));
+    // A, then B, then A again: A comes back with its history while its text
+    // is unchanged, and without it once reloaded.
+    Show(0, kFileA, "hello");
+    EXPECT_FALSE(View(0).CanUndo()) << "the load is no undo step";
+    View(0).AppendText(" world");
+    Show(0, kFileB, "b");
+    EXPECT_EQ("b", View(0).GetText().ToStdString());
+    Show(0, kFileA, "hello world");
+    EXPECT_EQ(0, View(0).GetCurrentPos());
+    View(0).Undo();
+    EXPECT_EQ("hello", Text(0));
+    View(0).AppendText("!");
+    Show(0, kFileB, "b");
+    Show(0, kFileA, "reloaded");
+    EXPECT_FALSE(View(0).CanUndo());
+
+    // One document in both views, still recording undo.
+    Show(0, kFileA, "a");
+    Show(1, kFileA, "a");
+    EXPECT_EQ(View(0).GetDocPointer(), View(1).GetDocPointer());
+    Show(0, kFileB, "b");
+    View(1).AppendText("x");
+    EXPECT_EQ("ax", Text(1));
+    EXPECT_TRUE(View(1).CanUndo());
+    View(1).Undo();
+    EXPECT_EQ("a", Text(1));
+
+    // Text of any bytes comes back unchanged, and a change is one undo step.
+    for (const std::string& text : {std::string(), std::string("plain ASCII <p>"),
+                                    std::string("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"),
+                                    std::string("bad \xFF\xFE \xC3 utf-8"), std::string("crlf\r\nlf\ncr\rend"),
+                                    std::string("a\0b", 3)})
+    {
+        Show(0, kFileA, text);
+        EXPECT_EQ(text, Text(0)) << "shown: " << text;
+        ASSERT_TRUE(Editor().ModifyCurStrContent(0, text + "+", false, false));
+        EXPECT_EQ(text + "+", Text(0));
+        View(0).Undo();
+        EXPECT_EQ(text, Text(0)) << "after undo: " << text;
+    }
+    std::string large(50 * 1024 * 1024, 'x');
+    for (size_t i = 0; i < large.size(); i += 4096)
+        large[i] = static_cast<char>(i % 251);
+    Show(0, kFileB, large);
+    EXPECT_TRUE(Text(0) == large);
+    std::string untouched = "caller's";
+    EXPECT_FALSE(Editor().GetCurStrContent(2, untouched));
+    EXPECT_EQ("caller's", untouched);
 }
 
 TEST_F(EditorBridgeTest, DroppedTextIsInsertedOnceByTheCore)
@@ -171,30 +228,60 @@ TEST_F(EditorBridgeTest, OnlyAClickInTheFirstMarginMovesToItsLine)
 
 TEST_F(EditorBridgeTest, KeysReachTheCoreBeforeTheComponent)
 {
+    // Tab on selected lines does what the core's block indent does, and
+    // nothing more: the component never sees it.
     Show(0, kFileA, "a\nb\nc");
+    View(0).SetSelection(0, 3);
+    ASSERT_TRUE(Editor().MoveBlockRight());
+    const std::string indented = View(0).GetText().ToStdString();
+    ASSERT_NE("a\nb\nc", indented);
+    Show(0, kFileB, "a\nb\nc");
     View(0).focusChanged(true);
-
-    // Tab on selected lines indents them and is consumed.
     View(0).SetSelection(0, 3);
     Press(0, wxEVT_KEY_DOWN, WXK_TAB, WXK_TAB);
-    EXPECT_EQ(3, View(0).GetLineCount());
-    EXPECT_GT(View(0).GetLineIndentation(0), 0);
-    EXPECT_GT(View(0).GetLineIndentation(1), 0);
+    EXPECT_EQ(indented, View(0).GetText().ToStdString());
     EXPECT_EQ(0, View(0).GetLineIndentation(2));
 
     // Without a selection the component inserts the tab.
-    Show(0, kFileB, "x");
+    Show(0, kFileA, "x");
     View(0).focusChanged(true);
     View(0).GotoPos(1);
     Press(0, wxEVT_KEY_DOWN, WXK_TAB, WXK_TAB);
     EXPECT_EQ("x\t", View(0).GetText().ToStdString());
 
-    // A quote typed over a selection wraps it.
-    Show(0, kFileA, "word");
+    // A quote typed over a selection wraps it while the option is on; else
+    // the component types it over the selection.
+    for (bool bWrap : {true, false})
+    {
+        SetOption("wrapSelectionWithQuotes", bWrap);
+        Show(0, kFileB, "word");
+        View(0).focusChanged(true);
+        View(0).SetSelection(0, 4);
+        Type(0, '"', true);
+        EXPECT_EQ(bWrap ? "\"word\"" : "\"", View(0).GetText().ToStdString()) << bWrap;
+    }
+}
+
+TEST_F(EditorBridgeTest, AClosingBracketEndsASimultaneousTagEdit)
+{
+    SetOption("autoCompCloseTags", false);
+    Show(0, kFileA, "<div></div>", kHTML);
     View(0).focusChanged(true);
-    View(0).SetSelection(0, 4);
-    EXPECT_FALSE(Press(0, wxEVT_CHAR, '"', '"', true));
-    EXPECT_EQ("\"word\"", View(0).GetText().ToStdString());
+    View(0).Colourise(0, -1);
+    View(0).GotoPos(4);
+    // The caret's move reaches the core, which edits the tag pair together.
+    wxStyledTextEvent moved(wxEVT_STC_UPDATEUI, View(0).GetId());
+    moved.SetEventObject(&View(0));
+    View(0).GetEventHandler()->ProcessEvent(moved);
+    // Typing in the name starts the pair edit: the partner gets its caret.
+    Press(0, wxEVT_CHAR, 'x', 'x');
+    ASSERT_EQ("<divx></divx>", View(0).GetText().ToStdString());
+    ASSERT_EQ(2, View(0).GetSelections());
+
+    Type(0, '>', true);
+    EXPECT_EQ("<divx>></divx>", View(0).GetText().ToStdString()) << "typed once";
+    EXPECT_EQ(1, View(0).GetSelections());
+    EXPECT_EQ(6, View(0).GetCurrentPos());
 }
 
 TEST_F(EditorBridgeTest, ACharacterTypedInATagNameReachesItsPartnerInOneUndoStep)

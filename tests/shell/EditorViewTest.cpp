@@ -65,42 +65,54 @@ protected:
 
 TEST_F(RelayTest, ChoosesTheViewByIdAndAnswersMinusOneForAMissingOne)
 {
+    // A view that is not there: none, the main one, editor 2's, or a
+    // separate window's that was closed.
+    enum EMissing
+    {
+        None,
+        Main,
+        Second,
+        Separate,
+    };
     struct SCase
     {
         const char* what;
         int iMainId;
         int iSecondId;
+        EMissing eMissing;
         int iEditorId;
         long lExpected;
     };
     const SCase cases[] = {
-        {"main id", 10, 11, 10, 4},
-        {"editor-2 id", 10, 11, 11, 6},
-        {"separate window by index", 10, 11, 2, 9},
-        {"first separate window", 10, 11, 0, 5},
-        {"-1 once the ids are set", 10, 11, -1, -1},
-        {"the array size", 10, 11, 3, -1},
-        {"a negative id", 10, 11, -7, -1},
-        {"the main id wins over an equal index", 1, 11, 1, 4},
-        {"editor 2's id wins over an equal index", 10, 0, 0, 6},
+        {"main id", 10, 11, None, 10, 4},
+        {"editor-2 id", 10, 11, None, 11, 6},
+        {"separate window by index", 10, 11, None, 2, 9},
+        {"first separate window", 10, 11, None, 0, 5},
+        {"-1 once the ids are set", 10, 11, None, -1, -1},
+        {"the array size", 10, 11, None, 3, -1},
+        {"a negative id", 10, 11, None, -7, -1},
+        {"the largest id", 10, 11, None, 2147483647, -1},
+        {"the main id wins over an equal index", 1, 11, None, 1, 4},
+        {"editor 2's id wins over an equal index", 10, 0, None, 0, 6},
+        {"-1 before the ids are set names the main view", -1, -1, None, -1, 4},
+        {"-1 before the main view exists", -1, -1, Main, -1, -1},
+        {"editor 2 not built yet", 0, 1, Second, 1, -1},
+        {"a closed separate window", 10, 11, Separate, 1, -1},
+        {"the other separate windows stay", 10, 11, Separate, 2, 9},
     };
     for (const SCase& c : cases)
     {
         SetIds(c.iMainId, c.iSecondId);
+        SepEditorController* pSeparate = m_controller.m_pSepEditors[1];
+        if (c.eMissing == Main)
+            m_controller.m_pEditor = nullptr;
+        if (c.eMissing == Second)
+            m_controller.m_pEditor2 = nullptr;
+        if (c.eMissing == Separate)
+            m_controller.m_pSepEditors[1] = nullptr;
         EXPECT_EQ(c.lExpected, m_controller.sendScintilla(c.iEditorId, kGetLength, 0, 0)) << c.what;
+        m_controller.m_pSepEditors[1] = pSeparate;
     }
-}
-
-TEST_F(RelayTest, AViewNotBuiltYetAnswersMinusOne)
-{
-    // Before the ids are set both are -1, and -1 names the missing main view.
-    EXPECT_EQ(-1, m_controller.sendScintilla(-1, kGetLength, 0, 0));
-    SetIds(0, 1);
-    m_controller.m_pEditor2 = nullptr;
-    EXPECT_EQ(-1, m_controller.sendScintilla(1, kGetLength, 0, 0));
-    m_controller.m_pSepEditors.push_back(nullptr);
-    EXPECT_EQ(-1, m_controller.sendScintilla(3, kGetLength, 0, 0));
-    m_controller.m_pSepEditors.pop_back();
 }
 
 TEST_F(RelayTest, PassesMessageAndParametersUnchanged)
@@ -280,11 +292,14 @@ TEST_F(EditorViewTest, FilesDroppedOnAViewGoToTheCoreOneByOneInOrder)
     auto* pView = new FileNoting(m_pFrame);
     auto* pTarget = static_cast<EditorDropTarget*>(pView->GetDropTarget());
     ASSERT_NE(nullptr, pTarget);
-    // As a file manager sends them: URIs with escapes.
-    const std::string uris = "file:///tmp/drop/a%20b.html\r\nfile:///tmp/drop/%C3%A9t%C3%A9.txt\r\n";
+    // As a file manager sends them: URIs with escapes, one of a name that is
+    // not UTF-8, which must reach the core as the bytes on disk.
+    const std::string uris =
+        "file:///tmp/drop/a%20b.html\r\nfile:///tmp/drop/%C3%A9t%C3%A9.txt\r\nfile:///tmp/drop/x%FFy.txt\r\n";
     auto* pData = static_cast<wxDataObjectComposite*>(pTarget->GetDataObject());
     ASSERT_TRUE(pData->SetData(wxDF_FILENAME, uris.size(), uris.data()));
     EXPECT_EQ(wxDragCopy, pTarget->Deliver(5, 5));
-    EXPECT_EQ((std::vector<std::string>{"/tmp/drop/a b.html", "/tmp/drop/\xC3\xA9t\xC3\xA9.txt"}), pView->m_vPaths);
+    EXPECT_EQ((std::vector<std::string>{"/tmp/drop/a b.html", "/tmp/drop/\xC3\xA9t\xC3\xA9.txt", "/tmp/drop/x\xFFy.txt"}),
+              pView->m_vPaths);
 }
 } // namespace

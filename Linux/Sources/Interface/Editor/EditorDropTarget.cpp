@@ -2,6 +2,8 @@
 
 #include "ScintillaQB.h"
 
+#include <string>
+
 EditorDropTarget::EditorDropTarget(ScintillaQB& view)
     : m_view(view), m_pData(new wxDataObjectComposite), m_pFiles(new wxFileDataObject), m_pText(new wxTextDataObject)
 {
@@ -37,8 +39,9 @@ wxDragResult EditorDropTarget::Deliver(wxCoord x, wxCoord y)
     if (m_pData->GetReceivedFormat().GetType() == wxDF_FILENAME)
     {
         m_view.DoDragLeave();
+        // The bytes of the name on disk, even when they are not UTF-8.
         for (const wxString& path : m_pFiles->GetFilenames())
-            m_view.filenameDropped(path.utf8_string());
+            m_view.filenameDropped(std::string(path.fn_str()));
         return wxDragCopy;
     }
     // The view's drop handler has the core insert the text; the component
