@@ -1,5 +1,6 @@
 #include "SepEditorController.h"
 
+#include "BackgroundView.h"
 #include "ScintillaQB.h"
 
 #include <wx/panel.h>
@@ -7,10 +8,11 @@
 
 SepEditorController::SepEditorController() : wxFrame(nullptr, wxID_ANY, "", wxDefaultPosition, wxSize(600, 500))
 {
-    m_pEditorBox = new wxPanel(this);
+    m_pEditorBackView = new BackgroundView(this);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    pSizer->Add(m_pEditorBox, 1, wxEXPAND);
+    pSizer->Add(m_pEditorBackView, 1, wxEXPAND);
     SetSizer(pSizer);
+    m_pEditorBox = new wxPanel(m_pEditorBackView);
     Bind(wxEVT_CLOSE_WINDOW, &SepEditorController::OnClose, this);
     initScintillaEditor();
 }
@@ -23,6 +25,10 @@ void SepEditorController::initScintillaEditor()
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pEditor, 1, wxEXPAND | wxRIGHT | wxBOTTOM, 2);
     m_pEditorBox->SetSizer(pSizer);
+    // The box covers its background view.
+    auto* pBackSizer = new wxBoxSizer(wxVERTICAL);
+    pBackSizer->Add(m_pEditorBox, 1, wxEXPAND);
+    m_pEditorBackView->SetSizer(pBackSizer);
     Layout();
 }
 
