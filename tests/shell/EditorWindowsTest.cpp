@@ -2,6 +2,7 @@
 // the window builds and printing.
 #include "AppController.h"
 #include "BackgroundView.h"
+#include "EditorBarView.h"
 #include "EditorController.h"
 #include "EditorPrintout.h"
 #include "FloatingTextController.h"
@@ -125,6 +126,27 @@ TEST_F(WindowsTest, BackgroundViewWithoutAPictureShowsTheEmptyEditorPicture)
     Painted(*pView);
     ASSERT_TRUE(pView->image().IsOk());
     EXPECT_EQ(ImageByName("main_editor.png").GetSize(), pView->image().GetSize());
+}
+
+TEST_F(WindowsTest, TheBarsControllerOutlivesTheWindowsHandedToIt)
+{
+    EditorController controller;
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "bar");
+    new EditorBarView(pFrame, controller);
+    controller.setAreaViews(new wxPanel(pFrame), new wxPanel(pFrame), new wxPanel(pFrame));
+    controller.setCaretPosLabel(new wxStaticText(pFrame, wxID_ANY, ""));
+    ASSERT_NE(nullptr, controller.barView());
+    pFrame->Destroy();
+    ASSERT_TRUE(PumpUntil([&] { return wxTopLevelWindows.Find(pFrame) == nullptr; }, 2000));
+    EXPECT_EQ(nullptr, controller.barView());
+    // Reports that arrive later find nothing to show them on.
+    controller.showCaretPos(SCaretPos());
+    controller.setMainEditorAreaButtonState(false);
+    controller.setSplitEditorAreaModeButtonState(true);
+    controller.setMainLangName("PHP");
+    controller.switchClick(2);
+    EXPECT_EQ("1:1", controller.caretPosDisplay());
+    EXPECT_EQ(2, controller.selectedSegment());
 }
 
 TEST_F(WindowsTest, SeparateWindowHoldsItsEditorInABoxOnABackgroundView)

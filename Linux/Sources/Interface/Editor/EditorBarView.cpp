@@ -44,12 +44,6 @@ EditorBarView::EditorBarView(wxWindow* pParent, EditorController& controller)
     m_controller.setBarView(this);
 }
 
-EditorBarView::~EditorBarView()
-{
-    if (m_controller.barView() == this)
-        m_controller.setBarView(nullptr);
-}
-
 void EditorBarView::setLeftSwitchImage(const wxBitmap& image)
 {
     m_pLeftSwitchButton->SetBitmapLabel(image);

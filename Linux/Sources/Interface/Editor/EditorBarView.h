@@ -16,7 +16,6 @@ class EditorBarView : public wxPanel
 {
 public:
     EditorBarView(wxWindow* pParent, EditorController& controller);
-    ~EditorBarView() override;
 
     void setLeftSwitchImage(const wxBitmap& image);
     void setCenterSwitchImage(const wxBitmap& image);

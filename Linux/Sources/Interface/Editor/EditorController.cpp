@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -38,11 +39,44 @@ EditorController::EditorController()
 {
 }
 
+EditorController::~EditorController()
+{
+    for (wxWindow* pWindow : m_vWatched)
+        pWindow->Unbind(wxEVT_DESTROY, &EditorController::OnWindowDestroyed, this);
+}
+
+void EditorController::watch(wxWindow* pWindow)
+{
+    if (pWindow == nullptr || std::find(m_vWatched.begin(), m_vWatched.end(), pWindow) != m_vWatched.end())
+        return;
+    pWindow->Bind(wxEVT_DESTROY, &EditorController::OnWindowDestroyed, this);
+    m_vWatched.push_back(pWindow);
+}
+
+void EditorController::OnWindowDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    // A child's destruction may reach its parent's handler too.
+    wxObject* pGone = event.GetEventObject();
+    auto it = std::find(m_vWatched.begin(), m_vWatched.end(), pGone);
+    if (it == m_vWatched.end())
+        return;
+    m_vWatched.erase(it);
+    for (wxWindow** ppWindow : {&m_pMainEditorView, &m_pEditor2View, &m_pProjectView})
+        if (*ppWindow == pGone)
+            *ppWindow = nullptr;
+    if (static_cast<wxObject*>(m_pCaretPosLabel) == pGone)
+        m_pCaretPosLabel = nullptr;
+    if (static_cast<wxObject*>(m_pBarView) == pGone)
+        m_pBarView = nullptr;
+}
+
 void EditorController::setBarView(EditorBarView* pBarView)
 {
     m_pBarView = pBarView;
     if (m_pBarView == nullptr)
         return;
+    watch(m_pBarView);
     m_pBarView->setLeftSwitchImage(m_pLeftSwitchImage);
     m_pBarView->setCenterSwitchImage(m_pCenterSwitchImage);
     m_pBarView->setRightSwitchImage(m_pRightSwitchImage);
@@ -62,11 +96,14 @@ void EditorController::setAreaViews(wxWindow* pMainEditorView, wxWindow* pEditor
     m_pMainEditorView = pMainEditorView;
     m_pEditor2View = pEditor2View;
     m_pProjectView = pProjectView;
+    for (wxWindow* pView : {pMainEditorView, pEditor2View, pProjectView})
+        watch(pView);
 }
 
 void EditorController::setCaretPosLabel(wxStaticText* pLabel)
 {
     m_pCaretPosLabel = pLabel;
+    watch(m_pCaretPosLabel);
     if (m_pCaretPosLabel != nullptr)
         m_pCaretPosLabel->SetLabel(wxString::FromUTF8(m_pCaretPosDisplay));
 }

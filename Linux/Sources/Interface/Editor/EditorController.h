@@ -5,10 +5,12 @@
 #include <wx/bitmap.h>
 
 #include <string>
+#include <vector>
 
 class EditorBarView;
 class wxStaticText;
 class wxWindow;
+class wxWindowDestroyEvent;
 
 // The editor bar's controller: it turns clicks on the bar into the interface
 // manager's commands and shows the states the core reports. It is also the
@@ -17,7 +19,9 @@ class EditorController
 {
 public:
     EditorController();
-    virtual ~EditorController() = default;
+    virtual ~EditorController();
+    EditorController(const EditorController&) = delete;
+    EditorController& operator=(const EditorController&) = delete;
 
     // The bar has connected its controls; they show the present state.
     void setBarView(EditorBarView* pBarView);
@@ -69,6 +73,10 @@ private:
     void segmentClickedNew(int iSegment, bool bMainHidden, bool bEditor2Hidden);
     bool mainEditorHidden() const;
     bool editor2Hidden() const;
+    // The windows handed over may go before this object: their fields are
+    // cleared when they do.
+    void watch(wxWindow* pWindow);
+    void OnWindowDestroyed(wxWindowDestroyEvent& event);
 
     wxWindow* m_pMainEditorView = nullptr;
     wxWindow* m_pEditor2View = nullptr;
@@ -84,4 +92,5 @@ private:
     int m_iSelSegment = 1;
     bool m_bUserClickSegment = false;
     bool m_bIsVertical = true;
+    std::vector<wxWindow*> m_vWatched;
 };

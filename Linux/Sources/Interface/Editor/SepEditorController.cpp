@@ -19,6 +19,8 @@ SepEditorController::SepEditorController() : wxFrame(nullptr, wxID_ANY, "", wxDe
 
 void SepEditorController::initScintillaEditor()
 {
+    if (m_pEditor != nullptr)
+        return;
     m_pEditor = new ScintillaQB(m_pEditorBox);
     m_pEditor->setEditorId(m_iEditorId);
     m_pEditor->setEditorBox(m_pEditorBox);
