@@ -5,6 +5,14 @@
 
 #include <wx/dcbuffer.h>
 
+namespace
+{
+wxBitmap DefaultImage()
+{
+    return ImageByName("main_editor.png");
+}
+} // namespace
+
 BackgroundView::BackgroundView(wxWindow* pParent, wxWindowID id)
 {
     Create(pParent, id);
@@ -29,7 +37,7 @@ void BackgroundView::setImage(const wxBitmap& image)
 
 void BackgroundView::setDefaultImage()
 {
-    setImage(ImageByName("main_editor.png"));
+    setImage(DefaultImage());
 }
 
 void BackgroundView::setDelegate(EditorController* pDelegate)
@@ -51,8 +59,10 @@ void BackgroundView::drawRect(wxDC& dc)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(wxPoint(0, 0), size);
+    // Taken without a new paint request: a missing picture must not make the
+    // view paint for ever.
     if (!m_pImage.IsOk())
-        setDefaultImage();
+        m_pImage = DefaultImage();
     if (!m_pImage.IsOk())
         return;
     const int iX = (size.x - m_pImage.GetWidth()) / 2;
