@@ -1,5 +1,6 @@
 #include "SepEditorController.h"
 
+#include "BackgroundView.h"
 #include "ScintillaQB.h"
 
 #include <wx/panel.h>
@@ -7,22 +8,29 @@
 
 SepEditorController::SepEditorController() : wxFrame(nullptr, wxID_ANY, "", wxDefaultPosition, wxSize(600, 500))
 {
-    m_pEditorBox = new wxPanel(this);
+    m_pEditorBackView = new BackgroundView(this);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    pSizer->Add(m_pEditorBox, 1, wxEXPAND);
+    pSizer->Add(m_pEditorBackView, 1, wxEXPAND);
     SetSizer(pSizer);
+    m_pEditorBox = new wxPanel(m_pEditorBackView);
     Bind(wxEVT_CLOSE_WINDOW, &SepEditorController::OnClose, this);
     initScintillaEditor();
 }
 
 void SepEditorController::initScintillaEditor()
 {
+    if (m_pEditor != nullptr)
+        return;
     m_pEditor = new ScintillaQB(m_pEditorBox);
     m_pEditor->setEditorId(m_iEditorId);
     m_pEditor->setEditorBox(m_pEditorBox);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pEditor, 1, wxEXPAND | wxRIGHT | wxBOTTOM, 2);
     m_pEditorBox->SetSizer(pSizer);
+    // The box covers its background view.
+    auto* pBackSizer = new wxBoxSizer(wxVERTICAL);
+    pBackSizer->Add(m_pEditorBox, 1, wxEXPAND);
+    m_pEditorBackView->SetSizer(pBackSizer);
     Layout();
 }
 

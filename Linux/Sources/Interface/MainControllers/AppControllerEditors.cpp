@@ -1,7 +1,40 @@
 #include "AppController.h"
 
+#include "EditorPrintout.h"
+#include "FloatingTextDialog.h"
 #include "ScintillaQB.h"
 #include "SepEditorController.h"
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+namespace
+{
+// An editor view in a box of its own, inside the area the layout gives. The
+// strip under the editor is left for its focus indicator.
+ScintillaQB* BuildEditorInBox(wxWindow& area, int iEditorId, int iInterfaceId, wxWindow*& rBox)
+{
+    auto* pBox = new wxPanel(&area);
+    auto* pView = new ScintillaQB(pBox);
+    pView->setEditorId(iEditorId);
+    pView->setInterfaceId(iInterfaceId);
+    pView->setEditorBox(pBox);
+    auto* pBoxSizer = new wxBoxSizer(wxVERTICAL);
+    pBoxSizer->Add(pView, 1, wxEXPAND | wxBOTTOM, 3);
+    pBox->SetSizer(pBoxSizer);
+    wxSizer* pAreaSizer = area.GetSizer();
+    if (pAreaSizer == nullptr)
+    {
+        pAreaSizer = new wxBoxSizer(wxVERTICAL);
+        area.SetSizer(pAreaSizer);
+    }
+    pAreaSizer->Add(pBox, 1, wxEXPAND);
+    area.Layout();
+    rBox = pBox;
+    return pView;
+}
+} // namespace
 
 // On the path of every message of the core: two comparisons, one look-up for
 // a separate window, nothing allocated. The window's two ids come first, so
@@ -40,4 +73,46 @@ void AppController::openExternalWindow(int editorId)
         return;
     pWindow->setEditorId(editorId);
     pWindow->Show();
+}
+
+// Each view is built once, when the core has created its editor, and only in
+// an area the window has.
+void AppController::initScintillaMainEditor()
+{
+    if (m_pEditor != nullptr || m_pMainEditorView == nullptr)
+        return;
+    m_pEditor = BuildEditorInBox(*m_pMainEditorView, m_iMainEditorId, m_iInterfaceId, m_pMainEditorBox);
+    clearOnDestroy(m_pEditor);
+    clearOnDestroy(m_pMainEditorBox);
+    showMainEditor();
+}
+
+void AppController::initScintillaEditor2()
+{
+    if (m_pEditor2 != nullptr || m_pEditor2View == nullptr)
+        return;
+    m_pEditor2 = BuildEditorInBox(*m_pEditor2View, m_iEditor2Id, m_iInterfaceId, m_pEditor2Box);
+    clearOnDestroy(m_pEditor2);
+    clearOnDestroy(m_pEditor2Box);
+    showEditor2();
+}
+
+// The print dialog runs once the core's call has returned, never inside it;
+// a view destroyed meanwhile takes its pending print with it.
+void AppController::printEditor(ScintillaQB& editor)
+{
+    ScintillaQB* pEditor = &editor;
+    editor.CallAfter([pEditor] { EditorPrintout::printWithDialog(*pEditor, wxGetTopLevelParent(pEditor)); });
+}
+
+void AppController::showFloatingTextDialogWithParams(const SShowFloatingTextDialog& request)
+{
+    if (m_pFloatingTextDialog == nullptr)
+    {
+        m_pFloatingTextDialog = new FloatingTextDialog(m_pMainWindow);
+        clearOnDestroy(m_pFloatingTextDialog);
+    }
+    m_pFloatingTextDialog->setInterfaceID(request.iInterfaceId);
+    m_pFloatingTextDialog->Show();
+    m_pFloatingTextDialog->setEmbeddedText(request.sText);
 }

@@ -17,7 +17,6 @@ void AppController::showAboutBoxWithText() {}
 void AppController::showCommandLineUtilityDialog() {}
 void AppController::showHelpDialogWithParams() {}
 void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog&) {}
-void AppController::showFloatingTextDialogWithParams(const SShowFloatingTextDialog&) {}
 void AppController::changeLayout(int) {}
 void AppController::showFindDlgWithText(const std::optional<std::string>&, int) {}
 void AppController::closeFindDlg() {}
@@ -46,9 +45,6 @@ void AppController::isPreferencesDialogFocussed(bool&) {}
 void AppController::isOpenFilesDialogFocussed(bool&) {}
 void AppController::createLwSymbolicLink() {}
 void AppController::isTheLwSymbolicLinkCreated(bool&) {}
-void AppController::initScintillaMainEditor() {}
-void AppController::initScintillaEditor2() {}
-void AppController::printEditor(ScintillaQB&) {}
 void AppController::setFocusIndicator(const SSetFocusIndicator&) {}
 void AppController::showPreferences(const SPreferences&) {}
 void AppController::showSettingsAlert(SShowSettingsAlert) {}
