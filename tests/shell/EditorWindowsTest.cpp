@@ -63,6 +63,7 @@ TEST_F(WindowsTest, BackgroundViewGivesDroppedFilesToItsDelegateInOrder)
     wxArrayString files;
     files.Add("/tmp/a b.html");
     files.Add(wxString::FromUTF8("/tmp/\xC3\xA9t\xC3\xA9.css"));
+    files.Add(wxString("/tmp/x\xFFy.txt", *wxConvFileName)); // not UTF-8
     // Without a delegate every drag is refused.
     EXPECT_EQ(wxDragNone, FileTarget(*pView).OnEnter(3, 3, wxDragCopy));
     EXPECT_EQ(wxDragNone, FileTarget(*pView).OnDragOver(3, 3, wxDragMove));
@@ -75,7 +76,8 @@ TEST_F(WindowsTest, BackgroundViewGivesDroppedFilesToItsDelegateInOrder)
     EXPECT_EQ(wxDragNone, FileTarget(*pView).OnDragOver(3, 3, wxDragNone));
     EXPECT_TRUE(FileTarget(*pView).OnDrop(3, 3));
     EXPECT_TRUE(FileTarget(*pView).OnDropFiles(3, 3, files));
-    EXPECT_EQ((std::vector<std::string>{"/tmp/a b.html", "/tmp/\xC3\xA9t\xC3\xA9.css"}), delegate.m_vPaths);
+    EXPECT_EQ((std::vector<std::string>{"/tmp/a b.html", "/tmp/\xC3\xA9t\xC3\xA9.css", "/tmp/x\xFFy.txt"}),
+              delegate.m_vPaths);
 }
 
 // The colour of a pixel, as 0xRRGGBB.

@@ -28,7 +28,8 @@ bool BackgroundDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fi
     EditorController* pDelegate = m_view.delegate();
     if (pDelegate == nullptr)
         return false;
+    // The names as they are on disk: a name that is not UTF-8 keeps its bytes.
     for (const wxString& name : filenames)
-        pDelegate->filenameDropped(name.ToStdString(wxConvUTF8));
+        pDelegate->filenameDropped(std::string(name.fn_str()));
     return true;
 }
