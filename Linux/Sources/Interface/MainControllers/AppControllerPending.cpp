@@ -3,7 +3,6 @@
 #include "AppController.h"
 
 // Life cycle.
-void AppController::initAllInitializations() {}
 void AppController::showUserAgreementDialog() {}
 void AppController::showInitialMenu() {}
 void AppController::showDailyTips(int) {}
@@ -18,27 +17,11 @@ void AppController::showCommandLineUtilityDialog() {}
 void AppController::showHelpDialogWithParams() {}
 void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog&) {}
 void AppController::showFloatingTextDialogWithParams(const SShowFloatingTextDialog&) {}
-void AppController::changeLayout(int) {}
 void AppController::showFindDlgWithText(const std::optional<std::string>&, int) {}
 void AppController::closeFindDlg() {}
 void AppController::showBookmarks() {}
 void AppController::showOpenFiles(const SShowOpenFilesDialog&) {}
 void AppController::refreshOpenFiles(const std::vector<SFileInfoExtForOpenFiles>&) {}
-void AppController::uncollapseProjectView() {}
-void AppController::collapseProjectView() {}
-void AppController::uncollapsePreviewView() {}
-void AppController::collapsePreviewView() {}
-void AppController::uncollapseMainEditorView() {}
-void AppController::collapseMainEditorView() {}
-void AppController::uncollapseEditor2View() {}
-void AppController::collapseEditor2View() {}
-void AppController::showMainEditor() {}
-void AppController::hideMainEditor() {}
-void AppController::showEditor2() {}
-void AppController::hideEditor2() {}
-void AppController::showVerticalProjectView() {}
-void AppController::hideVerticalProjectView() {}
-void AppController::splitEditorArea(const SChangeSplitEditorMode&) {}
 void AppController::showLexarium() {}
 void AppController::showGetPictorelDialog() {}
 void AppController::manageInitialMenuAfterUserAgreement() {}
@@ -49,7 +32,6 @@ void AppController::isTheLwSymbolicLinkCreated(bool&) {}
 void AppController::initScintillaMainEditor() {}
 void AppController::initScintillaEditor2() {}
 void AppController::printEditor(ScintillaQB&) {}
-void AppController::setFocusIndicator(const SSetFocusIndicator&) {}
 void AppController::showPreferences(const SPreferences&) {}
 void AppController::showSettingsAlert(SShowSettingsAlert) {}
 void AppController::showServerSelectionDialogWithParams(const SShowServerManagementDialog&) {}
@@ -108,4 +90,3 @@ void AppController::showOpenProjectDialog(const SShowOpenProjectDialog&) {}
 void AppController::showOpenProjectOrFileDialog(const std::string&) {}
 void AppController::showDummyOpenPanelDialog() {}
 void AppController::showAddToProjectDialog(const SShowAddToProjectDialog&) {}
-void AppController::scrollToBottomProjectTree() {}
