@@ -12,10 +12,13 @@
 #include "OpenFilesDialog.h"
 #include "PSplitView.h"
 #include "PreferencesDialog.h"
+#include "ProjectController.h"
+#include "SearchController.h"
 #include "SplitGeometry.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/simplebook.h>
 #include <wx/srchctrl.h>
 #include <wx/statbmp.h>
 
@@ -38,10 +41,23 @@ class RecMenu : public MenuController
 {
 public:
     void setLayoutModeState(int iLayout) override { Log().push_back("menu layout " + std::to_string(iLayout)); }
+    void mainWindowBecomeKey(bool bKey) override { Log().push_back("menu key " + std::to_string(bKey)); }
     void setSplitEditorState(const SChangeSplitEditorMode& mode) override
     {
         Log().push_back(std::string("menu split ") + (mode.bSplitHorizontal ? "horizontal" : "vertical"));
     }
+};
+
+class RecSearch : public SearchController
+{
+public:
+    void mainWindowMoved() override { Log().push_back("search moved"); }
+};
+
+class RecProject : public ProjectController
+{
+public:
+    void mainWindowResized() override { Log().push_back("project resized"); }
 };
 
 class RecOpenFiles : public OpenFilesDialog
@@ -114,6 +130,8 @@ protected:
     {
         C().m_pOpenFilesDialog = nullptr;
         C().m_pPreferencesDialog = nullptr;
+        C().m_pSearchController = nullptr;
+        C().m_pProjectController = nullptr;
         C().m_pMenuController = nullptr;
         m_pDelegate->applicationWillTerminate();
         m_pDelegate.reset();
@@ -154,6 +172,8 @@ protected:
     RecMenu m_menu;
     RecOpenFiles m_openFiles;
     RecPreferences m_preferences;
+    RecSearch m_search;
+    RecProject m_project;
 };
 
 // Codes 24 to 27 through the core's own toggles: each area hides and comes
@@ -212,6 +232,22 @@ TEST_F(LayoutTest, TheBottomBarShowsTheColumnsControlsWhileTheColumnIsCollapsed)
     EXPECT_FALSE(C().m_pMoreRightImage->IsShown());
     // The search field follows the column's width.
     EXPECT_EQ(Sash(C().m_pGlobalSplitView) - 10, C().m_pToolBarSearchField->GetSize().x);
+}
+
+// The column's pages: the trees, labelled, and the search results, each
+// chosen by its identifier.
+TEST_F(LayoutTest, TheProjectColumnsPagesAreChosenByIdentifier)
+{
+    wxSimplebook* pPages = C().m_pProjectTabView;
+    EXPECT_EQ("Projects", pPages->GetPageText(0));
+    char szSearch[] = "IDSearchView";
+    C().refreshInterfaceManagerWithIUserParam(EIM_ChangeProjectAreaTab, szSearch);
+    EXPECT_EQ(1, pPages->GetSelection());
+    char szTrees[] = "IDProjectTreeView";
+    C().refreshInterfaceManagerWithIUserParam(EIM_ChangeProjectAreaTab, szTrees);
+    EXPECT_EQ(0, pPages->GetSelection());
+    EXPECT_EQ(C().m_pProjectTreeView, pPages->GetPage(0));
+    EXPECT_EQ(C().m_pOutlineviewScrollview->GetParent(), C().m_pProjectTreeView);
 }
 
 // Restored areas follow the restore rules: below its minimum the area gets
@@ -409,5 +445,26 @@ TEST_F(LayoutTest, ABurstOfWindowSizesKeepsEditorTwosShareThenItKeepsItsSize)
     InterfaceBinder::GetThis()->ShowProjectAreaClick();
     Settle();
     EXPECT_EQ(iEditor2, Extent(pEditorSplit) - 3 - Sash(pEditorSplit));
+}
+
+// The window's own events reach the menu, the quick search and the project panel.
+TEST_F(LayoutTest, TheWindowsEventsReachTheirReceivers)
+{
+    C().m_pSearchController = &m_search;
+    C().m_pProjectController = &m_project;
+    wxFrame* pFrame = C().m_pMainWindow;
+    wxActivateEvent active(wxEVT_ACTIVATE, true);
+    pFrame->ProcessWindowEvent(active);
+    wxActivateEvent inactive(wxEVT_ACTIVATE, false);
+    pFrame->ProcessWindowEvent(inactive);
+    wxMoveEvent moved(wxPoint(10, 10));
+    pFrame->ProcessWindowEvent(moved);
+    wxIconizeEvent iconized(0, true);
+    pFrame->ProcessWindowEvent(iconized);
+    wxIconizeEvent restored(0, false);
+    pFrame->ProcessWindowEvent(restored);
+    wxSizeEvent sized(pFrame->GetSize());
+    pFrame->ProcessWindowEvent(sized);
+    EXPECT_EQ((std::vector<std::string>{"menu key 1", "menu key 0", "search moved", "search moved", "project resized"}), Log());
 }
 } // namespace
