@@ -1,6 +1,6 @@
 #include "PSplitView.h"
 
-#include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 
 #include <algorithm>
@@ -104,6 +104,14 @@ void PSplitView::DrawSash(wxDC& dc)
 {
     if (!IsSplit() || IsSashInvisible())
         return;
+    // The toolkit also draws the divider at once after placing the panes.
+    // Drawn outside a paint event it can land anywhere on the screen: it is
+    // left to the next paint.
+    if (dynamic_cast<wxClientDC*>(&dc) != nullptr && dynamic_cast<wxPaintDC*>(&dc) == nullptr)
+    {
+        Refresh();
+        return;
+    }
     static const wxColour kGrey(199, 199, 199);
     const wxSize size = GetClientSize();
     const int iPosition = GetSashPosition();
