@@ -8,3 +8,6 @@ lw_add_gui_test(shell_layout_tests LABEL shell LIBS lwui
           ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(shell_layout_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
 lw_add_gui_test(shell_layout_view_tests LABEL shell LIBS lwui SOURCES LayoutViewsTest.cpp)
+
+# The real program's window seen from outside.
+lw_add_gui_test(shell_layout_end_to_end_tests LABEL shell LIBS lw_app_harness SOURCES LayoutEndToEndTest.cpp)

@@ -128,15 +128,22 @@ protected:
 
     void TearDown() override
     {
+        if (m_pController != nullptr && m_pController == m_pDelegate->m_pAppController)
+            ForgetReceivers();
+        m_pDelegate->applicationWillTerminate();
+        m_pDelegate.reset();
+        wxAppConsole::SetInstance(m_pTestApp);
+        CoreTest::TearDown();
+    }
+
+    // The receivers belong to the test.
+    void ForgetReceivers()
+    {
         C().m_pOpenFilesDialog = nullptr;
         C().m_pPreferencesDialog = nullptr;
         C().m_pSearchController = nullptr;
         C().m_pProjectController = nullptr;
         C().m_pMenuController = nullptr;
-        m_pDelegate->applicationWillTerminate();
-        m_pDelegate.reset();
-        wxAppConsole::SetInstance(m_pTestApp);
-        CoreTest::TearDown();
     }
 
     CountingController& C() { return *m_pController; }
