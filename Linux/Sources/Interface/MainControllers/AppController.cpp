@@ -2,18 +2,17 @@
 
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
+#include "PSplitView.h"
+#include "PView.h"
 #include "ProjectController.h"
 
+#include <wx/activityindicator.h>
 #include <wx/button.h>
-#include <wx/dataview.h>
 #include <wx/frame.h>
-#include <wx/gauge.h>
 #include <wx/simplebook.h>
-#include <wx/splitter.h>
 #include <wx/srchctrl.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/toolbar.h>
 
 #include <algorithm>
 

@@ -21,17 +21,15 @@ class wxFrame;
 class wxWindowDestroyEvent;
 class wxWindow;
 class wxPanel;
-class wxSplitterWindow;
 class wxSimplebook;
 class wxSearchCtrl;
 class wxMenu;
 class wxMenuItem;
-class wxToolBar;
 class wxStaticText;
 class wxStaticBitmap;
-class wxGauge;
+class wxActivityIndicator;
+class wxSize;
 class wxButton;
-class wxDataViewCtrl;
 class wxFileDialog;
 
 class AppDelegate;
@@ -44,6 +42,8 @@ class SearchController;
 class PluginsController;
 class ScintillaQB;
 class EditorFocusIndicator;
+class PSplitView;
+class PView;
 class BackgroundView;
 class PWebView;
 class PTextView;
@@ -108,8 +108,11 @@ public:
         watchWindow(rField, [&rField] { rField = nullptr; });
     }
 
-    // Life-cycle steps that later issues build; they do nothing until then.
+    // One-time set-up of the main window's views, before the core's second phase.
     virtual void initAllInitializations();
+    virtual void initProjectTreeArea();
+
+    // Life-cycle steps that later issues build; they do nothing until then.
     virtual void showUserAgreementDialog();
     virtual void showInitialMenu();
     virtual void showDailyTips(int iChecked);
@@ -246,6 +249,27 @@ public:
     // Project codes: the project column.
     virtual void scrollToBottomProjectTree();
 
+    // ---- the main window's layout -------------------------------------------
+    // Fits the toolbar's search field to the project column.
+    virtual void checkToolBarSearchField();
+    // The split views' delegate: limits of a dragged divider (0 is the divider
+    // of the first pane), the panes that may collapse, the user's changes and
+    // the tiling after a resize.
+    virtual int splitViewConstrainMinCoordinate(PSplitView* pSplitView, int iProposedMin, int iDividerIndex);
+    virtual int splitViewConstrainMaxCoordinate(PSplitView* pSplitView, int iProposedMax, int iDividerIndex);
+    virtual bool splitViewCanCollapseSubview(PSplitView* pSplitView, wxWindow* pSubview);
+    virtual bool splitViewShouldCollapseSubview(PSplitView* pSplitView, wxWindow* pSubview, int iDividerIndex);
+    virtual void splitViewDidResizeSubviews(PSplitView* pSplitView);
+    virtual void splitViewResizeSubviewsWithOldSize(PSplitView* pSplitView, const wxSize& oldSize);
+    // The main window's delegate.
+    virtual void windowDidBecomeKey();
+    virtual void windowDidResignKey();
+    virtual void windowDidMove();
+    virtual void windowDidMiniaturize();
+    virtual void windowDidResize();
+    virtual void windowWillStartLiveResize();
+    virtual void windowDidEndLiveResize();
+
     // Windows created on first use and owned.
     InitialMenuDialog* m_pInitialMenuDialog = nullptr;
     DailyTipsDialog* m_pDailyTipsDialog = nullptr;
@@ -307,6 +331,8 @@ public:
 
     bool m_bMainEditorVisible = false;
     bool m_bEditor2Visible = false;
+    // Editor 2's share in percent while the window is being resized, else -1.
+    int m_iRatio = -1;
     bool m_bCaseSensitiveSearch = false;
     std::string m_pMainLanguage;
     bool m_bMainLanguageSet = false;
@@ -327,16 +353,16 @@ public:
     wxWindow* m_pProjectViewCollapsed = nullptr;
     wxWindow* m_pMainEditorView = nullptr;
     wxWindow* m_pGlobalRightView = nullptr;
-    wxDataViewCtrl* m_pProjectTreeView = nullptr;
+    wxWindow* m_pProjectTreeView = nullptr;
     wxWindow* m_pOutlineviewScrollview = nullptr;
     wxWindow* m_pFileTypeOutlineviewScrollview = nullptr;
     wxWindow* m_pOpenFilesOutlineviewScrollview = nullptr;
     wxWindow* m_pBookmarksOutlineviewScrollview = nullptr;
     wxWindow* m_pEditorsView = nullptr;
-    wxWindow* m_pProjTopButtonsView = nullptr;
-    wxSplitterWindow* m_pGlobalSplitView = nullptr;
-    wxSplitterWindow* m_pPreviewEditorSplitView = nullptr;
-    wxSplitterWindow* m_pEditorSplitView = nullptr;
+    PView* m_pProjTopButtonsView = nullptr;
+    PSplitView* m_pGlobalSplitView = nullptr;
+    PSplitView* m_pPreviewEditorSplitView = nullptr;
+    PSplitView* m_pEditorSplitView = nullptr;
     wxSimplebook* m_pProjectTabView = nullptr;
     BackgroundView* m_pMainEditorBackView = nullptr;
     BackgroundView* m_pEditor2BackView = nullptr;
@@ -354,10 +380,10 @@ public:
     wxMenu* m_pSearchFieldMenu = nullptr;
     wxMenuItem* m_pSearchFieldMenuSen = nullptr;
     wxMenuItem* m_pSearchFieldMenuInsen = nullptr;
-    wxToolBar* m_pToolBar = nullptr;
+    wxPanel* m_pToolBar = nullptr;
     wxWindow* m_pCursorPosBox = nullptr;
     wxStaticText* m_pCursorPosTextField = nullptr;
-    wxGauge* m_pProgressIndicator = nullptr;
+    wxActivityIndicator* m_pProgressIndicator = nullptr;
     wxButton* m_pTaskMessage = nullptr;
     wxButton* m_pCollapseProjectButton = nullptr;
     wxButton* m_pMoreRightPopupButton = nullptr;

@@ -3,7 +3,6 @@
 #include "AppController.h"
 
 // Life cycle.
-void AppController::initAllInitializations() {}
 void AppController::showUserAgreementDialog() {}
 void AppController::showInitialMenu() {}
 void AppController::showDailyTips(int) {}
@@ -17,27 +16,11 @@ void AppController::showAboutBoxWithText() {}
 void AppController::showCommandLineUtilityDialog() {}
 void AppController::showHelpDialogWithParams() {}
 void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog&) {}
-void AppController::changeLayout(int) {}
 void AppController::showFindDlgWithText(const std::optional<std::string>&, int) {}
 void AppController::closeFindDlg() {}
 void AppController::showBookmarks() {}
 void AppController::showOpenFiles(const SShowOpenFilesDialog&) {}
 void AppController::refreshOpenFiles(const std::vector<SFileInfoExtForOpenFiles>&) {}
-void AppController::uncollapseProjectView() {}
-void AppController::collapseProjectView() {}
-void AppController::uncollapsePreviewView() {}
-void AppController::collapsePreviewView() {}
-void AppController::uncollapseMainEditorView() {}
-void AppController::collapseMainEditorView() {}
-void AppController::uncollapseEditor2View() {}
-void AppController::collapseEditor2View() {}
-void AppController::showMainEditor() {}
-void AppController::hideMainEditor() {}
-void AppController::showEditor2() {}
-void AppController::hideEditor2() {}
-void AppController::showVerticalProjectView() {}
-void AppController::hideVerticalProjectView() {}
-void AppController::splitEditorArea(const SChangeSplitEditorMode&) {}
 void AppController::showLexarium() {}
 void AppController::showGetPictorelDialog() {}
 void AppController::manageInitialMenuAfterUserAgreement() {}
@@ -45,7 +28,6 @@ void AppController::isPreferencesDialogFocussed(bool&) {}
 void AppController::isOpenFilesDialogFocussed(bool&) {}
 void AppController::createLwSymbolicLink() {}
 void AppController::isTheLwSymbolicLinkCreated(bool&) {}
-void AppController::setFocusIndicator(const SSetFocusIndicator&) {}
 void AppController::showPreferences(const SPreferences&) {}
 void AppController::showSettingsAlert(SShowSettingsAlert) {}
 void AppController::showServerSelectionDialogWithParams(const SShowServerManagementDialog&) {}
@@ -104,4 +86,3 @@ void AppController::showOpenProjectDialog(const SShowOpenProjectDialog&) {}
 void AppController::showOpenProjectOrFileDialog(const std::string&) {}
 void AppController::showDummyOpenPanelDialog() {}
 void AppController::showAddToProjectDialog(const SShowAddToProjectDialog&) {}
-void AppController::scrollToBottomProjectTree() {}

@@ -7,4 +7,5 @@ public:
     virtual ~OpenFilesDialog() = default;
 
     virtual void setFocus();
+    virtual void splitEditorArea(bool bHorizontal);
 };

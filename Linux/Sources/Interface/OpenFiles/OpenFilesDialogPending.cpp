@@ -1,3 +1,4 @@
 #include "OpenFilesDialog.h"
 
 void OpenFilesDialog::setFocus() {}
+void OpenFilesDialog::splitEditorArea(bool) {}

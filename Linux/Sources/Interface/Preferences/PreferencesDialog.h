@@ -29,4 +29,5 @@ public:
     virtual void cancelModificationThemesControl();
     virtual void loadVimColorScheme(std::map<int, std::vector<std::string>> scheme);
     virtual void loadTMColorScheme(std::map<std::string, STMColor> scheme);
+    virtual void splitEditorArea(bool bHorizontal);
 };

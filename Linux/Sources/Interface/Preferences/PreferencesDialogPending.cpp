@@ -15,3 +15,4 @@ void PreferencesDialog::attemptOkAgain() {}
 void PreferencesDialog::cancelModificationThemesControl() {}
 void PreferencesDialog::loadVimColorScheme(std::map<int, std::vector<std::string>>) {}
 void PreferencesDialog::loadTMColorScheme(std::map<std::string, STMColor>) {}
+void PreferencesDialog::splitEditorArea(bool) {}

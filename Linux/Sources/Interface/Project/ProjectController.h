@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class wxDataViewCtrl;
+class wxWindow;
 
 // The project panel: the trees of the open projects and what the user does in them.
 class ProjectController
@@ -34,8 +34,12 @@ public:
     virtual void updateBookmarkImage(const SUpdateBookmarkImage& image);
     virtual void selectBookmark(int iRow);
 
+    // ---- the main window ----------------------------------------------------
+    virtual void mainWindowResized();
+
     // ---- life cycle ----------------------------------------------------------
-    virtual void setTreeView(wxDataViewCtrl* pTreeView);
+    // The view that hosts the trees.
+    virtual void setTreeView(wxWindow* pTreeView);
 
     // ---- project codes ------------------------------------------------------
     virtual void setInternalProjectId(int iProjectId);

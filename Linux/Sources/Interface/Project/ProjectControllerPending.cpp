@@ -10,6 +10,7 @@ void ProjectController::showProjectTree() {}
 void ProjectController::showOrderedFilesByTypeTree() {}
 void ProjectController::showOpenFilesTree() {}
 void ProjectController::showBookmarksTree() {}
+void ProjectController::mainWindowResized() {}
 
 void ProjectController::updateBookmarksList() {}
 void ProjectController::addBookmark(const SAddBookmark&) {}
@@ -72,4 +73,4 @@ void ProjectController::selectShowedFile(const SSelectShowedFile&) {}
 void ProjectController::changeModifyState(const SChangeModifyState&) {}
 void ProjectController::changeItemValidState(const SChangeItemValidState&) {}
 void ProjectController::isImageObject(SImageQuestion&) {}
-void ProjectController::setTreeView(wxDataViewCtrl*) {}
+void ProjectController::setTreeView(wxWindow*) {}
