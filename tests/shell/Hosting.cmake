@@ -1,0 +1,4 @@
+# Alerts, sheets, the hosting of every dialog the core asks for, and the
+# program-wide windows' launch actions.
+lw_add_gui_test(shell_alert_tests LABEL shell LIBS lwui SOURCES AlertSheetTest.cpp SheetHostTest.cpp)
+target_include_directories(shell_alert_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
