@@ -2,3 +2,6 @@
 # program-wide windows' launch actions.
 lw_add_gui_test(shell_alert_tests LABEL shell LIBS lwui SOURCES AlertSheetTest.cpp SheetHostTest.cpp)
 target_include_directories(shell_alert_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+
+lw_add_gui_test(shell_hosting_tests LABEL shell LIBS lwui SOURCES HostingRecorders.cpp HostingTest.cpp)
+target_include_directories(shell_hosting_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

@@ -41,7 +41,11 @@ template <> class wxExpectModal<AlertSheet> : public wxExpectModalBase<AlertShee
 {
 public:
     // iButtonId: the AlertSheet button id to press.
-    explicit wxExpectModal(int iButtonId, SShownAlert* pShown = nullptr) : m_iButtonId(iButtonId), m_pShown(pShown) {}
+    // ppParent: where the alert's parent window is put.
+    explicit wxExpectModal(int iButtonId, SShownAlert* pShown = nullptr, wxWindow** ppParent = nullptr)
+        : m_iButtonId(iButtonId), m_pShown(pShown), m_ppParent(ppParent)
+    {
+    }
 
 protected:
     int OnInvoked(AlertSheet* pAlert) const override
@@ -58,12 +62,15 @@ protected:
                 m_pShown->buttons.push_back(pButton != nullptr ? pButton->GetLabelText().utf8_string() : "");
             }
         }
+        if (m_ppParent != nullptr)
+            *m_ppParent = pAlert->GetParent();
         return m_iButtonId;
     }
 
 private:
     int m_iButtonId;
     SShownAlert* m_pShown;
+    wxWindow** m_ppParent;
 };
 
 // Dismisses the next alert that comes up, really shown and modal, with

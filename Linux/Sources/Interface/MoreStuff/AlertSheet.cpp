@@ -4,7 +4,6 @@
 #include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -16,16 +15,16 @@ namespace
 {
 
 constexpr int kTextWidth = 380;
-constexpr int kMaxInformativeLines = 12;
+constexpr int kMaxLines = 12;
 
-// Lines the informative text takes at the alert's width, roughly: enough to
-// show a short text whole, with a scroll bar for a long one.
-int InformativeLines(const wxString& text, int iCharsPerLine)
+// Lines a text takes at the alert's width, roughly: enough to show a short
+// text whole, with a scroll bar for a long one.
+int TextLines(const wxString& text, int iCharsPerLine)
 {
     int iLines = 0;
     for (const wxString& line : wxSplit(text, '\n', '\0'))
         iLines += 1 + static_cast<int>(line.length()) / std::max(1, iCharsPerLine);
-    return std::clamp(iLines, 1, kMaxInformativeLines);
+    return std::clamp(iLines, 1, kMaxLines);
 }
 
 // A window that is destroyed, or that waits to be.
@@ -62,25 +61,13 @@ AlertSheet::AlertSheet(wxWindow* pParent, const SAlertTexts& texts)
 {
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
 
-    m_pMessage = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    m_pMessage->SetLabelText(coreText(texts.messageText));
+    // Text controls, so that the texts can be selected and copied; their
+    // values are never read as a format or as mnemonics, nor wrapped into
+    // other text.
+    m_pMessage = addText(pColumn, coreText(texts.messageText));
     m_pMessage->SetFont(m_pMessage->GetFont().Bold());
-    m_pMessage->Wrap(kTextWidth);
-    pColumn->Add(m_pMessage, 0, wxALL, 12);
-
-    // A text control, so that the text can be selected and copied; its value
-    // is never read as a format or as mnemonics.
     if (!texts.informativeText.empty())
-    {
-        const wxString informative = coreText(texts.informativeText);
-        m_pInformative = new wxTextCtrl(this, wxID_ANY, informative, wxDefaultPosition, wxDefaultSize,
-                                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxBORDER_NONE);
-        m_pInformative->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-        const int iCharWidth = std::max(1, m_pInformative->GetCharWidth());
-        const int iLines = InformativeLines(informative, kTextWidth / iCharWidth);
-        m_pInformative->SetMinSize(wxSize(kTextWidth, (iLines + 1) * m_pInformative->GetCharHeight()));
-        pColumn->Add(m_pInformative, 1, wxEXPAND | wxLEFT | wxRIGHT, 12);
-    }
+        m_pInformative = addText(pColumn, coreText(texts.informativeText));
 
     // Right to left: default, alternate, other.
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
@@ -99,6 +86,18 @@ AlertSheet::AlertSheet(wxWindow* pParent, const SAlertTexts& texts)
     Bind(wxEVT_CLOSE_WINDOW, &AlertSheet::OnClose, this);
 
     SetSizerAndFit(pColumn);
+}
+
+wxTextCtrl* AlertSheet::addText(wxSizer* pColumn, const wxString& text)
+{
+    auto* pText = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                 wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxBORDER_NONE);
+    pText->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    const int iCharWidth = std::max(1, pText->GetCharWidth());
+    const int iLines = TextLines(text, kTextWidth / iCharWidth);
+    pText->SetMinSize(wxSize(kTextWidth, (iLines + 1) * pText->GetCharHeight()));
+    pColumn->Add(pText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 12);
+    return pText;
 }
 
 wxButton* AlertSheet::addButton(wxSizer* pRow, int iId, const std::string& title)
@@ -129,7 +128,7 @@ std::optional<int> AlertSheet::answerFor(int iResult) const
 
 wxString AlertSheet::messageText() const
 {
-    return m_pMessage->GetLabelText();
+    return m_pMessage->GetValue();
 }
 
 wxString AlertSheet::informativeText() const

@@ -7,7 +7,6 @@
 #include <string>
 
 class wxButton;
-class wxStaticText;
 class wxTextCtrl;
 
 // The five texts of an alert as the core's records carry them (UTF-8).
@@ -76,11 +75,12 @@ public:
     static wxString coreText(const std::string& utf8);
 
 private:
+    wxTextCtrl* addText(wxSizer* pColumn, const wxString& text);
     wxButton* addButton(wxSizer* pRow, int iId, const std::string& title);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
 
-    wxStaticText* m_pMessage = nullptr;
+    wxTextCtrl* m_pMessage = nullptr;
     wxTextCtrl* m_pInformative = nullptr;
     wxButton* m_pDefaultButton = nullptr;
     wxButton* m_pAlternateButton = nullptr;

@@ -1,3 +1,11 @@
 #include "OpenFilesDialog.h"
 
 void OpenFilesDialog::setFocus() {}
+
+wxWindow* OpenFilesDialog::window() { return nullptr; }
+void OpenFilesDialog::showWindow() {}
+void OpenFilesDialog::splitEditorArea(bool) {}
+void OpenFilesDialog::setInterfaceID(int) {}
+void OpenFilesDialog::setProjectController(ProjectController*) {}
+void OpenFilesDialog::setOpenFilesList(const std::vector<SFileInfoExtForOpenFiles>&) {}
+void OpenFilesDialog::close() {}

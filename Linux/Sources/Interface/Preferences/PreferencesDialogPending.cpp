@@ -15,3 +15,11 @@ void PreferencesDialog::attemptOkAgain() {}
 void PreferencesDialog::cancelModificationThemesControl() {}
 void PreferencesDialog::loadVimColorScheme(std::map<int, std::vector<std::string>>) {}
 void PreferencesDialog::loadTMColorScheme(std::map<std::string, STMColor>) {}
+
+wxWindow* PreferencesDialog::window() { return nullptr; }
+void PreferencesDialog::showWindow() {}
+void PreferencesDialog::setInterfaceid(int) {}
+void PreferencesDialog::splitEditorArea(bool) {}
+void PreferencesDialog::setPreferences(const SPreferences&) {}
+void PreferencesDialog::setCurLangName(const std::string&) {}
+void PreferencesDialog::ClosePreferencesDialog() {}

@@ -73,3 +73,4 @@ void ProjectController::changeModifyState(const SChangeModifyState&) {}
 void ProjectController::changeItemValidState(const SChangeItemValidState&) {}
 void ProjectController::isImageObject(SImageQuestion&) {}
 void ProjectController::setTreeView(wxDataViewCtrl*) {}
+void ProjectController::showProgressIndicator(bool, ENodeType, int, int) {}

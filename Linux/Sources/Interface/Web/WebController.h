@@ -47,4 +47,7 @@ public:
 
     // ---- project codes ------------------------------------------------------
     virtual void setEnableEditBrowseControl(bool bEnable);
+
+    // ---- remote codes -------------------------------------------------------
+    virtual void openUrlInBrowser(const std::string& address);
 };
