@@ -5,3 +5,8 @@ target_include_directories(shell_alert_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/s
 
 lw_add_gui_test(shell_hosting_tests LABEL shell LIBS lwui SOURCES HostingRecorders.cpp HostingTest.cpp)
 target_include_directories(shell_hosting_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+
+lw_add_gui_test(shell_launch_tests LABEL shell LIBS lwui
+  SOURCES HostingRecorders.cpp LaunchTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
+target_include_directories(shell_launch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)

@@ -1,5 +1,7 @@
 #include "HostingRecorders.h"
 
+#include <cstdio>
+
 std::vector<std::string>& HostLog()
 {
     static std::vector<std::string> vLog;
@@ -47,6 +49,13 @@ std::string HostArg(bool bValue)
 std::string HostArg(const std::string& text)
 {
     return "\"" + text + "\"";
+}
+
+std::string HostArg(double dValue)
+{
+    char szText[32];
+    snprintf(szText, sizeof(szText), "%g", dValue);
+    return szText;
 }
 
 void HostRecord(const char* pszClass, const char* pszMethod, const std::string& argument)

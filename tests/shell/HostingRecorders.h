@@ -5,6 +5,13 @@
 // record the test sent shows as "record", the main window as "main", the
 // project panel as "panel".
 #include "AddCurrentFileDialog.h"
+#include "CommandLineUtilityDialog.h"
+#include "DailyTipsDialog.h"
+#include "InitialMenuDialog.h"
+#include "KeyboardShortcutsDialog.h"
+#include "QBSplashWindow.h"
+#include "SearchReplaceDialog.h"
+#include "UserAgreementDialog.h"
 #include "AddExistingFileDialog.h"
 #include "BookmarksDialog.h"
 #include "ChangedFilesAlert.h"
@@ -56,6 +63,7 @@ std::string HostArg(const void* pAddress);
 std::string HostArg(int iValue);
 std::string HostArg(bool bValue);
 std::string HostArg(const std::string& text);
+std::string HostArg(double dValue);
 
 void HostRecord(const char* pszClass, const char* pszMethod, const std::string& argument);
 
@@ -249,6 +257,78 @@ class RecPreferencesWindow : public PreferencesDialog
 public:
     static constexpr const char* kName = "PreferencesDialog";
     LW_HOST_WINDOW
+    LW_HOST0(showWindow)
+    LW_HOST1(setInterfaceid, int)
+    LW_HOST1(splitEditorArea, bool)
+    LW_HOST_REF(setPreferences, SPreferences)
+    LW_HOST1(setCurLangName, const std::string&)
+    LW_HOST0(ClosePreferencesDialog)
+};
+
+// The program-wide windows.
+class RecInitialMenuDialog : public InitialMenuDialog
+{
+public:
+    static constexpr const char* kName = "InitialMenuDialog";
+    LW_HOST_WINDOW
+    LW_SHEET_REF(setRecentProjects, RecentProjectList)
+    LW_SHEET1(setMainWindow, wxFrame*)
+    void checkDoNotShowAgainControl() override
+    {
+        HostRecord(kName, "checkDoNotShowAgainControl", SheetHost::isSheet(m_pWindow) ? "while up" : "");
+    }
+};
+
+class RecUserAgreementDialog : public UserAgreementDialog
+{
+public:
+    LW_HOST_WINDOW
+};
+
+class RecDailyTipsDialog : public DailyTipsDialog
+{
+public:
+    static constexpr const char* kName = "DailyTipsDialog";
+    LW_HOST0(showWindow)
+    LW_HOST1(setCheckedStatus, int)
+};
+
+class RecQBSplashWindow : public QBSplashWindow
+{
+public:
+    static constexpr const char* kName = "QBSplashWindow";
+    RecQBSplashWindow() : QBSplashWindow("about.png", "", "") {}
+    LW_HOST_WINDOW
+    LW_HOST1(showSplash, double)
+};
+
+class RecKeyboardShortcutsDialog : public KeyboardShortcutsDialog
+{
+public:
+    static constexpr const char* kName = "KeyboardShortcutsDialog";
+    LW_HOST1(setKeyShortsDialogInfo, int)
+    LW_HOST0(showWindow)
+};
+
+class RecCommandLineUtilityDialog : public CommandLineUtilityDialog
+{
+public:
+    static constexpr const char* kName = "CommandLineUtilityDialog";
+    LW_HOST0(showWindow)
+};
+
+class RecSearchReplaceDialog : public SearchReplaceDialog
+{
+public:
+    static constexpr const char* kName = "SearchReplaceDialog";
+    LW_HOST1(setTextToFind, const std::string&)
+    LW_HOST1(setTextToReplace, const std::string&)
+    LW_HOST0(hideNotFoundLabel)
+    LW_HOST1(setDocumentSelIndex, int)
+    LW_HOST0(showWindow)
+    LW_HOST1(setMainWindow, wxFrame*)
+    LW_HOST0(performSearchIfAnyText)
+    LW_HOST0(close)
 };
 
 class RecHostProjectController : public ProjectController

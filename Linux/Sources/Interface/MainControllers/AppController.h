@@ -387,13 +387,14 @@ public:
     wxMenu* m_pOpenFilesMenu = nullptr;
 
 protected:
-    // The window in the field, created on first use and owned from then on.
-    // A window put in the field from outside is used and never owned.
-    template <class T> T& windowOnce(T*& rField)
+    // The window in the field, created on first use (from the arguments) and
+    // owned from then on. A window put in the field from outside is used and
+    // never owned.
+    template <class T, class... TArgs> T& windowOnce(T*& rField, TArgs&&... args)
     {
         if (rField == nullptr)
         {
-            auto pWindow = std::make_shared<T>();
+            auto pWindow = std::make_shared<T>(std::forward<TArgs>(args)...);
             rField = pWindow.get();
             m_vOwnedWindows.push_back(std::move(pWindow));
         }
@@ -407,6 +408,9 @@ protected:
     // begun as a sheet of the main window.
     template <class TSheet, class TRecord>
     void beginSaveSheet(TSheet*& rField, void (TSheet::*pfnSetter)(const TRecord&), const TRecord& record);
+
+    // Whether the window is the one the user works in.
+    static bool isKeyWindow(wxWindow* pWindow);
 
 private:
     std::vector<std::shared_ptr<void>> m_vOwnedWindows;

@@ -53,13 +53,6 @@
 namespace
 {
 
-// Whether the window is the one the user works in.
-bool IsKeyWindow(wxWindow* pWindow)
-{
-    auto* pTop = pWindow != nullptr ? wxDynamicCast(wxGetTopLevelParent(pWindow), wxTopLevelWindow) : nullptr;
-    return pTop != nullptr && pTop->IsActive();
-}
-
 ProjectBinder* Project()
 {
     return ProjectBinder::HasInstance() ? ProjectBinder::GetThis() : nullptr;
@@ -94,6 +87,12 @@ void AppController::beginSaveSheet(TSheet*& rField, void (TSheet::*pfnSetter)(co
     sheet.setProjectController(m_pProjectController);
     (sheet.*pfnSetter)(record);
     SheetHost::begin(sheet.window(), m_pMainWindow);
+}
+
+bool AppController::isKeyWindow(wxWindow* pWindow)
+{
+    auto* pTop = pWindow != nullptr ? wxDynamicCast(wxGetTopLevelParent(pWindow), wxTopLevelWindow) : nullptr;
+    return pTop != nullptr && pTop->IsActive();
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -352,7 +351,7 @@ void AppController::closeOpenFiles()
 
 void AppController::isOpenFilesDialogFocussed(bool& bFocussed)
 {
-    bFocussed = m_pOpenFilesDialog != nullptr && IsKeyWindow(m_pOpenFilesDialog->window());
+    bFocussed = m_pOpenFilesDialog != nullptr && isKeyWindow(m_pOpenFilesDialog->window());
 }
 
 void AppController::invalidateOpenFilesMenuItem(char cValue)

@@ -4,22 +4,12 @@
 
 // Life cycle.
 void AppController::initAllInitializations() {}
-void AppController::showUserAgreementDialog() {}
-void AppController::showInitialMenu() {}
-void AppController::showDailyTips(int) {}
-void AppController::closePreferencesDialog() {}
 void AppController::unzipMarrowbyTheme(const std::string&) {}
 void AppController::unzipLwPlugin(const std::string&) {}
 
 // Interface, editor, settings and remote codes.
-void AppController::showAboutBoxWithText() {}
-void AppController::showCommandLineUtilityDialog() {}
-void AppController::showHelpDialogWithParams() {}
-void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog&) {}
 void AppController::showFloatingTextDialogWithParams(const SShowFloatingTextDialog&) {}
 void AppController::changeLayout(int) {}
-void AppController::showFindDlgWithText(const std::optional<std::string>&, int) {}
-void AppController::closeFindDlg() {}
 void AppController::uncollapseProjectView() {}
 void AppController::collapseProjectView() {}
 void AppController::uncollapsePreviewView() {}
@@ -35,15 +25,12 @@ void AppController::hideEditor2() {}
 void AppController::showVerticalProjectView() {}
 void AppController::hideVerticalProjectView() {}
 void AppController::splitEditorArea(const SChangeSplitEditorMode&) {}
-void AppController::manageInitialMenuAfterUserAgreement() {}
-void AppController::isPreferencesDialogFocussed(bool&) {}
 void AppController::createLwSymbolicLink() {}
 void AppController::isTheLwSymbolicLinkCreated(bool&) {}
 void AppController::initScintillaMainEditor() {}
 void AppController::initScintillaEditor2() {}
 void AppController::printEditor(ScintillaQB&) {}
 void AppController::setFocusIndicator(const SSetFocusIndicator&) {}
-void AppController::showPreferences(const SPreferences&) {}
 
 // Project codes.
 void AppController::scrollToBottomProjectTree() {}
