@@ -9,6 +9,7 @@
 #include "EditorBinder.h"
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
+#include "ModelBuilder.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
 
@@ -24,21 +25,6 @@
 
 namespace
 {
-
-const char kSiteProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="1" LinkName="">./css/</Node>
-    </ProjectTreeFirstLevel>
-    <ShowedFiles />
-</LoomwrightProject>
-)";
 
 // A delegate beside the test program's own application object; the end of
 // the loop is only counted.
@@ -179,12 +165,14 @@ TEST_F(AlertAnswersTest, ASaveThatCannotWriteLeavesTheFileOpenAndTheCoreSaysWhy)
 
 TEST_F(AlertAnswersTest, TheDropReplacePromptAnswersYesNoOrNothing)
 {
+    // A project of the window whose folder already holds b.css.
+    ModelBuilder build(Manager());
+    const std::string site = m_env.Root() + "Site/";
+    m_env.WriteFile("Site/Site.lwproj", "");
+    const int iSite = build.Project(Window(), "Site", site + "Site.lwproj");
+    const int iCss = build.Folder(iSite, iSite, ENT_Project, site + "css/");
     m_env.WriteFile("Site/css/b.css", "old b");
-    ASSERT_TRUE(m_pDelegate->application(m_env.WriteFile("Site/Site.lwproj", kSiteProject)));
-    const int iProject = Manager().FindInterface(Window())->lProjectIDs.back();
-    int iCss = -1;
-    ASSERT_TRUE(Manager().GetFolderID(iProject, m_env.Root() + "Site/css/", iCss));
-    ASSERT_NE(iCss, -1);
+    build.File(iSite, iCss, ENT_Folder, site + "css/b.css");
     const struct
     {
         const char* pszName;

@@ -15,5 +15,7 @@ target_include_directories(shell_launch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/
 # alerts up, so they run alone on the shared display.
 lw_add_gui_test(shell_alert_answer_tests LABEL shell RUN_SERIAL LIBS lwui
   SOURCES AlertAnswersTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
-          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
-target_include_directories(shell_alert_answer_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)
+          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp
+          ${CMAKE_SOURCE_DIR}/tests/project/support/ModelBuilder.cpp)
+target_include_directories(shell_alert_answer_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support
+  ${CMAKE_SOURCE_DIR}/tests/project/support)

@@ -40,7 +40,8 @@ protected:
     void TearDown() override
     {
         HostNames() = SHostNames{};
-        m_pFrame->Destroy();
+        if (m_pFrame != nullptr)
+            m_pFrame->Destroy();
         CoreTest::TearDown();
     }
 

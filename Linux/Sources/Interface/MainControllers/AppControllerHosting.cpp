@@ -34,7 +34,7 @@
 #include "SaveProjectAsDialog.h"
 #include "ServerSelection.h"
 #include "ServerSetts.h"
-#include "SettingsBinder.h"
+#include "SettingsRecord.h"
 #include "SheetHost.h"
 #include "WebController.h"
 
@@ -606,11 +606,9 @@ void AppController::alertDirtyFileCloseIntEnded(int iAnswer)
 
 void AppController::alertDirtyFileCSSSaveEnded(int iAnswer, bool bSuppress)
 {
-    void* pRecord = nullptr;
-    if (bSuppress && SettingsBinder::HasInstance() && SettingsBinder::GetThis()->GetInfo(ESM_ExtraSettings, pRecord) &&
-        pRecord != nullptr)
+    ExtraSettings* pSettings = bSuppress ? SettingsRecord<ExtraSettings>(ESM_ExtraSettings) : nullptr;
+    if (pSettings != nullptr)
     {
-        auto* pSettings = static_cast<ExtraSettings*>(pRecord);
         pSettings->SetProgramSetting("ShowCssSaveAlert", 0);
         pSettings->SetProgramSetting("SaveAllCss", iAnswer == AlertSheet::EAS_Default ? 1 : 0);
     }

@@ -13,7 +13,7 @@
 #include "ProjectManager.h"
 #include "QBSplashWindow.h"
 #include "SearchReplaceDialog.h"
-#include "SettingsBinder.h"
+#include "SettingsRecord.h"
 #include "SheetHost.h"
 #include "UserAgreementDialog.h"
 
@@ -30,15 +30,6 @@
 
 namespace
 {
-
-// A settings record of the type, or null when there is none.
-template <class TRecord> TRecord* SettingsRecord(ESM_SettingsType eType)
-{
-    void* pRecord = nullptr;
-    if (!SettingsBinder::HasInstance() || !SettingsBinder::GetThis()->GetInfo(eType, pRecord))
-        return nullptr;
-    return static_cast<TRecord*>(pRecord);
-}
 
 int ProgramSetting(const std::string& name, int iDefault)
 {

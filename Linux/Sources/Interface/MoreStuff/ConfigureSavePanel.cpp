@@ -1,6 +1,6 @@
 #include "ConfigureSavePanel.h"
 
-#include "SettingsBinder.h"
+#include "SettingsRecord.h"
 
 #include "ExtraSettings.h"
 #include "LanguagesInfo.h"
@@ -12,14 +12,6 @@
 
 namespace
 {
-
-template <class TRecord> TRecord* SettingsRecord(ESM_SettingsType eType)
-{
-    void* pRecord = nullptr;
-    if (!SettingsBinder::HasInstance() || !SettingsBinder::GetThis()->GetInfo(eType, pRecord))
-        return nullptr;
-    return static_cast<TRecord*>(pRecord);
-}
 
 // The allowed types in their order; repeated extensions are kept.
 std::vector<std::string> AllowedTypes()
