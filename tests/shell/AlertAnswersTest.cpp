@@ -13,6 +13,8 @@
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
 
+#include "EPM_RefreshCode.h"
+
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -35,6 +37,19 @@ public:
     void ExitMainLoop() override {}
 };
 
+// The real controller, noting the project codes it is sent.
+class NotingController : public AppController
+{
+public:
+    void refreshProjectManagerWithIUserParam(int iCode, void* pRecord) override
+    {
+        m_vProjectCodes.push_back(iCode);
+        AppController::refreshProjectManagerWithIUserParam(iCode, pRecord);
+    }
+
+    std::vector<int> m_vProjectCodes;
+};
+
 class AlertAnswersTest : public CoreTest
 {
 protected:
@@ -43,7 +58,7 @@ protected:
         m_pDelegate = std::make_unique<TestDelegate>();
         wxAppConsole::SetInstance(m_pTestApp);
         ASSERT_TRUE(MasterBinder::GetInstance()->InitPreInterface());
-        m_pController = new AppController();
+        m_pController = new NotingController();
         m_pDelegate->buildMainWindow(m_pController);
         ASSERT_NE(-1, m_pDelegate->interfaceId());
         ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(m_pDelegate->interfaceId()));
@@ -90,7 +105,7 @@ protected:
 
     wxAppConsole* m_pTestApp = wxAppConsole::GetInstance();
     std::unique_ptr<TestDelegate> m_pDelegate;
-    AppController* m_pController = nullptr;
+    NotingController* m_pController = nullptr;
 };
 
 // Save, Don't Save and Cancel by their places; Escape as Cancel.
@@ -219,6 +234,50 @@ TEST_F(AlertAnswersTest, TheQuickProjectPromptLeadsToSaveAsOrDiscards)
         // Save asks for the project's name and place.
         EXPECT_EQ(m_pController->m_pSaveProjectAsDialog != nullptr, bSave);
     }
+}
+
+// The chooser of one existing file, as it came up.
+class ExpectOpenPanel : public wxExpectModalBase<wxFileDialog, ExpectOpenPanel>
+{
+public:
+    ExpectOpenPanel(wxString& rDirectory, long& rStyle) : m_pDirectory(&rDirectory), m_pStyle(&rStyle) {}
+
+protected:
+    int OnInvoked(wxFileDialog* pPanel) const override
+    {
+        *m_pDirectory = pPanel->GetDirectory();
+        *m_pStyle = pPanel->GetWindowStyle();
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString* m_pDirectory;
+    long* m_pStyle;
+};
+
+// The chooser comes up after the core's call, in the folder of the request;
+// a cancelled chooser sends the core nothing.
+TEST_F(AlertAnswersTest, TheOpenPanelComesUpAfterTheCoreCallInTheRequestedFolder)
+{
+    m_env.WriteFile("pick/chosen.html", "<p>");
+    m_pController->m_vProjectCodes.clear();
+    SShowOpenProjectDialog request;
+    request.sLocation = m_env.Root() + "pick";
+    wxString directory;
+    long lStyle = 0;
+    wxTEST_DIALOG(
+        {
+            m_pController->refreshProjectManagerWithIUserParam(EPM_ShowOpenProjectOrFileDialog, &request);
+            EXPECT_TRUE(directory.empty());
+            PumpUntil([&] { return !directory.empty(); }, 3000);
+            PumpUntil([] { return false; }, 100);
+        },
+        ExpectOpenPanel(directory, lStyle));
+    EXPECT_EQ(directory, wxString::FromUTF8(request.sLocation));
+    EXPECT_TRUE(lStyle & wxFD_OPEN);
+    EXPECT_TRUE(lStyle & wxFD_FILE_MUST_EXIST);
+    EXPECT_FALSE(lStyle & wxFD_MULTIPLE);
+    EXPECT_EQ(m_pController->m_vProjectCodes, std::vector<int>{EPM_ShowOpenProjectOrFileDialog});
 }
 
 } // namespace

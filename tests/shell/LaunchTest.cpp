@@ -239,4 +239,29 @@ TEST_F(LaunchTest, ASavePanelOffersTheDefaultExtensionFirstAndStartsAtThePath)
     EXPECT_EQ(untitled.GetFilename(), "Untitled");
 }
 
+// Answers of save prompts that nothing presents yet: they keep the file's
+// choice, and the style-sheet one stores its do-not-ask-again choice.
+TEST_F(LaunchTest, TheDormantSaveAnswersKeepTheChoiceAndTheSuppression)
+{
+    m_controller.m_TempSaveFile.iNodeID = 4;
+    m_controller.alertDirtyFileCloseIntEnded(1);
+    EXPECT_TRUE(m_controller.m_TempSaveFile.bSaveFile);
+    m_controller.alertDirtyFileCloseIntEnded(-1);
+    EXPECT_TRUE(m_controller.m_TempSaveFile.bSaveFile);
+    m_controller.alertDirtyFileCloseIntEnded(0);
+    EXPECT_FALSE(m_controller.m_TempSaveFile.bSaveFile);
+
+    m_controller.alertDirtyFileCSSSaveEnded(1, false);
+    EXPECT_EQ(ProgramSettings().GetProgramSettingAsInt("ShowCssSaveAlert", -5), -5);
+    m_controller.alertDirtyFileCSSSaveEnded(1, true);
+    EXPECT_EQ(ProgramSettings().GetProgramSettingAsInt("ShowCssSaveAlert", -5), 0);
+    EXPECT_EQ(ProgramSettings().GetProgramSettingAsInt("SaveAllCss", -5), 1);
+    m_controller.alertDirtyFileCSSSaveEnded(0, true);
+    EXPECT_EQ(ProgramSettings().GetProgramSettingAsInt("SaveAllCss", -5), 0);
+    EXPECT_FALSE(m_controller.m_TempSaveFile.bSaveFile);
+    // The other two reach the core, which answers without effect.
+    m_controller.alertDirtyFileRemEnded(1);
+    m_controller.alertDirtyFileProjSaveEnded(0);
+}
+
 } // namespace
