@@ -44,6 +44,8 @@ void AppController::awakeFromNib()
     // The task message sits 3 pixels below the bottom of its bar, 100 from its left.
     if (m_pTaskMessage != nullptr && m_pTaskMessage->GetParent() != nullptr)
         m_pTaskMessage->Move(100, m_pTaskMessage->GetParent()->GetClientSize().y - m_pTaskMessage->GetSize().y + 3);
+    if (m_pTaskMessage != nullptr)
+        m_pTaskMessage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { textTaskClick(); });
 }
 
 void AppController::setMainLanguage(const std::string& name)

@@ -12,8 +12,9 @@
 #include "SRemoteCodeRecords.h"
 #include "SSettingsCodeRecords.h"
 
-#include <optional>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,23 @@ public:
     virtual void windowDidResize();
     virtual void windowWillStartLiveResize();
     virtual void windowDidEndLiveResize();
+    // ---- answers of the alerts and sheets, by button position --------------
+    virtual void alertDirtyFileEnded(int iAnswer);
+    virtual void alertCloseQuickProjectEnded(int iAnswer);
+    virtual void alertReplaceExternalDropEnded(int iAnswer);
+    virtual void alertReplaceInternalDropEnded(int iAnswer);
+    // Answers of save prompts that nothing presents; kept for the prompts
+    // that may come back. bSuppress: the prompt's do-not-ask-again box.
+    virtual void alertDirtyFileRemEnded(int iAnswer);
+    virtual void alertDirtyFileProjSaveEnded(int iAnswer);
+    virtual void alertDirtyFileCloseIntEnded(int iAnswer);
+    virtual void alertDirtyFileCSSSaveEnded(int iAnswer, bool bSuppress);
+    virtual void didEndServerSettingsSheet(wxWindow* pSheet, int iCode);
+    // A click on the task message of the bottom bar.
+    virtual void textTaskClick();
+    virtual void invalidateOpenFilesMenuItem(char cValue);
+    // The main editor's language, as the code reference window gets it.
+    std::string mainLanguage() const { return m_pMainLanguage; }
 
     // Windows created on first use and owned.
     InitialMenuDialog* m_pInitialMenuDialog = nullptr;
@@ -393,7 +411,35 @@ public:
     wxStaticBitmap* m_pVerticalSeparatorImage = nullptr;
     wxMenu* m_pOpenFilesMenu = nullptr;
 
+protected:
+    // The window in the field, created on first use (from the arguments) and
+    // owned from then on. A window put in the field from outside is used and
+    // never owned.
+    template <class T, class... TArgs> T& windowOnce(T*& rField, TArgs&&... args)
+    {
+        if (rField == nullptr)
+        {
+            auto pWindow = std::make_shared<T>(std::forward<TArgs>(args)...);
+            rField = pWindow.get();
+            m_vOwnedWindows.push_back(std::move(pWindow));
+        }
+        return *rField;
+    }
+    // Creates the dialog once, then gives it the interface id, the record
+    // and the main window to show itself on, in that order.
+    template <class TDialog, class TRecord>
+    void showDialog(TDialog*& rField, void (TDialog::*pfnSetter)(const TRecord&), const TRecord& record);
+    // The same for a save sheet, which also gets the project panel and is
+    // begun as a sheet of the main window.
+    template <class TSheet, class TRecord>
+    void beginSaveSheet(TSheet*& rField, void (TSheet::*pfnSetter)(const TRecord&), const TRecord& record);
+
+    // Whether the window is the one the user works in.
+    static bool isKeyWindow(wxWindow* pWindow);
+
 private:
+    std::vector<std::shared_ptr<void>> m_vOwnedWindows;
+
     struct SWatchedWindow
     {
         wxWindow* pWindow;

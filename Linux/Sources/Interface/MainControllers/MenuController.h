@@ -31,4 +31,7 @@ public:
     virtual void initRecentProjects();
     virtual void setRecentProjects(const RecentProjectList& projects);
     virtual void setRecentFiles(const RecentFileList& files);
+
+    // ---- the open-files menu item (nothing sends it yet) ----------------------
+    virtual void invalidateOpenFilesMenuItem(char cValue);
 };

@@ -17,3 +17,4 @@ void MenuController::setInterfaceId(int) {}
 void MenuController::initRecentProjects() {}
 void MenuController::setRecentProjects(const RecentProjectList&) {}
 void MenuController::setRecentFiles(const RecentFileList&) {}
+void MenuController::invalidateOpenFilesMenuItem(char) {}

@@ -107,4 +107,7 @@ public:
     virtual void changeItemValidState(const SChangeItemValidState& record);
     // Writes the answer into the record.
     virtual void isImageObject(SImageQuestion& record);
+
+    // ---- the progress indicator of one row ---------------------------------
+    virtual void showProgressIndicator(bool bShow, ENodeType nodeType, int iProjectId, int iItemId);
 };

@@ -73,4 +73,5 @@ void ProjectController::selectShowedFile(const SSelectShowedFile&) {}
 void ProjectController::changeModifyState(const SChangeModifyState&) {}
 void ProjectController::changeItemValidState(const SChangeItemValidState&) {}
 void ProjectController::isImageObject(SImageQuestion&) {}
+void ProjectController::showProgressIndicator(bool, ENodeType, int, int) {}
 void ProjectController::setTreeView(wxWindow*) {}

@@ -51,4 +51,7 @@ public:
 
     // ---- project codes ------------------------------------------------------
     virtual void setEnableEditBrowseControl(bool bEnable);
+
+    // ---- remote codes -------------------------------------------------------
+    virtual void openUrlInBrowser(const std::string& address);
 };

@@ -32,3 +32,4 @@ void WebController::paste() {}
 void WebController::undo() {}
 void WebController::redo() {}
 void WebController::setEnableEditBrowseControl(bool) {}
+void WebController::openUrlInBrowser(const std::string&) {}
