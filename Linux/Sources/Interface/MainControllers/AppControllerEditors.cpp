@@ -1,5 +1,7 @@
 #include "AppController.h"
 
+#include "BackgroundView.h"
+#include "EditorFocusIndicator.h"
 #include "EditorPrintout.h"
 #include "FloatingTextDialog.h"
 #include "ScintillaQB.h"
@@ -11,27 +13,29 @@
 
 namespace
 {
-// An editor view in a box of its own, inside the area the layout gives. The
-// strip under the editor is left for its focus indicator.
-ScintillaQB* BuildEditorInBox(wxWindow& area, int iEditorId, int iInterfaceId, wxWindow*& rBox)
+// An editor view with its focus strip under it, in the box the layout made
+// for it, or in a box of its own inside the area when the layout made none.
+ScintillaQB* BuildEditorInBox(wxWindow& area, int iEditorId, int iInterfaceId, wxWindow*& rBox,
+                              EditorFocusIndicator*& rStrip)
 {
-    auto* pBox = new wxPanel(&area);
-    auto* pView = new ScintillaQB(pBox);
+    if (rBox == nullptr)
+    {
+        rBox = new wxPanel(&area);
+        if (area.GetSizer() == nullptr)
+            area.SetSizer(new wxBoxSizer(wxVERTICAL));
+        area.GetSizer()->Add(rBox, 1, wxEXPAND);
+    }
+    if (rBox->GetSizer() == nullptr)
+        rBox->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* pView = new ScintillaQB(rBox);
     pView->setEditorId(iEditorId);
     pView->setInterfaceId(iInterfaceId);
-    pView->setEditorBox(pBox);
-    auto* pBoxSizer = new wxBoxSizer(wxVERTICAL);
-    pBoxSizer->Add(pView, 1, wxEXPAND | wxBOTTOM, 3);
-    pBox->SetSizer(pBoxSizer);
-    wxSizer* pAreaSizer = area.GetSizer();
-    if (pAreaSizer == nullptr)
-    {
-        pAreaSizer = new wxBoxSizer(wxVERTICAL);
-        area.SetSizer(pAreaSizer);
-    }
-    pAreaSizer->Add(pBox, 1, wxEXPAND);
+    pView->setEditorBox(rBox);
+    rStrip = new EditorFocusIndicator(rBox);
+    rBox->GetSizer()->Add(pView, 1, wxEXPAND);
+    rBox->GetSizer()->Add(rStrip, 0, wxEXPAND);
+    rBox->Layout();
     area.Layout();
-    rBox = pBox;
     return pView;
 }
 } // namespace
@@ -81,9 +85,11 @@ void AppController::initScintillaMainEditor()
 {
     if (m_pEditor != nullptr || m_pMainEditorView == nullptr)
         return;
-    m_pEditor = BuildEditorInBox(*m_pMainEditorView, m_iMainEditorId, m_iInterfaceId, m_pMainEditorBox);
+    wxWindow& area = m_pMainEditorBackView != nullptr ? static_cast<wxWindow&>(*m_pMainEditorBackView) : *m_pMainEditorView;
+    m_pEditor = BuildEditorInBox(area, m_iMainEditorId, m_iInterfaceId, m_pMainEditorBox, m_pMainEditorFocusIndicator);
     clearOnDestroy(m_pEditor);
     clearOnDestroy(m_pMainEditorBox);
+    clearOnDestroy(m_pMainEditorFocusIndicator);
     showMainEditor();
 }
 
@@ -91,9 +97,11 @@ void AppController::initScintillaEditor2()
 {
     if (m_pEditor2 != nullptr || m_pEditor2View == nullptr)
         return;
-    m_pEditor2 = BuildEditorInBox(*m_pEditor2View, m_iEditor2Id, m_iInterfaceId, m_pEditor2Box);
+    wxWindow& area = m_pEditor2BackView != nullptr ? static_cast<wxWindow&>(*m_pEditor2BackView) : *m_pEditor2View;
+    m_pEditor2 = BuildEditorInBox(area, m_iEditor2Id, m_iInterfaceId, m_pEditor2Box, m_pEditor2FocusIndicator);
     clearOnDestroy(m_pEditor2);
     clearOnDestroy(m_pEditor2Box);
+    clearOnDestroy(m_pEditor2FocusIndicator);
     showEditor2();
 }
 

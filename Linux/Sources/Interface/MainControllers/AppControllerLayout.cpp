@@ -305,6 +305,8 @@ void AppController::splitEditorArea(const SChangeSplitEditorMode& mode)
         m_pOpenFilesDialog->splitEditorArea(bHorizontal);
     if (m_pPreferencesDialog != nullptr)
         m_pPreferencesDialog->splitEditorArea(bHorizontal);
+    if (m_pEditorController != nullptr)
+        m_pEditorController->setSplitEditorAreaModeButtonState(bHorizontal);
     if (m_pEditorSplitView != nullptr)
         m_pEditorSplitView->setVertical(!bHorizontal);
 }

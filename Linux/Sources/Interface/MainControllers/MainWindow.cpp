@@ -2,6 +2,8 @@
 
 #include "AppController.h"
 #include "AppDelegate.h"
+#include "BackgroundView.h"
+#include "EditorBarView.h"
 #include "EditorController.h"
 #include "HiddenWebController.h"
 #include "MenuController.h"
@@ -117,6 +119,8 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     pEditorSplit->setPanes(controller.m_pMainEditorView, controller.m_pEditor2View, Share(pEditorSplit, 50, 300));
     for (PSplitView* pSplitView : {controller.m_pGlobalSplitView, pPreviewSplit, pEditorSplit})
         connectSplitView(pSplitView);
+    m_pEditorController->setAreaViews(controller.m_pMainEditorView, controller.m_pEditor2View, controller.m_pProjectView);
+    m_pEditorController->setCaretPosLabel(controller.m_pCursorPosTextField);
 
     pDelegate->m_pMainWindow = m_pFrame;
     pDelegate->m_pAppController = &controller;
@@ -210,11 +214,18 @@ void MainWindow::buildEditorsArea(wxWindow* pParent)
     for (wxWindow* pView : {c.m_pMainEditorView, c.m_pEditor2View})
     {
         pView->SetBackgroundColour(*wxWHITE);
-        wxPanel* pBox = Container(pView);
+        auto* pBack = new BackgroundView(pView);
+        pBack->SetSizer(new wxBoxSizer(wxVERTICAL));
+        pView->GetSizer()->Add(pBack, 1, wxEXPAND);
+        wxPanel* pBox = Container(pBack);
         pBox->Hide();
-        pView->GetSizer()->Add(pBox, 1, wxEXPAND);
-        (pView == c.m_pMainEditorView ? c.m_pMainEditorBox : c.m_pEditor2Box) = pBox;
+        pBack->GetSizer()->Add(pBox, 1, wxEXPAND);
+        const bool bMain = pView == c.m_pMainEditorView;
+        (bMain ? c.m_pMainEditorBox : c.m_pEditor2Box) = pBox;
+        (bMain ? c.m_pMainEditorBackView : c.m_pEditor2BackView) = pBack;
     }
+    // The editor bar sits above the two editors.
+    m_pEditorsSizer->Insert(0, new EditorBarView(c.m_pEditorsView, *m_pEditorController), 0, wxEXPAND);
 }
 
 // The bottom bar: the collapsed column's controls first, shown only while
