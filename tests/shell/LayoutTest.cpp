@@ -4,7 +4,10 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "CoreFixture.h"
+#include "BackgroundView.h"
+#include "EEM_RefreshCode.h"
 #include "EIM_RefreshCode.h"
+#include "EditorFocusIndicator.h"
 #include "GuiTest.h"
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
@@ -13,6 +16,7 @@
 #include "PSplitView.h"
 #include "PreferencesDialog.h"
 #include "ProjectController.h"
+#include "ScintillaQB.h"
 #include "SearchController.h"
 #include "SplitGeometry.h"
 
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,6 +302,55 @@ TEST_F(LayoutTest, CollapsingTheMainEditorWhileEditorTwoIsCollapsedDoesNothing)
 }
 
 // Codes 28 and 29 put each editor's box into its view or take it out, once.
+// Code 3 builds each editor once, in the box the layout made on its
+// background view, with its focus strip under it, and shows the box.
+TEST_F(LayoutTest, CodeThreeBuildsEachEditorInItsBoxAboveItsStrip)
+{
+    if (C().m_iMainEditorId < 0)
+    {
+        C().m_iMainEditorId = 0;
+        C().m_iEditor2Id = 1;
+    }
+    const struct
+    {
+        int iId;
+        ScintillaQB* AppController::*pEditor;
+        wxWindow* AppController::*pBox;
+        EditorFocusIndicator* AppController::*pStrip;
+        BackgroundView* AppController::*pBack;
+        wxWindow* AppController::*pView;
+    } cases[] = {
+        {C().m_iMainEditorId, &AppController::m_pEditor, &AppController::m_pMainEditorBox,
+         &AppController::m_pMainEditorFocusIndicator, &AppController::m_pMainEditorBackView,
+         &AppController::m_pMainEditorView},
+        {C().m_iEditor2Id, &AppController::m_pEditor2, &AppController::m_pEditor2Box,
+         &AppController::m_pEditor2FocusIndicator, &AppController::m_pEditor2BackView, &AppController::m_pEditor2View},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.iId);
+        wxWindow* pBox = C().*c.pBox;
+        ASSERT_NE(nullptr, pBox);
+        for (int iTimes = 0; iTimes < 2; ++iTimes)
+            C().refreshEditorManagerWithIUserParam(EEM_SetUpEditor, reinterpret_cast<void*>(static_cast<intptr_t>(c.iId)));
+        Settle();
+        ScintillaQB* pEditor = C().*c.pEditor;
+        EditorFocusIndicator* pStrip = C().*c.pStrip;
+        ASSERT_NE(nullptr, pEditor);
+        ASSERT_NE(nullptr, pStrip);
+        EXPECT_EQ(pBox, C().*c.pBox) << "the layout's box is kept";
+        EXPECT_EQ(pBox, pEditor->GetParent());
+        EXPECT_EQ(pBox, pStrip->GetParent());
+        EXPECT_EQ(static_cast<wxWindow*>(C().*c.pBack), pBox->GetParent());
+        EXPECT_EQ(C().*c.pView, (C().*c.pBack)->GetParent());
+        EXPECT_TRUE(pBox->IsShown());
+        EXPECT_EQ(3, pStrip->GetSize().y);
+        EXPECT_EQ(pEditor->GetRect().GetBottom() + 1, pStrip->GetPosition().y) << "the strip lies under the editor";
+        EXPECT_EQ(pBox->GetClientSize().y, pEditor->GetSize().y + 3);
+        EXPECT_EQ(2u, pBox->GetChildren().size()) << "one editor and its strip, built once";
+    }
+}
+
 TEST_F(LayoutTest, CodesTwentyEightAndTwentyNineShowAndHideTheEditorsBoxes)
 {
     const struct
