@@ -215,13 +215,14 @@ BENCHMARK_CAPTURE(CaretMove, OutermostDivNameBare, "outer-div", true, true)->Uni
 BENCHMARK_CAPTURE(CaretMove, OutermostDivName, "outer-div", false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CaretMove, FarBraceBare, "brace", true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CaretMove, FarBrace, "brace", false, true)->Unit(benchmark::kMillisecond);
-// Without the second caret of tag-pair editing, which the component can only
-// add by redrawing the whole view: the cost of the search, marks and checks.
+// With tag-pair editing off: the search, marks and checks alone. With it on, a
+// caret that only moves gets no second caret either (the component could only
+// add one by redrawing the whole view); the partner's caret waits for a key.
 BENCHMARK_CAPTURE(CaretMove, InnerSpanNameNoPairEditing, "span", false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CaretMove, OutermostDivNameNoPairEditing, "outer-div", false, false)->Unit(benchmark::kMillisecond);
 
-// Key repeat inside a tag name: the arrow keys move the caret and its mirror
-// in the partner together, so the marks and selections are already in place.
+// Key repeat inside a tag name: the marks are already in place, and moving
+// adds no second caret in the partner.
 void ArrowKeys(benchmark::State& state, const char* pCase, bool bBare)
 {
     SFixture& fixture = Fixture();
@@ -252,6 +253,67 @@ BENCHMARK_CAPTURE(ArrowKeys, InnerSpanNameBare, "span", true)->Unit(benchmark::k
 BENCHMARK_CAPTURE(ArrowKeys, InnerSpanName, "span", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ArrowKeys, OutermostDivNameBare, "outer-div", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ArrowKeys, OutermostDivName, "outer-div", false)->Unit(benchmark::kMillisecond);
+
+// A key typed in a tag name, as the view hands it on: the partner's caret is
+// added, the component changes both names, then the caret update and the
+// repaint. The case's bare reference types the same key without the partner.
+// A key typed in a tag name, as the view hands it on: the partner's caret is
+// added when it is missing, the component changes both names, then the caret
+// update and the repaint. The first key adds the partner's caret; a following
+// key finds it in place. The bare reference types without the partner.
+enum ETyping
+{
+    ET_Bare,
+    ET_FirstKey,
+    ET_NextKey,
+};
+
+void TypeKey(SFixture& fixture, char c, bool bPair)
+{
+    if (bPair)
+        fixture.manager.StartEditSimul(0, c);
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = c;
+    key.m_uniChar = c;
+    fixture.pView->GetEventHandler()->ProcessEvent(key);
+    if (bPair)
+    {
+        fixture.manager.OnUIUpdated(0);
+        fixture.manager.CheckBraceHighligthing(0);
+    }
+    fixture.pView->Update();
+}
+
+void TypeInName(benchmark::State& state, const char* pCase, ETyping eTyping)
+{
+    SFixture& fixture = Fixture();
+    fixture.common.SetBoolValueByKey("editOpeningAndClosingTag", true);
+    const long lAt = PlacesOf(fixture.sPage, pCase).lFirst;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        fixture.Msg(SCI_GOTOPOS, lAt);
+        fixture.manager.OnUIUpdated(0);
+        fixture.pView->Update();
+        if (eTyping == ET_NextKey)
+            TypeKey(fixture, 'x', true);
+        state.ResumeTiming();
+        TypeKey(fixture, 'y', eTyping != ET_Bare);
+        state.PauseTiming();
+        state.counters["carets"] = static_cast<double>(fixture.Msg(SCI_GETSELECTIONS));
+        while (fixture.Msg(SCI_CANUNDO) != 0)
+            fixture.Msg(SCI_UNDO);
+        fixture.pView->Update();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(TypeInName, InnerSpanNameBare, "span", ET_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInName, InnerSpanNameFirstKey, "span", ET_FirstKey)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInName, InnerSpanNameNextKey, "span", ET_NextKey)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInName, OutermostDivNameBare, "outer-div", ET_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInName, OutermostDivNameFirstKey, "outer-div", ET_FirstKey)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInName, OutermostDivNameNextKey, "outer-div", ET_NextKey)->Unit(benchmark::kMillisecond);
 
 void ReplaceAll20000Hits(benchmark::State& state)
 {

@@ -553,6 +553,7 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"ActivateHotspots", kTrue, [](EditorBinder& b, Outputs&) { return b.ActivateHotspots(false, -5); }},
     {"AddQuotes", kTrue, [](EditorBinder& b, Outputs& o) { return b.AddQuotes(-5, 'x', o.bFlag); }},
     {"CheckEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.CheckEditSimul(-5, -5); }},
+    {"StartEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.StartEditSimul(-5, 'x'); }},
     {"RemoveEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.RemoveEditSimul(-5); }},
     {"CheckIdClassTooltip", kTrue, [](EditorBinder& b, Outputs&) { return b.CheckIdClassTooltip(-5); }},
     {"CallTipClicked", kTrue, [](EditorBinder& b, Outputs&) { return b.CallTipClicked(); }},
@@ -795,7 +796,7 @@ TEST_F(ForwarderPolicyTest, ProjectBinder)
 
 TEST_F(ForwarderPolicyTest, EditorBinder)
 {
-    RunTable(kEditorBinderRows, 105);
+    RunTable(kEditorBinderRows, 106);
 }
 
 TEST_F(ForwarderPolicyTest, ReferenceBinder)

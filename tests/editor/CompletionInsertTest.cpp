@@ -200,11 +200,18 @@ TEST_F(CompletionTest, MatchingTagsAreMarked)
 
 TEST_F(CompletionTest, BothTagNamesAreEditedTogether)
 {
+    // The partner's caret comes with the first key typed into the name.
     Prepare(kHtml5, "<d|></d>", false);
     ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
+    ASSERT_TRUE(Editor().StartEditSimul(0, 'i'));
     ASSERT_EQ(2, Msg(0, SCI_GETSELECTIONS));
     EXPECT_EQ(6, Msg(0, SCI_GETSELECTIONNCARET, 0));
     EXPECT_EQ(2, Msg(0, SCI_GETSELECTIONNCARET, Msg(0, SCI_GETMAINSELECTION)));
+
+    // A pick from a list asked for without typing completes both names.
+    Prepare(kHtml5, "<d|></d>", false);
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
     ASSERT_TRUE(Editor().ProcessTextModified(true));
     ASSERT_EQ("show 1: dd div dl ", Asked());
     ASSERT_TRUE(Editor().OnAutoSelection("div"));
@@ -213,6 +220,7 @@ TEST_F(CompletionTest, BothTagNamesAreEditedTogether)
     SetOption("editOpeningAndClosingTag", false);
     Prepare(kHtml5, "<d|></d>", false);
     ASSERT_TRUE(Editor().OnUIUpdated(0));
+    ASSERT_TRUE(Editor().StartEditSimul(0, 'i'));
     EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
 }
 

@@ -1,5 +1,6 @@
 // Braces, quotes, simultaneous tag editing, the id/class call tip and the
 // preview's clicked and edited elements on real views.
+#include "AutoCompletionP.h"
 #include "CommandsFixture.h"
 #include "EditorManager.h"
 #include "ScintillaConstants.h"
@@ -102,6 +103,32 @@ protected:
         return vCarets;
     }
 
+    // A key as the view hands it to the core before the component acts on it
+    // (the list hidden, no modifier), then the component's own handling.
+    void Press(int iKey)
+    {
+        wxStyledTextCtrl& view = *m_relay.View(0);
+        if (iKey == SCK_BACK || iKey == SCK_DELETE)
+        {
+            ASSERT_TRUE(Editor().CheckEditSimul(0, iKey));
+            if (iKey == SCK_BACK)
+                view.DeleteBack();
+            else
+                view.Clear();
+            return;
+        }
+        if (iKey == ' ')
+            ASSERT_TRUE(Editor().CheckEditSimul(0, ' '));
+        else if (Editor().CheckEditSimul(0, '>') && iKey == '>')
+            ASSERT_TRUE(Editor().RemoveEditSimul(0));
+        ASSERT_TRUE(Editor().StartEditSimul(0, iKey));
+        wxKeyEvent event(wxEVT_CHAR);
+        event.SetEventObject(&view);
+        event.m_keyCode = iKey;
+        event.m_uniChar = static_cast<wxChar>(iKey);
+        view.GetEventHandler()->ProcessEvent(event);
+    }
+
     SPreview m_preview;
 };
 
@@ -184,7 +211,7 @@ TEST_F(EditorTagsTest, BackspaceEndsSimultaneousEditingOnlyAtTheNameStart)
     {
         Load(pMarked, kHTML);
         ASSERT_TRUE(Editor().OnUIUpdated(0));
-        ASSERT_EQ(2, Msg(0, SCI_GETSELECTIONS)) << pMarked;
+        ASSERT_EQ(1, Msg(0, SCI_GETSELECTIONS)) << pMarked;
         ASSERT_TRUE(Editor().CheckEditSimul(0, SCK_BACK));
         EXPECT_EQ(pMarked[2] == '|' ? 2 : 1, Msg(0, SCI_GETSELECTIONS)) << pMarked;
     }
@@ -318,12 +345,12 @@ TEST_F(EditorTagsTest, ARepeatedCaretUpdateLeavesMarksAndCaretsAlone)
 {
     Load("<div>\n<p>x</p>\n</d|iv>", kHTML);
     ASSERT_TRUE(Editor().OnUIUpdated(0));
-    ASSERT_EQ(2, Msg(0, SCI_GETSELECTIONS));
+    ASSERT_EQ(1, Msg(0, SCI_GETSELECTIONS));
     m_relay.Reset();
     ASSERT_TRUE(Editor().OnUIUpdated(0));
     for (int iMessage : {SCI_INDICATORFILLRANGE, SCI_INDICATORCLEARRANGE, SCI_SETSELECTION, SCI_ADDSELECTION})
         EXPECT_TRUE(Logged(iMessage).empty()) << iMessage;
-    EXPECT_EQ(2, Msg(0, SCI_GETSELECTIONS));
+    EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
 
     // Another tag pair takes the marks over.
     Msg(0, SCI_GOTOPOS, 8);
@@ -335,4 +362,92 @@ TEST_F(EditorTagsTest, ARepeatedCaretUpdateLeavesMarksAndCaretsAlone)
     ASSERT_TRUE(Editor().OnUIUpdated(0));
     EXPECT_EQ(0, Msg(0, SCI_INDICATORVALUEAT, 0, 7));
     EXPECT_EQ(0, Msg(0, SCI_INDICATORVALUEAT, 0, 12));
+}
+
+TEST_F(EditorTagsTest, AKeyTypedInATagNameChangesItsPartnerInTheSameUndoStep)
+{
+    struct SRow
+    {
+        const char* pMarked;
+        int iKey;
+        const char* pExpected; // the text, with '|' at the main caret
+    };
+    const SRow aRows[] = {
+        {"<d|iv>x</div>", 'x', "<dx|iv>x</dxiv>"},
+        {"<|div>x</div>", 'a', "<a|div>x</adiv>"},
+        {"<div|>x</div>", 'a', "<diva|>x</diva>"},
+        {"<div>x</d|iv>", 'x', "<dxiv>x</dx|iv>"},
+        {"<div><d|iv>y</div></div>", 'x', "<div><dx|iv>y</dxiv></div>"},
+        {"<[di]v>x</div>", 'p', "<p|v>x</pv>"},
+        {"<d|iv>x</div>", 0xE9, "<d\xC3\xA9|iv>x</d\xC3\xA9iv>"},
+        {"<d|iv>x</div>", SCK_BACK, "<|iv>x</iv>"},
+        {"<d|iv>x</div>", SCK_DELETE, "<d|v>x</dv>"},
+        {"<[di]v>x</div>", SCK_BACK, "<|v>x</v>"},
+        // Keys that end the name change it alone.
+        {"<d|iv>x</div>", ' ', "<d |iv>x</div>"},
+        {"<div|>x</div>", '>', "<div>|>x</div>"},
+        {"<|div>x</div>", SCK_BACK, "|div>x</div>"},
+        {"<div|>x</div>", SCK_DELETE, "<div|x</div>"},
+    };
+    for (const SRow& row : aRows)
+    {
+        SCOPED_TRACE(row.pMarked + std::string(" key ") + std::to_string(row.iKey));
+        Load(row.pMarked, kHTML);
+        const std::string sBefore = Text(0);
+        ASSERT_TRUE(Editor().OnUIUpdated(0));
+        Press(row.iKey);
+        EXPECT_EQ(row.pExpected, Marked());
+        m_relay.View(0)->Undo();
+        EXPECT_EQ(sBefore, Text(0)) << "one undo step";
+    }
+
+    SetOption("editOpeningAndClosingTag", false);
+    Load("<d|iv>x</div>", kHTML);
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    Press('x');
+    EXPECT_EQ("<dx|iv>x</div>", Marked()) << "pair editing off";
+}
+
+TEST_F(EditorTagsTest, ACaretThatOnlyMovesShowsItsPartnerByTheMarksAlone)
+{
+    Load("<div><d|iv>y</div></div>", kHTML);
+    m_relay.Reset();
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
+    EXPECT_TRUE(Logged(SCI_SETSELECTION).empty());
+    EXPECT_TRUE(Logged(SCI_ADDSELECTION).empty());
+    EXPECT_EQ(1, Msg(0, SCI_INDICATORVALUEAT, 0, 6));
+    EXPECT_EQ(1, Msg(0, SCI_INDICATORVALUEAT, 0, 13));
+    EXPECT_EQ(0, Msg(0, SCI_INDICATORVALUEAT, 0, 1));
+
+    // Typing adds the partner's caret; the caret update after it keeps it.
+    Press('x');
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ((std::vector<long>{16, 8}), Carets());
+    Press('y');
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ("<div><dxy|iv>y</dxyiv></div>", Marked());
+    EXPECT_EQ(2, Msg(0, SCI_GETSELECTIONS));
+
+    // A move without a key takes the partner's caret away; the next key puts
+    // it back at the mirror of the main caret.
+    m_relay.View(0)->CharLeft();
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ("<div><dx|yiv>y</dxyiv></div>", Marked());
+    EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
+    Press('z');
+    EXPECT_EQ("<div><dxz|yiv>y</dxzyiv></div>", Marked());
+
+    // A caret that leaves the name ends the pair edit.
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    ASSERT_EQ(2, Msg(0, SCI_GETSELECTIONS));
+    m_relay.View(0)->CharRight();
+    m_relay.View(0)->CharRight();
+    m_relay.View(0)->CharRight();
+    m_relay.View(0)->CharRight();
+    ASSERT_TRUE(Editor().OnUIUpdated(0));
+    EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
+    EXPECT_EQ(3, Editor().GetManager()->GetEngine(kHTML)->GetTagEditState());
+    Press('w');
+    EXPECT_EQ("<div><dxzyiv>w|y</dxzyiv></div>", Marked());
 }

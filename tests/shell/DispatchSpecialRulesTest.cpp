@@ -5,12 +5,12 @@
 
 #include "ImageByName.h"
 #include "MakerPageUrl.h"
+#include "PSplitView.h"
 #include "STempResources.h"
 
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/simplebook.h>
-#include <wx/splitter.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +44,8 @@ TEST_F(DispatchSpecialRulesTest, ProjectAreaTabIsChosenByItsIdentifier)
 
 TEST_F(DispatchSpecialRulesTest, PreviewSplitTurnsTheSplitView)
 {
-    auto* pSplit = new wxSplitterWindow(m_pFrame);
-    pSplit->SplitVertically(new wxPanel(pSplit), new wxPanel(pSplit));
+    auto* pSplit = new PSplitView(m_pFrame, true);
+    pSplit->setPanes(new wxPanel(pSplit), new wxPanel(pSplit), 50);
     m_controller.m_pPreviewEditorSplitView = pSplit;
 
     bool bValue = true;

@@ -67,12 +67,12 @@ std::string Show(const RecentProjectList& projects);
 #define LW_RECORD_REF(method, Type)                                                                                    \
     void method(const Type& record) override                                                                           \
     {                                                                                                                  \
-        Calls().Add(kName, #method, Show(static_cast<const void*>(&record)));                                          \
+        Calls().Add(kName, #method, ::Show(static_cast<const void*>(&record)));                                        \
     }
 #define LW_RECORD_VALUE(method, Type)                                                                                  \
     void method(Type value) override                                                                                   \
     {                                                                                                                  \
-        Calls().Add(kName, #method, Show(value));                                                                      \
+        Calls().Add(kName, #method, ::Show(value));                                                                    \
     }
 
 class RecordingMainController : public AppController

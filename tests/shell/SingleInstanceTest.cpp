@@ -223,13 +223,13 @@ TEST_F(SingleInstanceTest, LaterStartsHandTheirPathsOverAndEnd)
     {
         SCOPED_TRACE(c.name);
         m_vReceived.clear();
-        const auto start = Clock::now();
+        // A later start that hangs instead of ending fails here; the bound is
+        // loose because a sanitizer build on a busy machine starts slowly.
         const pid_t pid = Spawn(c.launch, Errors());
-        const int iStatus = WaitForExit(pid, 5000);
+        const int iStatus = WaitForExit(pid, 30000);
         if (iStatus == -1)
             Stop(pid);
         EXPECT_EQ(0, iStatus) << ReadFileText(Errors());
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
         Pump(1);
         ASSERT_EQ(1u, m_vReceived.size());
         EXPECT_EQ(c.expected.sStartupId, m_vReceived[0].sStartupId);

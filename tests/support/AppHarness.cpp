@@ -359,6 +359,13 @@ bool AppHarness::TypeText(const std::string& sTitle, const std::string& sText)
     return RunXdotool(sTitle, {"type", "--clearmodifiers", "--", sText});
 }
 
+bool AppHarness::Resize(const std::string& sTitle, int iWidth, int iHeight)
+{
+    const unsigned long window = WindowId(sTitle);
+    return window != 0 && RunXdotool(sTitle, {"windowsize", "--sync", std::to_string(window), std::to_string(iWidth),
+                                              std::to_string(iHeight)});
+}
+
 bool AppHarness::Click(const std::string& sTitle, int iX, int iY)
 {
     const unsigned long window = WindowId(sTitle);

@@ -48,6 +48,8 @@ public:
     bool SendKeys(const std::string& sTitle, const std::vector<std::string>& vKeys);
     bool TypeText(const std::string& sTitle, const std::string& sText);
     bool Click(const std::string& sTitle, int iX, int iY);
+    // Has the window manager give the window this size.
+    bool Resize(const std::string& sTitle, int iWidth, int iHeight);
 
     // Where tests keep what they produce for people to look at; it outlives
     // the test.

@@ -617,6 +617,11 @@ bool EditorBinder::CheckEditSimul(int iArg1, int iArg2)
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.CheckEditSimul(iArg1, iArg2); });
 }
 
+bool EditorBinder::StartEditSimul(int iArg1, int iArg2)
+{
+    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.StartEditSimul(iArg1, iArg2); });
+}
+
 bool EditorBinder::RemoveEditSimul(int iArg1)
 {
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.RemoveEditSimul(iArg1); });

@@ -131,6 +131,7 @@ public:
     bool ActivateHotspots(bool, int);
     bool AddQuotes(int, char, bool&);
     bool CheckEditSimul(int, int);
+    bool StartEditSimul(int, int);
     bool RemoveEditSimul(int);
     bool CheckIdClassTooltip(int);
     bool CallTipClicked();

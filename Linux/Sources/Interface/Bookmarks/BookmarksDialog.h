@@ -2,6 +2,8 @@
 
 #include "ERM_RefreshCode.h"
 
+class wxFrame;
+
 // The bookmarks window: every bookmark of the open files, one row each.
 class BookmarksDialog
 {
@@ -14,4 +16,9 @@ public:
     virtual void updateBookmark(const SUpdateBookmark& bookmark);
     virtual void updateBookmarkFileName(const SUpdateBookmarkFileName& rename);
     virtual void selectBookmark(int iRow);
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void showWindow();
+    virtual void setInterfaceID(int iInterfaceId);
+    virtual void setMainWindow(wxFrame* pMainWindow);
 };

@@ -8,3 +8,9 @@ void AddExistingFileDialog::alertInParentFilename(const SShow_CLEFF_FFExistsInPa
 void AddExistingFileDialog::alertNoSelectedProject(const SShow_AEFOF_NoSelectedProject&) {}
 void AddExistingFileDialog::alertInProjectFilename(const SShow_AEFOF_FFExistsInProjectRoot&) {}
 void AddExistingFileDialog::setFocusProjectCombobox() {}
+
+void AddExistingFileDialog::setInterfaceId(int) {}
+void AddExistingFileDialog::setDialogInfo(const SShowAddExistingFilesOrFoldersDialog&) {}
+void AddExistingFileDialog::setDialogInfoProj(const SShowProjectAddExistingFilesOrFoldersDialog&) {}
+void AddExistingFileDialog::setDialogInfoFold(const SShowCopyLinkExistingFFDialog&) {}
+void AddExistingFileDialog::show(wxFrame*) {}

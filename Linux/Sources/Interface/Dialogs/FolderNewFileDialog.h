@@ -2,6 +2,8 @@
 
 #include "SProjectCodeRecords.h"
 
+class wxFrame;
+
 // The new-file-in-a-folder dialog.
 class FolderNewFileDialog
 {
@@ -15,4 +17,9 @@ public:
     virtual void alertFileExists(const SShow_FNFI_FileNameExistsInFS& record);
     virtual void alertInParentFilename(const SShow_FNFI_FileExistsInParent& record);
     virtual void focusFilenameField();
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setDialogInfo(const SShowFolderNewFileDialog& record);
+    virtual void show(wxFrame* pParent);
 };

@@ -8,3 +8,7 @@ void FolderNewFileDialog::alertInvalidFilename(const SShow_FNFI_NotValidFileName
 void FolderNewFileDialog::alertFileExists(const SShow_FNFI_FileNameExistsInFS&) {}
 void FolderNewFileDialog::alertInParentFilename(const SShow_FNFI_FileExistsInParent&) {}
 void FolderNewFileDialog::focusFilenameField() {}
+
+void FolderNewFileDialog::setInterfaceId(int) {}
+void FolderNewFileDialog::setDialogInfo(const SShowFolderNewFileDialog&) {}
+void FolderNewFileDialog::show(wxFrame*) {}

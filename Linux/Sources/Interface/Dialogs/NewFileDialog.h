@@ -4,6 +4,8 @@
 
 #include <string>
 
+class wxFrame;
+
 // The new-file dialog.
 class NewFileDialog
 {
@@ -18,4 +20,9 @@ public:
     virtual void alertFileExists(const SShow_NFI_FileNameExistsInFS& record);
     virtual void alertInProjectFilename(const std::string& fileName);
     virtual void setFocusProjectCombobox();
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setDialogInfo(const SShowNewFileDialog& record);
+    virtual void show(wxFrame* pParent);
 };

@@ -9,3 +9,7 @@ void NewFileDialog::alertInvalidFilename(const SShow_NFI_NotValidFileName&) {}
 void NewFileDialog::alertFileExists(const SShow_NFI_FileNameExistsInFS&) {}
 void NewFileDialog::alertInProjectFilename(const std::string&) {}
 void NewFileDialog::setFocusProjectCombobox() {}
+
+void NewFileDialog::setInterfaceId(int) {}
+void NewFileDialog::setDialogInfo(const SShowNewFileDialog&) {}
+void NewFileDialog::show(wxFrame*) {}

@@ -7,3 +7,6 @@ void NewPluginProjectDialog::alertEmptyFilename(const SShow_NPP_ProjectNameIsEmp
 void NewPluginProjectDialog::alertInvalidFilename(const SShow_NPP_NotValidProjectName&) {}
 void NewPluginProjectDialog::alertFileExists(const SShow_NPP_ProjectNameExistsInFS&) {}
 void NewPluginProjectDialog::alertInInterfaceProjectName(const SShow_NPP_ProjectExistsInInterface&) {}
+
+void NewPluginProjectDialog::setDialogInfo(const SShowNewPluginProjectDialog&) {}
+void NewPluginProjectDialog::show(wxFrame*) {}

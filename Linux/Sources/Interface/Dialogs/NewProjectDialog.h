@@ -2,6 +2,8 @@
 
 #include "SProjectCodeRecords.h"
 
+class wxFrame;
+
 // The new-project-from-a-template dialog.
 class NewProjectDialog
 {
@@ -14,4 +16,9 @@ public:
     virtual void alertInvalidProjectName(const SShow_NPFT_NotValidProjectName& record);
     virtual void alertProjectExists(const SShow_NPFT_ProjectNameExistsInFS& record);
     virtual void alertInInterfaceProjectName(const SShow_NPFT_ProjectExistsInInterface& record);
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setDialogInfo(const SShowNewProjectFromTemplateDialog& record);
+    virtual void show(wxFrame* pParent);
 };

@@ -18,4 +18,9 @@ public:
     virtual void alertInvalidProjectName(const SShow_NPFS_NotValidProjectName& record);
     virtual void alertProjectExists(const SShow_NPFS_ProjectNameExistsInFS& record);
     virtual void alertInInterfaceProjectName(const SShow_NPFS_ProjectExistsInInterface& record);
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setDialogInfo(const SShowNewProjectFromSelectionDialog& record);
+    virtual void show(wxFrame* pParent);
 };

@@ -9,3 +9,7 @@ void NewProjectFFDialog::alertEmptyProjectName(const SShow_NPFS_ProjectNameIsEmp
 void NewProjectFFDialog::alertInvalidProjectName(const SShow_NPFS_NotValidProjectName&) {}
 void NewProjectFFDialog::alertProjectExists(const SShow_NPFS_ProjectNameExistsInFS&) {}
 void NewProjectFFDialog::alertInInterfaceProjectName(const SShow_NPFS_ProjectExistsInInterface&) {}
+
+void NewProjectFFDialog::setInterfaceId(int) {}
+void NewProjectFFDialog::setDialogInfo(const SShowNewProjectFromSelectionDialog&) {}
+void NewProjectFFDialog::show(wxFrame*) {}

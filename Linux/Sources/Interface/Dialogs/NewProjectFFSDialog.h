@@ -2,6 +2,8 @@
 
 #include "SProjectCodeRecords.h"
 
+class wxFrame;
+
 // The new-project-from-a-server dialog.
 class NewProjectFFSDialog
 {
@@ -14,4 +16,9 @@ public:
     virtual void alertInvalidProjectName(const SShow_NPFFS_NotValidProjectName& record);
     virtual void alertProjectExists(const SShow_NPFFS_ProjectNameExistsInFS& record);
     virtual void alertInInterfaceProjectName(const SShow_NPFFS_ProjectExistsInInterface& record);
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setDialogInfo(const SShowNewProjectFromServerDialog& record);
+    virtual void show(wxFrame* pParent);
 };

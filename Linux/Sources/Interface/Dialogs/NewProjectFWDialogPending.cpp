@@ -7,3 +7,7 @@ void NewProjectFWDialog::alertEmptyProjectName() {}
 void NewProjectFWDialog::alertInvalidProjectName(const std::string&) {}
 void NewProjectFWDialog::alertProjectExists(const std::string&) {}
 void NewProjectFWDialog::alertInInterfaceProjectName(const std::string&) {}
+
+void NewProjectFWDialog::setInterfaceId(int) {}
+void NewProjectFWDialog::setDialogInfo(const SShowNewProjectFromWebsiteDialog&) {}
+void NewProjectFWDialog::show(wxFrame*) {}

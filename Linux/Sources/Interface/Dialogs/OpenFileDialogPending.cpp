@@ -4,3 +4,7 @@
 
 void OpenFileDialog::close() {}
 void OpenFileDialog::alertInProjectFilename(const SShow_OF_FileNameExistsInInternalProject&) {}
+
+void OpenFileDialog::setInterfaceId(int) {}
+void OpenFileDialog::setDialogInfo(const SShowOpenFileDialog&) {}
+void OpenFileDialog::show(wxFrame*) {}

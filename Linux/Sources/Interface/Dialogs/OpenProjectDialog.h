@@ -1,5 +1,9 @@
 #pragma once
 
+#include "SProjectCodeRecords.h"
+
+class wxFrame;
+
 // The open-project dialog.
 class OpenProjectDialog
 {
@@ -8,4 +12,9 @@ public:
 
     // ---- project codes ------------------------------------------------------
     virtual void close();
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setDialogInfo(const SShowOpenProjectDialog& record);
+    virtual void show(wxFrame* pParent);
 };

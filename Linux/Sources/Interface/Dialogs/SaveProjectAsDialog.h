@@ -2,6 +2,8 @@
 
 #include "SProjectCodeRecords.h"
 
+class wxFrame;
+
 // The save-as dialog of quick projects, also when one is closed.
 class SaveProjectAsDialog
 {
@@ -16,4 +18,10 @@ public:
     virtual void alertEmptyFilenameCQP(const SShow_CQP_ProjectNameIsEmpty& record);
     virtual void alertInvalidFilenameCQP(const SShow_CQP_NotValidProjectName& record);
     virtual void alertFileExistsCQP(const SShow_CQP_ProjectNameExistsInFS& record);
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    virtual void setInterfaceId(int iInterfaceId);
+    virtual void setQuickAllDialogInfo(const SShowSaveQuickProjectAsDialog& record);
+    virtual void setQuickCloseDialogInfo(const SShowCloseQuickProjectDialog2& record);
+    virtual void show(wxFrame* pParent);
 };

@@ -9,3 +9,8 @@ void SaveProjectAsDialog::alertFileExistsSQPA(const SShow_SQPA_FileNameExistsInF
 void SaveProjectAsDialog::alertEmptyFilenameCQP(const SShow_CQP_ProjectNameIsEmpty&) {}
 void SaveProjectAsDialog::alertInvalidFilenameCQP(const SShow_CQP_NotValidProjectName&) {}
 void SaveProjectAsDialog::alertFileExistsCQP(const SShow_CQP_ProjectNameExistsInFS&) {}
+
+void SaveProjectAsDialog::setInterfaceId(int) {}
+void SaveProjectAsDialog::setQuickAllDialogInfo(const SShowSaveQuickProjectAsDialog&) {}
+void SaveProjectAsDialog::setQuickCloseDialogInfo(const SShowCloseQuickProjectDialog2&) {}
+void SaveProjectAsDialog::show(wxFrame*) {}

@@ -5,16 +5,102 @@
 #include <wx/stc/stc.h>
 
 #include <string>
+#include <vector>
+
+class CustomHighlightTableView;
+class EditorBinder;
+class wxWindow;
+struct SKeyDecision;
 
 // The editor view of every editor: the editing component with the core's ids,
-// the program's completion list and tooltips.
+// the program's completion list and tooltips. The component's notifications
+// reach the core's binders through sendNotificationFromEditor.
 class ScintillaQB : public wxStyledTextCtrl
 {
 public:
-    explicit ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY) {}
+    // Notification codes of the component, as the core knows them.
+    enum ENotification
+    {
+        ENT_CharAdded = 2001,
+        ENT_UpdateUI = 2007,
+        ENT_Modified = 2008,
+        ENT_MarginClick = 2010,
+        ENT_UriDropped = 2015,
+        ENT_DwellStart = 2016,
+        ENT_DwellEnd = 2017,
+        ENT_HotspotClick = 2019,
+        ENT_CallTipClick = 2021,
+        ENT_AutoCompSelection = 2022,
+        ENT_Drop = 60606,
+    };
+
+    explicit ScintillaQB(wxWindow* pParent);
+
+    void setEditorId(int iEditorId) { m_iEditorId = iEditorId; }
+    int editorId() const { return m_iEditorId; }
+    void setInterfaceId(int iInterfaceId) { m_iInterfaceId = iInterfaceId; }
+    int interfaceId() const { return m_iInterfaceId; }
+    void setEditorBox(wxWindow* pBox) { m_pEditorBox = pBox; }
+    wxWindow* editorBox() const { return m_pEditorBox; }
 
     virtual void showAutoComp(int iTypedLength, const std::string& list);
     virtual void hideAutoComp();
     virtual void showToopTip(const std::string& text);
     virtual void showToolTip(const SToolTipInfo& info);
+    void autoCompSelected(const std::string& entry);
+    // A file dropped on the view: the core opens it.
+    virtual void filenameDropped(const std::string& path);
+    void moveSelection(int iRows);
+    void selectAutoComp();
+    void selectMultipleAutoComp();
+    void processTextModifiedForced();
+
+    // completion list
+    void setAutoCompList(const std::string& list);
+    std::string selectedAutoCompString() const;
+    // The list's data source: the entry of a row, "" beyond the entries.
+    size_t autoCompEntryCount() const { return m_vAutoCompStringList.size(); }
+    std::string autoCompEntry(size_t iRow) const;
+    void enableListBox();
+    void autoCompListBoxClick();
+    bool isAutoCompActive() const { return m_bAutoCompleteActive; }
+    wxWindow* listBoxView() const { return m_pListBoxView; }
+    CustomHighlightTableView* listBoxTableView() const { return m_pListBoxTableView; }
+
+    // The component's hooks. keyDownHandled takes a key character (MacKeys)
+    // and wx's modifiers, and answers whether the key is consumed.
+    bool keyDownHandled(int iKey, int iModifiers);
+    bool mouseDownHandled(wxMouseEvent& event);
+    void focusChanged(bool bFocused);
+    void sendNotificationFromEditor(int iCode, wxStyledTextEvent& event);
+
+    // The code of a component event, 0 for an event the core does not hear of.
+    static int NotificationCode(wxEventType type);
+
+private:
+    void BindHooks();
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    bool CarryOut(const SKeyDecision& decision, int iKey);
+    bool CallEditor(EditorBinder& editor, const SKeyDecision& decision);
+    void OnNotification(wxStyledTextEvent& event);
+    void OnModified(const wxStyledTextEvent& event);
+    void OnMarginClick(const wxStyledTextEvent& event);
+    void OnDwellStart(const wxStyledTextEvent& event);
+    void OnHotspotClick(const wxStyledTextEvent& event);
+    void OnDrop(wxStyledTextEvent& event);
+
+    // completion list
+    void CreateListBox();
+    void PlaceListBox();
+    void OnListOwnerChanged(wxEvent& event);
+    std::vector<std::string> m_vAutoCompStringList;
+    CustomHighlightTableView* m_pListBoxTableView = nullptr;
+
+    wxWindow* m_pEditorBox = nullptr;
+    wxWindow* m_pListBoxView = nullptr;
+    bool m_bAutoCompleteActive = false;
+    bool m_bListClicked = false;
+    int m_iEditorId = -1;
+    int m_iInterfaceId = -1;
 };

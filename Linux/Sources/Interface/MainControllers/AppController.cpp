@@ -2,18 +2,17 @@
 
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
+#include "PSplitView.h"
+#include "PView.h"
 #include "ProjectController.h"
 
+#include <wx/activityindicator.h>
 #include <wx/button.h>
-#include <wx/dataview.h>
 #include <wx/frame.h>
-#include <wx/gauge.h>
 #include <wx/simplebook.h>
-#include <wx/splitter.h>
 #include <wx/srchctrl.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/toolbar.h>
 
 #include <algorithm>
 
@@ -45,6 +44,8 @@ void AppController::awakeFromNib()
     // The task message sits 3 pixels below the bottom of its bar, 100 from its left.
     if (m_pTaskMessage != nullptr && m_pTaskMessage->GetParent() != nullptr)
         m_pTaskMessage->Move(100, m_pTaskMessage->GetParent()->GetClientSize().y - m_pTaskMessage->GetSize().y + 3);
+    if (m_pTaskMessage != nullptr)
+        m_pTaskMessage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { textTaskClick(); });
 }
 
 void AppController::setMainLanguage(const std::string& name)

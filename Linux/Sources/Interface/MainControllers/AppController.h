@@ -12,8 +12,9 @@
 #include "SRemoteCodeRecords.h"
 #include "SSettingsCodeRecords.h"
 
-#include <optional>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,14 @@ class wxFrame;
 class wxWindowDestroyEvent;
 class wxWindow;
 class wxPanel;
-class wxSplitterWindow;
 class wxSimplebook;
 class wxSearchCtrl;
 class wxMenu;
 class wxMenuItem;
-class wxToolBar;
 class wxStaticText;
 class wxStaticBitmap;
-class wxGauge;
+class wxActivityIndicator;
+class wxSize;
 class wxButton;
 class wxFileDialog;
 
@@ -43,10 +43,12 @@ class SearchController;
 class PluginsController;
 class ScintillaQB;
 class EditorFocusIndicator;
+class PSplitView;
+class PView;
 class BackgroundView;
 class PWebView;
 class PTextView;
-class SepEditorWindow;
+class SepEditorController;
 class InitialMenuDialog;
 class DailyTipsDialog;
 class UserAgreementDialog;
@@ -107,8 +109,11 @@ public:
         watchWindow(rField, [&rField] { rField = nullptr; });
     }
 
-    // Life-cycle steps that later issues build; they do nothing until then.
+    // One-time set-up of the main window's views, before the core's second phase.
     virtual void initAllInitializations();
+    virtual void initProjectTreeArea();
+
+    // Life-cycle steps that later issues build; they do nothing until then.
     virtual void showUserAgreementDialog();
     virtual void showInitialMenu();
     virtual void showDailyTips(int iChecked);
@@ -173,6 +178,8 @@ public:
     virtual void initScintillaMainEditor();
     virtual void initScintillaEditor2();
     virtual void printEditor(ScintillaQB& editor);
+    // A separate editor window for the id: the one at that index, else a new one.
+    virtual void openExternalWindow(int editorId);
     virtual void setFocusIndicator(const SSetFocusIndicator& indicator);
 
     // Settings codes.
@@ -243,6 +250,44 @@ public:
     // Project codes: the project column.
     virtual void scrollToBottomProjectTree();
 
+    // ---- the main window's layout -------------------------------------------
+    // Fits the toolbar's search field to the project column.
+    virtual void checkToolBarSearchField();
+    // The split views' delegate: limits of a dragged divider (0 is the divider
+    // of the first pane), the panes that may collapse, the user's changes and
+    // the tiling after a resize.
+    virtual int splitViewConstrainMinCoordinate(PSplitView* pSplitView, int iProposedMin, int iDividerIndex);
+    virtual int splitViewConstrainMaxCoordinate(PSplitView* pSplitView, int iProposedMax, int iDividerIndex);
+    virtual bool splitViewCanCollapseSubview(PSplitView* pSplitView, wxWindow* pSubview);
+    virtual bool splitViewShouldCollapseSubview(PSplitView* pSplitView, wxWindow* pSubview, int iDividerIndex);
+    virtual void splitViewDidResizeSubviews(PSplitView* pSplitView);
+    virtual void splitViewResizeSubviewsWithOldSize(PSplitView* pSplitView, const wxSize& oldSize);
+    // The main window's delegate.
+    virtual void windowDidBecomeKey();
+    virtual void windowDidResignKey();
+    virtual void windowDidMove();
+    virtual void windowDidMiniaturize();
+    virtual void windowDidResize();
+    virtual void windowWillStartLiveResize();
+    virtual void windowDidEndLiveResize();
+    // ---- answers of the alerts and sheets, by button position --------------
+    virtual void alertDirtyFileEnded(int iAnswer);
+    virtual void alertCloseQuickProjectEnded(int iAnswer);
+    virtual void alertReplaceExternalDropEnded(int iAnswer);
+    virtual void alertReplaceInternalDropEnded(int iAnswer);
+    // Answers of save prompts that nothing presents; kept for the prompts
+    // that may come back. bSuppress: the prompt's do-not-ask-again box.
+    virtual void alertDirtyFileRemEnded(int iAnswer);
+    virtual void alertDirtyFileProjSaveEnded(int iAnswer);
+    virtual void alertDirtyFileCloseIntEnded(int iAnswer);
+    virtual void alertDirtyFileCSSSaveEnded(int iAnswer, bool bSuppress);
+    virtual void didEndServerSettingsSheet(wxWindow* pSheet, int iCode);
+    // A click on the task message of the bottom bar.
+    virtual void textTaskClick();
+    virtual void invalidateOpenFilesMenuItem(char cValue);
+    // The main editor's language, as the code reference window gets it.
+    std::string mainLanguage() const { return m_pMainLanguage; }
+
     // Windows created on first use and owned.
     InitialMenuDialog* m_pInitialMenuDialog = nullptr;
     DailyTipsDialog* m_pDailyTipsDialog = nullptr;
@@ -288,7 +333,7 @@ public:
     RepairRefDialog* m_pRepairRefDialog = nullptr;
     PTextView* m_pSearchTextView = nullptr;
     ServerSelection* m_pServerSelectionDialog = nullptr;
-    std::vector<SepEditorWindow*> m_pSepEditors;
+    std::vector<SepEditorController*> m_pSepEditors;
 
     // Ids, and the state an alert keeps until its answer.
     int m_iInterfaceId = -1;
@@ -304,6 +349,8 @@ public:
 
     bool m_bMainEditorVisible = false;
     bool m_bEditor2Visible = false;
+    // Editor 2's share in percent while the window is being resized, else -1.
+    int m_iRatio = -1;
     bool m_bCaseSensitiveSearch = false;
     std::string m_pMainLanguage;
     bool m_bMainLanguageSet = false;
@@ -330,10 +377,10 @@ public:
     wxWindow* m_pOpenFilesOutlineviewScrollview = nullptr;
     wxWindow* m_pBookmarksOutlineviewScrollview = nullptr;
     wxWindow* m_pEditorsView = nullptr;
-    wxWindow* m_pProjTopButtonsView = nullptr;
-    wxSplitterWindow* m_pGlobalSplitView = nullptr;
-    wxSplitterWindow* m_pPreviewEditorSplitView = nullptr;
-    wxSplitterWindow* m_pEditorSplitView = nullptr;
+    PView* m_pProjTopButtonsView = nullptr;
+    PSplitView* m_pGlobalSplitView = nullptr;
+    PSplitView* m_pPreviewEditorSplitView = nullptr;
+    PSplitView* m_pEditorSplitView = nullptr;
     wxSimplebook* m_pProjectTabView = nullptr;
     BackgroundView* m_pMainEditorBackView = nullptr;
     BackgroundView* m_pEditor2BackView = nullptr;
@@ -351,10 +398,10 @@ public:
     wxMenu* m_pSearchFieldMenu = nullptr;
     wxMenuItem* m_pSearchFieldMenuSen = nullptr;
     wxMenuItem* m_pSearchFieldMenuInsen = nullptr;
-    wxToolBar* m_pToolBar = nullptr;
+    wxPanel* m_pToolBar = nullptr;
     wxWindow* m_pCursorPosBox = nullptr;
     wxStaticText* m_pCursorPosTextField = nullptr;
-    wxGauge* m_pProgressIndicator = nullptr;
+    wxActivityIndicator* m_pProgressIndicator = nullptr;
     wxButton* m_pTaskMessage = nullptr;
     wxButton* m_pCollapseProjectButton = nullptr;
     wxButton* m_pMoreRightPopupButton = nullptr;
@@ -364,7 +411,35 @@ public:
     wxStaticBitmap* m_pVerticalSeparatorImage = nullptr;
     wxMenu* m_pOpenFilesMenu = nullptr;
 
+protected:
+    // The window in the field, created on first use (from the arguments) and
+    // owned from then on. A window put in the field from outside is used and
+    // never owned.
+    template <class T, class... TArgs> T& windowOnce(T*& rField, TArgs&&... args)
+    {
+        if (rField == nullptr)
+        {
+            auto pWindow = std::make_shared<T>(std::forward<TArgs>(args)...);
+            rField = pWindow.get();
+            m_vOwnedWindows.push_back(std::move(pWindow));
+        }
+        return *rField;
+    }
+    // Creates the dialog once, then gives it the interface id, the record
+    // and the main window to show itself on, in that order.
+    template <class TDialog, class TRecord>
+    void showDialog(TDialog*& rField, void (TDialog::*pfnSetter)(const TRecord&), const TRecord& record);
+    // The same for a save sheet, which also gets the project panel and is
+    // begun as a sheet of the main window.
+    template <class TSheet, class TRecord>
+    void beginSaveSheet(TSheet*& rField, void (TSheet::*pfnSetter)(const TRecord&), const TRecord& record);
+
+    // Whether the window is the one the user works in.
+    static bool isKeyWindow(wxWindow* pWindow);
+
 private:
+    std::vector<std::shared_ptr<void>> m_vOwnedWindows;
+
     struct SWatchedWindow
     {
         wxWindow* pWindow;

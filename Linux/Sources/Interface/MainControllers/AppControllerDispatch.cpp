@@ -72,8 +72,3 @@ void AppController::refreshPluginsManagerWithIUserParam(int iUserParam, void* pU
     if (m_pPluginsController != nullptr)
         m_pPluginsController->refreshWithIUserParam(iUserParam, pUserParam);
 }
-
-long AppController::sendScintilla(int, int, long, long)
-{
-    return -1;
-}

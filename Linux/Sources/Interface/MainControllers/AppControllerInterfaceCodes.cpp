@@ -6,6 +6,7 @@
 #include "MakerPageUrl.h"
 #include "MenuController.h"
 #include "OpenFilesDialog.h"
+#include "PSplitView.h"
 #include "PWebView.h"
 #include "ProjectController.h"
 #include "ScintillaQB.h"

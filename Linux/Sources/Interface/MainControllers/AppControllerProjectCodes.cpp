@@ -494,17 +494,3 @@ const SDispatchTable& ProjectCodesTable()
     static const SDispatchTable table{kEntries, sizeof(kEntries) / sizeof(kEntries[0]), 0};
     return table;
 }
-
-// Code 0 only notes on the delegate what launch end is to show; the windows
-// themselves are made when they are shown.
-void AppController::showUserAgreementParams()
-{
-    if (m_pAppDelegate != nullptr)
-        m_pAppDelegate->setShowUserAgreement(true);
-}
-
-void AppController::showInitialMenuWithRecentProjects(const RecentProjectList&)
-{
-    if (m_pAppDelegate != nullptr)
-        m_pAppDelegate->setShowInitialMenu(true);
-}

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <wx/event.h>
+#include <wx/timer.h>
+
 #include <memory>
 
-class wxFrame;
+class wxActivateEvent;
+class wxBoxSizer;
 class wxCloseEvent;
+class wxFrame;
+class wxIconizeEvent;
+class wxMenu;
+class wxMoveEvent;
+class wxPanel;
+class wxSizeEvent;
+class wxSplitterEvent;
+class wxWindow;
 class AppController;
 class AppDelegate;
 class MenuController;
@@ -13,24 +25,49 @@ class WebController;
 class HiddenWebController;
 class SearchController;
 class PluginsController;
+class PSplitView;
 
 // Builds the main window and the controller objects that live with it,
 // connects their outlets and wakes them, the application controller last.
-// The frame belongs to wx; the controllers to this object.
-class MainWindow
+// It also passes the window's and the split views' events to the
+// application controller. The frame belongs to wx; the controllers to this
+// object.
+class MainWindow : public wxEvtHandler
 {
 public:
+    // A run of the window's size events closer together than this is one
+    // live resize.
+    static const int kLiveResizeEndMs = 300;
+
     // pController: the application controller to use, a new one when null.
     MainWindow(AppDelegate* pDelegate, AppController* pController = nullptr);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     wxFrame* frame() const { return m_pFrame; }
     AppController* controller() const { return m_pAppController.get(); }
+    // The editors area's sizer: the editor bar goes above the editors, at index 0.
+    wxBoxSizer* editorsAreaSizer() const { return m_pEditorsSizer; }
 
 private:
+    void buildToolBar(wxBoxSizer* pSizer);
+    void buildProjectColumn(wxWindow* pParent);
+    void buildEditorsArea(wxWindow* pParent);
+    void buildBottomBar(wxBoxSizer* pSizer);
+    void connectSplitView(PSplitView* pSplitView);
+
     void OnClose(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnIconize(wxIconizeEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLiveResizeEnd(wxTimerEvent& event);
+    void OnSplitSize(wxSizeEvent& event);
+    void OnSashChanging(wxSplitterEvent& event);
+    void OnSplitChanged(wxSplitterEvent& event);
+    void OnSashDoubleClick(wxSplitterEvent& event);
+    void OnOpenFilesPopup(wxCommandEvent& event);
 
     // Declared first, so that it is deleted after the others.
     std::unique_ptr<AppController> m_pAppController;
@@ -41,5 +78,8 @@ private:
     std::unique_ptr<HiddenWebController> m_pHiddenWebController;
     std::unique_ptr<SearchController> m_pSearchController;
     std::unique_ptr<PluginsController> m_pPluginsController;
+    std::unique_ptr<wxMenu> m_pOpenFilesMenu;
     wxFrame* m_pFrame = nullptr;
+    wxBoxSizer* m_pEditorsSizer = nullptr;
+    wxTimer m_liveResizeTimer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InterfaceRecords.h"
 #include "RecentFile.h"
 #include "RecentProject.h"
 
@@ -19,10 +20,18 @@ public:
     virtual void setShowMainEditorAreaState(bool bCollapsed, bool horizontal);
     virtual void setShowEditor2AreaState(bool bCollapsed, bool horizontal);
     virtual void setShowOnlyEditorAreaState(bool bOnlyEditor, bool horizontal);
+    virtual void setLayoutModeState(int iLayout);
+    virtual void setSplitEditorState(const SChangeSplitEditorMode& mode);
+
+    // ---- the main window ----------------------------------------------------
+    virtual void mainWindowBecomeKey(bool bKey);
 
     // ---- project codes ------------------------------------------------------
     virtual void setInterfaceId(int iInterfaceId);
     virtual void initRecentProjects();
     virtual void setRecentProjects(const RecentProjectList& projects);
     virtual void setRecentFiles(const RecentFileList& files);
+
+    // ---- the open-files menu item (nothing sends it yet) ----------------------
+    virtual void invalidateOpenFilesMenuItem(char cValue);
 };

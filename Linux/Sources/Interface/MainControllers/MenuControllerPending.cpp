@@ -10,7 +10,11 @@ void MenuController::setShowPreviewAreaState(bool) {}
 void MenuController::setShowMainEditorAreaState(bool, bool) {}
 void MenuController::setShowEditor2AreaState(bool, bool) {}
 void MenuController::setShowOnlyEditorAreaState(bool, bool) {}
+void MenuController::setLayoutModeState(int) {}
+void MenuController::setSplitEditorState(const SChangeSplitEditorMode&) {}
+void MenuController::mainWindowBecomeKey(bool) {}
 void MenuController::setInterfaceId(int) {}
 void MenuController::initRecentProjects() {}
 void MenuController::setRecentProjects(const RecentProjectList&) {}
 void MenuController::setRecentFiles(const RecentFileList&) {}
+void MenuController::invalidateOpenFilesMenuItem(char) {}

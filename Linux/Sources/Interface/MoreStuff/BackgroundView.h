@@ -1,16 +1,35 @@
 #pragma once
 
-class wxBitmap;
-class EditorController;
+#include <wx/bitmap.h>
+#include <wx/panel.h>
 
-// The view behind an editor: a picture when no document is shown.
-class BackgroundView
+class EditorController;
+class wxDC;
+class wxPaintEvent;
+
+// A picture centred on a white ground, behind an editor or in the welcome
+// window. Files dropped on it go to its delegate, one by one.
+class BackgroundView : public wxPanel
 {
 public:
-    virtual ~BackgroundView() = default;
+    // Two-step creation: Create gives the window.
+    BackgroundView() = default;
+    explicit BackgroundView(wxWindow* pParent, wxWindowID id = wxID_ANY);
+    bool Create(wxWindow* pParent, wxWindowID id = wxID_ANY);
 
-    // ---- project codes ------------------------------------------------------
+    virtual void setImage(const wxBitmap& image);
+    // The picture of an empty editor.
     virtual void setDefaultImage();
     virtual void setDelegate(EditorController* pDelegate);
-    virtual void setImage(const wxBitmap& image);
+    EditorController* delegate() const { return m_pDelegate; }
+    const wxBitmap& image() const { return m_pImage; }
+
+    // Paints the whole view into the device context.
+    void drawRect(wxDC& dc);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    wxBitmap m_pImage;
+    EditorController* m_pDelegate = nullptr;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class wxWindow;
+
 // The preferences window with its colour-theme import and export.
 class PreferencesDialog
 {
@@ -29,4 +31,14 @@ public:
     virtual void cancelModificationThemesControl();
     virtual void loadVimColorScheme(std::map<int, std::vector<std::string>> scheme);
     virtual void loadTMColorScheme(std::map<std::string, STMColor> scheme);
+
+    // ---- hosting: created once, fed, then shown ----------------------------
+    // The window itself; null until the class is built.
+    virtual wxWindow* window();
+    virtual void showWindow();
+    virtual void setInterfaceid(int iInterfaceId);
+    virtual void splitEditorArea(bool bSplitHorizontal);
+    virtual void setPreferences(const SPreferences& preferences);
+    virtual void setCurLangName(const std::string& name);
+    virtual void ClosePreferencesDialog();
 };

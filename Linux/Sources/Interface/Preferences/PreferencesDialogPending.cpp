@@ -1,5 +1,8 @@
 #include "PreferencesDialog.h"
 
+wxWindow* PreferencesDialog::window() { return nullptr; }
+void PreferencesDialog::showWindow() {}
+void PreferencesDialog::setInterfaceid(int) {}
 void PreferencesDialog::showImportDialog(const SShowImportThemeDialog&) {}
 void PreferencesDialog::closeImportDialog() {}
 void PreferencesDialog::showWrongThemeFileImportAlert(const SShow_IT_WrongThemeFile&) {}
@@ -15,3 +18,7 @@ void PreferencesDialog::attemptOkAgain() {}
 void PreferencesDialog::cancelModificationThemesControl() {}
 void PreferencesDialog::loadVimColorScheme(std::map<int, std::vector<std::string>>) {}
 void PreferencesDialog::loadTMColorScheme(std::map<std::string, STMColor>) {}
+void PreferencesDialog::splitEditorArea(bool) {}
+void PreferencesDialog::setPreferences(const SPreferences&) {}
+void PreferencesDialog::setCurLangName(const std::string&) {}
+void PreferencesDialog::ClosePreferencesDialog() {}

@@ -184,6 +184,9 @@ public:
     virtual void updateBookmarkImage(const SUpdateBookmarkImage& image);
     virtual void selectBookmark(int iRow);
 
+    // ---- the main window ----------------------------------------------------
+    virtual void mainWindowResized();
+
     // ---- life cycle ----------------------------------------------------------
     // The host of the trees; the empty-view label is laid over it.
     virtual void setTreeView(wxWindow* pTreeView);

@@ -10,6 +10,7 @@ void ProjectController::showProjectTree() {}
 void ProjectController::showOrderedFilesByTypeTree() {}
 void ProjectController::showOpenFilesTree() {}
 void ProjectController::showBookmarksTree() {}
+void ProjectController::mainWindowResized() {}
 
 void ProjectController::updateBookmarksList() {}
 void ProjectController::addBookmark(const SAddBookmark&) {}

@@ -10,6 +10,8 @@ public:
 
     virtual void projectViewExpanded();
     virtual void projectViewCollapsed();
+    // The main window moved or was iconised.
+    virtual void mainWindowMoved();
 
     // ---- project codes ------------------------------------------------------
     virtual void setInterfaceId(int iInterfaceId);

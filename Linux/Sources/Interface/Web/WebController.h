@@ -21,6 +21,10 @@ public:
     virtual void insertPreview(bool bInsert);
     virtual void setInOutPreviewButtonState(bool bOutside);
 
+    // ---- the main window's layout --------------------------------------------
+    // The preview area changed its size.
+    virtual void reloadImageRendered();
+
     // ---- web-render manager -------------------------------------------------
     virtual void renderFile(const SRenderFile& file);
     virtual void disableRelatedFilesControl();
@@ -47,4 +51,7 @@ public:
 
     // ---- project codes ------------------------------------------------------
     virtual void setEnableEditBrowseControl(bool bEnable);
+
+    // ---- remote codes -------------------------------------------------------
+    virtual void openUrlInBrowser(const std::string& address);
 };

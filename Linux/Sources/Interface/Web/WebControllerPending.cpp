@@ -7,6 +7,7 @@ void WebController::setSplitPreviewAreaModeButtonState(bool) {}
 void WebController::resetHistorial() {}
 void WebController::insertPreview(bool) {}
 void WebController::setInOutPreviewButtonState(bool) {}
+void WebController::reloadImageRendered() {}
 
 void WebController::renderFile(const SRenderFile&) {}
 void WebController::disableRelatedFilesControl() {}
@@ -31,3 +32,4 @@ void WebController::paste() {}
 void WebController::undo() {}
 void WebController::redo() {}
 void WebController::setEnableEditBrowseControl(bool) {}
+void WebController::openUrlInBrowser(const std::string&) {}

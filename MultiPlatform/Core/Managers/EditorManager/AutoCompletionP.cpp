@@ -41,6 +41,8 @@ void AutoCompletionP::Release()
     m_sKeys.clear();
     m_bInitialized = false;
     m_iTagEditState = kNoTagEdit;
+    m_mirror = SPairMirror();
+    m_bPairTyped = false;
 }
 
 void AutoCompletionP::SetAutoCompCBs(PFN_ShowAutoComp pfnShow, PFN_HideAutoComp pfnHide, PFN_Settings pfnSettings,

@@ -115,6 +115,10 @@ public:
     bool HandleBrackets(char c);
     std::string FindOpenXmlTag(const char* pText, int iLength);
     void HighlightTags();
+    // The user is about to change the tag name at the caret. When that name is
+    // edited together with its partner, the partner gets its caret now, so that
+    // the component changes both names in one step; false when it is not.
+    bool BeginTagPairEdit();
     TagInfo GetCurrentTagInfo(int iPos);
     TagInfo GetMatchingTagInfo(const TagInfo& rInfo);
     void AddIndicator(int iStart, int iLength);
@@ -126,6 +130,17 @@ public:
 
 private:
     static constexpr int kNoTagEdit = 3;
+
+    // The main selection and its mirror in the partner name; the text length
+    // tells whether the text changed since they were found.
+    struct SPairMirror
+    {
+        long lCaret = -1;
+        long lAnchor = -1;
+        long lMirrorCaret = -1;
+        long lMirrorAnchor = -1;
+        long lTextLength = -1;
+    };
 
     // The answer of one message; -1 when nothing answered.
     long Query(int iMessage, long lWParam = 0, long lLParam = 0);
@@ -158,7 +173,11 @@ private:
     std::vector<std::pair<int, int>> MarkedRuns();
     void MarkTagPair(const TagInfo& rInfo, const TagInfo& rMatch);
     // Whether the view already holds the mirror selection and then the main one.
-    bool HasSelections(long lMirrorCaret, long lMirrorAnchor, long lCaret, long lAnchor);
+    bool HasSelections(const SPairMirror& rMirror);
+    void FindTagPair(int iCaret, TagInfo& rInfo, TagInfo& rMatch);
+    // False when the pair may not be edited together from this selection.
+    bool MirrorOf(long lCaret, const TagInfo& rInfo, const TagInfo& rMatch, SPairMirror& rMirror);
+    static int EditStateOf(const TagInfo& rInfo);
     // The component's whole-word find; iTo below iFrom searches backwards.
     long FindWholeWord(const std::string& sWord, long lFrom, long lTo, long& rlEnd);
 
@@ -188,6 +207,10 @@ private:
     std::string m_sPageTags;
     ACWordTypes m_eShownKind;
     int m_iTagEditState;
+    // Where the partner's caret goes, as the last caret update found it.
+    SPairMirror m_mirror;
+    // A key was typed into the pair since the last caret update.
+    bool m_bPairTyped = false;
     // The view's own text while a search reads it and nothing changes it.
     const char* m_pTextCache = nullptr;
     int m_iCacheLength = 0;

@@ -256,6 +256,8 @@ void AutoCompletionP::OnAutoSelection(const std::string& sWord)
         return;
     if (m_bInterfaceList)
     {
+        // The completed name goes to the partner too, typed or not.
+        BeginTagPairEdit();
         const std::string sRest = Untyped(sWord, m_iTypedLength);
         const int iCaret = InsertTextInActivePositions(sRest, static_cast<int>(sRest.size()));
         m_iCaretStyle = StyleAt(iCaret);
@@ -316,6 +318,8 @@ void AutoCompletionP::OnMultipleAutoSelection(const std::string& sWord, bool bIs
         return;
     if (m_bInterfaceList)
     {
+        if (bIsFirst)
+            BeginTagPairEdit();
         const std::string sPart = bIsFirst ? Untyped(sWord, m_iTypedLength) : sWord;
         m_iCaretStyle = StyleAt(InsertTextInActivePositions(sPart, static_cast<int>(sPart.size())));
     }

@@ -149,6 +149,8 @@ void AutoCompletionP::HighlightTags()
 {
     if (!m_bInitialized || m_iLexer != SCLEX_HTML)
         return;
+    const bool bTyped = m_bPairTyped;
+    m_bPairTyped = false;
     const long lCaret = Query(SCI_GETCURRENTPOS);
     if (lCaret < 0)
     {
@@ -161,42 +163,98 @@ void AutoCompletionP::HighlightTags()
         ClearIndicators();
         if (m_iTagEditState != kNoTagEdit)
         {
-            ClearAdditionalSelection();
+            if (Query(SCI_GETSELECTIONS) > 1)
+                ClearAdditionalSelection();
             m_iTagEditState = kNoTagEdit;
         }
         return;
     }
     m_iTagEditState = kNoTagEdit;
-    CacheText(true);
-    const TagInfo info = GetCurrentTagInfo(iCaret);
-    const TagInfo match = GetMatchingTagInfo(info);
-    CacheText(false);
+    TagInfo info;
+    TagInfo match;
+    FindTagPair(iCaret, info, match);
     if (match.start < 0)
     {
         ClearIndicators();
         return;
     }
     MarkTagPair(info, match);
+    if (!MirrorOf(lCaret, info, match, m_mirror))
+        return;
+    m_iTagEditState = EditStateOf(info);
+    // The partner's caret waits for the first key typed into the name: adding
+    // or moving a second caret makes the component redraw everything between
+    // the two, the whole page for an outermost element. A caret that only
+    // moved shows its partner by the marks alone.
+    if (!bTyped && HasSelections(m_mirror))
+        ClearAdditionalSelection();
+}
+
+bool AutoCompletionP::BeginTagPairEdit()
+{
+    if (!m_bInitialized || m_iLexer != SCLEX_HTML || m_iTagEditState == kNoTagEdit)
+        return false;
+    m_bPairTyped = true;
+    const long lCaret = Query(SCI_GETCURRENTPOS);
+    SPairMirror mirror = m_mirror;
+    // Keys typed faster than the view repaints find the last update's mirror
+    // out of date: look again.
+    if (lCaret != mirror.lCaret || Query(SCI_GETANCHOR) != mirror.lAnchor || TextLength() != mirror.lTextLength)
+    {
+        const int iCaret = static_cast<int>(lCaret);
+        if (lCaret < 0 || !IsInsideTagKey(iCaret, StyleAt(iCaret)))
+            return false;
+        TagInfo info;
+        TagInfo match;
+        FindTagPair(iCaret, info, match);
+        if (match.start < 0 || !MirrorOf(lCaret, info, match, mirror))
+            return false;
+        m_iTagEditState = EditStateOf(info);
+        m_mirror = mirror;
+    }
+    if (!HasSelections(mirror))
+    {
+        Query(SCI_SETSELECTION, mirror.lMirrorCaret, mirror.lMirrorAnchor);
+        Query(SCI_ADDSELECTION, mirror.lCaret, mirror.lAnchor);
+    }
+    return true;
+}
+
+void AutoCompletionP::FindTagPair(int iCaret, TagInfo& rInfo, TagInfo& rMatch)
+{
+    CacheText(true);
+    rInfo = GetCurrentTagInfo(iCaret);
+    rMatch = GetMatchingTagInfo(rInfo);
+    CacheText(false);
+}
+
+bool AutoCompletionP::MirrorOf(long lCaret, const TagInfo& rInfo, const TagInfo& rMatch, SPairMirror& rMirror)
+{
     const long lAnchor = Query(SCI_GETANCHOR);
     const long lSelStart = Query(SCI_GETSELECTIONSTART);
     const long lSelEnd = Query(SCI_GETSELECTIONEND);
-    if (!CommonInfo().bEditOpenAndEnd || Query(SCI_GETSELECTIONS) >= 3 || lSelStart < info.start ||
-        lSelEnd > info.start + info.length)
-        return;
-    const long lMirror = match.start + info.caretOffset;
-    if (!HasSelections(lMirror, lMirror - lCaret + lAnchor, lCaret, lAnchor))
-    {
-        Query(SCI_SETSELECTION, lMirror, lMirror - lCaret + lAnchor);
-        Query(SCI_ADDSELECTION, lCaret, lAnchor);
-    }
-    m_iTagEditState = info.caretOffset == 0 ? 0 : (info.caretOffset == info.length ? 2 : 1);
+    if (!CommonInfo().bEditOpenAndEnd || Query(SCI_GETSELECTIONS) >= 3 || lSelStart < rInfo.start ||
+        lSelEnd > rInfo.start + rInfo.length)
+        return false;
+    rMirror.lCaret = lCaret;
+    rMirror.lAnchor = lAnchor;
+    rMirror.lMirrorCaret = rMatch.start + rInfo.caretOffset;
+    rMirror.lMirrorAnchor = rMirror.lMirrorCaret - lCaret + lAnchor;
+    rMirror.lTextLength = TextLength();
+    return true;
 }
 
-bool AutoCompletionP::HasSelections(long lMirrorCaret, long lMirrorAnchor, long lCaret, long lAnchor)
+int AutoCompletionP::EditStateOf(const TagInfo& rInfo)
+{
+    return rInfo.caretOffset == 0 ? 0 : (rInfo.caretOffset == rInfo.length ? 2 : 1);
+}
+
+bool AutoCompletionP::HasSelections(const SPairMirror& rMirror)
 {
     return Query(SCI_GETSELECTIONS) == 2 && Query(SCI_GETMAINSELECTION) == 1 &&
-           Query(SCI_GETSELECTIONNCARET, 0) == lMirrorCaret && Query(SCI_GETSELECTIONNANCHOR, 0) == lMirrorAnchor &&
-           Query(SCI_GETSELECTIONNCARET, 1) == lCaret && Query(SCI_GETSELECTIONNANCHOR, 1) == lAnchor;
+           Query(SCI_GETSELECTIONNCARET, 0) == rMirror.lMirrorCaret &&
+           Query(SCI_GETSELECTIONNANCHOR, 0) == rMirror.lMirrorAnchor &&
+           Query(SCI_GETSELECTIONNCARET, 1) == rMirror.lCaret && Query(SCI_GETSELECTIONNANCHOR, 1) == rMirror.lAnchor;
 }
 
 std::vector<std::pair<int, int>> AutoCompletionP::MarkedRuns()

@@ -176,6 +176,9 @@ public:
     bool ActivateHotspots(bool, int);
     bool AddQuotes(int, char, bool&);
     bool CheckEditSimul(int, int);
+    // A character key the view lets the component type: a tag name edited
+    // together with its partner gets the partner's caret before it.
+    bool StartEditSimul(int iEditorID, int iKey);
     bool RemoveEditSimul(int);
     bool CheckIdClassTooltip(int);
     bool CallTipClicked();

@@ -168,10 +168,30 @@ bool EditorManager::CheckEditSimul(int iEditorID, int iKey)
         return true;
     if (iKey == ' ' || iKey == SCK_TAB)
         pEngine->ClearAdditionalSelection();
+    // A deletion that stays inside the name deletes in the partner too.
+    const bool bDeletes = iKey == SCK_BACK || iKey == SCK_DELETE;
     if (Ask(iEditorID, SCI_GETSELTEXT, 0, 0) > 1)
+    {
+        if (bDeletes)
+            pEngine->BeginTagPairEdit();
         return true;
+    }
     if ((iKey == SCK_BACK && iState == 0) || (iKey == SCK_DELETE && iState == 2))
         pEngine->ClearAdditionalSelection();
+    else if (bDeletes)
+        pEngine->BeginTagPairEdit();
+    return true;
+}
+
+bool EditorManager::StartEditSimul(int iEditorID, int iKey)
+{
+    if (!m_bInitialized)
+        return false;
+    const SEditorInfo* pView = FindView(iEditorID);
+    AutoCompletionP* pEngine = pView != nullptr ? GetEngine(pView->iLangID) : nullptr;
+    // A space or '>' ends the name; control characters type nothing into it.
+    if (pEngine != nullptr && iKey > ' ' && iKey != '>' && iKey != 127)
+        pEngine->BeginTagPairEdit();
     return true;
 }
 

@@ -1,0 +1,5 @@
+#include "GetPictorelDialog.h"
+
+// Bodies until the class is built: each does nothing.
+
+void GetPictorelDialog::showWindow() {}

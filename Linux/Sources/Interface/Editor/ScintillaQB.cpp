@@ -1,0 +1,361 @@
+#include "ScintillaQB.h"
+
+#include "DropPlan.h"
+#include "EditorDropTarget.h"
+#include "KeyRules.h"
+#include "MacKeys.h"
+#include "EditorBinder.h"
+#include "HelperBinder.h"
+#include "InterfaceBinder.h"
+#include "ProjectBinder.h"
+#include "ToolTip.h"
+#include "ReferenceBinder.h"
+#include "WebRenderBinder.h"
+
+#include <wx/dnd.h>
+#include <wx/settings.h>
+
+namespace
+{
+// The binder when the core has created it, else null.
+template <class TBinder> TBinder* Binder()
+{
+    return TBinder::HasInstance() ? TBinder::GetThis() : nullptr;
+}
+
+// The component's events the core hears of, with their codes.
+const struct
+{
+    const wxEventTypeTag<wxStyledTextEvent>* pType;
+    int iCode;
+} kNotifications[] = {
+    {&wxEVT_STC_CHARADDED, ScintillaQB::ENT_CharAdded},
+    {&wxEVT_STC_UPDATEUI, ScintillaQB::ENT_UpdateUI},
+    {&wxEVT_STC_MODIFIED, ScintillaQB::ENT_Modified},
+    {&wxEVT_STC_MARGINCLICK, ScintillaQB::ENT_MarginClick},
+    {&wxEVT_STC_DWELLSTART, ScintillaQB::ENT_DwellStart},
+    {&wxEVT_STC_DWELLEND, ScintillaQB::ENT_DwellEnd},
+    {&wxEVT_STC_HOTSPOT_CLICK, ScintillaQB::ENT_HotspotClick},
+    {&wxEVT_STC_CALLTIP_CLICK, ScintillaQB::ENT_CallTipClick},
+    {&wxEVT_STC_AUTOCOMP_SELECTION, ScintillaQB::ENT_AutoCompSelection},
+    {&wxEVT_STC_DO_DROP, ScintillaQB::ENT_Drop},
+};
+} // namespace
+
+ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY)
+{
+    SetSelBackground(true, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    // The toolkit never reports dropped files to the component, so the view
+    // takes drops itself.
+    SetDropTarget(new EditorDropTarget(*this));
+    BindHooks();
+}
+
+void ScintillaQB::BindHooks()
+{
+    // Bound handlers run before the control's own event table.
+    Bind(wxEVT_KEY_DOWN, &ScintillaQB::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &ScintillaQB::OnChar, this);
+    Bind(wxEVT_LEFT_DOWN,
+         [this](wxMouseEvent& event)
+         {
+             mouseDownHandled(event);
+             event.Skip();
+         });
+    Bind(wxEVT_SET_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             event.Skip();
+             focusChanged(true);
+         });
+    Bind(wxEVT_KILL_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             event.Skip();
+             focusChanged(false);
+         });
+    for (const auto& entry : kNotifications)
+        Bind(*entry.pType, &ScintillaQB::OnNotification, this);
+}
+
+int ScintillaQB::NotificationCode(wxEventType type)
+{
+    for (const auto& entry : kNotifications)
+        if (*entry.pType == type)
+            return entry.iCode;
+    return 0;
+}
+
+void ScintillaQB::OnNotification(wxStyledTextEvent& event)
+{
+    event.Skip();
+    sendNotificationFromEditor(NotificationCode(event.GetEventType()), event);
+}
+
+// Keys without a character, and Ctrl combinations, are judged when pressed;
+// a key that types a character is judged by that character, so that each
+// keystroke meets the rules once whatever the keyboard layout.
+void ScintillaQB::OnKeyDown(wxKeyEvent& event)
+{
+    const int iModifiers = event.GetModifiers();
+    int iKey = MacKeys::FromWxKeyCode(event.GetKeyCode(), (iModifiers & wxMOD_SHIFT) != 0);
+    const bool bCtrl = (iModifiers & wxMOD_CONTROL) != 0;
+    if (iKey == 0 && bCtrl && event.GetKeyCode() > WXK_SPACE && event.GetKeyCode() < WXK_DELETE)
+        iKey = event.GetKeyCode();
+    const bool bJudgedHere = iKey != 0 && (bCtrl || MacKeys::TypesNoCharacter(event.GetKeyCode()));
+    if (!bJudgedHere || !keyDownHandled(iKey, iModifiers))
+        event.Skip();
+}
+
+void ScintillaQB::OnChar(wxKeyEvent& event)
+{
+    const wxChar cKey = event.GetUnicodeKey();
+    const bool bJudged = (event.GetModifiers() & wxMOD_CONTROL) != 0 || MacKeys::TypesNoCharacter(event.GetKeyCode());
+    const bool bTypes = !bJudged && cKey != WXK_NONE;
+    if (bTypes && keyDownHandled(static_cast<int>(cKey), event.GetModifiers()))
+        return;
+    // The component types the character next: a tag name edited together
+    // with its partner gets the partner's caret first.
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (bTypes && pEditor != nullptr)
+        pEditor->StartEditSimul(m_iEditorId, static_cast<int>(cKey));
+    event.Skip();
+}
+
+bool ScintillaQB::keyDownHandled(int iKey, int iModifiers)
+{
+    SKeyState state;
+    state.bListShown = m_bAutoCompleteActive;
+    state.bListClicked = m_bListClicked;
+    // The answer counts the terminating zero.
+    state.bSelection = SendMsg(2161 /* SCI_GETSELTEXT */, 0, 0) >= 2;
+    return CarryOut(DecideKey(iKey, iModifiers, state), iKey);
+}
+
+bool ScintillaQB::CarryOut(const SKeyDecision& decision, int iKey)
+{
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    bool bConsumed = decision.bConsumed;
+    switch (decision.eAction)
+    {
+    case EKA_GeneralRule:
+        if (pEditor != nullptr && pEditor->CheckEditSimul(m_iEditorId, '>') && iKey == '>')
+            pEditor->RemoveEditSimul(m_iEditorId);
+        break;
+    case EKA_MoveSelection: moveSelection(decision.iArgument); break;
+    case EKA_SelectAutoComp: selectAutoComp(); break;
+    case EKA_SelectMultipleAutoComp: selectMultipleAutoComp(); break;
+    case EKA_HideAutoComp: hideAutoComp(); break;
+    case EKA_ProcessTextModifiedForced: processTextModifiedForced(); break;
+    default:
+        if (pEditor != nullptr)
+            bConsumed = CallEditor(*pEditor, decision);
+        break;
+    }
+    return bConsumed;
+}
+
+bool ScintillaQB::CallEditor(EditorBinder& editor, const SKeyDecision& decision)
+{
+    switch (decision.eAction)
+    {
+    case EKA_IdClassTooltip: editor.CheckIdClassTooltip(m_iEditorId); break;
+    case EKA_CheckEditSimul: editor.CheckEditSimul(m_iEditorId, decision.iArgument); break;
+    case EKA_AddQuotes:
+    {
+        bool bHandled = false;
+        editor.AddQuotes(m_iEditorId, static_cast<char>(decision.iArgument), bHandled);
+        return bHandled;
+    }
+    case EKA_MoveBlockRight: editor.MoveBlockRight(); break;
+    case EKA_MoveBlockLeft: editor.MoveBlockLeft(); break;
+    case EKA_RapidSelectionUp: editor.RapidSelectionUp(); break;
+    case EKA_RapidSelectionDown: editor.RapidSelectionDown(); break;
+    default: break;
+    }
+    return decision.bConsumed;
+}
+
+void ScintillaQB::processTextModifiedForced()
+{
+    if (EditorBinder* pEditor = Binder<EditorBinder>())
+        pEditor->ProcessTextModified(true);
+}
+
+bool ScintillaQB::mouseDownHandled(wxMouseEvent&)
+{
+    hideAutoComp();
+    return false;
+}
+
+void ScintillaQB::focusChanged(bool bFocused)
+{
+    InterfaceBinder* pBinder = Binder<InterfaceBinder>();
+    if (pBinder == nullptr)
+        return;
+    if (bFocused)
+        pBinder->OnEditorActivate(m_iInterfaceId, m_iEditorId);
+    else
+        pBinder->OnEditorDeActivate(m_iInterfaceId, m_iEditorId);
+}
+
+void ScintillaQB::sendNotificationFromEditor(int iCode, wxStyledTextEvent& event)
+{
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    switch (iCode)
+    {
+    case ENT_CharAdded:
+        if (pEditor != nullptr)
+            pEditor->OnChar(static_cast<unsigned char>(event.GetKey() & 0xFF));
+        break;
+    case ENT_UpdateUI:
+        if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+            pReference->OnUIUpdated(m_iEditorId);
+        if (pEditor != nullptr)
+        {
+            pEditor->OnUIUpdated(m_iEditorId);
+            pEditor->CheckBraceHighligthing(m_iEditorId);
+        }
+        break;
+    case ENT_Modified:
+        OnModified(event);
+        break;
+    case ENT_MarginClick:
+        OnMarginClick(event);
+        break;
+    case ENT_UriDropped:
+        filenameDropped(event.GetText().ToStdString(wxConvUTF8));
+        break;
+    case ENT_DwellStart:
+        OnDwellStart(event);
+        break;
+    case ENT_DwellEnd:
+        ToolTip::release();
+        break;
+    case ENT_HotspotClick:
+        OnHotspotClick(event);
+        break;
+    case ENT_CallTipClick:
+        if (pEditor != nullptr)
+            pEditor->CallTipClicked();
+        break;
+    case ENT_AutoCompSelection:
+        autoCompSelected(event.GetText().ToStdString(wxConvUTF8));
+        break;
+    case ENT_Drop:
+        OnDrop(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void ScintillaQB::OnModified(const wxStyledTextEvent& event)
+{
+    const int iType = event.GetModificationType();
+    const bool bDeleted = (iType & wxSTC_MOD_DELETETEXT) != 0;
+    const bool bInserted = (iType & wxSTC_MOD_INSERTTEXT) != 0;
+    if (bDeleted)
+        if (EditorBinder* pEditor = Binder<EditorBinder>())
+            pEditor->OnDelete();
+    for (int i = 0; i < int(bDeleted) + int(bInserted); ++i)
+    {
+        if (ProjectBinder* pProject = Binder<ProjectBinder>())
+            pProject->OnCurTextModified(m_iEditorId);
+        if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+            pReference->OnLinesAdded();
+    }
+}
+
+void ScintillaQB::OnMarginClick(const wxStyledTextEvent& event)
+{
+    if (event.GetMargin() != 0)
+        return;
+    GotoLine(LineFromPosition(event.GetPosition()));
+    if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+        pReference->ToggleBookmarkClick();
+}
+
+// Only a dwell over the bookmark margin shows a bookmark's comment.
+void ScintillaQB::OnDwellStart(const wxStyledTextEvent& event)
+{
+    const int iHeight = GetClientSize().GetHeight();
+    const int iW0 = GetMarginWidth(0);
+    const int iW1 = GetMarginWidth(1);
+    const int iX = event.GetX();
+    const int iY = event.GetY();
+    if (iX < iW0 || iX > iW0 + iW1 || iY < 0 || iY > iHeight)
+        return;
+    const int iLine = LineFromPosition(PositionFromPoint(wxPoint(iX, iY)));
+    if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
+        pReference->OnMouseDwell(iLine, iX, iY);
+}
+
+void ScintillaQB::OnHotspotClick(const wxStyledTextEvent& event)
+{
+    const int iPosition = event.GetPosition();
+    const int iLine = LineFromPosition(iPosition);
+    const int iColumn = iPosition - PositionFromLine(iLine);
+    if (WebRenderBinder* pWeb = Binder<WebRenderBinder>())
+    {
+        if (m_iEditorId == 0)
+            pWeb->HtmlTagCLicked(iLine, iPosition, iColumn);
+        else
+            pWeb->CSSSelectorCLicked(iLine, iPosition, iColumn);
+    }
+    hideAutoComp();
+}
+
+// The core inserts dropped text itself; the component inserts nothing, and a
+// drag source never deletes moved text a second time.
+void ScintillaQB::OnDrop(wxStyledTextEvent& event)
+{
+    event.SetDragResult(wxDragNone);
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (pEditor == nullptr)
+        return;
+    std::string text = event.GetDragText().ToStdString(wxConvUTF8);
+    if (HelperBinder* pHelper = Binder<HelperBinder>())
+        pHelper->CreateDropTextFromPTNodes(m_iEditorId, text);
+    std::string selection;
+    pEditor->GetSelectedText(m_iEditorId, selection);
+    const SDropPlan plan = PlanDrop(text, selection, event.GetPosition(), GetSelectionStart(), GetSelectionEnd());
+    if (!plan.bChanges)
+        return;
+    if (plan.bDeleteSelection)
+        pEditor->ReplaceSelectedText(m_iEditorId, "");
+    pEditor->InsertTextAtPos(m_iEditorId, text, plan.iInsertPos);
+}
+
+void ScintillaQB::filenameDropped(const std::string& path)
+{
+    if (ProjectBinder* pProject = Binder<ProjectBinder>())
+        pProject->OnOpenFileFromDragAndDrop(m_iInterfaceId, path);
+}
+
+void ScintillaQB::autoCompSelected(const std::string& entry)
+{
+    hideAutoComp();
+    if (EditorBinder* pEditor = Binder<EditorBinder>())
+        pEditor->OnAutoSelection(entry);
+}
+
+void ScintillaQB::hideAutoComp()
+{
+    if (!m_bAutoCompleteActive)
+        return;
+    if (m_pListBoxView != nullptr)
+        m_pListBoxView->Hide();
+    m_bAutoCompleteActive = false;
+    m_bListClicked = false;
+}
+
+void ScintillaQB::showToopTip(const std::string& text)
+{
+    ToolTip::setString(text, ClientToScreen(PointFromPosition(GetCurrentPos())));
+}
+
+void ScintillaQB::showToolTip(const SToolTipInfo& info)
+{
+    ToolTip::setString(info.sText, ClientToScreen(wxPoint(info.x, info.y)));
+}

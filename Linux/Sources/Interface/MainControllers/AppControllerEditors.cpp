@@ -1,0 +1,126 @@
+#include "AppController.h"
+
+#include "BackgroundView.h"
+#include "EditorFocusIndicator.h"
+#include "EditorPrintout.h"
+#include "FloatingTextDialog.h"
+#include "ScintillaQB.h"
+#include "SepEditorController.h"
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+namespace
+{
+// An editor view with its focus strip under it, in the box the layout made
+// for it, or in a box of its own inside the area when the layout made none.
+ScintillaQB* BuildEditorInBox(wxWindow& area, int iEditorId, int iInterfaceId, wxWindow*& rBox,
+                              EditorFocusIndicator*& rStrip)
+{
+    if (rBox == nullptr)
+    {
+        rBox = new wxPanel(&area);
+        if (area.GetSizer() == nullptr)
+            area.SetSizer(new wxBoxSizer(wxVERTICAL));
+        area.GetSizer()->Add(rBox, 1, wxEXPAND);
+    }
+    if (rBox->GetSizer() == nullptr)
+        rBox->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* pView = new ScintillaQB(rBox);
+    pView->setEditorId(iEditorId);
+    pView->setInterfaceId(iInterfaceId);
+    pView->setEditorBox(rBox);
+    rStrip = new EditorFocusIndicator(rBox);
+    rBox->GetSizer()->Add(pView, 1, wxEXPAND);
+    rBox->GetSizer()->Add(rStrip, 0, wxEXPAND);
+    rBox->Layout();
+    area.Layout();
+    return pView;
+}
+} // namespace
+
+// On the path of every message of the core: two comparisons, one look-up for
+// a separate window, nothing allocated. The window's two ids come first, so
+// they win over an equal index of a separate window.
+long AppController::sendScintilla(int editorId, int message, long wParam, long lParam)
+{
+    ScintillaQB* pView = nullptr;
+    if (editorId == m_iMainEditorId)
+        pView = m_pEditor;
+    else if (editorId == m_iEditor2Id)
+        pView = m_pEditor2;
+    else if (static_cast<unsigned>(editorId) < m_pSepEditors.size() && m_pSepEditors[editorId] != nullptr)
+        pView = m_pSepEditors[editorId]->editor();
+    // A view not built yet answers as a missing one does.
+    if (pView == nullptr)
+        return -1;
+    return static_cast<long>(pView->SendMsg(message, static_cast<wxUIntPtr>(wParam), static_cast<wxIntPtr>(lParam)));
+}
+
+void AppController::openExternalWindow(int editorId)
+{
+    SepEditorController* pWindow = nullptr;
+    if (editorId >= 0 && static_cast<size_t>(editorId) < m_pSepEditors.size())
+    {
+        pWindow = m_pSepEditors[editorId];
+    }
+    else
+    {
+        pWindow = new SepEditorController();
+        const size_t uIndex = m_pSepEditors.size();
+        m_pSepEditors.push_back(pWindow);
+        // The relay must never reach a window that is gone.
+        watchWindow(pWindow, [this, uIndex] { m_pSepEditors[uIndex] = nullptr; });
+    }
+    if (pWindow == nullptr)
+        return;
+    pWindow->setEditorId(editorId);
+    pWindow->Show();
+}
+
+// Each view is built once, when the core has created its editor, and only in
+// an area the window has.
+void AppController::initScintillaMainEditor()
+{
+    if (m_pEditor != nullptr || m_pMainEditorView == nullptr)
+        return;
+    wxWindow& area = m_pMainEditorBackView != nullptr ? static_cast<wxWindow&>(*m_pMainEditorBackView) : *m_pMainEditorView;
+    m_pEditor = BuildEditorInBox(area, m_iMainEditorId, m_iInterfaceId, m_pMainEditorBox, m_pMainEditorFocusIndicator);
+    clearOnDestroy(m_pEditor);
+    clearOnDestroy(m_pMainEditorBox);
+    clearOnDestroy(m_pMainEditorFocusIndicator);
+    showMainEditor();
+}
+
+void AppController::initScintillaEditor2()
+{
+    if (m_pEditor2 != nullptr || m_pEditor2View == nullptr)
+        return;
+    wxWindow& area = m_pEditor2BackView != nullptr ? static_cast<wxWindow&>(*m_pEditor2BackView) : *m_pEditor2View;
+    m_pEditor2 = BuildEditorInBox(area, m_iEditor2Id, m_iInterfaceId, m_pEditor2Box, m_pEditor2FocusIndicator);
+    clearOnDestroy(m_pEditor2);
+    clearOnDestroy(m_pEditor2Box);
+    clearOnDestroy(m_pEditor2FocusIndicator);
+    showEditor2();
+}
+
+// The print dialog runs once the core's call has returned, never inside it;
+// a view destroyed meanwhile takes its pending print with it.
+void AppController::printEditor(ScintillaQB& editor)
+{
+    ScintillaQB* pEditor = &editor;
+    editor.CallAfter([pEditor] { EditorPrintout::printWithDialog(*pEditor, wxGetTopLevelParent(pEditor)); });
+}
+
+void AppController::showFloatingTextDialogWithParams(const SShowFloatingTextDialog& request)
+{
+    if (m_pFloatingTextDialog == nullptr)
+    {
+        m_pFloatingTextDialog = new FloatingTextDialog(m_pMainWindow);
+        clearOnDestroy(m_pFloatingTextDialog);
+    }
+    m_pFloatingTextDialog->setInterfaceID(request.iInterfaceId);
+    m_pFloatingTextDialog->Show();
+    m_pFloatingTextDialog->setEmbeddedText(request.sText);
+}

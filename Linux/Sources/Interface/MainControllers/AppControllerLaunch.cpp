@@ -1,0 +1,203 @@
+// The program-wide windows: each is made on first use, kept for the run,
+// and called in the order its opening needs.
+#include "AppController.h"
+
+#include "AppDelegate.h"
+#include "AppVersion.h"
+#include "CommandLineUtilityDialog.h"
+#include "DailyTipsDialog.h"
+#include "InitialMenuDialog.h"
+#include "KeyboardShortcutsDialog.h"
+#include "Paths/Paths.h"
+#include "PreferencesDialog.h"
+#include "ProjectManager.h"
+#include "QBSplashWindow.h"
+#include "SearchReplaceDialog.h"
+#include "SettingsRecord.h"
+#include "SheetHost.h"
+#include "UserAgreementDialog.h"
+
+#include "ExtraSettings.h"
+#include "RecentProjects.h"
+
+#include <wx/display.h>
+#include <wx/frame.h>
+
+#include <gio/gio.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace
+{
+
+int ProgramSetting(const std::string& name, int iDefault)
+{
+    ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
+    return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name, iDefault) : iDefault;
+}
+
+// The window centred on the display that shows the main window.
+void CentreOnDisplayOf(wxWindow* pWindow, const wxWindow* pMainWindow)
+{
+    const int iFound = pMainWindow != nullptr ? wxDisplay::GetFromWindow(pMainWindow) : wxNOT_FOUND;
+    const wxRect area = wxDisplay(iFound != wxNOT_FOUND ? static_cast<unsigned>(iFound) : 0u).GetGeometry();
+    const wxSize size = pWindow->GetSize();
+    pWindow->Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- welcome window and agreement
+
+// Launch end shows them; the core's start only prepares them.
+void AppController::showInitialMenuWithRecentProjects(const RecentProjectList& recentProjects)
+{
+    InitialMenuDialog& welcome = windowOnce(m_pInitialMenuDialog);
+    welcome.setRecentProjects(recentProjects);
+    welcome.setMainWindow(m_pMainWindow);
+    if (m_pAppDelegate != nullptr)
+        m_pAppDelegate->setShowInitialMenu(true);
+}
+
+void AppController::showUserAgreementParams()
+{
+    windowOnce(m_pUserAgreementDialog);
+    if (m_pAppDelegate != nullptr)
+        m_pAppDelegate->setShowUserAgreement(true);
+}
+
+void AppController::showUserAgreementDialog()
+{
+    if (m_pUserAgreementDialog != nullptr)
+        SheetHost::begin(m_pUserAgreementDialog->window(), m_pMainWindow);
+}
+
+void AppController::showInitialMenu()
+{
+    if (m_pInitialMenuDialog == nullptr)
+        windowOnce(m_pInitialMenuDialog).setMainWindow(m_pMainWindow);
+    InitialMenuDialog& welcome = *m_pInitialMenuDialog;
+    static const RecentProjectList kNoProjects;
+    RecentProjects* pRecent = SettingsRecord<RecentProjects>(ESM_RecentProjects);
+    RecentProjectList* pList = pRecent != nullptr ? pRecent->GetRecentProjects() : nullptr;
+    welcome.setRecentProjects(pList != nullptr ? *pList : kNoProjects);
+    const int iInitialSituation = ProgramSetting("InitialSituation", -1);
+    // The sheet is up at once, so the box is ticked before anyone sees it.
+    SheetHost::begin(welcome.window(), m_pMainWindow);
+    if (iInitialSituation != 0)
+        welcome.checkDoNotShowAgainControl();
+}
+
+void AppController::manageInitialMenuAfterUserAgreement()
+{
+    if (m_pAppDelegate != nullptr && m_pAppDelegate->showInitialMenu() && !m_pAppDelegate->fileLoaded())
+        showInitialMenu();
+    if (ProgramSetting("ShowDailyTips", 1) != 0)
+        showDailyTips(1);
+}
+
+// ---------------------------------------------------------------- small windows
+
+void AppController::showDailyTips(int iChecked)
+{
+    DailyTipsDialog& tips = windowOnce(m_pDailyTipsDialog);
+    tips.showWindow();
+    tips.setCheckedStatus(iChecked);
+}
+
+// The core's text is not used: the box shows the program's own version.
+void AppController::showAboutBoxWithText()
+{
+    std::string version;
+    std::string build;
+    ProjectManager::SplitAppVersion(LW_APP_VERSION, version, build);
+    QBSplashWindow& about = windowOnce(m_pAbout, "about.png", version, build);
+    if (wxWindow* pWindow = about.window())
+        CentreOnDisplayOf(pWindow, m_pMainWindow);
+    about.showSplash(0.0);
+}
+
+// The guide opens in the desktop's viewer of PDF documents; without it,
+// nothing happens.
+void AppController::showHelpDialogWithParams()
+{
+    std::string folder;
+    struct stat info {};
+    if (!Paths::GetResourcesFolder(folder))
+        return;
+    const std::string path = folder + "Mac Loomwright QSG.pdf";
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    gchar* pszUri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    if (pszUri == nullptr)
+        return;
+    GError* pError = nullptr;
+    if (!g_app_info_launch_default_for_uri(pszUri, nullptr, &pError))
+    {
+        fprintf(stderr, "loomwright: cannot open the quick-start guide: %s\n", pError != nullptr ? pError->message : "");
+        g_clear_error(&pError);
+    }
+    g_free(pszUri);
+}
+
+void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog& request)
+{
+    KeyboardShortcutsDialog& shortcuts = windowOnce(m_pKeyboardShortcutsDialog);
+    shortcuts.setKeyShortsDialogInfo(request.iInterfaceId);
+    shortcuts.showWindow();
+}
+
+void AppController::showCommandLineUtilityDialog()
+{
+    windowOnce(m_pCommandLineUtilityDialog).showWindow();
+}
+
+// ---------------------------------------------------------------- find window
+
+// Without a text the window keeps its last one; no search starts here.
+void AppController::showFindDlgWithText(const std::optional<std::string>& text, int mode)
+{
+    SearchReplaceDialog& find = windowOnce(m_pSearchReplaceDialog);
+    if (text)
+    {
+        find.setTextToFind(*text);
+        find.setTextToReplace(std::string());
+    }
+    find.hideNotFoundLabel();
+    find.setDocumentSelIndex(mode);
+    find.showWindow();
+    find.setMainWindow(m_pMainWindow);
+    find.performSearchIfAnyText();
+}
+
+void AppController::closeFindDlg()
+{
+    if (m_pSearchReplaceDialog != nullptr)
+        m_pSearchReplaceDialog->close();
+}
+
+// ---------------------------------------------------------------- preferences
+
+void AppController::showPreferences(const SPreferences& preferences)
+{
+    PreferencesDialog& window = windowOnce(m_pPreferencesDialog);
+    window.showWindow();
+    window.setInterfaceid(m_iInterfaceId);
+    window.splitEditorArea(preferences.bSplitHorizontal);
+    window.setPreferences(preferences);
+    // A name stored since start-up counts, even an empty one.
+    if (m_bMainLanguageSet)
+        window.setCurLangName(m_pMainLanguage);
+}
+
+void AppController::closePreferencesDialog()
+{
+    if (m_pPreferencesDialog != nullptr)
+        m_pPreferencesDialog->ClosePreferencesDialog();
+}
+
+void AppController::isPreferencesDialogFocussed(bool& bFocussed)
+{
+    bFocussed = m_pPreferencesDialog != nullptr && isKeyWindow(m_pPreferencesDialog->window());
+}

@@ -1,0 +1,114 @@
+#include "SheetHost.h"
+
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+struct SSheet
+{
+    wxWindow* pSheet;
+    wxWeakRef<wxWindow> parent;
+    SheetHost::EndFn fnEnd;
+    // Whether the parent was enabled before its first sheet came up.
+    bool bParentWasEnabled;
+};
+
+std::vector<SSheet>& Sheets()
+{
+    static std::vector<SSheet> vSheets;
+    return vSheets;
+}
+
+std::vector<SSheet>::iterator Find(const wxWindow* pSheet)
+{
+    return std::find_if(Sheets().begin(), Sheets().end(), [&](const SSheet& sheet) { return sheet.pSheet == pSheet; });
+}
+
+bool ParentHasSheet(const wxWindow* pParent)
+{
+    return std::any_of(Sheets().begin(), Sheets().end(), [&](const SSheet& sheet) { return sheet.parent == pParent; });
+}
+
+// Takes the sheet out of the list and gives its parent back its state once
+// no other sheet is up on it; until then another sheet keeps that state.
+SSheet Release(std::vector<SSheet>::iterator it)
+{
+    SSheet sheet = std::move(*it);
+    Sheets().erase(it);
+    wxWindow* pParent = sheet.parent.get();
+    if (pParent == nullptr)
+        return sheet;
+    auto other = std::find_if(Sheets().begin(), Sheets().end(), [&](const SSheet& s) { return s.parent == pParent; });
+    if (other != Sheets().end())
+        other->bParentWasEnabled = other->bParentWasEnabled || sheet.bParentWasEnabled;
+    else if (sheet.bParentWasEnabled)
+        pParent->Enable();
+    return sheet;
+}
+
+void OnSheetDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    auto it = Find(static_cast<wxWindow*>(event.GetEventObject()));
+    if (it != Sheets().end())
+        Release(it);
+}
+
+void CentreOn(wxWindow* pSheet, const wxWindow* pParent)
+{
+    if (pParent == nullptr)
+    {
+        pSheet->Centre();
+        return;
+    }
+    const wxRect area = pParent->GetScreenRect();
+    const wxSize size = pSheet->GetSize();
+    pSheet->Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
+}
+
+} // namespace
+
+void SheetHost::begin(wxWindow* pSheet, wxWindow* pParent, EndFn fnEnd)
+{
+    if (pSheet == nullptr)
+        return;
+    if (isSheet(pSheet))
+    {
+        pSheet->Raise();
+        return;
+    }
+    bool bWasEnabled = false;
+    if (pParent != nullptr)
+    {
+        // Only the first sheet on a parent sees its own state.
+        bWasEnabled = ParentHasSheet(pParent) ? false : pParent->IsThisEnabled();
+        pParent->Disable();
+    }
+    Sheets().push_back({pSheet, wxWeakRef<wxWindow>(pParent), std::move(fnEnd), bWasEnabled});
+    pSheet->Bind(wxEVT_DESTROY, &OnSheetDestroyed);
+    CentreOn(pSheet, pParent);
+    pSheet->Show();
+    pSheet->Raise();
+}
+
+void SheetHost::end(wxWindow* pSheet, int iCode)
+{
+    auto it = Find(pSheet);
+    if (it == Sheets().end())
+        return;
+    pSheet->Unbind(wxEVT_DESTROY, &OnSheetDestroyed);
+    pSheet->Hide();
+    SSheet sheet = Release(it);
+    if (sheet.fnEnd)
+        sheet.fnEnd(pSheet, iCode);
+}
+
+bool SheetHost::isSheet(const wxWindow* pSheet)
+{
+    return Find(pSheet) != Sheets().end();
+}

@@ -1,0 +1,305 @@
+// The views' notifications and drops reach the real binders: files opened
+// through the core, the core's reports recorded, its messages through the
+// main window controller's relay to two editor views.
+#include "AppController.h"
+#include "CoreFixture.h"
+#include "EditorDropTarget.h"
+#include "ERM_RefreshCode.h"
+#include "EEM_RefreshCode.h"
+#include "EPM_RefreshCode.h"
+#include "EWM_RefreshCode.h"
+#include "ProjectBinder.h"
+#include "ReferenceBinder.h"
+#include "SProjectCodeRecords.h"
+#include "SRenderFile.h"
+#include "ScintillaQB.h"
+
+#include <gtest/gtest.h>
+#include <wx/dnd.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The interface's part: reports are recorded, messages go through the real
+// relay to the window's two views (ids 0 and 1).
+class ViewsRelay : public RecordingAppController
+{
+public:
+    ViewsRelay()
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "editor views", wxDefaultPosition, wxSize(800, 600));
+        auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
+        for (ScintillaQB** ppView : {&m_relay.m_pEditor, &m_relay.m_pEditor2})
+        {
+            *ppView = new ScintillaQB(m_pFrame);
+            pSizer->Add(*ppView, 1, wxEXPAND);
+        }
+        m_pFrame->SetSizer(pSizer);
+        m_pFrame->Layout();
+        m_pFrame->Show();
+        m_relay.m_iMainEditorId = 0;
+        m_relay.m_iEditor2Id = 1;
+    }
+    ~ViewsRelay() override { delete m_pFrame; }
+
+    long sendScintilla(int editorId, int message, long wParam, long lParam) override
+    {
+        return m_relay.sendScintilla(editorId, message, wParam, lParam);
+    }
+
+    ScintillaQB& View(int iEditorId) { return iEditorId == 0 ? *m_relay.m_pEditor : *m_relay.m_pEditor2; }
+
+    AppController m_relay;
+    wxFrame* m_pFrame;
+};
+
+// A drop target fed as the toolkit feeds it when a drag ends over the view.
+class FedDropTarget : public EditorDropTarget
+{
+public:
+    FedDropTarget(ScintillaQB& view, std::string uris) : EditorDropTarget(view), m_uris(std::move(uris)) {}
+
+    bool GetData() override
+    {
+        auto* pData = static_cast<wxDataObjectComposite*>(GetDataObject());
+        return pData->SetData(wxDF_FILENAME, m_uris.size(), m_uris.data());
+    }
+
+private:
+    std::string m_uris;
+};
+
+class EditorNotificationsTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        m_relay.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+        {
+            if (eManager == RecordingAppController::Project && iCode == EPM_FirstInterface)
+                m_iInterfaceId = static_cast<SFirstInterfaceInfo*>(pRecord)->iInterfaceID;
+        };
+        ASSERT_TRUE(StartCore(m_relay));
+        ASSERT_NE(-1, m_iInterfaceId);
+        for (int iEditorId : {0, 1})
+        {
+            View(iEditorId).setEditorId(iEditorId);
+            View(iEditorId).setInterfaceId(m_iInterfaceId);
+        }
+        m_relay.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+        { Note(eManager, iCode, pRecord); };
+    }
+
+    // What a test reads of the reports, copied while their records live.
+    void Note(RecordingAppController::EManager eManager, int iCode, void* pRecord)
+    {
+        m_vReports.push_back({eManager, iCode});
+        if (eManager == RecordingAppController::Project && iCode == EPM_AddFile)
+            m_vAdded.push_back(static_cast<SAddFile*>(pRecord)->sPath);
+        if (eManager == RecordingAppController::Reference && iCode == ERM_ShowToolTip)
+            m_vTips.push_back(static_cast<SToolTipInfo*>(pRecord)->sText);
+        if (eManager == RecordingAppController::WebRender && iCode == EWM_HighlightDOM)
+            m_vHighlighted.push_back(static_cast<SDOMRangeInfo*>(pRecord)->sTag);
+        if (eManager == RecordingAppController::WebRender && iCode == EWM_HighlightSelectorInDOM)
+            m_vHighlighted.push_back(*static_cast<std::string*>(pRecord));
+    }
+
+    ScintillaQB& View(int iEditorId) { return m_relay.View(iEditorId); }
+    ReferenceBinder& Reference() { return *ReferenceBinder::GetThis(); }
+
+    // A file written to disk and opened in the window, as from the file manager.
+    std::string Open(const std::string& name, const std::string& text)
+    {
+        const std::string path = m_env.WriteFile("site/" + name, text);
+        EXPECT_TRUE(ProjectBinder::GetThis()->OnOpenFileFromFinder(m_iInterfaceId, path));
+        // The view that shows it takes the focus.
+        View(0).focusChanged(true);
+        return path;
+    }
+
+    // A notification as the component raises it.
+    void Notify(int iEditorId, wxStyledTextEvent& event)
+    {
+        event.SetId(View(iEditorId).GetId());
+        event.SetEventObject(&View(iEditorId));
+        View(iEditorId).GetEventHandler()->ProcessEvent(event);
+    }
+
+    size_t Reported(RecordingAppController::EManager eManager, int iCode) const
+    {
+        size_t n = 0;
+        for (const auto& report : m_vReports)
+            n += report.first == eManager && report.second == iCode;
+        return n;
+    }
+
+    ViewsRelay m_relay;
+    int m_iInterfaceId = -1;
+    std::vector<std::pair<RecordingAppController::EManager, int>> m_vReports;
+    std::vector<std::string> m_vAdded;
+    std::vector<std::string> m_vTips;
+    std::vector<std::string> m_vHighlighted;
+};
+
+const char* const kPage = "<html>\n<body>\n<p>one</p>\n<p>two</p>\n</body>\n</html>\n";
+
+TEST_F(EditorNotificationsTest, AClickInTheFirstMarginTogglesTheLinesBookmark)
+{
+    Open("page.html", kPage);
+    ASSERT_EQ(kPage, View(0).GetText().ToStdString());
+    const auto click = [&](int iMargin)
+    {
+        wxStyledTextEvent event(wxEVT_STC_MARGINCLICK);
+        event.SetMargin(iMargin);
+        event.SetPosition(View(0).PositionFromLine(3) + 1);
+        Notify(0, event);
+    };
+    for (int iMargin : {1, 2})
+    {
+        View(0).GotoPos(0);
+        click(iMargin);
+        EXPECT_EQ(0, View(0).GetCurrentLine()) << "margin " << iMargin;
+        EXPECT_EQ(0, View(0).MarkerGet(3) & 1) << "margin " << iMargin;
+    }
+    EXPECT_EQ(0u, Reported(RecordingAppController::Reference, ERM_AddBookmark));
+
+    click(0);
+    EXPECT_EQ(3, View(0).GetCurrentLine());
+    EXPECT_NE(0, View(0).MarkerGet(3) & 1);
+    EXPECT_EQ(1u, Reported(RecordingAppController::Reference, ERM_AddBookmark));
+    click(0);
+    EXPECT_EQ(0, View(0).MarkerGet(3) & 1);
+    EXPECT_EQ(1u, Reported(RecordingAppController::Reference, ERM_DeleteBookmark));
+}
+
+TEST_F(EditorNotificationsTest, ADwellShowsABookmarksCommentOnlyOverItsMargin)
+{
+    Open("page.html", kPage);
+    View(0).GotoLine(2);
+    ASSERT_TRUE(Reference().ToggleBookmarkClick());
+    ASSERT_TRUE(Reference().SetBookmarkComment(0, "look here"));
+    const int iW0 = View(0).GetMarginWidth(0);
+    const int iW1 = View(0).GetMarginWidth(1);
+    ASSERT_GT(iW1, 0);
+    const int iY = View(0).PointFromPosition(View(0).PositionFromLine(2)).y + 2;
+    struct SCase
+    {
+        const char* what;
+        int x, y;
+        bool bShown;
+    };
+    const SCase cases[] = {
+        {"left of the bookmark margin", iW0 - 1, iY, false},
+        {"at its left edge", iW0, iY, true},
+        {"at its right edge", iW0 + iW1, iY, true},
+        {"right of it", iW0 + iW1 + 1, iY, false},
+        {"above the view", iW0 + 1, -1, false},
+        {"below the view", iW0 + 1, View(0).GetClientSize().y + 1, false},
+    };
+    for (const SCase& c : cases)
+    {
+        m_vTips.clear();
+        wxStyledTextEvent event(wxEVT_STC_DWELLSTART);
+        event.SetX(c.x);
+        event.SetY(c.y);
+        Notify(0, event);
+        EXPECT_EQ(c.bShown ? std::vector<std::string>{"look here"} : std::vector<std::string>{}, m_vTips) << c.what;
+    }
+}
+
+TEST_F(EditorNotificationsTest, AReplacementRunsTheDeletionStepsBeforeTheInsertionSteps)
+{
+    using R = RecordingAppController;
+    struct SCase
+    {
+        const char* what;
+        int iType;
+        std::vector<std::pair<R::EManager, int>> reports;
+    };
+    // The deletion's completion check answers first (the caret is in text,
+    // so it hides the list), then the file is marked modified, once.
+    const SCase cases[] = {
+        {"an insertion", wxSTC_MOD_INSERTTEXT, {{R::Project, EPM_ChangeModifyState}}},
+        {"a deletion and an insertion", wxSTC_MOD_DELETETEXT | wxSTC_MOD_INSERTTEXT,
+         {{R::Editor, EEM_HideAutoComp}, {R::Project, EPM_ChangeModifyState}}},
+        {"a style change", wxSTC_MOD_CHANGESTYLE, {}},
+    };
+    int iFile = 0;
+    for (const SCase& c : cases)
+    {
+        // Each case on a file not modified yet, so that the mark is reported.
+        Open("page" + std::to_string(++iFile) + ".html", kPage);
+        View(0).GotoPos(View(0).PositionFromLine(2) + 4);
+        m_vReports.clear();
+        wxStyledTextEvent event(wxEVT_STC_MODIFIED);
+        event.SetModificationType(c.iType);
+        Notify(0, event);
+        std::vector<std::pair<R::EManager, int>> reports;
+        for (const auto& report : m_vReports)
+            if (report.first == R::Editor || report.first == R::Project)
+                reports.push_back(report);
+        EXPECT_EQ(c.reports, reports) << c.what;
+    }
+}
+
+TEST_F(EditorNotificationsTest, AHotspotInTheMainEditorHighlightsTheTagAndInTheOtherTheSelector)
+{
+    Open("page.html", kPage);
+    wxStyledTextEvent inPage(wxEVT_STC_HOTSPOT_CLICK);
+    inPage.SetPosition(View(0).PositionFromLine(3) + 1);
+    Notify(0, inPage);
+    EXPECT_EQ(std::vector<std::string>{"p"}, m_vHighlighted);
+
+    // A style sheet opens in editor 2.
+    m_vHighlighted.clear();
+    const std::string sheet = "p { margin: 0; }\n.note {\n  color: red;\n}\n";
+    Open("style.css", sheet);
+    ASSERT_EQ(sheet, View(1).GetText().ToStdString());
+    wxStyledTextEvent inSheet(wxEVT_STC_HOTSPOT_CLICK);
+    inSheet.SetPosition(static_cast<int>(sheet.find(".note")) + 2);
+    Notify(1, inSheet);
+    EXPECT_EQ(std::vector<std::string>{".note"}, m_vHighlighted);
+}
+
+TEST_F(EditorNotificationsTest, ACallTipClickClosesTheTip)
+{
+    Open("page.html", kPage);
+    View(0).CallTipShow(0, "In file: a.css, Line: 3");
+    ASSERT_TRUE(View(0).CallTipActive());
+    wxStyledTextEvent event(wxEVT_STC_CALLTIP_CLICK);
+    Notify(0, event);
+    EXPECT_FALSE(View(0).CallTipActive());
+}
+
+TEST_F(EditorNotificationsTest, AProjectItemDroppedOnAPageBecomesMarkup)
+{
+    const std::string sheet = Open("style.css", "p { color: red; }\n");
+    Open("page.html", "<head>\n</head>\n");
+    ASSERT_EQ("<head>\n</head>\n", View(0).GetText().ToStdString());
+    wxStyledTextEvent event(wxEVT_STC_DO_DROP);
+    event.SetDragResult(wxDragMove);
+    event.SetPosition(7);
+    event.SetDragText(wxString::FromUTF8(sheet));
+    Notify(0, event);
+    EXPECT_EQ(wxDragNone, event.GetDragResult());
+    EXPECT_EQ("<head>\n<link rel=\"stylesheet\" href=\"./style.css\" type=\"text/css\"></head>\n",
+              View(0).GetText().ToStdString());
+}
+
+TEST_F(EditorNotificationsTest, FilesDroppedOnAViewOpenInTheCoreInOrder)
+{
+    const std::string first = m_env.WriteFile("drop/first page.html", "<p>first</p>\n");
+    const std::string second = m_env.WriteFile("drop/\xC3\xA9t\xC3\xA9.css", "p { color: red; }\n");
+    const std::string uris = "file://" + first.substr(0, first.rfind('/')) + "/first%20page.html\r\nfile://" +
+                             second.substr(0, second.rfind('/')) + "/%C3%A9t%C3%A9.css\r\n";
+    auto* pTarget = new FedDropTarget(View(0), uris);
+    View(0).SetDropTarget(pTarget);
+    EXPECT_EQ(wxDragCopy, pTarget->OnData(10, 10, wxDragCopy));
+    EXPECT_EQ((std::vector<std::string>{first, second}), m_vAdded);
+}
+} // namespace
