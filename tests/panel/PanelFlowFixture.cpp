@@ -2,29 +2,7 @@
 
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
-
-namespace
-{
-
-std::string ProjectXml(const std::string& name, const std::string& nodes)
-{
-    return R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>)" +
-           name + R"(</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-)" + nodes + R"(    </ProjectTreeFirstLevel>
-    <ShowedFiles />
-</LoomwrightProject>
-)";
-}
-
-} // namespace
+#include "SiteFixture.h"
 
 void PanelFlowTest::SetUp()
 {
@@ -39,31 +17,12 @@ void PanelFlowTest::SetUp()
 
 std::string PanelFlowTest::WriteSite()
 {
-    m_env.WriteFile("site/index.html", "<p>home</p>\n");
-    m_env.WriteFile("site/css/style.css", "p { color: red; }\n");
-    m_env.WriteFile("site/pages/about.html", "<p>about</p>\n");
-    m_env.WriteFile("site/logo.png", "not really a picture");
-    m_env.WriteFile("lib/main.css", "b { }\n");
-    m_env.WriteFile("outside/ref.html", "<p>ref</p>\n");
-    m_env.WriteFile("shared/s.js", "var s;\n");
-    return m_env.WriteFile("site/site.lwproj", ProjectXml("site", R"(        <Node Type="1" LinkName="">./css/</Node>
-        <Node Type="1" LinkName="">./pages/</Node>
-        <Node Type="2" LinkName="">../shared/</Node>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./logo.png</Node>
-        <Node Type="4" LinkName="">./missing.html</Node>
-        <Node Type="5" LinkName="">../outside/ref.html</Node>
-        <Node Type="6" LinkName="./main.css">../lib/main.css</Node>
-)"));
+    return SiteFixture::WriteSite(m_env);
 }
 
 std::string PanelFlowTest::WriteSmallProject(const std::string& name)
 {
-    m_env.WriteFile(name + "/" + name + ".html", "<p>" + name + "</p>\n");
-    m_env.WriteFile(name + "/css/a.css", "a { }\n");
-    return m_env.WriteFile(name + "/" + name + ".lwproj", ProjectXml(name, R"(        <Node Type="1" LinkName="">./css/</Node>
-        <Node Type="4" LinkName="">./)" + name + R"(.html</Node>
-)"));
+    return SiteFixture::WriteSmallProject(m_env, name);
 }
 
 PanelFlowTest::Node* PanelFlowTest::Open(const std::string& projectPath)

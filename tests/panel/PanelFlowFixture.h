@@ -32,12 +32,8 @@ protected:
 
     void SetUp() override;
 
-    // The fixture project "site" in the test's folder: two folders; an HTML,
-    // a CSS and a PNG file; a file link; a file reference and a folder
-    // reference outside the project; a file listed but missing. Answers the
-    // project file's path.
+    // The projects of SiteFixture in the test's folder.
     std::string WriteSite();
-    // A project "<name>" in the folder <name>/ with <name>.html and css/a.css.
     std::string WriteSmallProject(const std::string& name);
     // Opens a project file; answers the project row, null when it is not shown.
     Node* Open(const std::string& projectPath);
