@@ -180,6 +180,13 @@ TEST_F(PanelAlertsTest, SaveFirstQuestionsAnswerYesNoOrNothing)
         const int iPage = (*Child(*pProject, wxString::FromUTF8(c.pszName) + ".html"))->itemId();
         Modify(iPage, "typed");
         m_app.m_vProjectCodes.clear();
+        // What the disk holds when the core goes on to the template's name.
+        std::string atDialog = "<not asked>";
+        m_app.m_fnBeforeCode = [&](int iCode)
+        {
+            if (iCode == EPM_ShowProjectSaveAsTemplateDialog)
+                atDialog = ReadFileText(page);
+        };
         const size_t rows = pProject->ChildCount();
         const SShownAlert shown = Answer(c.iButtonId,
                                          [&]
@@ -194,9 +201,10 @@ TEST_F(PanelAlertsTest, SaveFirstQuestionsAnswerYesNoOrNothing)
         EXPECT_EQ(Sent(c.bTemplate ? EPM_ShowSaveAsTemplateSaveProjectDialog : EPM_ShowDuplicateFileDialog), true);
         EXPECT_EQ(ReadFileText(page), c.pszOnDisk);
         EXPECT_EQ(Modified(iPage), c.pszOnDisk != std::string("typed"));
+        m_app.m_fnBeforeCode = nullptr;
         if (c.bTemplate)
         {
-            EXPECT_EQ(Sent(EPM_ShowProjectSaveAsTemplateDialog), c.bWentOn);
+            EXPECT_EQ(atDialog, c.bWentOn ? c.pszOnDisk : "<not asked>");
             continue;
         }
         // The copy is a new row next to the original, with the text on disk.

@@ -4,6 +4,7 @@
 
 #include "AppController.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,14 @@ public:
     void refreshProjectManagerWithIUserParam(int iCode, void* pRecord) override
     {
         m_vProjectCodes.push_back(iCode);
+        if (m_fnBeforeCode)
+            m_fnBeforeCode(iCode);
         AppController::refreshProjectManagerWithIUserParam(iCode, pRecord);
     }
 
     std::vector<int> m_vProjectCodes;
+    // Sees each code as it arrives, before it is dispatched.
+    std::function<void(int)> m_fnBeforeCode;
 };
 
 // The panel reached by the real core through the real dispatch.
