@@ -95,8 +95,7 @@ protected:
     }
     bool Sent(int iCode) const
     {
-        return std::find(m_app.m_vProjectCodes.begin(), m_app.m_vProjectCodes.end(), iCode) !=
-               m_app.m_vProjectCodes.end();
+        return std::find(m_app.m_vProjectCodes.begin(), m_app.m_vProjectCodes.end(), iCode) != m_app.m_vProjectCodes.end();
     }
 };
 
@@ -127,13 +126,13 @@ TEST_F(PanelAlertsTest, DeleteQuestionsAnswerByButton)
         ASSERT_NE(pProject, nullptr);
         const int iProject = (*pProject)->itemId();
         const int iPage = (*Child(*pProject, wxString::FromUTF8(c.pszName) + ".html"))->itemId();
-        const SShownAlert shown = Answer(c.iButtonId,
-                                         [&]
-                                         {
-                                             ASSERT_TRUE(c.bProject
-                                                             ? ProjectBinder::GetThis()->OnDeleteProject(Window(), iProject)
-                                                             : ProjectBinder::GetThis()->OnDeleteFile(Window(), iPage));
-                                         });
+        const SShownAlert shown =
+            Answer(c.iButtonId,
+                   [&]
+                   {
+                       ASSERT_TRUE(c.bProject ? ProjectBinder::GetThis()->OnDeleteProject(Window(), iProject)
+                                              : ProjectBinder::GetThis()->OnDeleteFile(Window(), iPage));
+                   });
         ASSERT_TRUE(shown.bShown);
         if (c.bProject)
         {
@@ -188,14 +187,13 @@ TEST_F(PanelAlertsTest, SaveFirstQuestionsAnswerYesNoOrNothing)
                 atDialog = ReadFileText(page);
         };
         const size_t rows = pProject->ChildCount();
-        const SShownAlert shown = Answer(c.iButtonId,
-                                         [&]
-                                         {
-                                             ASSERT_TRUE(c.bTemplate ? ProjectBinder::GetThis()->OnProjectSaveAsTemplate(
-                                                                           Window(), iProject)
-                                                                     : ProjectBinder::GetThis()->OnDuplicateFile(
-                                                                           Window(), iProject, iPage, ENT_File));
-                                         });
+        const SShownAlert shown =
+            Answer(c.iButtonId,
+                   [&]
+                   {
+                       ASSERT_TRUE(c.bTemplate ? ProjectBinder::GetThis()->OnProjectSaveAsTemplate(Window(), iProject)
+                                               : ProjectBinder::GetThis()->OnDuplicateFile(Window(), iProject, iPage, ENT_File));
+                   });
         ASSERT_TRUE(shown.bShown);
         EXPECT_EQ(shown.buttons, (std::vector<std::string>{"Yes", "Cancel", "No"}));
         EXPECT_EQ(Sent(c.bTemplate ? EPM_ShowSaveAsTemplateSaveProjectDialog : EPM_ShowDuplicateFileDialog), true);
@@ -241,8 +239,7 @@ TEST_F(PanelAlertsTest, EscapeOnAQuestionSendsNothing)
     } cases[] = {
         {"reference", EPM_ShowDeleteFileReferenceDialog,
          [&] { return ProjectBinder::GetThis()->OnDeleteFileReference(Window(), iSite, iRef, ENT_FileReference); }},
-        {"project", EPM_ShowDeleteProjectDialog1,
-         [&] { return ProjectBinder::GetThis()->OnDeleteProject(Window(), iSite); }},
+        {"project", EPM_ShowDeleteProjectDialog1, [&] { return ProjectBinder::GetThis()->OnDeleteProject(Window(), iSite); }},
         {"duplicate", EPM_ShowDuplicateFileDialog,
          [&] { return ProjectBinder::GetThis()->OnDuplicateFile(Window(), iSite, iIndex, ENT_File); }},
     };
@@ -288,15 +285,13 @@ TEST_F(PanelAlertsTest, ARefusedNewFolderNameIsEditedAgain)
         (*pTemp)->setFilename(parent + "/old");
         m_app.m_vProjectCodes.clear();
 
-        const SShownAlert shown =
-            Answer(iButtonId, [] { ProjectBinder::GetThis()->OnNewFolderDialogOK("old"); });
+        const SShownAlert shown = Answer(iButtonId, [] { ProjectBinder::GetThis()->OnNewFolderDialogOK("old"); });
         ASSERT_TRUE(shown.bShown);
         if (iButtonId != kEscape)
         {
             EXPECT_EQ(shown.buttons, (std::vector<std::string>{"OK", "", ""}));
         }
-        EXPECT_EQ(m_app.m_vProjectCodes,
-                  (std::vector<int>{EPM_Show_NF_FolderNameExistsInFS, EPM_SetNewFolderInEditionMode}));
+        EXPECT_EQ(m_app.m_vProjectCodes, (std::vector<int>{EPM_Show_NF_FolderNameExistsInFS, EPM_SetNewFolderInEditionMode}));
         ASSERT_TRUE(PumpUntil([&] { return view.GetEditControl() != nullptr; }));
         EXPECT_EQ(pPages->ChildAt(0), pTemp);
         EXPECT_EQ(m_pPanel->projectSelectedNodes(), std::vector<Node*>{pTemp});

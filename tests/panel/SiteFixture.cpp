@@ -15,7 +15,8 @@ std::string ProjectXml(const std::string& name, const std::string& nodes)
         <VantryURL></VantryURL>
     </ProjectInformation>
     <ProjectTreeFirstLevel>
-)" + nodes + R"(    </ProjectTreeFirstLevel>
+)" + nodes +
+           R"(    </ProjectTreeFirstLevel>
     <ShowedFiles />
 </LoomwrightProject>
 )";

@@ -29,8 +29,8 @@ ProjectBinder* Project()
 
 // The message, the buttons of the table and the informative text. Closing
 // the alert without a button sends nothing (the alert has several buttons).
-void AskQuestion(wxWindow* pMainWindow, const SShowAlert& record, EQB_Button eDefault, EQB_Button eAlternate,
-                 EQB_Button eOther, Answer pfnAnswer)
+void AskQuestion(wxWindow* pMainWindow, const SShowAlert& record, EQB_Button eDefault, EQB_Button eAlternate, EQB_Button eOther,
+                 Answer pfnAnswer)
 {
     SAlertTexts texts = AlertSheet::textsOf(record);
     if (eAlternate == EQB_Hidden)
