@@ -5,7 +5,8 @@
 
 SPanelWindow::SPanelWindow()
 {
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, "panel", wxDefaultPosition, wxSize(300, 600));
+    // Wide enough for a window title: 250 points of the width are not the title's.
+    m_pFrame = new wxFrame(nullptr, wxID_ANY, "panel", wxDefaultPosition, wxSize(600, 600));
     m_pTreeHost = new wxPanel(m_pFrame);
     m_pPanel = std::make_unique<ProjectController>();
     m_pPanel->m_pMainWindow = m_pFrame;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 // An outline of the interface: a tree control that mirrors a tree of
 // OutlineNodes. Every item carries its node; the nodes are the truth, and
@@ -88,6 +89,37 @@ public:
     }
 
     template <class T> void expandNode(const OutlineNode<T>* pNode) { ExpandItem(itemOfNode(pNode)); }
+
+    // ---- row icons and looks ----
+    // What a row shows besides its name: its icon, red for an item missing on
+    // disk, the small grey font of a category.
+    struct SRowLooks
+    {
+        wxBitmap icon;
+        bool bMissing = false;
+        bool bCategory = false;
+    };
+    // The looks of a row from its node (an OutlineNode of the view's tree).
+    using RowLooksOf = std::function<SRowLooks(const void* pNode)>;
+    // Every row takes its looks from now on, and again on refreshRowLooks.
+    void setRowLooks(RowLooksOf fnLooks);
+    void refreshRowLooks();
+    void setRowIcon(const wxTreeItemId& item, const wxBitmap& icon);
+    // The icon a row shows; an invalid bitmap for none.
+    wxBitmap rowIcon(const wxTreeItemId& item) const;
+    wxTreeItemId DoInsertItem(const wxTreeItemId& parent, size_t pos, const wxString& text, int image, int selImage,
+                              wxTreeItemData* pData) override;
+
+private:
+    void ApplyRowLooks(const wxTreeItemId& item);
+    void ApplyRowLooksBelow(const wxTreeItemId& parent);
+    // One image-list entry per distinct picture; the bitmaps are kept so
+    // their data stays the key.
+    std::unordered_map<const void*, int> m_IconIndexes;
+    std::vector<wxBitmap> m_Icons;
+    RowLooksOf m_fnRowLooks;
+
+public:
 
 private:
     class NodeItem : public wxTreeItemData

@@ -11,7 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/thread.h>
 
-ProjectController::ProjectController() { initOutlineViewData(); }
+ProjectController::ProjectController()
+{
+    initOutlineViewData();
+    useOwnIconCache();
+}
 
 ProjectController::~ProjectController() = default;
 
@@ -58,6 +62,7 @@ void ProjectController::awakeFromNib()
     m_sNoFilesOpenedText = TranslatedText(14, "No Files Opened");
     m_sNoBookmarksAddedText = TranslatedText(15, "No Bookmarks Added");
     m_eCurVisibleArea = EVA_Project;
+    connectRowLooksAndTitle();
 }
 
 void ProjectController::setTreeView(wxWindow* pTreeView)

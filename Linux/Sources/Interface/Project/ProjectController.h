@@ -2,11 +2,13 @@
 
 #include "ERM_RefreshCode.h"
 #include "FileTypeNodeData.h"
+#include "IconCache.h"
 #include "InterfaceRecords.h"
 #include "OutlineNode/OutlineNode.h"
 #include "POutlineView.h"
 #include "ProjectNodeData.h"
 #include "SProjectCodeRecords.h"
+#include "TruncateMiddle.h"
 
 #include <wx/string.h>
 
@@ -260,6 +262,30 @@ public:
     // Sets or clears the progress mark of a project, folder or file row.
     virtual void showProgressIndicator(bool bShow, int iNodeType, int iProjectId, int iItemId);
 
+    // ---- title, icons, bookmarks ----
+    // Writes the title, shortened in the middle to the window's width less 250
+    // points. GTK windows show no represented file, edited mark or document
+    // icon, so the path, the flag and the image go no further.
+    void updateAppTitle(const wxString& title, const wxString& filename, bool bModified, const wxBitmap& image);
+    // How wide a title is; the system font of 12 points unless set.
+    void setTitleMeasure(TextMeasure measure) { m_fnTitleMeasure = std::move(measure); }
+    int getVisibleArea() const { return m_eCurVisibleArea; }
+    // Row looks for the four views and the title's fit to the window; called
+    // once the views exist.
+    void connectRowLooksAndTitle();
+
+    // The icon cache of the window; the panel's own icon source unless
+    // another is set.
+    IconCache& iconCache() { return *m_pIconCache; }
+    wxBitmap getCachedIcon(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink,
+                           bool bFolder, bool bValid) const;
+    void storeCachedIcon(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink, bool bFolder,
+                         bool bValid, const wxBitmap& icon);
+    wxBitmap buildIcon(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink, bool bFolder);
+    wxBitmap buildIcon32(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink,
+                         bool bFolder);
+    static SIcons MakeSIcons();
+
 private:
     // Tree changes that the tree's view follows at once.
     template <class T>
@@ -336,4 +362,30 @@ private:
     IconSource* m_pIconSource = nullptr;
     std::unique_ptr<wxMenu> m_pOpenFilesMenu;
     std::vector<SOpenFileItem> m_OpenFileItems;
+
+    // ---- share A ----
+    void useOwnIconCache();
+    void ResetTitle();
+    // "<project> - " for a file under a project row, else empty.
+    wxString ProjectPrefixOf(int iFileId) const;
+    static bool ShowFullPath();
+    // Writes the title of the shown file and keeps it as the current one.
+    void ShowTitle(const wxString& title, const wxString& path, bool bModified, const wxBitmap& icon);
+    wxBitmap TitleIcon(const wxString& path, bool bModified, ENodeType eType, bool bValid) const;
+    // Gives rows whose icons or marks changed their new looks.
+    static void RefreshLooks(POutlineView* pView);
+    std::shared_ptr<ProjectNodeData> BookmarkRecord(int iFileId, int iLine, const std::string& comment) const;
+    void ShowTree(int iArea);
+    ProjectTreeNode* BookmarksHeader() const { return headerNodeOfType(kBookmarksHeader, m_pBookmarksOutlineView); }
+    SSelectedTreeNode SelectedEntry(const ProjectTreeNode* pRow) const;
+    static void SelectAlone(POutlineView* pView, const ProjectTreeNode* pRow);
+    // A row below the top level shows its new name once its parent is reloaded.
+    template <class T> static void ReloadNameOf(POutlineView* pView, const OutlineNode<T>* pRow)
+    {
+        if (pView && pRow && pRow->Parent())
+            pView->reloadItem(pRow->Parent());
+    }
+
+    std::unique_ptr<IconCache> m_pIconCache;
+    TextMeasure m_fnTitleMeasure;
 };

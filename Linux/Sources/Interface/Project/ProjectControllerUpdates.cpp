@@ -434,10 +434,7 @@ void ProjectController::closeFileWithId(int iFileId)
     }
     if (iFileId == m_iCurOpenFileId)
     {
-        m_pAppTitle = kProductName;
-        m_pCurrentTitle = kProductName;
-        if (auto* pWindow = dynamic_cast<wxTopLevelWindow*>(m_pMainWindow))
-            pWindow->SetTitle(kProductName);
+        ResetTitle();
         m_iCurOpenFileId = -1;
     }
 }
