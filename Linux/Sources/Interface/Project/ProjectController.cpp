@@ -58,6 +58,7 @@ void ProjectController::awakeFromNib()
     m_sNoFilesOpenedText = TranslatedText(14, "No Files Opened");
     m_sNoBookmarksAddedText = TranslatedText(15, "No Bookmarks Added");
     m_eCurVisibleArea = EVA_Project;
+    initOutlineViews();
 }
 
 void ProjectController::setTreeView(wxWindow* pTreeView)
