@@ -1,6 +1,6 @@
 // The row menus' items enabled by the selected rows and the core's answers,
 // and the Upload titles that name the project's server.
-#include "PanelFlowFixture.h"
+#include "PanelInteractionFixture.h"
 
 #include "ProjectBinder.h"
 #include "ServersInfo.h"
@@ -8,7 +8,7 @@
 
 #include <wx/menu.h>
 
-using ContextMenusTest = PanelFlowTest;
+using ContextMenusTest = PanelInteractionTest;
 
 TEST_F(ContextMenusTest, ItemsAreEnabledByTheSelectedRows)
 {

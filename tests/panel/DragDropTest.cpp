@@ -1,6 +1,6 @@
 // Drags inside the project tree and drops onto it, fed to the tree's own
 // drop target as data, over the real core.
-#include "PanelFlowFixture.h"
+#include "PanelInteractionFixture.h"
 
 #include "ProjectBinder.h"
 #include "ProjectTreeDropTarget.h"
@@ -17,13 +17,13 @@ std::string UriList(const std::vector<std::string>& paths)
 }
 } // namespace
 
-class DragDropTest : public PanelFlowTest
+class DragDropTest : public PanelInteractionTest
 {
 protected:
     void SetUp() override
     {
         m_bWithSubfolder = true;
-        PanelFlowTest::SetUp();
+        PanelInteractionTest::SetUp();
     }
     ProjectTreeDropTarget& Target() const { return *static_cast<ProjectTreeDropTarget*>(Tree().GetDropTarget()); }
 

@@ -1,6 +1,6 @@
 // The project panel's views under constructed mouse and key events, behind
 // the real core.
-#include "PanelFlowFixture.h"
+#include "PanelInteractionFixture.h"
 
 #include "EIM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
@@ -25,7 +25,7 @@ struct SKey
 };
 } // namespace
 
-class OutlineViewsTest : public PanelFlowTest
+class OutlineViewsTest : public PanelInteractionTest
 {
 protected:
     // A gesture on the middle of a row's label, as the window system sends it.

@@ -1,6 +1,6 @@
 // In-place rename in the project tree over the real core: each edit sends one
 // start, then exactly one commit or one cancel.
-#include "PanelFlowFixture.h"
+#include "PanelInteractionFixture.h"
 
 #include "EPM_RefreshCode.h"
 #include "ProjectBinder.h"
@@ -18,7 +18,7 @@ bool IsFolder(const std::string& path)
 }
 } // namespace
 
-class RenameTest : public PanelFlowTest
+class RenameTest : public PanelInteractionTest
 {
 protected:
     wxTextCtrl* Editor() const { return Tree().GetEditControl(); }

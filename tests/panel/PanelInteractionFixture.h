@@ -35,7 +35,7 @@ private:
 //   site: css/ (style.css), pages/ (about.html), nowhere/ (a folder
 //         reference, not on disk), index.html, Makefile, .htaccess, ref.html (a
 //         reference outside the project), lost.html (a reference, not on disk)
-class PanelFlowTest : public PanelFixture<CoreTest>
+class PanelInteractionTest : public PanelFixture<CoreTest>
 {
 protected:
     using Node = ProjectController::ProjectTreeNode;

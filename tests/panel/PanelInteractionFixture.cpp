@@ -1,4 +1,4 @@
-#include "PanelFlowFixture.h"
+#include "PanelInteractionFixture.h"
 
 #include "EIM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
@@ -38,7 +38,7 @@ int NotingAppController::Codes(char cManager, int iCode) const
     return iCount;
 }
 
-std::string PanelFlowTest::ProjectText(const std::string& name, int iServerId, const std::string& nodes)
+std::string PanelInteractionTest::ProjectText(const std::string& name, int iServerId, const std::string& nodes)
 {
     return "<?xml version=\"1.0\" ?>\n<LoomwrightProject>\n    <ProjectInformation>\n        <ProjectName>" + name +
            "</ProjectName>\n        <ProjectVersion>2.0</ProjectVersion>\n        <ServerInfo ServerID=\"" +
@@ -46,7 +46,7 @@ std::string PanelFlowTest::ProjectText(const std::string& name, int iServerId, c
            "    <ProjectTreeFirstLevel>\n" + nodes + "    </ProjectTreeFirstLevel>\n    <ShowedFiles />\n</LoomwrightProject>\n";
 }
 
-void PanelFlowTest::SetUp()
+void PanelInteractionTest::SetUp()
 {
     PanelFixture<CoreTest>::SetUp();
     m_sSite = m_env.Root() + "site/";
@@ -90,7 +90,7 @@ void PanelFlowTest::SetUp()
     m_app.Reset();
 }
 
-PanelFlowTest::Node* PanelFlowTest::Row(const std::string& path) const
+PanelInteractionTest::Node* PanelInteractionTest::Row(const std::string& path) const
 {
     Node* pNode = m_pPanel->projectRootTreeNode();
     std::istringstream names(path);
@@ -106,9 +106,9 @@ PanelFlowTest::Node* PanelFlowTest::Row(const std::string& path) const
     return pNode;
 }
 
-wxTreeItemId PanelFlowTest::Item(const std::string& path) const { return Tree().itemOfNode(Row(path)); }
+wxTreeItemId PanelInteractionTest::Item(const std::string& path) const { return Tree().itemOfNode(Row(path)); }
 
-void PanelFlowTest::Pump()
+void PanelInteractionTest::Pump()
 {
     for (int i = 0; i < 5; ++i)
     {
@@ -117,7 +117,7 @@ void PanelFlowTest::Pump()
     }
 }
 
-void PanelFlowTest::Select(const std::vector<std::string>& paths)
+void PanelInteractionTest::Select(const std::vector<std::string>& paths)
 {
     Tree().UnselectAll();
     for (const std::string& path : paths)
@@ -129,7 +129,7 @@ void PanelFlowTest::Select(const std::vector<std::string>& paths)
     }
 }
 
-std::string PanelFlowTest::SelectedNames() const
+std::string PanelInteractionTest::SelectedNames() const
 {
     wxArrayTreeItemIds selected;
     Tree().GetSelections(selected);
