@@ -1,9 +1,7 @@
 // The project tree against the core's own tree, with the real core reaching
 // the panel through the real dispatch of the main window controller.
-#include "PanelFixture.h"
+#include "PanelFlowFixture.h"
 
-#include "AppController.h"
-#include "MasterBinder.h"
 #include "ProjectBinder.h"
 
 #include <wx/stattext.h>
@@ -15,15 +13,6 @@ namespace
 {
 using Node = ProjectController::ProjectTreeNode;
 using Pairs = std::set<std::pair<int, int>>;
-
-// A main window controller that opens no window of its own.
-class QuietAppController : public AppController
-{
-public:
-    void showUserAgreementParams() override {}
-    void showDailyTips(int) override {}
-    void showInitialMenuWithRecentProjects(const RecentProjectList&) override {}
-};
 
 Pairs RowsBelow(const Node& row)
 {
@@ -49,51 +38,9 @@ void ExpectMirrors(int iProjectId, const Node& row, const STreeNode& node)
 }
 }
 
-// Two folders; an HTML, a CSS and a PNG file; a file link; a file reference
-// and a folder reference outside the project; a file listed but missing.
-class PanelMirrorTest : public PanelFixture<CoreTest>
+class PanelMirrorTest : public PanelFlowTest
 {
 protected:
-    void SetUp() override
-    {
-        PanelFixture<CoreTest>::SetUp();
-        const std::string root = m_env.Root();
-        m_env.WriteFile("site/index.html", "<p>home</p>\n");
-        m_env.WriteFile("site/css/style.css", "p { color: red; }\n");
-        m_env.WriteFile("site/pages/about.html", "<p>about</p>\n");
-        m_env.WriteFile("site/logo.png", "not really a picture");
-        m_env.WriteFile("lib/main.css", "b { }\n");
-        m_env.WriteFile("outside/ref.html", "<p>ref</p>\n");
-        m_env.WriteFile("shared/s.js", "var s;\n");
-        m_sProject = m_env.WriteFile("site/site.lwproj", R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="1" LinkName="">./css/</Node>
-        <Node Type="1" LinkName="">./pages/</Node>
-        <Node Type="2" LinkName="">../shared/</Node>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./logo.png</Node>
-        <Node Type="4" LinkName="">./missing.html</Node>
-        <Node Type="5" LinkName="">../outside/ref.html</Node>
-        <Node Type="6" LinkName="./main.css">../lib/main.css</Node>
-    </ProjectTreeFirstLevel>
-    <ShowedFiles />
-</LoomwrightProject>
-)");
-        m_app.m_pProjectController = m_pPanel;
-        MasterBinder* pMaster = MasterBinder::GetInstance();
-        ASSERT_TRUE(pMaster->InitPreInterface());
-        pMaster->SetInterfacePointer(&m_app);
-        pMaster->InitPostInterface();
-        ASSERT_GE(m_pPanel->interfaceId(), 0);
-    }
-
     void ExpectTreeMirrorsCore()
     {
         for (const Node* pRow : m_pPanel->projectRootTreeNode()->Snapshot())
@@ -106,22 +53,11 @@ protected:
             ExpectMirrors((*pRow)->itemId(), *pRow, root);
         }
     }
-
-    Node* Child(const Node& parent, const wxString& name)
-    {
-        for (Node* pChild : parent.Snapshot())
-            if ((*pChild)->name() == name)
-                return pChild;
-        return nullptr;
-    }
-
-    QuietAppController m_app;
-    std::string m_sProject;
 };
 
 TEST_F(PanelMirrorTest, ProjectTreeHoldsWhatTheCoreHoldsAfterLoadingAndAfterChanges)
 {
-    ASSERT_TRUE(ProjectBinder::GetThis()->OnOpenRecentElement(m_pPanel->interfaceId(), m_sProject));
+    ASSERT_NE(Open(WriteSite()), nullptr);
     ASSERT_EQ(m_pPanel->projectsCount(), 1);
     Node* pSite = m_pPanel->findFirstProject();
     const int iSite = (*pSite)->itemId();

@@ -44,7 +44,8 @@ void ProjectController::outlineViewDidEditColumn(POutlineView& view, const wxTre
     wxTextCtrl* pEditor = view.GetEditControl();
     if (!pRow || !pEditor)
         return;
-    pEditor->SetSelection(0, StemLength((*pRow)->name()));
+    // The editor shows the row's name.
+    pEditor->SetSelection(0, StemLength(pEditor->GetValue()));
     InterfaceBinder* pInterface = InterfaceBinder::GetThis();
     if ((*pRow)->isProject())
         pInterface->ProjectContextRename(m_iInterfaceId, (*pRow)->itemId());
