@@ -1,7 +1,11 @@
 #include "POutlineView.h"
 
+#include "MacKeys.h"
+
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 POutlineView::NodeItem::NodeItem(POutlineView* pView, const void* pNode, unsigned long long uSerial)
@@ -16,6 +20,15 @@ POutlineView::POutlineView(wxWindow* pParent, bool bEditLabels)
                  wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_HAS_BUTTONS | wxTR_NO_LINES |
                      (bEditLabels ? wxTR_EDIT_LABELS : 0))
 {
+    Bind(wxEVT_LEFT_DOWN, &POutlineView::OnMouseDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &POutlineView::OnMouseDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &POutlineView::OnRightDown, this);
+    Bind(wxEVT_KEY_DOWN, &POutlineView::OnKeyDown, this);
+    Bind(wxEVT_TREE_ITEM_ACTIVATED, &POutlineView::OnItemActivated, this);
+    Bind(wxEVT_TREE_ITEM_MENU, &POutlineView::OnItemMenu, this);
+    Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &POutlineView::OnGetToolTip, this);
+    Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &POutlineView::OnBeginLabelEdit, this);
+    Bind(wxEVT_TREE_END_LABEL_EDIT, &POutlineView::OnEndLabelEdit, this);
 }
 
 // The items' data reach back into m_Items, so they go while it still exists.
@@ -120,4 +133,208 @@ wxTreeItemId POutlineView::ItemAtRow(size_t row) const
             pushChildren(item);
     }
     return wxTreeItemId();
+}
+
+unsigned long long POutlineView::serialOfItem(const wxTreeItemId& item) const
+{
+    if (!item.IsOk())
+        return 0;
+    const auto* pData = static_cast<const NodeItem*>(GetItemData(item));
+    return pData ? pData->serial() : 0;
+}
+
+wxTreeItemId POutlineView::rowAtPoint(const wxPoint& point, int* pFlags) const
+{
+    int iFlags = 0;
+    const wxTreeItemId item = HitTest(point, iFlags);
+    if (pFlags)
+        *pFlags = iFlags;
+    return item;
+}
+
+// ---- mouse and keys ------------------------------------------------------------------
+
+// The tree's own handling runs inside, so the delegate hears of the press
+// before it and of the click after it; a double click has already run the
+// double action by then.
+void POutlineView::OnMouseDown(wxMouseEvent& event)
+{
+    const bool bSingle = event.GetEventType() == wxEVT_LEFT_DOWN;
+    if (m_pDelegate)
+        m_pDelegate->outlineViewMouseDownAndCommand(*this, event.ControlDown());
+    wxTreeCtrl::OnMouse(event);
+    // The tree marks a press as skipped for the focus; going on would hand it
+    // to the tree a second time.
+    event.Skip(false);
+    if (!m_pDelegate)
+        return;
+    if (bSingle)
+        ApplySelectionRule();
+    m_pDelegate->outlineViewSingleClick(*this, bSingle);
+}
+
+void POutlineView::ApplySelectionRule()
+{
+    wxArrayTreeItemIds selections;
+    GetSelections(selections);
+    const std::vector<wxTreeItemId> proposed(selections.begin(), selections.end());
+    const std::vector<wxTreeItemId> kept = m_pDelegate->outlineViewSelectionIndexesForProposedSelection(*this, proposed);
+    if (kept.size() == proposed.size())
+        return;
+    for (const wxTreeItemId& item : proposed)
+        if (std::find(kept.begin(), kept.end(), item) == kept.end())
+            UnselectItem(item);
+}
+
+// Space opens without the focus, Enter with it (wx also reports Enter as an
+// activation, which would toggle the row), Ctrl+Backspace deletes.
+void POutlineView::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_pDelegate)
+    {
+        event.Skip();
+        return;
+    }
+    const int iKey = MacKeys::FromWxKeyCode(event.GetKeyCode(), event.ShiftDown());
+    const bool bCtrl = event.ControlDown();
+    if (iKey == MacKeys::EMK_Space && !bCtrl)
+        m_pDelegate->outlineViewOpenItem(*this, SelectedItem(), false);
+    else if ((iKey == MacKeys::EMK_Return || iKey == MacKeys::EMK_Enter) && event.GetModifiers() == wxMOD_NONE)
+        m_pDelegate->outlineViewOpenItem(*this, SelectedItem(), true);
+    else if (iKey == MacKeys::EMK_Delete && bCtrl)
+        m_pDelegate->outlineViewDeleteItem(*this, SelectedItem());
+    else if (!m_pDelegate->keyDownHandled(*this, iKey, event.GetModifiers()))
+        event.Skip();
+}
+
+// Handled here, the tree does not toggle the row itself.
+void POutlineView::OnItemActivated(wxTreeEvent& event)
+{
+    if (m_pDelegate)
+        m_pDelegate->outlineViewDoubleAction(*this);
+    else
+        event.Skip();
+}
+
+// ---- menus and tool tips --------------------------------------------------------------
+
+wxMenu* POutlineView::menuForEvent(const wxTreeItemId& item)
+{
+    if (!m_pDelegate || !item.IsOk())
+        return nullptr;
+    m_pDelegate->outlineViewBelongsToSelection(*this, item);
+    if (!IsSelected(item) && m_pDelegate->outlineViewShouldSelectItem(*this, item))
+    {
+        UnselectAll();
+        SelectItem(item);
+        SetFocusedItem(item);
+    }
+    return m_pDelegate->outlineViewMenuForItem(*this, item);
+}
+
+void POutlineView::OnItemMenu(wxTreeEvent& event)
+{
+    if (wxMenu* pMenu = menuForEvent(event.GetItem()))
+        PopupMenu(pMenu);
+}
+
+// The tree keeps a right press below its rows to itself, so the menu of the
+// empty space is shown from the press.
+void POutlineView::OnRightDown(wxMouseEvent& event)
+{
+    if (m_pDelegate && !rowAtPoint(event.GetPosition()).IsOk())
+        if (wxMenu* pMenu = m_pDelegate->outlineViewMenuForEmptySpace(*this))
+        {
+            PopupMenu(pMenu);
+            return;
+        }
+    event.Skip();
+}
+
+void POutlineView::OnGetToolTip(wxTreeEvent& event)
+{
+    if (!m_pDelegate)
+        return;
+    const wxString tip = m_pDelegate->outlineViewToolTipForCell(*this, event.GetItem());
+    if (tip.empty())
+        event.Veto();
+    else
+        event.SetToolTip(tip);
+}
+
+// ---- in-place editing ------------------------------------------------------------------
+// wx reports an edit that ends unchanged as cancelled, the same as Escape, and
+// may report an end twice (a refused end, then the focus loss): the editor's
+// keys tell Escape apart, and only the first end of an edit counts. The
+// delegate hears of the end once the editor is gone.
+
+void POutlineView::OnBeginLabelEdit(wxTreeEvent& event)
+{
+    if (!m_pDelegate)
+    {
+        event.Skip();
+        return;
+    }
+    if (!m_pDelegate->outlineViewShouldEditTableColumn(*this, event.GetItem()))
+    {
+        event.Veto();
+        return;
+    }
+    const unsigned long long uSerial = serialOfItem(event.GetItem());
+    m_uEditedSerial = uSerial;
+    m_bEditEscaped = false;
+    m_bEditEnded = false;
+    m_bEditStartReported = false;
+    // The editor exists once the tree has finished starting the edit.
+    CallAfter([this, uSerial]() {
+        if (!m_bEditEnded && uSerial == m_uEditedSerial && GetEditControl())
+            ReportEditStart();
+    });
+}
+
+void POutlineView::ReportEditStart()
+{
+    m_bEditStartReported = true;
+    if (wxTextCtrl* pEditor = GetEditControl())
+    {
+        const auto watch = [this](wxKeyEvent& key) {
+            if (key.GetKeyCode() == WXK_ESCAPE)
+                m_bEditEscaped = true;
+            key.Skip();
+        };
+        pEditor->Bind(wxEVT_KEY_DOWN, watch);
+        pEditor->Bind(wxEVT_CHAR, watch);
+    }
+    const wxTreeItemId item = ItemOfSerial(m_uEditedSerial);
+    if (item.IsOk() && m_pDelegate)
+        m_pDelegate->outlineViewDidEditColumn(*this, item);
+}
+
+void POutlineView::OnEndLabelEdit(wxTreeEvent& event)
+{
+    if (!m_pDelegate)
+    {
+        event.Skip();
+        return;
+    }
+    if (m_bEditEnded)
+        return;
+    if (!m_bEditStartReported)
+        ReportEditStart();
+    m_bEditEnded = true;
+    const unsigned long long uSerial = m_uEditedSerial;
+    const bool bEscaped = m_bEditEscaped;
+    const bool bCancelled = event.IsEditCancelled();
+    const wxString text = bCancelled ? GetItemText(event.GetItem()) : event.GetLabel();
+    CallAfter([this, uSerial, bEscaped, bCancelled, text]() {
+        const wxTreeItemId item = ItemOfSerial(uSerial);
+        if (!item.IsOk() || !m_pDelegate)
+            return;
+        if (bEscaped)
+            m_pDelegate->outlineViewDidAbortEditingAtColumn(*this, item);
+        else if (!bCancelled)
+            m_pDelegate->outlineViewSetObjectValue(*this, item, text);
+        else
+            m_pDelegate->controlTextDidEndEditing(*this, item, text);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OutlineNode/OutlineNode.h"
+#include "POutlineViewDelegate.h"
 
 #include <wx/treectrl.h>
 
@@ -17,6 +18,20 @@ class POutlineView : public wxTreeCtrl
 public:
     POutlineView(wxWindow* pParent, bool bEditLabels);
     ~POutlineView() override;
+
+    // Not owned; null leaves the view to itself.
+    void setDelegate(POutlineViewDelegate* pDelegate) { m_pDelegate = pDelegate; }
+    POutlineViewDelegate* delegate() const { return m_pDelegate; }
+
+    // The menu for a right click on the row: the selection is first aligned
+    // with the row, which is then selected alone when it is not selected;
+    // null when the delegate gives none.
+    wxMenu* menuForEvent(const wxTreeItemId& item);
+    // The serial of the node an item shows (0 for none), and back.
+    unsigned long long serialOfItem(const wxTreeItemId& item) const;
+    wxTreeItemId itemOfSerial(unsigned long long uSerial) const { return ItemOfSerial(uSerial); }
+    // The row under a point of the view's client area; not ok below the rows.
+    wxTreeItemId rowAtPoint(const wxPoint& point, int* pFlags = nullptr) const;
 
     // The node of the hidden root item.
     template <class T> void setRootNode(const OutlineNode<T>* pRoot)
@@ -122,6 +137,27 @@ private:
 public:
 
 private:
+    void OnMouseDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnItemActivated(wxTreeEvent& event);
+    void OnItemMenu(wxTreeEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnGetToolTip(wxTreeEvent& event);
+    void OnBeginLabelEdit(wxTreeEvent& event);
+    void OnEndLabelEdit(wxTreeEvent& event);
+    // After a click: the delegate's rule decides which proposed rows stay.
+    void ApplySelectionRule();
+    // The delegate hears of the start once; the editor's keys are watched.
+    void ReportEditStart();
+
+    POutlineViewDelegate* m_pDelegate = nullptr;
+    // The edit under way: its row, whether Escape was seen in its editor,
+    // and whether its end has been reported.
+    unsigned long long m_uEditedSerial = 0;
+    bool m_bEditEscaped = false;
+    bool m_bEditEnded = true;
+    bool m_bEditStartReported = false;
+
     class NodeItem : public wxTreeItemData
     {
     public:

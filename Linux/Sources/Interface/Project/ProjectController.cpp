@@ -63,6 +63,7 @@ void ProjectController::awakeFromNib()
     m_sNoBookmarksAddedText = TranslatedText(15, "No Bookmarks Added");
     m_eCurVisibleArea = EVA_Project;
     connectRowLooksAndTitle();
+    initOutlineViews();
 }
 
 void ProjectController::setTreeView(wxWindow* pTreeView)

@@ -6,10 +6,12 @@
 #include "InterfaceRecords.h"
 #include "OutlineNode/OutlineNode.h"
 #include "POutlineView.h"
+#include "POutlineViewDelegate.h"
 #include "ProjectNodeData.h"
 #include "SProjectCodeRecords.h"
 #include "TruncateMiddle.h"
 
+#include <wx/dnd.h>
 #include <wx/string.h>
 
 #include <memory>
@@ -19,11 +21,12 @@
 class IconSource;
 class wxAnyButton;
 class wxMenu;
+class wxMenuItem;
 class wxStaticText;
 class wxWindow;
 
 // The project panel: the trees of the open projects and what the user does in them.
-class ProjectController
+class ProjectController : public POutlineViewDelegate
 {
 public:
     using ProjectTreeNode = OutlineNode<ProjectNodeData>;
@@ -285,6 +288,158 @@ public:
     wxBitmap buildIcon32(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink,
                          bool bFolder);
     static SIcons MakeSIcons();
+    // ---- outline views, drops, rename, menus ----
+    // Answers for the four views, and the project tree's menus, drags and drops.
+    void initOutlineViews();
+    bool isCommandPressed() const { return m_bIsCommandPressed; }
+
+    void outlineViewMouseDownAndCommand(POutlineView& view, bool bCommand) override;
+    void outlineViewSingleClick(POutlineView& view, bool bSingle) override;
+    void outlineViewDoubleAction(POutlineView& view) override;
+    std::vector<wxTreeItemId> outlineViewSelectionIndexesForProposedSelection(
+        POutlineView& view, const std::vector<wxTreeItemId>& proposed) override;
+    void outlineViewOpenItem(POutlineView& view, const wxTreeItemId& item, bool bFocus) override;
+    void outlineViewDeleteItem(POutlineView& view, const wxTreeItemId& item) override;
+    void outlineViewBelongsToSelection(POutlineView& view, const wxTreeItemId& item) override;
+    wxMenu* outlineViewMenuForItem(POutlineView& view, const wxTreeItemId& item) override;
+    wxMenu* outlineViewMenuForEmptySpace(POutlineView& view) override;
+    wxString outlineViewToolTipForCell(POutlineView& view, const wxTreeItemId& item) override;
+    bool outlineViewShouldEditTableColumn(POutlineView& view, const wxTreeItemId& item) override;
+    void outlineViewDidEditColumn(POutlineView& view, const wxTreeItemId& item) override;
+    void outlineViewSetObjectValue(POutlineView& view, const wxTreeItemId& item, const wxString& text) override;
+    void controlTextDidEndEditing(POutlineView& view, const wxTreeItemId& item, const wxString& text) override;
+    void outlineViewDidAbortEditingAtColumn(POutlineView& view, const wxTreeItemId& item) override;
+
+    // The views' double-click actions.
+    void projectAreaDoubleClick();
+    void fileTypesAreaDoubleClick();
+    void openFilesAreaDoubleClick();
+    void bookmarksAreaDoubleClick();
+
+    // Drags and drops in the project tree. What a drop carries: whether it is
+    // this tree's own drag, the file names, and whether it was text alone.
+    struct SDrop
+    {
+        bool bInternal = false;
+        bool bTextOnly = false;
+        std::vector<std::string> files;
+    };
+    // The start of a drag of the rows (in row order); false refuses it. The
+    // path is the last row's.
+    bool outlineViewWriteItems(POutlineView& view, const std::vector<wxTreeItemId>& items, wxString& path);
+    // A child index of -1 proposes a drop onto the item; a null item is the root.
+    wxDragResult outlineViewValidateDrop(POutlineView& view, bool bFromThisTree, const wxTreeItemId& item,
+                                         int iChildIndex);
+    bool outlineViewAcceptDrop(POutlineView& view, const SDrop& drop, const wxTreeItemId& item, int iChildIndex);
+    // The drag's rows, for as long as the controller holds them.
+    struct SDraggedRow
+    {
+        unsigned long long uSerial = 0;
+        std::shared_ptr<ProjectNodeData> pRecord;
+    };
+    std::shared_ptr<const std::vector<SDraggedRow>> projectDraggedNodes() const { return m_pProjectDraggedNodes; }
+
+    // In-place editing of the selected row (the menus' Rename items).
+    void renameProjClick();
+    void renameFoldClick();
+    void renameFileClick();
+
+    // Menus: whether an item of the row menus is enabled, and the Upload title.
+    bool validateMenuItem(const wxMenuItem* pItem) const;
+    wxString uploadTitle() const;
+    wxMenu* projectTreeMenu() const { return m_pProjectTreeMenu.get(); }
+    wxMenu* projectLocalMenu() const { return m_pProjectLocalMenu.get(); }
+    wxMenu* folderLocalMenu() const { return m_pFolderLocalMenu.get(); }
+    wxMenu* fileLocalMenu() const { return m_pFileLocalMenu.get(); }
+
+    // Empty space.
+    void newProjectClick();
+    void newProjectFFClick();
+    void newProjectFromServerClick();
+    void openProjectClick();
+    void newFileClick();
+    void addExistingFileClick();
+    // Project menu.
+    void addExistingFileProjClick();
+    void saveAllProjClick();
+    void saveAsTemplateProjClick();
+    void deleteProjClick();
+    void closeProjClick();
+    void uploadProjClick();
+    void cancelProjClick();
+    void showInBrowserProjClick();
+    void configurationClick();
+    // Folder menu.
+    void newFileFoldClick();
+    void newFolderFoldClick();
+    void duplicateFoldClick();
+    void copyLinkFoldClick();
+    void deleteFoldClick();
+    void showInFinderFoldClick();
+    void deleteRefFoldClick();
+    void repairRefFoldClick();
+    void uploadFolderClick();
+    void cancelFolderClick();
+    void showInBrowserFolderClick();
+    // File menu.
+    void openFileClick();
+    void saveFileClick();
+    void saveAsFileClick();
+    void duplicateFileClick();
+    void deleteFileClick();
+    void showInFinderFileClick();
+    void deleteRefFileClick();
+    void repairRefFileClick();
+    void uploadFileClick();
+    void cancelFileClick();
+    void showInBrowserFileClick();
+    // The bottom bar.
+    void collapseClick();
+    void openFilePopupClick(int iFileId);
+    // The text being edited in the main window (the rename editor among them).
+    bool projectOutlineViewHasFocus() const;
+    void copyActionInOutlineView();
+    void cutActionInOutlineView();
+    void pasteActionInOutlineView();
+
+    // Items of the row menus.
+    wxMenuItem* m_pAddFileProjMenuItem = nullptr;
+    wxMenuItem* m_pSaveAllProjMenuItem = nullptr;
+    wxMenuItem* m_pSaveAsThemeProjMenuItem = nullptr;
+    wxMenuItem* m_pDelProjMenuItem = nullptr;
+    wxMenuItem* m_pRenameProjMenuItem = nullptr;
+    wxMenuItem* m_pCloseProjMenuItem = nullptr;
+    wxMenuItem* m_pRemoteProjMenuItem = nullptr;
+    wxMenuItem* m_pUploadProjMenuItem = nullptr;
+    wxMenuItem* m_pCancelProjMenuItem = nullptr;
+    wxMenuItem* m_pShowInBroserProjMenuItem = nullptr;
+    wxMenuItem* m_pConfigProjMenuItem = nullptr;
+    wxMenuItem* m_pNewFileFoldMenuItem = nullptr;
+    wxMenuItem* m_pNewFolderFoldMenuItem = nullptr;
+    wxMenuItem* m_pDuplicateFoldMenuItem = nullptr;
+    wxMenuItem* m_pCpyLnkFoldMenuItem = nullptr;
+    wxMenuItem* m_pDelFoldMenuItem = nullptr;
+    wxMenuItem* m_pRenameFoldMenuItem = nullptr;
+    wxMenuItem* m_pShowInFinderFoldMenuItem = nullptr;
+    wxMenuItem* m_pDelRefFoldMenuItem = nullptr;
+    wxMenuItem* m_pRepRefFoldMenuItem = nullptr;
+    wxMenuItem* m_pRemoteFolMenuItem = nullptr;
+    wxMenuItem* m_pUploadFolderMenuItem = nullptr;
+    wxMenuItem* m_pCancelFolderMenuItem = nullptr;
+    wxMenuItem* m_pShowInBrowserFolderMenuItem = nullptr;
+    wxMenuItem* m_pOpenFileMenuItem = nullptr;
+    wxMenuItem* m_pSaveFileMenuItem = nullptr;
+    wxMenuItem* m_pSaveAsFileMenuItem = nullptr;
+    wxMenuItem* m_pDuplicateFileMenuItem = nullptr;
+    wxMenuItem* m_pDelFileMenuItem = nullptr;
+    wxMenuItem* m_pRenameFileMenuItem = nullptr;
+    wxMenuItem* m_pShowInFinderFileMenuItem = nullptr;
+    wxMenuItem* m_pDelRefFileMenuItem = nullptr;
+    wxMenuItem* m_pRepRefFileMenuItem = nullptr;
+    wxMenuItem* m_pRemoteFileMenuItem = nullptr;
+    wxMenuItem* m_pUploadFileMenuItem = nullptr;
+    wxMenuItem* m_pCancelFileMenuItem = nullptr;
+    wxMenuItem* m_pShowInBrowserFileMenuItem = nullptr;
 
 private:
     // Tree changes that the tree's view follows at once.
@@ -344,7 +499,7 @@ private:
     std::unique_ptr<FileTypeTreeNode> m_pFileTypeRootTreeNode;
     std::unique_ptr<ProjectTreeNode> m_pOpenFilesRootTreeNode;
     std::unique_ptr<ProjectTreeNode> m_pBookmarksRootTreeNode;
-    std::vector<ProjectTreeNode*> m_pProjectDraggedNodes;
+    std::shared_ptr<const std::vector<SDraggedRow>> m_pProjectDraggedNodes;
     int m_iCurOpenFileId = -1;
     int m_iInternalProjectId = -1;
     int m_iInterfaceId = -1;
@@ -388,4 +543,23 @@ private:
 
     std::unique_ptr<IconCache> m_pIconCache;
     TextMeasure m_fnTitleMeasure;
+    // ---- share B ----
+    // Which of the four views, null for another.
+    ProjectTreeNode* ProjectNodeOf(const POutlineView& view, const wxTreeItemId& item) const;
+    static void ToggleRow(POutlineView* pView, const wxTreeItemId& item);
+    void BuildMenus();
+    void BindMenuChecks(wxMenu* pMenu);
+    void initDragDrop();
+    // The commit of an edited name by the row's kind.
+    void CommitName(const ProjectNodeData& record, const wxString& text);
+    static void SetNameOfRecord(ProjectNodeData& record, const wxString& text);
+    // The row's kind among the row menus' items; Rule is what the kind asks.
+    bool NeedsValidNode(const wxMenuItem* pItem) const;
+    bool NeedsOneRow(const wxMenuItem* pItem) const;
+    int CoreAnswer(const wxMenuItem* pItem, const ProjectNodeData& node) const;
+    void EditSelectedRow(bool (ProjectNodeData::*pfnKind)() const);
+    std::unique_ptr<wxMenu> m_pProjectTreeMenu;
+    std::unique_ptr<wxMenu> m_pProjectLocalMenu;
+    std::unique_ptr<wxMenu> m_pFolderLocalMenu;
+    std::unique_ptr<wxMenu> m_pFileLocalMenu;
 };

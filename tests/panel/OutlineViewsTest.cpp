@@ -1,0 +1,206 @@
+// The project panel's views under constructed mouse and key events, behind
+// the real core.
+#include "PanelInteractionFixture.h"
+
+#include "EIM_RefreshCode.h"
+#include "EPM_RefreshCode.h"
+#include "OutlineSelection.h"
+
+#include <wx/menu.h>
+
+namespace
+{
+enum EGesture
+{
+    EG_Click,
+    EG_CtrlClick,
+    EG_ShiftClick,
+    EG_DoubleClick,
+};
+
+struct SKey
+{
+    int iKeyCode;
+    bool bCtrl;
+};
+} // namespace
+
+class OutlineViewsTest : public PanelInteractionTest
+{
+protected:
+    // A gesture on the middle of a row's label, as the window system sends it.
+    static void Gesture(POutlineView& view, const wxTreeItemId& item, EGesture eGesture)
+    {
+        ASSERT_TRUE(item.IsOk());
+        wxRect rect;
+        ASSERT_TRUE(view.GetBoundingRect(item, rect, true));
+        const auto send = [&view, &rect, eGesture](wxEventType type) {
+            wxMouseEvent event(type);
+            event.SetPosition(wxPoint(rect.x + 2, rect.y + rect.height / 2));
+            event.SetControlDown(eGesture == EG_CtrlClick);
+            event.SetShiftDown(eGesture == EG_ShiftClick);
+            event.SetEventObject(&view);
+            view.ProcessWindowEvent(event);
+        };
+        send(wxEVT_LEFT_DOWN);
+        if (eGesture == EG_DoubleClick)
+            send(wxEVT_LEFT_DCLICK);
+    }
+    static void Key(POutlineView& view, SKey key)
+    {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key.iKeyCode;
+        event.SetControlDown(key.bCtrl);
+        event.SetEventObject(&view);
+        view.ProcessWindowEvent(event);
+    }
+    // A bookmark row of index.html on its 1-based line 10, and its header.
+    Node* AddBookmarkRow()
+    {
+        Node* pHeader = m_pPanel->addBookmarksNode();
+        auto pData = ProjectNodeData::nodeDataWithName("index.html: 10");
+        pData->setIsBookmark(true);
+        pData->setItemId((*Row("site/index.html"))->itemId());
+        pData->setFilename(m_sSite + "index.html");
+        pData->setLine(10);
+        pData->setComment("look here");
+        Node* pRow = pHeader->Append(Node::Make(pData));
+        m_pPanel->m_pBookmarksOutlineView->reloadItem(pHeader);
+        m_pPanel->m_pBookmarksOutlineView->expandNode(pHeader);
+        return pRow;
+    }
+};
+
+TEST_F(OutlineViewsTest, ClicksSelectOneRowAndCtrlClicksAddRows)
+{
+    struct SStep
+    {
+        const char* path;
+        EGesture eGesture;
+        const char* selected;
+    } steps[] = {
+        {"site/index.html", EG_Click, "index.html"},
+        {"site/Makefile", EG_Click, "Makefile"},
+        {"site/index.html", EG_CtrlClick, "index.html,Makefile"},
+        {"site/css", EG_CtrlClick, "css,index.html,Makefile"},
+        {"site/pages", EG_Click, "pages"},
+        {"site/Makefile", EG_ShiftClick, "pages"},
+    };
+    for (const SStep& step : steps)
+    {
+        Gesture(Tree(), Item(step.path), step.eGesture);
+        EXPECT_EQ(SelectedNames(), step.selected) << step.path;
+    }
+}
+
+TEST_F(OutlineViewsTest, RightClickKeepsOnlyTheRowsOfTheClickedKind)
+{
+    Select({"site", "site/css", "site/index.html", "site/Makefile"});
+    EXPECT_EQ(Tree().menuForEvent(Item("site/Makefile")), m_pPanel->fileLocalMenu());
+    EXPECT_EQ(SelectedNames(), "index.html,Makefile");
+
+    // An unselected row is selected alone.
+    EXPECT_EQ(Tree().menuForEvent(Item("site/css")), m_pPanel->folderLocalMenu());
+    EXPECT_EQ(SelectedNames(), "css");
+    EXPECT_EQ(Tree().menuForEvent(Item("site")), m_pPanel->projectLocalMenu());
+    EXPECT_EQ(m_pPanel->outlineViewMenuForEmptySpace(Tree()), m_pPanel->projectTreeMenu());
+    EXPECT_EQ(m_pPanel->outlineViewMenuForEmptySpace(*m_pPanel->m_pOpenFilesOutlineView), nullptr);
+}
+
+TEST_F(OutlineViewsTest, SpaceShowsAFileWithoutSelectingItAndEnterOrADoubleClickSelectsIt)
+{
+    struct SCase
+    {
+        const char* what;
+        const char* path;
+        SKey key;
+        bool bDoubleClick;
+        int iOpened, iSelected;
+    } cases[] = {
+        {"Space on a file", "site/index.html", {WXK_SPACE, false}, false, 1, 0},
+        {"Enter on a file", "site/Makefile", {WXK_RETURN, false}, false, 1, 1},
+        {"double click on a file", "site/css/style.css", {}, true, 1, 1},
+        {"Space on a folder", "site/css", {WXK_SPACE, false}, false, 0, 0},
+        {"Ctrl+Space on a file", "site/pages/about.html", {WXK_SPACE, true}, false, 0, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        m_app.Reset();
+        Select({c.path});
+        if (c.bDoubleClick)
+            Gesture(Tree(), Item(c.path), EG_DoubleClick);
+        else
+            Key(Tree(), c.key);
+        Pump();
+        EXPECT_EQ(m_app.ProjectCodes(EPM_AddOpenFile), c.iOpened) << c.what;
+        EXPECT_EQ(m_app.ProjectCodes(EPM_ShowAndSelectFile), c.iSelected) << c.what;
+    }
+}
+
+TEST_F(OutlineViewsTest, DoubleClickOnAFolderTogglesItAndEnterDoesNot)
+{
+    const wxTreeItemId css = Item("site/css");
+    ASSERT_TRUE(Tree().IsExpanded(css));
+    Gesture(Tree(), css, EG_DoubleClick);
+    EXPECT_FALSE(Tree().IsExpanded(css));
+    Gesture(Tree(), css, EG_DoubleClick);
+    EXPECT_TRUE(Tree().IsExpanded(css));
+    Key(Tree(), {WXK_RETURN, false});
+    EXPECT_TRUE(Tree().IsExpanded(css));
+    EXPECT_EQ(m_app.ProjectCodes(EPM_AddOpenFile), 0);
+}
+
+TEST_F(OutlineViewsTest, BookmarkRowsShowTheirFileAndTheHeaderAsksForTheBookmarksWindow)
+{
+    POutlineView& bookmarks = *m_pPanel->m_pBookmarksOutlineView;
+    Node* pRow = AddBookmarkRow();
+    const wxTreeItemId header = bookmarks.itemOfNode(pRow->Parent());
+    bookmarks.SelectItem(bookmarks.itemOfNode(pRow));
+    Key(bookmarks, {WXK_SPACE, false});
+    Pump();
+    EXPECT_EQ(m_app.ProjectCodes(EPM_AddOpenFile), 1);
+    EXPECT_EQ(m_app.ProjectCodes(EPM_ShowAndSelectFile), 0);
+
+    bookmarks.UnselectAll();
+    bookmarks.SelectItem(header);
+    ASSERT_TRUE(bookmarks.IsExpanded(header));
+    Gesture(bookmarks, header, EG_DoubleClick);
+    EXPECT_EQ(m_app.InterfaceCodes(EIM_ShowBookmarks), 1);
+    EXPECT_TRUE(bookmarks.IsExpanded(header));
+
+    // Ctrl+Backspace outside a bookmark row does nothing.
+    m_app.Reset();
+    Select({"site/index.html"});
+    Key(Tree(), {WXK_BACK, true});
+    Key(bookmarks, {WXK_BACK, true});
+    Pump();
+    EXPECT_NE(Row("site/index.html"), nullptr);
+    EXPECT_EQ(m_app.ProjectCodes(EPM_AddOpenFile), 0);
+}
+
+TEST_F(OutlineViewsTest, ToolTipsNameThePathTheCommentOrNothing)
+{
+    Node* pBookmark = AddBookmarkRow();
+    POutlineView& bookmarks = *m_pPanel->m_pBookmarksOutlineView;
+    EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(Tree(), Item("site/css/style.css")), m_sSite + "css/style.css");
+    EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(bookmarks, bookmarks.itemOfNode(pBookmark)), "look here");
+    EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(bookmarks, bookmarks.itemOfNode(pBookmark->Parent())), "");
+    POutlineView& types = *m_pPanel->m_pFileTypeOutlineView;
+    const auto* pSite = m_pPanel->fileTypeRootTreeNode()->ChildAt(0);
+    const auto* pFile = pSite->ChildAt(0)->ChildAt(0);
+    EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(types, types.itemOfNode(pFile)), (*pFile)->filename());
+    EXPECT_FALSE((*pFile)->filename().empty());
+}
+
+TEST_F(OutlineViewsTest, SelectionPutBackSkipsRowsThatAreGone)
+{
+    Select({"site/css", "site/Makefile"});
+    const std::vector<unsigned long long> kept = selectedItems(Tree());
+    ASSERT_EQ(kept.size(), 2u);
+    Node* pCss = Row("site/css");
+    Tree().nodeRemoved(pCss);
+    pCss->Parent()->Remove(pCss);
+    Tree().UnselectAll();
+    setSelectedItems(Tree(), kept);
+    EXPECT_EQ(SelectedNames(), "Makefile");
+}

@@ -1,0 +1,175 @@
+// In-place rename in the project tree over the real core: each edit sends one
+// start, then exactly one commit or one cancel.
+#include "PanelInteractionFixture.h"
+
+#include "EPM_RefreshCode.h"
+#include "ExpectAlert.h"
+#include "ProjectBinder.h"
+
+#include <wx/textctrl.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+bool IsFolder(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+} // namespace
+
+class RenameTest : public PanelInteractionTest
+{
+protected:
+    wxTextCtrl* Editor() const { return Tree().GetEditControl(); }
+    // Opens the selected file's editor as the menu's Rename does.
+    wxTextCtrl* EditFile(const std::string& path)
+    {
+        Select({path});
+        m_pPanel->renameFileClick();
+        Pump();
+        return Editor();
+    }
+    // A key typed into the editor.
+    void Type(int iKeyCode)
+    {
+        ASSERT_NE(Editor(), nullptr);
+        for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR})
+        {
+            wxKeyEvent key(type);
+            key.m_keyCode = iKeyCode;
+            key.SetEventObject(Editor());
+            Editor()->ProcessWindowEvent(key);
+        }
+        Pump();
+    }
+    // A new folder in pages, as the core's code 59 brings it.
+    Node* NewFolder()
+    {
+        const int iSite = (*Row("site"))->itemId();
+        EXPECT_TRUE(ProjectBinder::GetThis()->OnNewFolder(m_pPanel->interfaceId(), iSite,
+                                                          (*Row("site/pages"))->itemId(), ENT_Folder));
+        Pump();
+        Node* pPages = Row("site/pages");
+        return pPages && pPages->HasChildren() ? pPages->ChildAt(0) : nullptr;
+    }
+};
+
+TEST_F(RenameTest, TheEditorPreselectsTheNameWithoutItsExtension)
+{
+    struct SCase
+    {
+        const char* path;
+        long lEnd;
+    } cases[] = {{"site/index.html", 5}, {"site/Makefile", 8}, {"site/.htaccess", 9}};
+    for (const SCase& c : cases)
+    {
+        wxTextCtrl* pEditor = EditFile(c.path);
+        ASSERT_NE(pEditor, nullptr) << c.path;
+        long lFrom = -1, lTo = -1;
+        pEditor->GetSelection(&lFrom, &lTo);
+        EXPECT_EQ(lFrom, 0) << c.path;
+        EXPECT_EQ(lTo, c.lEnd) << c.path;
+        Type(WXK_ESCAPE);
+        EXPECT_EQ(Editor(), nullptr);
+    }
+}
+
+TEST_F(RenameTest, ReturnCommitsTheTypedNameOnceAndTheRowShowsItAtOnce)
+{
+    ASSERT_NE(EditFile("site/index.html"), nullptr);
+    Editor()->WriteText("home");
+    Type(WXK_RETURN);
+    EXPECT_EQ(m_app.ProjectCodes(EPM_RenameFile), 1);
+    EXPECT_TRUE(Exists(m_sSite + "home.html"));
+    EXPECT_FALSE(Exists(m_sSite + "index.html"));
+    ASSERT_NE(Row("site/home.html"), nullptr);
+    EXPECT_EQ(Tree().GetItemText(Item("site/home.html")), "home.html");
+
+    // Unchanged: the commit goes out, and the core leaves the name alone.
+    m_app.Reset();
+    ASSERT_NE(EditFile("site/home.html"), nullptr);
+    Type(WXK_RETURN);
+    EXPECT_EQ(m_app.ProjectCodes(EPM_RenameFile), 0);
+    EXPECT_NE(Row("site/home.html"), nullptr);
+}
+
+TEST_F(RenameTest, EscapeRestoresTheCoresNameOfTheRow)
+{
+    ASSERT_NE(EditFile("site/Makefile"), nullptr);
+    // What a refused commit leaves behind: the record already took the name.
+    (*Row("site/Makefile"))->setName("Typed");
+    Type(WXK_ESCAPE);
+    ASSERT_NE(Row("site/Makefile"), nullptr);
+    EXPECT_EQ((*Row("site/Makefile"))->filename(), m_sSite + "Makefile");
+    EXPECT_EQ(Tree().GetItemText(Item("site/Makefile")), "Makefile");
+    EXPECT_TRUE(Exists(m_sSite + "Makefile"));
+}
+
+TEST_F(RenameTest, ANewFolderIsCreatedOnceWhetherAcceptedOrLeftWithEscape)
+{
+    for (int iKey : {WXK_ESCAPE, WXK_RETURN})
+    {
+        m_app.Reset();
+        Node* pNew = NewFolder();
+        ASSERT_NE(pNew, nullptr);
+        ASSERT_EQ((*pNew)->itemId(), -1);
+        ASSERT_NE(Editor(), nullptr) << iKey;
+        std::string suggested;
+        ASSERT_TRUE(ProjectBinder::GetThis()->GetNewFolderSuggestedName(suggested));
+        Type(iKey);
+        EXPECT_TRUE(IsFolder(m_sSite + "pages/" + suggested)) << iKey;
+        EXPECT_NE((*pNew)->itemId(), -1) << iKey;
+        EXPECT_EQ((*pNew)->name(), suggested) << iKey;
+        EXPECT_EQ(m_app.ProjectCodes(EPM_Show_NF_FolderNameExistsInFS), 0) << iKey;
+        EXPECT_EQ(m_app.ProjectCodes(EPM_Show_NF_FolderExistsInParent), 0) << iKey;
+    }
+}
+
+TEST_F(RenameTest, AnEmptyNameIsRefusedTheRowIsEditedAgainAndEscapeRestoresIt)
+{
+    Node* pRow = Row("site/index.html");
+    ASSERT_NE(EditFile("site/index.html"), nullptr);
+    Editor()->ChangeValue("");
+    SShownAlert shown;
+    wxTEST_DIALOG(
+        {
+            Type(WXK_RETURN);
+            PumpUntil([&] { return shown.bShown; }, 3000);
+        },
+        wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown));
+    EXPECT_TRUE(shown.bShown);
+    EXPECT_EQ(m_app.ProjectCodes(EPM_Show_FIR_FileNameIsEmpty), 1);
+    EXPECT_EQ((*pRow)->name(), "");
+    ASSERT_TRUE(PumpUntil([&] { return Editor() != nullptr; }));
+    EXPECT_EQ(m_app.ProjectCodes(EPM_SetFileInEditionMode), 1);
+    Type(WXK_ESCAPE);
+    EXPECT_EQ((*pRow)->name(), "index.html");
+    EXPECT_EQ((*pRow)->filename(), m_sSite + "index.html");
+    EXPECT_EQ(Tree().GetItemText(Tree().itemOfNode(pRow)), "index.html");
+    EXPECT_EQ(m_app.ProjectCodes(EPM_RenameFile), 0);
+}
+
+TEST_F(RenameTest, AMissingFileCannotBeEdited)
+{
+    EXPECT_EQ(EditFile("site/lost.html"), nullptr);
+    EXPECT_EQ(Tree().EditLabel(Item("site/lost.html")), nullptr);
+    EXPECT_EQ(Tree().EditLabel(Item("site/nowhere")), nullptr);
+}
+
+TEST_F(RenameTest, TheEditActionsWorkOnTheOpenEditor)
+{
+    ASSERT_NE(EditFile("site/index.html"), nullptr);
+    Editor()->SetFocus();
+    Pump();
+    ASSERT_TRUE(m_pPanel->projectOutlineViewHasFocus());
+    Editor()->SetSelection(0, 5);
+    m_pPanel->cutActionInOutlineView();
+    EXPECT_EQ(Editor()->GetValue(), ".html");
+    Editor()->SetInsertionPointEnd();
+    m_pPanel->pasteActionInOutlineView();
+    EXPECT_EQ(Editor()->GetValue(), ".htmlindex");
+    Type(WXK_ESCAPE);
+    EXPECT_FALSE(m_pPanel->projectOutlineViewHasFocus());
+}
