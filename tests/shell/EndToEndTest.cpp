@@ -34,7 +34,8 @@ TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
                                       std::string(5000, 'a'), m_env.Root()},
                                      sFolder);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(harness.Screenshot("Loomwright", AppHarness::ArtefactsFolder() + "main-window.png", 60));
+    // The last file given is the one shown, and the title names it.
+    ASSERT_TRUE(harness.Screenshot(vNames[3], AppHarness::ArtefactsFolder() + "main-window.png", 60));
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
     // The files that exist were opened under their absolute paths, byte for byte.
     std::string sSettings;
@@ -43,7 +44,7 @@ TEST_F(EndToEndTest, TheMainWindowComesUpWhateverPathsTheCommandLineHolds)
     for (const std::string& sName : vNames)
         EXPECT_NE(vRecent.end(), std::find(vRecent.begin(), vRecent.end(), sFolder + "/" + sName)) << sName;
     // Closing the main window does not quit.
-    ASSERT_TRUE(harness.SendKeys("Loomwright", {"alt+F4"}));
+    ASSERT_TRUE(harness.SendKeys(vNames[3], {"alt+F4"}));
     EXPECT_FALSE(harness.WaitForExit(pid, 2000)) << "the program ended";
     harness.Stop(pid);
 }

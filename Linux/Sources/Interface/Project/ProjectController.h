@@ -507,7 +507,7 @@ private:
     int m_iTempProjectId = -1;
     ENodeType m_eTempNodeType = ENT_File;
     wxString m_pAppTitle = "Loomwright";
-    wxString m_pCurrentTitle;
+    wxString m_pCurrentTitle = "Loomwright";
     wxWindow* m_pProjectTreeView = nullptr;
     int m_eCurVisibleArea = EVA_Project;
     std::string m_sNoFilesLoadedText = "No Files Loaded";
