@@ -130,7 +130,7 @@ std::vector<SHit> Scan(const std::string& sText, const std::string& sFind, const
     {
         EXPECT_EQ(record.iFileID, 7);
         EXPECT_EQ(record.sFileName, "f.html");
-        vHits.push_back({record.iLine, record.iOccurrence, record.sLineText});
+        vHits.push_back({record.iLine, record.iOccurrence, record.LineText()});
     }
     return vHits;
 }
@@ -154,5 +154,18 @@ TEST(SearchTextScanTest, KillFlagStopsTheScan)
     std::vector<SAddSearchResult> vHits;
     EXPECT_FALSE(SearchTextScan::Scan(SearchMatcher("foo", kAnywhere), 1, "a", "foo\nfoo\nfoo", vHits, &bKill));
     EXPECT_LE(vHits.size(), 1u);
+}
+} // namespace
+
+namespace
+{
+TEST(SearchTextScanTest, HitsOfOneLineShareItsText)
+{
+    const std::string sLine(4 * 1024 * 1024, 'a');
+    std::vector<SAddSearchResult> vHits;
+    ASSERT_TRUE(SearchTextScan::Scan(SearchMatcher("a", SSearchOptions()), 1, "min.js", sLine + "\na", vHits));
+    ASSERT_EQ(vHits.size(), sLine.size() + 1);
+    EXPECT_EQ(vHits.front().pLineText, vHits[sLine.size() - 1].pLineText);
+    EXPECT_EQ(vHits.back().LineText(), "a");
 }
 } // namespace

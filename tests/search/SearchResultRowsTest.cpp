@@ -11,7 +11,7 @@ namespace
 {
 SAddSearchResult Record(const std::string& sLine, int iOccurrence = 0, int iLineNumber = 1)
 {
-    return {3, "index.html", iLineNumber, iOccurrence, sLine};
+    return {3, "index.html", iLineNumber, iOccurrence, std::make_shared<const std::string>(sLine)};
 }
 
 struct SShownCase
@@ -129,9 +129,9 @@ TEST(SearchResultRowsTest, ReplacedFileMarksItsRows)
 {
     SearchResultRows rows;
     rows.setSearchResultsListParams("a", true, false, false);
-    rows.Add({1, "a.html", 1, 0, "a"});
-    rows.Add({2, "b.html", 1, 0, "a"});
-    rows.Add({1, "a.html", 2, 0, "a"});
+    rows.Add(SAddSearchResult{1, "a.html", 1, 0, nullptr});
+    rows.Add(SAddSearchResult{2, "b.html", 1, 0, nullptr});
+    rows.Add(SAddSearchResult{1, "a.html", 2, 0, nullptr});
     rows.MarkFileReplaced(1);
     EXPECT_EQ(Positions(rows), (std::vector<int>{-1, 0, -1}));
 }

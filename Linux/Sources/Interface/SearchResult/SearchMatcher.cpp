@@ -48,6 +48,19 @@ char AsciiLower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// UTF-16 code units of valid UTF-8 bytes.
+long Units16(const char* pStart, const char* pEnd)
+{
+    long lUnits = 0;
+    for (const char* p = pStart; p < pEnd; ++p)
+    {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if ((c & 0xC0) != 0x80)
+            lUnits += c >= 0xF0 ? 2 : 1;
+    }
+    return lUnits;
+}
+
 unsigned int LastChar(const std::string& sText)
 {
     const char* pEnd = sText.data() + sText.size();
@@ -120,47 +133,13 @@ bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
     return false;
 }
 
-bool SearchMatcher::Decode(const char* pText, size_t iLength, SDecoded& decoded, const std::atomic<bool>* pKill)
-{
-    decoded.vChars.clear();
-    if (!g_utf8_validate(pText, static_cast<gssize>(iLength), nullptr))
-        return false;
-    decoded.vChars.reserve(iLength + 1);
-    long lPos16 = 0;
-    const char* pEnd = pText + iLength;
-    size_t iNextCheck = kKillStride;
-    for (const char* p = pText; p < pEnd; p = g_utf8_next_char(p))
-    {
-        const size_t iByte = static_cast<size_t>(p - pText);
-        if (iByte >= iNextCheck)
-        {
-            if (Killed(pKill))
-                return false;
-            iNextCheck += kKillStride;
-        }
-        const gunichar uChar = g_utf8_get_char(p);
-        decoded.vChars.push_back({uChar, iByte, lPos16});
-        lPos16 += uChar >= 0x10000 ? 2 : 1;
-    }
-    decoded.vChars.push_back({0, iLength, lPos16});
-    return true;
-}
-
-SearchMatcher::SCandidate SearchMatcher::MakeCandidate(const SDecoded& decoded, size_t iFirst) const
-{
-    const long lPos16 = decoded.vChars[iFirst].lPos16;
-    const long lTarget = lPos16 + m_lFindLength;
-    auto itEnd = std::lower_bound(decoded.vChars.begin() + static_cast<long>(iFirst), decoded.vChars.end(), lTarget,
-                                  [](const SChar& c, long lPos) { return c.lPos16 < lPos; });
-    const size_t iLast = decoded.vChars.size() - 1;
-    const size_t iEnd = std::min(static_cast<size_t>(itEnd - decoded.vChars.begin()), iLast);
-    return {iFirst, iEnd, lPos16};
-}
-
-void SearchMatcher::ExactCandidates(const char* pText, size_t iLength, const SDecoded& decoded,
-                                    std::vector<SCandidate>& vOut, const std::atomic<bool>* pKill) const
+template <class TVisit>
+void SearchMatcher::ExactCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                    TVisit& visit) const
 {
     size_t iFrom = 0;
+    size_t iCursor = 0;
+    long lCursor16 = 0;
     size_t iNextCheck = kKillStride;
     while (iFrom < iLength)
     {
@@ -174,46 +153,99 @@ void SearchMatcher::ExactCandidates(const char* pText, size_t iLength, const SDe
                 return;
             iNextCheck = iByte + kKillStride;
         }
-        auto it = std::lower_bound(decoded.vChars.begin(), decoded.vChars.end(), iByte,
-                                   [](const SChar& c, size_t i) { return c.iByte < i; });
-        const SCandidate candidate = MakeCandidate(decoded, static_cast<size_t>(it - decoded.vChars.begin()));
-        vOut.push_back(candidate);
-        iFrom = decoded.vChars[candidate.iEnd].iByte;
+        lCursor16 += Units16(pText + iCursor, pText + iByte);
+        iCursor = iByte;
+        const size_t iEnd = iByte + m_sNeedle.size();
+        const unsigned int uBefore = iByte == 0 ? 0 : g_utf8_get_char(g_utf8_find_prev_char(pText, pText + iByte));
+        const unsigned int uAfter = iEnd < iLength ? g_utf8_get_char(pText + iEnd) : 0;
+        if (!visit(SCandidate{iByte, iEnd, lCursor16, uBefore, uAfter}))
+            return;
+        iFrom = iEnd;
     }
 }
 
-void SearchMatcher::FoldedCandidates(const char* pText, const SDecoded& decoded, std::vector<SCandidate>& vOut,
-                                     const std::atomic<bool>* pKill) const
+template <class TVisit>
+void SearchMatcher::AsciiFoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                          TVisit& visit) const
 {
-    // One cluster is a character with the marks that follow it; each is folded
-    // on its own so that a hit can be mapped back to where it starts.
-    std::string sFolded;
-    std::vector<size_t> vFoldStart;  // per cluster
-    std::vector<size_t> vFirstChar;  // per cluster
-    const size_t iChars = decoded.vChars.size() - 1;
+    const size_t iNeedle = m_sNeedle.size();
     size_t iNextCheck = kKillStride;
-    for (size_t i = 0; i < iChars;)
+    for (size_t i = 0; i + iNeedle <= iLength;)
     {
-        if (decoded.vChars[i].iByte >= iNextCheck)
+        if (i >= iNextCheck)
         {
             if (Killed(pKill))
                 return;
+            iNextCheck = i + kKillStride;
+        }
+        size_t j = 0;
+        while (j < iNeedle && AsciiLower(pText[i + j]) == m_sNeedle[j])
+            ++j;
+        if (j < iNeedle)
+        {
+            ++i;
+            continue;
+        }
+        const size_t iEnd = i + iNeedle;
+        const unsigned int uBefore = i == 0 ? 0 : static_cast<unsigned char>(pText[i - 1]);
+        const unsigned int uAfter = iEnd < iLength ? static_cast<unsigned char>(pText[iEnd]) : 0;
+        if (!visit(SCandidate{i, iEnd, static_cast<long>(i), uBefore, uAfter}))
+            return;
+        i = iEnd;
+    }
+}
+
+template <class TVisit>
+bool SearchMatcher::FoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                     TVisit& visit) const
+{
+    if (iLength >= 0x7FFFFFFFu)
+        return false;
+    // The decoded text, with a closing entry at its end.
+    std::vector<SChar> vChars;
+    uint32_t lPos16 = 0;
+    for (const char* p = pText; p < pText + iLength; p = g_utf8_next_char(p))
+    {
+        const gunichar uChar = g_utf8_get_char(p);
+        vChars.push_back({uChar, static_cast<uint32_t>(p - pText), lPos16});
+        lPos16 += uChar >= 0x10000 ? 2 : 1;
+    }
+    vChars.push_back({0, static_cast<uint32_t>(iLength), lPos16});
+    const long lLength16 = lPos16;
+    // One cluster is a character with the marks that follow it; each is folded
+    // on its own so that a hit can be mapped back to where it starts.
+    std::string sFolded;
+    std::vector<uint32_t> vFoldStart; // per cluster
+    std::vector<uint32_t> vFirstChar; // per cluster
+    const size_t iChars = vChars.size() - 1;
+    size_t iNextCheck = kKillStride;
+    for (size_t i = 0; i < iChars;)
+    {
+        if (vChars[i].iByte >= iNextCheck)
+        {
+            if (Killed(pKill))
+                return true;
             iNextCheck += kKillStride;
         }
         size_t j = i + 1;
-        while (j < iChars && g_unichar_ismark(decoded.vChars[j].uChar))
+        while (j < iChars && g_unichar_ismark(vChars[j].uChar))
             ++j;
-        vFoldStart.push_back(sFolded.size());
-        vFirstChar.push_back(i);
-        const unsigned int uChar = decoded.vChars[i].uChar;
+        vFoldStart.push_back(static_cast<uint32_t>(sFolded.size()));
+        vFirstChar.push_back(static_cast<uint32_t>(i));
+        const unsigned int uChar = vChars[i].uChar;
         if (j == i + 1 && uChar < 0x80)
             sFolded += AsciiLower(static_cast<char>(uChar));
         else
-            sFolded += Fold(pText + decoded.vChars[i].iByte, decoded.vChars[j].iByte - decoded.vChars[i].iByte);
+            sFolded += Fold(pText + vChars[i].iByte, vChars[j].iByte - vChars[i].iByte);
         i = j;
     }
-    auto clusterAt = [&](size_t iFold) {
-        return std::lower_bound(vFoldStart.begin(), vFoldStart.end(), iFold) - vFoldStart.begin();
+    auto isClusterStart = [&](size_t iFold) {
+        return iFold == sFolded.size() || std::binary_search(vFoldStart.begin(), vFoldStart.end(), iFold);
+    };
+    auto charAt16 = [&](long lAt) {
+        auto it = std::upper_bound(vChars.begin(), vChars.end(), lAt,
+                                   [](long lPos, const SChar& c) { return lPos < static_cast<long>(c.lPos16); });
+        return std::prev(it)->uChar;
     };
     size_t iFrom = 0;
     iNextCheck = kKillStride;
@@ -221,88 +253,79 @@ void SearchMatcher::FoldedCandidates(const char* pText, const SDecoded& decoded,
     {
         const void* pHit = memmem(sFolded.data() + iFrom, sFolded.size() - iFrom, m_sNeedle.data(), m_sNeedle.size());
         if (pHit == nullptr)
-            return;
+            return true;
         const size_t iHit = static_cast<size_t>(static_cast<const char*>(pHit) - sFolded.data());
         if (iHit >= iNextCheck)
         {
             if (Killed(pKill))
-                return;
+                return true;
             iNextCheck = iHit + kKillStride;
         }
-        const size_t iCluster = static_cast<size_t>(clusterAt(iHit));
-        const size_t iHitEnd = iHit + m_sNeedle.size();
-        const size_t iEndCluster = static_cast<size_t>(clusterAt(iHitEnd));
-        const bool bStartsOnBoundary = iCluster < vFoldStart.size() && vFoldStart[iCluster] == iHit;
-        const bool bEndsOnBoundary = iHitEnd == sFolded.size() ||
-                                     (iEndCluster < vFoldStart.size() && vFoldStart[iEndCluster] == iHitEnd);
-        if (!bStartsOnBoundary || !bEndsOnBoundary)
+        if (iHit == sFolded.size() || !isClusterStart(iHit) || !isClusterStart(iHit + m_sNeedle.size()))
         {
             iFrom = iHit + 1;
             continue;
         }
-        const SCandidate candidate = MakeCandidate(decoded, vFirstChar[iCluster]);
-        vOut.push_back(candidate);
-        // The next search starts after the candidate's length of the find text.
-        auto itNext = std::lower_bound(vFirstChar.begin(), vFirstChar.end(), candidate.iEnd);
+        const size_t iCluster =
+            static_cast<size_t>(std::lower_bound(vFoldStart.begin(), vFoldStart.end(), iHit) - vFoldStart.begin());
+        const size_t iFirst = vFirstChar[iCluster];
+        const long lStart16 = vChars[iFirst].lPos16;
+        const long lEnd16 = lStart16 + m_lFindLength;
+        // The candidate counts as long as the find text.
+        auto itEnd = std::lower_bound(vChars.begin() + static_cast<long>(iFirst), vChars.end() - 1, lEnd16,
+                                      [](const SChar& c, long lPos) { return static_cast<long>(c.lPos16) < lPos; });
+        const size_t iEnd = static_cast<size_t>(itEnd - vChars.begin());
+        const unsigned int uBefore = iFirst == 0 ? 0 : vChars[iFirst - 1].uChar;
+        const unsigned int uAfter = lEnd16 >= lLength16 ? 0 : charAt16(lEnd16);
+        if (!visit(SCandidate{vChars[iFirst].iByte, vChars[iEnd].iByte, lStart16, uBefore, uAfter}))
+            return true;
+        auto itNext = std::lower_bound(vFirstChar.begin(), vFirstChar.end(), static_cast<uint32_t>(iEnd));
         iFrom = itNext == vFirstChar.end() ? sFolded.size() : vFoldStart[static_cast<size_t>(itNext - vFirstChar.begin())];
         iFrom = std::max(iFrom, iHit + 1);
     }
+    return true;
 }
 
-void SearchMatcher::Candidates(const char* pText, size_t iLength, const SDecoded& decoded,
-                               std::vector<SCandidate>& vOut, const std::atomic<bool>* pKill) const
+template <class TVisit>
+bool SearchMatcher::ForEachCandidate(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                     TVisit visit) const
 {
-    vOut.clear();
-    if (IsEmpty())
-        return;
+    if (IsEmpty() || !g_utf8_validate(pText, static_cast<gssize>(iLength), nullptr))
+        return false;
     if (m_options.bMatchCase)
-        ExactCandidates(pText, iLength, decoded, vOut, pKill);
+        ExactCandidates(pText, iLength, pKill, visit);
+    else if (m_bNeedleAscii && IsAscii(pText, iLength))
+        AsciiFoldedCandidates(pText, iLength, pKill, visit);
     else
-        FoldedCandidates(pText, decoded, vOut, pKill);
+        return FoldedCandidates(pText, iLength, pKill, visit);
+    return true;
 }
 
-unsigned int SearchMatcher::CharAt16(const SDecoded& decoded, size_t iFrom, long lPos16)
+bool SearchMatcher::Accepts(const SCandidate& candidate, EMV_Variant eVariant, long lPreviousEnd) const
 {
-    auto it = std::upper_bound(decoded.vChars.begin() + static_cast<long>(iFrom), decoded.vChars.end(), lPos16,
-                               [](long lPos, const SChar& c) { return lPos < c.lPos16; });
-    return std::prev(it)->uChar;
-}
-
-bool SearchMatcher::FollowingPasses(const SDecoded& decoded, const SCandidate& candidate) const
-{
-    if (!m_options.bWholeWord)
-        return true;
-    const long lEnd16 = candidate.lPos16 + m_lFindLength;
-    if (lEnd16 >= decoded.Length16())
-        return true;
-    return !IsWordChar(CharAt16(decoded, candidate.iFirst, lEnd16));
+    if ((m_options.bStartsWith || m_options.bWholeWord) && candidate.lPos16 > 0)
+    {
+        if (eVariant == EMV_Find && candidate.lPos16 == lPreviousEnd)
+            return false;
+        if (IsWordChar(candidate.uBefore))
+            return false;
+    }
+    return !m_options.bWholeWord || candidate.uAfter == 0 || !IsWordChar(candidate.uAfter);
 }
 
 void SearchMatcher::LineHits(const char* pLine, size_t iLength, EMV_Variant eVariant, std::vector<long>& vHits,
                              const std::atomic<bool>* pKill) const
 {
     vHits.clear();
-    SDecoded decoded;
-    if (IsEmpty() || !Decode(pLine, iLength, decoded, pKill))
-        return;
-    std::vector<SCandidate> vCandidates;
-    Candidates(pLine, iLength, decoded, vCandidates, pKill);
-    const bool bPreceding = m_options.bStartsWith || m_options.bWholeWord;
     long lPreviousEnd = -1;
-    for (const SCandidate& candidate : vCandidates)
-    {
-        bool bAccept = true;
-        if (bPreceding && candidate.lPos16 > 0)
-        {
-            if (eVariant == EMV_Find && candidate.lPos16 == lPreviousEnd)
-                bAccept = false;
-            else
-                bAccept = !IsWordChar(decoded.vChars[candidate.iFirst - 1].uChar);
-        }
-        if (bAccept && FollowingPasses(decoded, candidate))
-            vHits.push_back(candidate.lPos16);
-        lPreviousEnd = candidate.lPos16 + m_lFindLength;
-    }
+    ForEachCandidate(pLine, iLength, pKill,
+                     [&](const SCandidate& candidate)
+                     {
+                         if (Accepts(candidate, eVariant, lPreviousEnd))
+                             vHits.push_back(candidate.lPos16);
+                         lPreviousEnd = candidate.lPos16 + m_lFindLength;
+                         return true;
+                     });
 }
 
 int SearchMatcher::ReplaceInText(const std::string& sText, const std::string& sReplacement, std::string& sOut) const
@@ -313,42 +336,44 @@ int SearchMatcher::ReplaceInText(const std::string& sText, const std::string& sR
         sOut = sText;
         return 0;
     }
-    SDecoded decoded;
-    if (!Decode(sText.data(), sText.size(), decoded, nullptr))
-        return 0;
-    std::vector<SCandidate> vCandidates;
-    Candidates(sText.data(), sText.size(), decoded, vCandidates, nullptr);
     const bool bPreceding = m_options.bStartsWith || m_options.bWholeWord;
     // Where the last empty replacement left the output: a word stood there.
     size_t iEmptyAt = std::string::npos;
     size_t iCopied = 0;
     int iCount = 0;
-    for (const SCandidate& candidate : vCandidates)
-    {
-        const size_t iStart = decoded.vChars[candidate.iFirst].iByte;
-        const size_t iEnd = decoded.vChars[candidate.iEnd].iByte;
-        sOut.append(sText, iCopied, iStart - iCopied);
-        bool bAccept = true;
-        if (bPreceding)
+    const bool bValid = ForEachCandidate(
+        sText.data(), sText.size(), nullptr,
+        [&](const SCandidate& candidate)
         {
-            if (iEmptyAt == sOut.size())
+            sOut.append(sText, iCopied, candidate.iByteStart - iCopied);
+            bool bAccept = true;
+            if (bPreceding)
+            {
+                if (iEmptyAt == sOut.size())
+                    bAccept = false;
+                else if (!sOut.empty())
+                    bAccept = !IsWordChar(LastChar(sOut));
+            }
+            if (m_options.bWholeWord && candidate.uAfter != 0 && IsWordChar(candidate.uAfter))
                 bAccept = false;
-            else if (!sOut.empty())
-                bAccept = !IsWordChar(LastChar(sOut));
-        }
-        bAccept = bAccept && FollowingPasses(decoded, candidate);
-        if (bAccept)
-        {
-            sOut += sReplacement;
-            if (sReplacement.empty())
-                iEmptyAt = sOut.size();
-            ++iCount;
-        }
-        else
-        {
-            sOut.append(sText, iStart, iEnd - iStart);
-        }
-        iCopied = iEnd;
+            if (bAccept)
+            {
+                sOut += sReplacement;
+                if (sReplacement.empty())
+                    iEmptyAt = sOut.size();
+                ++iCount;
+            }
+            else
+            {
+                sOut.append(sText, candidate.iByteStart, candidate.iByteEnd - candidate.iByteStart);
+            }
+            iCopied = candidate.iByteEnd;
+            return true;
+        });
+    if (!bValid)
+    {
+        sOut.clear();
+        return 0;
     }
     sOut.append(sText, iCopied, std::string::npos);
     return iCount;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,36 +55,33 @@ public:
     bool MayMatch(const char* pLine, size_t iLength) const;
 
 private:
-    struct SChar
-    {
-        unsigned int uChar;
-        size_t iByte;
-        long lPos16;
-    };
+    // A candidate as the word tests see it.
     struct SCandidate
     {
-        size_t iFirst; // index of its first character
-        size_t iEnd;   // index of the first character after it
+        size_t iByteStart;
+        size_t iByteEnd; // after its length of the find text
         long lPos16;
+        unsigned int uBefore; // 0 at the start of the text
+        unsigned int uAfter;  // 0 at the end of the text
     };
-    // The decoded line, with a closing entry at its end.
-    struct SDecoded
+    struct SChar
     {
-        std::vector<SChar> vChars;
-        long Length16() const { return vChars.back().lPos16; }
+        uint32_t uChar;
+        uint32_t iByte;
+        uint32_t lPos16;
     };
 
-    static bool Decode(const char* pText, size_t iLength, SDecoded& decoded, const std::atomic<bool>* pKill);
-    void Candidates(const char* pText, size_t iLength, const SDecoded& decoded, std::vector<SCandidate>& vOut,
-                    const std::atomic<bool>* pKill) const;
-    void ExactCandidates(const char* pText, size_t iLength, const SDecoded& decoded, std::vector<SCandidate>& vOut,
-                         const std::atomic<bool>* pKill) const;
-    void FoldedCandidates(const char* pText, const SDecoded& decoded, std::vector<SCandidate>& vOut,
-                          const std::atomic<bool>* pKill) const;
-    SCandidate MakeCandidate(const SDecoded& decoded, size_t iFirst) const;
-    // The character that holds the code unit at lPos16.
-    static unsigned int CharAt16(const SDecoded& decoded, size_t iFrom, long lPos16);
-    bool FollowingPasses(const SDecoded& decoded, const SCandidate& candidate) const;
+    // Calls visit(candidate) left to right until it answers false, the kill
+    // flag is seen or the text ends. False when the text is not valid UTF-8.
+    template <class TVisit>
+    bool ForEachCandidate(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit visit) const;
+    template <class TVisit>
+    void ExactCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit& visit) const;
+    template <class TVisit>
+    void AsciiFoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit& visit) const;
+    template <class TVisit>
+    bool FoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit& visit) const;
+    bool Accepts(const SCandidate& candidate, EMV_Variant eVariant, long lPreviousEnd) const;
 
     SSearchOptions m_options;
     std::string m_sFind;

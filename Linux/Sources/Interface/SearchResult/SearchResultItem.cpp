@@ -37,22 +37,15 @@ long Length16(const std::string& sText)
 }
 } // namespace
 
-SearchResultItem::SearchResultItem(const SAddSearchResult& record, const SearchMatcher& matcher)
+SearchResultItem::SearchResultItem(const SAddSearchResult& record, const std::vector<long>& vLineHits, long lFindLength)
     : m_sLocation(record.sFileName), m_iLine(record.iLine), m_iFileID(record.iFileID), m_iPosition(record.iOccurrence)
 {
     long lHit = -1;
     if (record.iOccurrence < 0)
-    {
         lHit = 0;
-    }
-    else
-    {
-        std::vector<long> vHits;
-        matcher.LineHits(record.sLineText.data(), record.sLineText.size(), SearchMatcher::EMV_Refind, vHits);
-        if (static_cast<size_t>(record.iOccurrence) < vHits.size())
-            lHit = vHits[static_cast<size_t>(record.iOccurrence)];
-    }
-    Show(record.sLineText, lHit, matcher.FindLength());
+    else if (static_cast<size_t>(record.iOccurrence) < vLineHits.size())
+        lHit = vLineHits[static_cast<size_t>(record.iOccurrence)];
+    Show(record.LineText(), lHit, lFindLength);
 }
 
 void SearchResultItem::Show(const std::string& sLine, long lHit, long lFindLength)

@@ -4,6 +4,7 @@
 #include "SearchMatcher.h"
 
 #include <string>
+#include <vector>
 
 // One row of the results list: where the hit is and the text shown for it.
 // The shown text is the line, cut around a hit far to the right; the
@@ -12,8 +13,9 @@ class SearchResultItem
 {
 public:
     SearchResultItem() = default;
-    // Finds the record's hit again with the list's current text and options.
-    SearchResultItem(const SAddSearchResult& record, const SearchMatcher& matcher);
+    // vLineHits: the hits of the record's line found again with the list's
+    // current text and options.
+    SearchResultItem(const SAddSearchResult& record, const std::vector<long>& vLineHits, long lFindLength);
 
     const std::string& location() const { return m_sLocation; }
     int line() const { return m_iLine; }

@@ -9,6 +9,7 @@ void SearchResultRows::setSearchResultsListParams(const std::string& sText, bool
     m_options.bWholeWord = bWhole;
     m_options.bStartsWith = bStarts;
     m_pMatcher = std::make_unique<SearchMatcher>(m_sText, m_options);
+    m_pLastLine.reset();
 }
 
 void SearchResultRows::Clear()
@@ -18,7 +19,13 @@ void SearchResultRows::Clear()
 
 void SearchResultRows::Add(const SAddSearchResult& record)
 {
-    m_vRows.emplace_back(record, *m_pMatcher);
+    if (record.pLineText == nullptr || record.pLineText != m_pLastLine)
+    {
+        const std::string& sLine = record.LineText();
+        m_pMatcher->LineHits(sLine.data(), sLine.size(), SearchMatcher::EMV_Refind, m_vLastLineHits);
+        m_pLastLine = record.pLineText;
+    }
+    m_vRows.emplace_back(record, m_vLastLineHits, m_pMatcher->FindLength());
 }
 
 int SearchResultRows::NextRow() const

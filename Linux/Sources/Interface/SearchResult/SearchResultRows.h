@@ -41,6 +41,9 @@ public:
 private:
     std::vector<SearchResultItem> m_vRows;
     std::unique_ptr<SearchMatcher> m_pMatcher;
+    // The hits of the line added last: the rows of one line share them.
+    std::shared_ptr<const std::string> m_pLastLine;
+    std::vector<long> m_vLastLineHits;
     std::string m_sText;
     SSearchOptions m_options;
     int m_iSelection = -1;

@@ -17,8 +17,11 @@ bool SearchTextScan::Scan(const SearchMatcher& matcher, int iFileID, const std::
         if (matcher.MayMatch(pText + iStart, iEnd - iStart))
         {
             matcher.LineHits(pText + iStart, iEnd - iStart, SearchMatcher::EMV_Find, vLineHits, pKill);
+            std::shared_ptr<const std::string> pLine;
+            if (!vLineHits.empty())
+                pLine = std::make_shared<const std::string>(sText, iStart, iEnd - iStart);
             for (size_t i = 0; i < vLineHits.size(); ++i)
-                vHits.push_back({iFileID, sFileName, iLine, static_cast<int>(i), sText.substr(iStart, iEnd - iStart)});
+                vHits.push_back({iFileID, sFileName, iLine, static_cast<int>(i), pLine});
         }
         // A long line without a feed is looked at inside the matcher.
         if (pKill != nullptr && pKill->load(std::memory_order_relaxed))
