@@ -177,3 +177,32 @@ TEST_F(FindWindowTest, ASecondFindWhileSearchingRestartsWithTheNewText)
     ASSERT_EQ(m_pDialog->resultController()->getSearchResults(), 1);
 }
 } // namespace
+
+namespace
+{
+TEST_F(FindWindowTest, AfterReplaceAllTheRowsOfAChangedFileOpenNothing)
+{
+    OpenProject();
+    m_pDialog->showWindow();
+    m_pDialog->setDocumentSelIndex(2);
+    m_pDialog->setTextToFind("foo");
+    m_pDialog->findClick();
+    ASSERT_TRUE(PumpUntil([&] { return !m_pDialog->findRunning(); }));
+    SearchResultController* pResults = m_pDialog->resultController();
+    ASSERT_EQ(pResults->getSearchResults(), 3);
+
+    // Only c.js holds "var": its row is stale afterwards.
+    m_pDialog->setTextToFind("var");
+    m_pDialog->setTextToReplace("let");
+    m_pDialog->repAllClick();
+    ASSERT_TRUE(PumpUntil([&] { return m_pDialog->replaceAllButton()->IsEnabled(); }));
+    EXPECT_EQ(Status(), "Replace all finished: 1 replaced");
+
+    const size_t nBefore = m_recorder.Calls().size();
+    pResults->selectSearchResult(2);
+    EXPECT_EQ(m_recorder.Calls().size(), nBefore) << "the stale row opens nothing";
+    pResults->selectSearchResult(0);
+    EXPECT_GT(m_recorder.Calls().size(), nBefore) << "a row of an unchanged file still opens its file";
+    EXPECT_EQ(pResults->getSelectedSearchResult(), 0);
+}
+} // namespace
