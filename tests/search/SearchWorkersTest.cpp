@@ -145,7 +145,11 @@ TEST_F(SearchWorkersTest, ASecondFindRestartsWithItsOwnTextAndTheMainLoopKeepsRu
     ASSERT_TRUE(PumpUntilEnded(longest));
     EXPECT_EQ(m_sink.m_iRestarts, 1);
     EXPECT_EQ(Texts(m_sink.m_vRows), (std::vector<std::string>{"1:1:0:needle"}));
+#if !defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer slows every memory access many times over: there the
+    // run checks the order of events, not their time.
     EXPECT_LT(longest, 100ms);
+#endif
 }
 
 TEST_F(SearchWorkersTest, AQuitDuringALongSearchEndsEveryWorker)
