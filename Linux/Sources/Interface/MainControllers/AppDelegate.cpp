@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "SearchWorkers.h"
 #include "SettingsBinder.h"
 #include "SingleInstance.h"
 #include "StartupNotification.h"
@@ -265,6 +266,7 @@ void AppDelegate::OnQueryEndSession(wxCloseEvent& event)
 // last events may still call it; then the core; the controllers last.
 void AppDelegate::applicationWillTerminate()
 {
+    SearchWorkers::KillAll();
     if (m_pAppController != nullptr)
     {
         m_pAppController->closePreferencesDialog();
@@ -273,6 +275,9 @@ void AppDelegate::applicationWillTerminate()
     destroyWindows();
     if (MasterBinder::HasInstance())
         MasterBinder::GetInstance()->Done();
+    // The hop is closed now, so no search worker can be waiting for this
+    // thread; none may reach a binder after the release.
+    SearchWorkers::WaitForAll();
     MasterBinder::ReleaseInstance();
     delete m_pMainNib;
     m_pMainNib = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "SSearchRun.h"
+
+// The project model through the project binder, for the search workers.
+// Every call is made on the main thread, inside a worker's hop.
+class ProjectSearchSource : public ISearchFileSource
+{
+public:
+    // The one instance the program's runs share; it outlives them.
+    static ProjectSearchSource& Instance();
+
+    bool ListFiles(int iScope, std::vector<SFileInfo>& vFiles) override;
+    // The text is cleared first: the model answers true for a file it no
+    // longer holds and leaves the text as it was.
+    bool ReadFile(int iFileID, std::string& sText) override;
+    bool HasFile(int iFileID) override;
+    bool StoreFile(int iFileID, const std::string& sText) override;
+};

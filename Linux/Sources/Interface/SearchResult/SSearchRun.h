@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SAddSearchResult.h"
+#include "SFileInfo.h"
+#include "SearchMatcher.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a worker reports to, on the main thread only.
+class ISearchRunSink
+{
+public:
+    virtual ~ISearchRunSink() = default;
+    // The find worker's hits so far: move them into the list, then the status.
+    virtual void updateTableUI(std::vector<SAddSearchResult>& vPending, int iTotal) = 0;
+    // The find worker's last hits and its end.
+    virtual void findEnded(std::vector<SAddSearchResult>& vPending, int iTotal) = 0;
+    // A stopped find worker has ended: search again with the current settings.
+    virtual void findRestart() = 0;
+    // The replace-all worker handed a file over and the model took it.
+    virtual void fileReplaced(int iFileID) = 0;
+    virtual void replaceProgress(int iTotal) = 0;
+    virtual void replaceEnded(int iTotal) = 0;
+};
+
+// The project files as the workers see them; called on the main thread only.
+class ISearchFileSource
+{
+public:
+    virtual ~ISearchFileSource() = default;
+    // The files of a scope: 1 the open files, 2 all project files.
+    virtual bool ListFiles(int iScope, std::vector<SFileInfo>& vFiles) = 0;
+    virtual bool ReadFile(int iFileID, std::string& sText) = 0;
+    virtual bool HasFile(int iFileID) = 0;
+    virtual bool StoreFile(int iFileID, const std::string& sText) = 0;
+};
+
+// Tells whether the window a run reports to still exists. The window clears
+// pSink when it goes; both happen on the main thread.
+struct SSearchWindowToken
+{
+    ISearchRunSink* pSink = nullptr;
+};
+
+// One find or replace-all run, made on the main thread when it starts: its
+// own copies of the texts and options, its kill flag and its window.
+struct SSearchRun
+{
+    std::string sFind;
+    std::string sReplace;
+    SSearchOptions options;
+    int iScope = 2;
+    std::atomic<bool> bKill{false};
+    std::shared_ptr<SSearchWindowToken> pToken;
+    ISearchFileSource* pSource = nullptr; // lives as long as the program
+};

@@ -1,0 +1,380 @@
+#include "SearchMatcher.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr size_t kKillStride = 64 * 1024;
+
+bool Killed(const std::atomic<bool>* pKill)
+{
+    return pKill != nullptr && pKill->load(std::memory_order_relaxed);
+}
+
+// Case-folded, then canonically decomposed; empty when GLib refuses it.
+std::string Fold(const char* pText, size_t iLength)
+{
+    gchar* pFolded = g_utf8_casefold(pText, static_cast<gssize>(iLength));
+    gchar* pNormal = pFolded != nullptr ? g_utf8_normalize(pFolded, -1, G_NORMALIZE_NFD) : nullptr;
+    std::string sOut = pNormal != nullptr ? pNormal : "";
+    g_free(pNormal);
+    g_free(pFolded);
+    return sOut;
+}
+
+long Utf16Length(const std::string& sText)
+{
+    long lLength = 0;
+    for (const char* p = sText.c_str(); *p != '\0'; p = g_utf8_next_char(p))
+        lLength += g_utf8_get_char(p) >= 0x10000 ? 2 : 1;
+    return lLength;
+}
+
+bool IsAscii(const char* pText, size_t iLength)
+{
+    for (size_t i = 0; i < iLength; ++i)
+    {
+        if (static_cast<unsigned char>(pText[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// UTF-16 code units of valid UTF-8 bytes.
+long Units16(const char* pStart, const char* pEnd)
+{
+    long lUnits = 0;
+    for (const char* p = pStart; p < pEnd; ++p)
+    {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if ((c & 0xC0) != 0x80)
+            lUnits += c >= 0xF0 ? 2 : 1;
+    }
+    return lUnits;
+}
+
+unsigned int LastChar(const std::string& sText)
+{
+    const char* pEnd = sText.data() + sText.size();
+    const char* pPrev = g_utf8_find_prev_char(sText.data(), pEnd);
+    return pPrev != nullptr ? g_utf8_get_char(pPrev) : 0;
+}
+} // namespace
+
+SearchMatcher::SearchMatcher(const std::string& sFind, const SSearchOptions& options) : m_options(options), m_sFind(sFind)
+{
+    if (sFind.empty() || !g_utf8_validate(sFind.data(), static_cast<gssize>(sFind.size()), nullptr))
+        return;
+    m_lFindLength = Utf16Length(sFind);
+    m_sNeedle = options.bMatchCase ? sFind : Fold(sFind.data(), sFind.size());
+    m_bNeedleAscii = IsAscii(m_sNeedle.data(), m_sNeedle.size());
+}
+
+bool SearchMatcher::IsWordChar(unsigned int uChar)
+{
+    switch (uChar)
+    {
+    case 0x5F:
+    case 0xB4:
+    case 0xAC:
+    case 0xB7:
+    case 0xA1:
+    case 0xA8:
+    case 0xBF:
+        return true;
+    default:
+        break;
+    }
+    switch (g_unichar_type(uChar))
+    {
+    case G_UNICODE_LOWERCASE_LETTER:
+    case G_UNICODE_MODIFIER_LETTER:
+    case G_UNICODE_OTHER_LETTER:
+    case G_UNICODE_TITLECASE_LETTER:
+    case G_UNICODE_UPPERCASE_LETTER:
+    case G_UNICODE_SPACING_MARK:
+    case G_UNICODE_ENCLOSING_MARK:
+    case G_UNICODE_NON_SPACING_MARK:
+    case G_UNICODE_DECIMAL_NUMBER:
+    case G_UNICODE_LETTER_NUMBER:
+    case G_UNICODE_OTHER_NUMBER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
+{
+    if (IsEmpty())
+        return false;
+    if (m_options.bMatchCase)
+        return memmem(pLine, iLength, m_sNeedle.data(), m_sNeedle.size()) != nullptr;
+    if (!IsAscii(pLine, iLength))
+        return true;
+    if (!m_bNeedleAscii || iLength < m_sNeedle.size())
+        return false;
+    for (size_t i = 0; i + m_sNeedle.size() <= iLength; ++i)
+    {
+        size_t j = 0;
+        while (j < m_sNeedle.size() && AsciiLower(pLine[i + j]) == m_sNeedle[j])
+            ++j;
+        if (j == m_sNeedle.size())
+            return true;
+    }
+    return false;
+}
+
+template <class TVisit>
+void SearchMatcher::ExactCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                    TVisit& visit) const
+{
+    size_t iFrom = 0;
+    size_t iCursor = 0;
+    long lCursor16 = 0;
+    size_t iNextCheck = kKillStride;
+    while (iFrom < iLength)
+    {
+        const void* pHit = memmem(pText + iFrom, iLength - iFrom, m_sNeedle.data(), m_sNeedle.size());
+        if (pHit == nullptr)
+            return;
+        const size_t iByte = static_cast<size_t>(static_cast<const char*>(pHit) - pText);
+        if (iByte >= iNextCheck)
+        {
+            if (Killed(pKill))
+                return;
+            iNextCheck = iByte + kKillStride;
+        }
+        lCursor16 += Units16(pText + iCursor, pText + iByte);
+        iCursor = iByte;
+        const size_t iEnd = iByte + m_sNeedle.size();
+        const unsigned int uBefore = iByte == 0 ? 0 : g_utf8_get_char(g_utf8_find_prev_char(pText, pText + iByte));
+        const unsigned int uAfter = iEnd < iLength ? g_utf8_get_char(pText + iEnd) : 0;
+        if (!visit(SCandidate{iByte, iEnd, lCursor16, uBefore, uAfter}))
+            return;
+        iFrom = iEnd;
+    }
+}
+
+template <class TVisit>
+void SearchMatcher::AsciiFoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                          TVisit& visit) const
+{
+    const size_t iNeedle = m_sNeedle.size();
+    size_t iNextCheck = kKillStride;
+    for (size_t i = 0; i + iNeedle <= iLength;)
+    {
+        if (i >= iNextCheck)
+        {
+            if (Killed(pKill))
+                return;
+            iNextCheck = i + kKillStride;
+        }
+        size_t j = 0;
+        while (j < iNeedle && AsciiLower(pText[i + j]) == m_sNeedle[j])
+            ++j;
+        if (j < iNeedle)
+        {
+            ++i;
+            continue;
+        }
+        const size_t iEnd = i + iNeedle;
+        const unsigned int uBefore = i == 0 ? 0 : static_cast<unsigned char>(pText[i - 1]);
+        const unsigned int uAfter = iEnd < iLength ? static_cast<unsigned char>(pText[iEnd]) : 0;
+        if (!visit(SCandidate{i, iEnd, static_cast<long>(i), uBefore, uAfter}))
+            return;
+        i = iEnd;
+    }
+}
+
+template <class TVisit>
+bool SearchMatcher::FoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                     TVisit& visit) const
+{
+    if (iLength >= 0x7FFFFFFFu)
+        return false;
+    // The decoded text, with a closing entry at its end.
+    std::vector<SChar> vChars;
+    uint32_t lPos16 = 0;
+    for (const char* p = pText; p < pText + iLength; p = g_utf8_next_char(p))
+    {
+        const gunichar uChar = g_utf8_get_char(p);
+        vChars.push_back({uChar, static_cast<uint32_t>(p - pText), lPos16});
+        lPos16 += uChar >= 0x10000 ? 2 : 1;
+    }
+    vChars.push_back({0, static_cast<uint32_t>(iLength), lPos16});
+    const long lLength16 = lPos16;
+    // One cluster is a character with the marks that follow it; each is folded
+    // on its own so that a hit can be mapped back to where it starts.
+    std::string sFolded;
+    std::vector<uint32_t> vFoldStart; // per cluster
+    std::vector<uint32_t> vFirstChar; // per cluster
+    const size_t iChars = vChars.size() - 1;
+    size_t iNextCheck = kKillStride;
+    for (size_t i = 0; i < iChars;)
+    {
+        if (vChars[i].iByte >= iNextCheck)
+        {
+            if (Killed(pKill))
+                return true;
+            iNextCheck += kKillStride;
+        }
+        size_t j = i + 1;
+        while (j < iChars && g_unichar_ismark(vChars[j].uChar))
+            ++j;
+        vFoldStart.push_back(static_cast<uint32_t>(sFolded.size()));
+        vFirstChar.push_back(static_cast<uint32_t>(i));
+        const unsigned int uChar = vChars[i].uChar;
+        if (j == i + 1 && uChar < 0x80)
+            sFolded += AsciiLower(static_cast<char>(uChar));
+        else
+            sFolded += Fold(pText + vChars[i].iByte, vChars[j].iByte - vChars[i].iByte);
+        i = j;
+    }
+    auto isClusterStart = [&](size_t iFold) {
+        return iFold == sFolded.size() || std::binary_search(vFoldStart.begin(), vFoldStart.end(), iFold);
+    };
+    auto charAt16 = [&](long lAt) {
+        auto it = std::upper_bound(vChars.begin(), vChars.end(), lAt,
+                                   [](long lPos, const SChar& c) { return lPos < static_cast<long>(c.lPos16); });
+        return std::prev(it)->uChar;
+    };
+    size_t iFrom = 0;
+    iNextCheck = kKillStride;
+    while (iFrom < sFolded.size())
+    {
+        const void* pHit = memmem(sFolded.data() + iFrom, sFolded.size() - iFrom, m_sNeedle.data(), m_sNeedle.size());
+        if (pHit == nullptr)
+            return true;
+        const size_t iHit = static_cast<size_t>(static_cast<const char*>(pHit) - sFolded.data());
+        if (iHit >= iNextCheck)
+        {
+            if (Killed(pKill))
+                return true;
+            iNextCheck = iHit + kKillStride;
+        }
+        if (iHit == sFolded.size() || !isClusterStart(iHit) || !isClusterStart(iHit + m_sNeedle.size()))
+        {
+            iFrom = iHit + 1;
+            continue;
+        }
+        const size_t iCluster =
+            static_cast<size_t>(std::lower_bound(vFoldStart.begin(), vFoldStart.end(), iHit) - vFoldStart.begin());
+        const size_t iFirst = vFirstChar[iCluster];
+        const long lStart16 = vChars[iFirst].lPos16;
+        const long lEnd16 = lStart16 + m_lFindLength;
+        // The candidate counts as long as the find text.
+        auto itEnd = std::lower_bound(vChars.begin() + static_cast<long>(iFirst), vChars.end() - 1, lEnd16,
+                                      [](const SChar& c, long lPos) { return static_cast<long>(c.lPos16) < lPos; });
+        const size_t iEnd = static_cast<size_t>(itEnd - vChars.begin());
+        const unsigned int uBefore = iFirst == 0 ? 0 : vChars[iFirst - 1].uChar;
+        const unsigned int uAfter = lEnd16 >= lLength16 ? 0 : charAt16(lEnd16);
+        if (!visit(SCandidate{vChars[iFirst].iByte, vChars[iEnd].iByte, lStart16, uBefore, uAfter}))
+            return true;
+        auto itNext = std::lower_bound(vFirstChar.begin(), vFirstChar.end(), static_cast<uint32_t>(iEnd));
+        iFrom = itNext == vFirstChar.end() ? sFolded.size() : vFoldStart[static_cast<size_t>(itNext - vFirstChar.begin())];
+        iFrom = std::max(iFrom, iHit + 1);
+    }
+    return true;
+}
+
+template <class TVisit>
+bool SearchMatcher::ForEachCandidate(const char* pText, size_t iLength, const std::atomic<bool>* pKill,
+                                     TVisit visit) const
+{
+    if (IsEmpty() || !g_utf8_validate(pText, static_cast<gssize>(iLength), nullptr))
+        return false;
+    if (m_options.bMatchCase)
+        ExactCandidates(pText, iLength, pKill, visit);
+    else if (m_bNeedleAscii && IsAscii(pText, iLength))
+        AsciiFoldedCandidates(pText, iLength, pKill, visit);
+    else
+        return FoldedCandidates(pText, iLength, pKill, visit);
+    return true;
+}
+
+bool SearchMatcher::Accepts(const SCandidate& candidate, EMV_Variant eVariant, long lPreviousEnd) const
+{
+    if ((m_options.bStartsWith || m_options.bWholeWord) && candidate.lPos16 > 0)
+    {
+        if (eVariant == EMV_Find && candidate.lPos16 == lPreviousEnd)
+            return false;
+        if (IsWordChar(candidate.uBefore))
+            return false;
+    }
+    return !m_options.bWholeWord || candidate.uAfter == 0 || !IsWordChar(candidate.uAfter);
+}
+
+void SearchMatcher::LineHits(const char* pLine, size_t iLength, EMV_Variant eVariant, std::vector<long>& vHits,
+                             const std::atomic<bool>* pKill) const
+{
+    vHits.clear();
+    long lPreviousEnd = -1;
+    ForEachCandidate(pLine, iLength, pKill,
+                     [&](const SCandidate& candidate)
+                     {
+                         if (Accepts(candidate, eVariant, lPreviousEnd))
+                             vHits.push_back(candidate.lPos16);
+                         lPreviousEnd = candidate.lPos16 + m_lFindLength;
+                         return true;
+                     });
+}
+
+int SearchMatcher::ReplaceInText(const std::string& sText, const std::string& sReplacement, std::string& sOut) const
+{
+    sOut.clear();
+    if (IsEmpty())
+    {
+        sOut = sText;
+        return 0;
+    }
+    const bool bPreceding = m_options.bStartsWith || m_options.bWholeWord;
+    // Where the last empty replacement left the output: a word stood there.
+    size_t iEmptyAt = std::string::npos;
+    size_t iCopied = 0;
+    int iCount = 0;
+    const bool bValid = ForEachCandidate(
+        sText.data(), sText.size(), nullptr,
+        [&](const SCandidate& candidate)
+        {
+            sOut.append(sText, iCopied, candidate.iByteStart - iCopied);
+            bool bAccept = true;
+            if (bPreceding)
+            {
+                if (iEmptyAt == sOut.size())
+                    bAccept = false;
+                else if (!sOut.empty())
+                    bAccept = !IsWordChar(LastChar(sOut));
+            }
+            if (m_options.bWholeWord && candidate.uAfter != 0 && IsWordChar(candidate.uAfter))
+                bAccept = false;
+            if (bAccept)
+            {
+                sOut += sReplacement;
+                if (sReplacement.empty())
+                    iEmptyAt = sOut.size();
+                ++iCount;
+            }
+            else
+            {
+                sOut.append(sText, candidate.iByteStart, candidate.iByteEnd - candidate.iByteStart);
+            }
+            iCopied = candidate.iByteEnd;
+            return true;
+        });
+    if (!bValid)
+    {
+        sOut.clear();
+        return 0;
+    }
+    sOut.append(sText, iCopied, std::string::npos);
+    return iCount;
+}

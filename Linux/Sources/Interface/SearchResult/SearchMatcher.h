@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The options of one search, in the order the results list takes them.
+struct SSearchOptions
+{
+    bool bMatchCase = false;
+    bool bWholeWord = false;
+    bool bStartsWith = false;
+};
+
+// Finds the find text in lines and texts. Candidates are found left to right
+// and never overlap; each counts as long as the find text, in UTF-16 code
+// units, whatever it matched. With match case off both sides are compared
+// case-folded and decomposed, and a candidate begins and ends between
+// characters, never between a letter and its combining marks.
+class SearchMatcher
+{
+public:
+    enum EMV_Variant
+    {
+        // The find worker: a candidate that begins where the previous one
+        // ended counts as preceded by a word character.
+        EMV_Find,
+        // The results list finding a row's hit again: no such rule.
+        EMV_Refind
+    };
+
+    SearchMatcher(const std::string& sFind, const SSearchOptions& options);
+
+    static bool IsWordChar(unsigned int uChar);
+
+    // Nothing can match: an empty or undecodable find text.
+    bool IsEmpty() const { return m_sNeedle.empty(); }
+    long FindLength() const { return m_lFindLength; }
+    const SSearchOptions& Options() const { return m_options; }
+
+    // UTF-16 positions of the accepted hits of one line (no line feed). A
+    // line that is not valid UTF-8 has none. pKill is looked at every 64 KB.
+    void LineHits(const char* pLine, size_t iLength, EMV_Variant eVariant, std::vector<long>& vHits,
+                  const std::atomic<bool>* pKill = nullptr) const;
+
+    // Replaces every accepted occurrence in a whole text, each tested on the
+    // text as replaced so far. Positions where an empty replacement was made
+    // count as preceded by a word character. Answers the count; a text that is
+    // not valid UTF-8 is left alone (0, sOut empty).
+    int ReplaceInText(const std::string& sText, const std::string& sReplacement, std::string& sOut) const;
+
+    // Whether a line may hold a candidate; a cheap test before LineHits.
+    bool MayMatch(const char* pLine, size_t iLength) const;
+
+private:
+    // A candidate as the word tests see it.
+    struct SCandidate
+    {
+        size_t iByteStart;
+        size_t iByteEnd; // after its length of the find text
+        long lPos16;
+        unsigned int uBefore; // 0 at the start of the text
+        unsigned int uAfter;  // 0 at the end of the text
+    };
+    struct SChar
+    {
+        uint32_t uChar;
+        uint32_t iByte;
+        uint32_t lPos16;
+    };
+
+    // Calls visit(candidate) left to right until it answers false, the kill
+    // flag is seen or the text ends. False when the text is not valid UTF-8.
+    template <class TVisit>
+    bool ForEachCandidate(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit visit) const;
+    template <class TVisit>
+    void ExactCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit& visit) const;
+    template <class TVisit>
+    void AsciiFoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit& visit) const;
+    template <class TVisit>
+    bool FoldedCandidates(const char* pText, size_t iLength, const std::atomic<bool>* pKill, TVisit& visit) const;
+    bool Accepts(const SCandidate& candidate, EMV_Variant eVariant, long lPreviousEnd) const;
+
+    SSearchOptions m_options;
+    std::string m_sFind;
+    std::string m_sNeedle; // the find text as compared: folded with match case off
+    long m_lFindLength = 0;
+    bool m_bNeedleAscii = true;
+};

@@ -1,0 +1,135 @@
+// The workers over the real core: the project binder's answers and the
+// model's texts, read and changed only on the main thread.
+#include "CoreFixture.h"
+#include "InterfaceBinder.h"
+#include "MainThreadHop.h"
+#include "ModelBuilder.h"
+#include "ProjectBinder.h"
+#include "ProjectSearchSource.h"
+#include "SearchStandIns.h"
+#include "SearchTextScan.h"
+#include "SearchWorkers.h"
+#include "WxConsole.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+namespace
+{
+class SearchCoreTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartCore(m_recorder));
+        ModelBuilder build(Manager());
+        const std::string sSite = m_env.Root() + "Site/";
+        m_env.WriteFile("Site/Site.lwproj", "");
+        const int iWindow = build.Window();
+        ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(iWindow));
+        const int iSite = build.Project(iWindow, "Site", sSite + "Site.lwproj");
+        for (const auto& file : {std::make_pair("a.html", "<p>foo</p>\nfoo bar\n"), std::make_pair("b.css", "p { }\n"),
+                                 std::make_pair("c.js", "var foo;\n")})
+        {
+            m_env.WriteFile(std::string("Site/") + file.first, file.second);
+            m_vFiles.push_back(build.File(iSite, iSite, ENT_Project, sSite + file.first));
+            m_vPaths.push_back(sSite + file.first);
+        }
+        // Typed and not saved: the model's text, not the disk's, is searched.
+        ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[1], "p { foo: 1 }\n"));
+        m_pToken = std::make_shared<SSearchWindowToken>();
+        m_pToken->pSink = &m_sink;
+    }
+    void TearDown() override
+    {
+        m_pToken->pSink = nullptr;
+        MainThreadHop::Close();
+        SearchWorkers::KillAll();
+        SearchWorkers::WaitForAll();
+        CoreTest::TearDown();
+    }
+
+    ProjectManager& Manager() { return *ProjectBinder::GetThis()->GetManager(); }
+
+    std::shared_ptr<SSearchRun> Run(const std::string& sFind, const std::string& sReplace = "")
+    {
+        auto pRun = std::make_shared<SSearchRun>();
+        pRun->sFind = sFind;
+        pRun->sReplace = sReplace;
+        pRun->options.bMatchCase = true;
+        pRun->options.bWholeWord = true;
+        pRun->iScope = 2;
+        pRun->pToken = m_pToken;
+        pRun->pSource = &ProjectSearchSource::Instance();
+        m_sink.m_sFind = sFind;
+        return pRun;
+    }
+
+    static std::vector<std::string> Rows(const std::vector<SAddSearchResult>& vRows)
+    {
+        std::vector<std::string> vOut;
+        for (const SAddSearchResult& row : vRows)
+            vOut.push_back(row.sFileName + ":" + std::to_string(row.iLine) + ":" + row.LineText());
+        return vOut;
+    }
+
+    std::vector<int> m_vFiles;
+    std::vector<std::string> m_vPaths;
+    RecordingSink m_sink;
+    std::shared_ptr<SSearchWindowToken> m_pToken;
+};
+
+TEST_F(SearchCoreTest, RowsComeInFileOrderWithTheModelsText)
+{
+    SearchWorkers::StartFind(Run("foo"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    EXPECT_EQ(Rows(m_sink.m_vRows), (std::vector<std::string>{"a.html:1:<p>foo</p>", "a.html:2:foo bar",
+                                                                "b.css:1:p { foo: 1 }", "c.js:1:var foo;"}));
+    EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"foo\" - 4 occurrences");
+}
+
+TEST_F(SearchCoreTest, ASearchWhileTheModelChangesGivesTheRowsOfItsFinalTexts)
+{
+    SearchWorkers::StartFind(Run("foo"));
+    // Main-thread edits race the worker's reads; each read is whole.
+    ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[2], "foo foo\n"));
+    ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[0], "none\n"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    std::vector<SAddSearchResult> vExpected;
+    SearchMatcher matcher("foo", Run("foo")->options);
+    std::vector<SFileInfo> vFiles;
+    ASSERT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vFiles));
+    for (const SFileInfo& file : vFiles)
+    {
+        std::string sText;
+        ASSERT_TRUE(ProjectSearchSource::Instance().ReadFile(file.iFileID, sText));
+        SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vExpected);
+    }
+    EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
+}
+
+TEST_F(SearchCoreTest, ReplaceAllMarksChangedFilesModifiedAndLeavesTheDiskAlone)
+{
+    const size_t nModifyCodesBefore = m_recorder.Count(RecordingAppController::Project, EPM_ChangeModifyState);
+    SearchWorkers::StartReplaceAll(Run("foo", "bar"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    EXPECT_EQ(m_sink.m_vReplaced, (std::vector<int>{m_vFiles[0], m_vFiles[1], m_vFiles[2]}));
+    EXPECT_EQ(m_sink.m_vStatus.back(), "Replace all finished: 4 replaced");
+    std::string sText;
+    ASSERT_TRUE(ProjectBinder::GetThis()->GetFileContent(m_vFiles[0], sText));
+    EXPECT_EQ(sText, "<p>bar</p>\nbar bar\n");
+    ASSERT_TRUE(ProjectBinder::GetThis()->GetFileContent(m_vFiles[1], sText));
+    EXPECT_EQ(sText, "p { bar: 1 }\n");
+    EXPECT_EQ(ReadFileText(m_vPaths[0]), "<p>foo</p>\nfoo bar\n");
+    // b.css was modified before: only a.html and c.js change state.
+    EXPECT_EQ(m_recorder.Count(RecordingAppController::Project, EPM_ChangeModifyState), nModifyCodesBefore + 2);
+}
+
+TEST_F(SearchCoreTest, AFileRemovedFromTheModelIsReadAsEmpty)
+{
+    std::string sText = "stale";
+    EXPECT_TRUE(ProjectSearchSource::Instance().ReadFile(987654, sText));
+    EXPECT_EQ(sText, "");
+    EXPECT_FALSE(ProjectSearchSource::Instance().HasFile(987654));
+}
+} // namespace
