@@ -129,8 +129,11 @@ protected:
     std::vector<FileSearchItem> Run(const std::string& sTyped, bool bCaseSensitive = false, bool bAlphabetical = true)
     {
         m_rows.build(m_files);
+        m_rows.filter(m_filter, sTyped, bCaseSensitive, bAlphabetical);
         std::vector<FileSearchItem> vRows;
-        m_rows.filter(m_filter, sTyped, bCaseSensitive, bAlphabetical, vRows);
+        for (size_t u = 0; u < m_rows.rowCount(); ++u)
+            vRows.push_back(*m_rows.row(u));
+        EXPECT_EQ(m_rows.row(m_rows.rowCount()), nullptr);
         return vRows;
     }
 
@@ -149,11 +152,53 @@ TEST_F(QuickSearchFilterTest, RowsFollowTheFiltersOrderWithEveryFileOfAName)
     Add(m_files, File(4, "/p/c.js", 20));
     EXPECT_EQ(Labels(Run("*")), (std::vector<std::string>{"b.css", "c.js", "index.html - a", "index.html - b"}));
     EXPECT_EQ(Labels(Run("*", false, false)), (std::vector<std::string>{"b.css", "c.js", "index.html - a", "index.html - b"}));
+    // A row asked for before the others of its name is still told apart.
+    m_rows.filter(m_filter, "*", false, true);
+    ASSERT_EQ(m_rows.rowCount(), 4u);
+    EXPECT_EQ(m_rows.row(3)->label(), "index.html - b");
+    EXPECT_EQ(m_rows.row(2)->label(), "index.html - a");
     const std::vector<FileSearchItem> vRows = Run("ix");
     ASSERT_EQ(vRows.size(), 2u);
     EXPECT_EQ(vRows[1].m_iItemId, 3);
     EXPECT_EQ(vRows[1].matchPoints(), (std::vector<unsigned int>{0, 4}));
     EXPECT_TRUE(vRows[1].isFile());
+}
+
+// Keystrokes that add to the text run over the names kept last; every step
+// lists what a search from scratch lists, ties in the order included.
+TEST_F(QuickSearchFilterTest, TypingOnGivesTheRowsOfASearchFromScratch)
+{
+    for (const char* pszPath : {"/p/Index.html", "/p/index.html", "/q/index.html", "/p/inline.css", "/p/mine.js",
+                                "/p/I\xC3\xA9n.txt", "/p/ndx.php", "/p/Z*in.txt"})
+        Add(m_files, File(static_cast<int>(m_files.size()), pszPath, 100));
+    Add(m_files, File(50, "/p/bad\xFFin.html", 7));
+    struct SStep
+    {
+        std::string sTyped;
+        bool bCaseSensitive, bAlphabetical;
+    };
+    const SStep steps[] = {
+        {"i", false, true},  {"in", false, true}, {"ind", false, true}, {"in", false, true},  {"in", true, true},
+        {"ind", true, true}, {"ind", true, false}, {"i", false, false}, {"i\xC3", false, false},
+        {"i\xC3\xA9", false, false}, {"*", false, true}, {"*i", false, true}, {"zzz", false, true},
+        {"zzzi", false, true}, {"n", false, true}, {"i", true, true}, {"in", false, true}, {"ind", false, false},
+    };
+    m_rows.build(m_files);
+    for (const SStep& step : steps)
+    {
+        m_rows.filter(m_filter, step.sTyped, step.bCaseSensitive, step.bAlphabetical);
+        std::vector<std::string> vTyped;
+        for (size_t u = 0; u < m_rows.rowCount(); ++u)
+            vTyped.push_back(m_rows.row(u)->label() + " #" + std::to_string(m_rows.row(u)->m_iItemId));
+        QuickSearchRows fresh;
+        FileNamesMatchedList freshFilter;
+        fresh.build(m_files);
+        fresh.filter(freshFilter, step.sTyped, step.bCaseSensitive, step.bAlphabetical);
+        std::vector<std::string> vFresh;
+        for (size_t u = 0; u < fresh.rowCount(); ++u)
+            vFresh.push_back(fresh.row(u)->label() + " #" + std::to_string(fresh.row(u)->m_iItemId));
+        EXPECT_EQ(vTyped, vFresh) << step.sTyped;
+    }
 }
 
 // Newest first goes by the disk time of a name's first file.

@@ -10,6 +10,11 @@
 
 namespace
 {
+bool IsUtf8(const std::string& s)
+{
+    return g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr);
+}
+
 bool IsAscii(const std::string& s)
 {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
@@ -102,8 +107,13 @@ std::string QuickSearchRows::Nfc(const std::string& s)
     return sNormal;
 }
 
+QuickSearchRows::QuickSearchRows() : m_pNarrowFilter(std::make_unique<FileNamesMatchedList>()) {}
+
+QuickSearchRows::~QuickSearchRows() = default;
+
 void QuickSearchRows::build(const FilesInfoMap& files)
 {
+    m_bLastRan = false;
     m_vEntries.clear();
     m_mOrigins.clear();
     m_vEntries.reserve(files.size());
@@ -112,49 +122,96 @@ void QuickSearchRows::build(const FilesInfoMap& files)
         if (it->second.empty())
             continue;
         std::string sName = Nfc(it->first);
-        m_mOrigins[sName].vFrom.push_back(it);
+        m_mOrigins[sName].vFrom.push_back(&it->second);
         m_vEntries.emplace_back(std::move(sName), static_cast<int64_t>(it->second.front().lFileSystemLastSave));
     }
 }
 
 void QuickSearchRows::filter(FileNamesMatchedList& filter, const std::string& sTyped, bool bCaseSensitive,
-                             bool bAlphabetical, std::vector<FileSearchItem>& rRows)
+                             bool bAlphabetical)
 {
     const int kUtf8 = 2048;
     const int kCaseless = 1;
-    filter.m_vNames = m_vEntries;
-    filter.SetRegex(sTyped == "*" ? std::string() : sTyped);
-    filter.m_iOptions = kUtf8 | (bCaseSensitive ? 0 : kCaseless);
-    const bool bRan = filter.Execute(bCaseSensitive, bAlphabetical);
-    rRows.clear();
-    if (bRan)
-        appendRows(filter.m_vNames, filter.m_vMatches, rRows);
-    if (!bRan || filter.m_vNames.empty())
+    const std::string sPattern = sTyped == "*" ? std::string() : sTyped;
+    FileNamesMatchedList& run = narrows(sPattern, bCaseSensitive, bAlphabetical) ? *m_pNarrowFilter : filter;
+    // Narrowing on our own filter finds the names kept last in place.
+    if (&run != m_pNarrowFilter.get())
+        run.m_vNames = m_vEntries;
+    else if (m_pFilter != &run)
+        run.m_vNames = m_pFilter->m_vNames;
+    run.SetRegex(sPattern);
+    run.m_iOptions = kUtf8 | (bCaseSensitive ? 0 : kCaseless);
+    const bool bRan = run.Execute(bCaseSensitive, bAlphabetical);
+    m_pFilter = &run;
+    m_bLastRan = bRan;
+    m_sLastPattern = sPattern;
+    m_bLastCaseSensitive = bCaseSensitive;
+    m_bLastAlphabetical = bAlphabetical;
+    m_mMade.clear();
+    m_vKeptFiles.clear();
+    m_vFirstRow.clear();
+    m_vRowKept.clear();
+    ++m_uRun;
+    for (size_t u = 0; bRan && u < run.m_vNames.size(); ++u)
     {
-        rRows.clear();
-        FileSearchItem none;
-        none.setLabel("No Results Found");
-        none.m_iSearchItemType = FileSearchItem::EST_NoResults;
-        rRows.push_back(std::move(none));
+        const std::list<SFileInfoExt>* pFiles = nextOrigin(run.m_vNames[u].first);
+        m_vKeptFiles.push_back(pFiles);
+        m_vFirstRow.push_back(static_cast<uint32_t>(m_vRowKept.size()));
+        m_vRowKept.insert(m_vRowKept.end(), pFiles != nullptr ? pFiles->size() : 0, static_cast<uint32_t>(u));
     }
+    m_bNoResults = m_vRowKept.empty();
+    if (m_bNoResults && m_noResults.label().empty())
+    {
+        m_noResults.setLabel("No Results Found");
+        m_noResults.m_iSearchItemType = FileSearchItem::EST_NoResults;
+    }
+}
+
+// Every name that holds the longer text in order holds the shorter one; the
+// names' order is the same when the options are. Texts that are not UTF-8
+// are matched byte by byte, which the characters of the shorter text may not.
+bool QuickSearchRows::narrows(const std::string& sPattern, bool bCaseSensitive, bool bAlphabetical) const
+{
+    return m_bLastRan && m_pFilter != nullptr && bCaseSensitive == m_bLastCaseSensitive &&
+           bAlphabetical == m_bLastAlphabetical && sPattern.size() > m_sLastPattern.size() &&
+           sPattern.compare(0, m_sLastPattern.size(), m_sLastPattern) == 0 && IsUtf8(sPattern) &&
+           IsUtf8(m_sLastPattern);
 }
 
 // Names that are equal in form C come from different stored names: each
 // kept entry takes the next of them, in map order.
-void QuickSearchRows::appendRows(const std::vector<FileNameEntry>& vKept,
-                                 const std::vector<std::vector<unsigned int>>& vMatches, std::vector<FileSearchItem>& rRows)
+const std::list<SFileInfoExt>* QuickSearchRows::nextOrigin(const std::string& sName)
 {
-    for (auto& origins : m_mOrigins)
-        origins.second.uNext = 0;
-    static const std::vector<unsigned int> kNoMatches;
-    for (size_t u = 0; u < vKept.size(); ++u)
+    auto it = m_mOrigins.find(sName);
+    if (it == m_mOrigins.end())
+        return nullptr;
+    SOrigins& origins = it->second;
+    if (origins.uRun != m_uRun)
     {
-        auto it = m_mOrigins.find(vKept[u].first);
-        if (it == m_mOrigins.end() || it->second.uNext >= it->second.vFrom.size())
-            continue;
-        const FilesInfoMap::const_iterator from = it->second.vFrom[it->second.uNext++];
-        getItemsWithFilename(vKept[u].first, from->second, u < vMatches.size() ? vMatches[u] : kNoMatches, rRows);
+        origins.uRun = m_uRun;
+        origins.uNext = 0;
     }
+    return origins.uNext < origins.vFrom.size() ? origins.vFrom[origins.uNext++] : nullptr;
+}
+
+const FileSearchItem* QuickSearchRows::row(size_t uRow) const
+{
+    if (m_bNoResults)
+        return uRow == 0 ? &m_noResults : nullptr;
+    if (uRow >= m_vRowKept.size() || m_pFilter == nullptr)
+        return nullptr;
+    auto made = m_mMade.find(uRow);
+    if (made != m_mMade.end())
+        return &made->second;
+    const uint32_t uKept = m_vRowKept[uRow];
+    static const std::vector<unsigned int> kNoMatches;
+    const std::vector<unsigned int>& vMatches =
+        uKept < m_pFilter->m_vMatches.size() ? m_pFilter->m_vMatches[uKept] : kNoMatches;
+    std::vector<FileSearchItem> vRows;
+    getItemsWithFilename(m_pFilter->m_vNames[uKept].first, *m_vKeptFiles[uKept], vMatches, vRows);
+    for (size_t u = 0; u < vRows.size(); ++u)
+        m_mMade.emplace(m_vFirstRow[uKept] + u, std::move(vRows[u]));
+    return &m_mMade.at(uRow);
 }
 
 void QuickSearchRows::getItemsWithFilename(const std::string& sName, const std::list<SFileInfoExt>& files,

@@ -86,9 +86,9 @@ void SearchController::filterAndShowFilenames(const std::string& sText)
                     pField->SetSelection(0, 1);
             });
     refreshFilesInfo();
-    const size_t uRowsBefore = m_pFilesArray.size();
-    m_rows.filter(*m_pFilesFilter, sText, m_bCaseSensitiveSearch, m_bOrderSearch, m_pFilesArray);
-    if (uRowsBefore > m_pFilesArray.size())
+    const size_t uRowsBefore = m_pFilesArray.rowCount();
+    m_pFilesArray.filter(*m_pFilesFilter, sText, m_bCaseSensitiveSearch, m_bOrderSearch);
+    if (uRowsBefore > m_pFilesArray.rowCount())
     {
         reloadAndSelect();
         showSearchResults();
@@ -109,7 +109,7 @@ void SearchController::refreshFilesInfo()
         return;
     m_FilesInfo.clear();
     takeManagedFiles(m_FilesInfo);
-    m_rows.build(m_FilesInfo);
+    m_pFilesArray.build(m_FilesInfo);
     m_bFilesTaken = true;
     m_ulTakenAtCount = ulCount;
 }
@@ -118,8 +118,8 @@ void SearchController::reloadAndSelect()
 {
     if (!m_pFilesTableView)
         return;
-    m_pFilesTableView->SetItemCount(m_pFilesArray.size());
-    m_pFilesTableView->SetSelection(tableViewShouldSelectRow(0) && !m_pFilesArray.empty() ? 0 : wxNOT_FOUND);
+    m_pFilesTableView->SetItemCount(m_pFilesArray.rowCount());
+    m_pFilesTableView->SetSelection(rowAt(0) != nullptr && rowAt(0)->isFile() ? 0 : wxNOT_FOUND);
     m_pFilesTableView->ScrollToRow(0);
     m_pFilesTableView->Refresh();
 }
@@ -231,7 +231,7 @@ void SearchController::mainWindowMoved()
 
 const FileSearchItem* SearchController::rowAt(int iRow) const
 {
-    return iRow >= 0 && iRow < numberOfRowsInTableView() ? &m_pFilesArray[static_cast<size_t>(iRow)] : nullptr;
+    return iRow >= 0 ? m_pFilesArray.row(static_cast<size_t>(iRow)) : nullptr;
 }
 
 bool SearchController::tableViewShouldSelectRow(int iRow) const

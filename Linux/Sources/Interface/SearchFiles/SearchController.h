@@ -63,7 +63,7 @@ public:
     void controlTextDidEndEditing(ETextMovement eMovement);
 
     // ---- the table --------------------------------------------------------------
-    int numberOfRowsInTableView() const { return static_cast<int>(m_pFilesArray.size()); }
+    int numberOfRowsInTableView() const { return static_cast<int>(m_pFilesArray.rowCount()); }
     const FileSearchItem* rowAt(int iRow) const;
     bool tableViewShouldSelectRow(int iRow) const;
     wxBitmap iconForRow(int iRow) const;
@@ -89,13 +89,13 @@ private:
     void refreshFilesInfo();
     void reloadAndSelect();
 
-    std::vector<FileSearchItem> m_pFilesArray;
+    // The rows, made only as they are shown.
+    QuickSearchRows m_pFilesArray;
     int m_iInterfaceId = -1;
     wxWeakRef<FileSearchTableView> m_pFilesTableView;
     wxWeakRef<PSearchField> m_pSearchField;
     std::unique_ptr<FileNamesMatchedList> m_pFilesFilter;
     FilesInfoMap m_FilesInfo;
-    QuickSearchRows m_rows;
     wxWeakRef<wxSimplebook> m_pProjectTabView;
     wxWeakRef<wxWindow> m_pMainWindow;
     wxWeakRef<wxWindow> m_pSearchView;
