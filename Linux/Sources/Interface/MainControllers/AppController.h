@@ -12,6 +12,7 @@
 #include "SRemoteCodeRecords.h"
 #include "SSettingsCodeRecords.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -132,6 +133,8 @@ public:
     void refreshProjectManagerWithIUserParam(int iUserParam, void* pUserParam) override;
     void refreshRemoteManagerWithIUserParam(int iUserParam, void* pUserParam) override;
     void refreshPluginsManagerWithIUserParam(int iUserParam, void* pUserParam) override;
+    // How many project codes have come, whatever the thread and the code.
+    unsigned long projectCodeCount() const { return m_ulProjectCodeCount.load(); }
 
     long sendScintilla(int editorId, int message, long wParam, long lParam) override;
 
@@ -410,6 +413,7 @@ public:
     wxStaticBitmap* m_pOpenRightImage = nullptr;
     wxStaticBitmap* m_pVerticalSeparatorImage = nullptr;
     wxMenu* m_pOpenFilesMenu = nullptr;
+    std::atomic<unsigned long> m_ulProjectCodeCount{0};
 
 protected:
     // The window in the field, created on first use (from the arguments) and

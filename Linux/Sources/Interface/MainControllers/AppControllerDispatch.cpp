@@ -53,6 +53,7 @@ void AppController::refreshWebRenderManagerWithIUserParam(int iUserParam, void* 
 
 void AppController::refreshProjectManagerWithIUserParam(int iUserParam, void* pUserParam)
 {
+    ++m_ulProjectCodeCount;
     DispatchThroughTable(*this, ProjectCodesTable(), iUserParam, pUserParam);
 }
 

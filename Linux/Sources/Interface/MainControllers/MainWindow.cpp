@@ -7,6 +7,7 @@
 #include "EditorController.h"
 #include "HiddenWebController.h"
 #include "MenuController.h"
+#include "PSearchField.h"
 #include "PSplitView.h"
 #include "PView.h"
 #include "PluginsController.h"
@@ -122,6 +123,10 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
         connectSplitView(pSplitView);
     m_pEditorController->setAreaViews(controller.m_pMainEditorView, controller.m_pEditor2View, controller.m_pProjectView);
     m_pEditorController->setCaretPosLabel(controller.m_pCursorPosTextField);
+    // The toolbar's field is the quick search's own (built above).
+    m_pSearchController->setViews(static_cast<PSearchField*>(controller.m_pToolBarSearchField),
+                                  controller.m_pProjectTabView, m_pFrame);
+    m_pSearchController->setProjectCodeCount([pController = &controller] { return pController->projectCodeCount(); });
 
     pDelegate->m_pMainWindow = m_pFrame;
     pDelegate->m_pAppController = &controller;
@@ -157,7 +162,7 @@ void MainWindow::buildToolBar(wxBoxSizer* pSizer)
 {
     AppController& c = *m_pAppController;
     c.m_pToolBar = new wxPanel(m_pFrame);
-    c.m_pToolBarSearchField = new wxSearchCtrl(c.m_pToolBar, wxID_ANY);
+    c.m_pToolBarSearchField = new PSearchField(c.m_pToolBar);
     c.m_pSearchFieldMenu = new wxMenu();
     c.m_pSearchFieldMenuSen = c.m_pSearchFieldMenu->AppendCheckItem(wxID_ANY, "Case Sensitive");
     c.m_pSearchFieldMenuInsen = c.m_pSearchFieldMenu->AppendCheckItem(wxID_ANY, "Case Insensitive");

@@ -1,12 +1,44 @@
 #pragma once
 
-class wxSearchCtrl;
+#include "FileSearchItem.h"
+#include "FileSearchTableView.h"
+#include "PSearchField.h"
+#include "QuickSearchRows.h"
 
-// Quick file search: the toolbar field that finds project files by name.
-class SearchController
+#include <wx/popupwin.h>
+#include <wx/simplebook.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FileNamesMatchedList;
+
+// Quick file search: the toolbar field that finds project files by name and
+// shows them in the project panel's search page, or in a pop-up below the
+// panel's place while the panel is collapsed.
+class SearchController : public PSearchFieldDelegate
 {
 public:
-    virtual ~SearchController() = default;
+    // The project panel's icon of a file, null until the panel offers one.
+    using IconForPath =
+        std::function<wxBitmap(const std::string& sPath, bool bModified, bool bReference, bool bLink, bool bValid)>;
+    // How many project codes the window has received; the managed files are
+    // taken anew only when it has moved. Null: taken anew at each search.
+    using ProjectCodeCount = std::function<unsigned long()>;
+
+    static constexpr int kMaxPopupRows = 25;
+
+    SearchController();
+    ~SearchController() override;
+
+    // The field, the panel's book with its pages "IDProjectTreeView" and
+    // "IDSearchView", and the main window. The table starts in the page.
+    void setViews(PSearchField* pField, wxSimplebook* pProjectTabView, wxWindow* pMainWindow);
+    void setIconForPath(IconForPath fnIconForPath) { m_fnIconForPath = std::move(fnIconForPath); }
+    void setProjectCodeCount(ProjectCodeCount fnCount) { m_fnProjectCodeCount = std::move(fnCount); }
 
     virtual void projectViewExpanded();
     virtual void projectViewCollapsed();
@@ -17,4 +49,65 @@ public:
     virtual void setInterfaceId(int iInterfaceId);
     // Applies the field's text as the filter again; a null field counts as empty.
     virtual void searchFieldChange(wxSearchCtrl* pField);
+
+    void filterAndShowFilenames(const std::string& sText);
+    void openFileAtRow(int iRow);
+    void moveSelection(int iDelta);
+    void tableClick(int iRow);
+
+    // ---- the field ------------------------------------------------------------
+    bool keyDownHandled(const wxKeyEvent& event) override;
+    void searchFieldDidBecomeFirstResponder(PSearchField* pField) override;
+    void searchFieldDidResignFirstResponder(PSearchField* pField, ETextMovement eMovement) override;
+    void searchFieldTextDidChange(PSearchField* pField) override;
+    void controlTextDidEndEditing(ETextMovement eMovement);
+
+    // ---- the table --------------------------------------------------------------
+    int numberOfRowsInTableView() const { return static_cast<int>(m_pFilesArray.rowCount()); }
+    const FileSearchItem* rowAt(int iRow) const;
+    bool tableViewShouldSelectRow(int iRow) const;
+    wxBitmap iconForRow(int iRow) const;
+
+    const std::string& lastSearch() const { return m_sLastSearch; }
+    bool isSearchTableActive() const { return m_bSearchTableActive; }
+    bool isInside() const { return m_bInside; }
+    FileSearchTableView* tableView() const { return m_pFilesTableView; }
+    wxPopupWindow* popupWindow() const { return m_pWindow; }
+
+protected:
+    // What the search asks of the core; tests put stand-ins here.
+    virtual void takeManagedFiles(FilesInfoMap& files);
+    virtual void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical);
+    virtual void showFile(int iFileId);
+
+private:
+    void showSearchResults();
+    void hideSearchResults();
+    void setInside(bool bInside);
+    void placeOutsideWindow();
+    void selectTab(const wxString& sName);
+    void refreshFilesInfo();
+    void reloadAndSelect();
+
+    // The rows, made only as they are shown.
+    QuickSearchRows m_pFilesArray;
+    int m_iInterfaceId = -1;
+    wxWeakRef<FileSearchTableView> m_pFilesTableView;
+    wxWeakRef<PSearchField> m_pSearchField;
+    std::unique_ptr<FileNamesMatchedList> m_pFilesFilter;
+    FilesInfoMap m_FilesInfo;
+    wxWeakRef<wxSimplebook> m_pProjectTabView;
+    wxWeakRef<wxWindow> m_pMainWindow;
+    wxWeakRef<wxWindow> m_pSearchView;
+    wxWeakRef<wxPopupWindow> m_pWindow;
+    std::string m_sLastSearch;
+    bool m_bInside = true;
+    bool m_bSearchTableActive = false;
+    bool m_bSpecialCaseAll = false;
+    bool m_bCaseSensitiveSearch = false;
+    bool m_bOrderSearch = true;
+    IconForPath m_fnIconForPath;
+    ProjectCodeCount m_fnProjectCodeCount;
+    bool m_bFilesTaken = false;
+    unsigned long m_ulTakenAtCount = 0;
 };

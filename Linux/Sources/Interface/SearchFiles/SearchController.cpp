@@ -1,0 +1,319 @@
+// Before any wx header: wx defines HAVE_TYPE_TRAITS, which the regular
+// expression library's header then misreads.
+#include "FileNamesMatchedList.h"
+
+#include "SearchController.h"
+
+#include "InterfaceBinder.h"
+#include "MacKeys.h"
+#include "ProjectBinder.h"
+#include "QuickSearchKeys.h"
+
+#include <wx/bitmap.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+SearchController::SearchController() : m_pFilesFilter(std::make_unique<FileNamesMatchedList>()) {}
+
+SearchController::~SearchController()
+{
+    if (m_pFilesTableView)
+        m_pFilesTableView->detach();
+    if (m_pSearchField && m_pSearchField->delegate() == this)
+        m_pSearchField->setDelegate(nullptr);
+}
+
+void SearchController::setViews(PSearchField* pField, wxSimplebook* pProjectTabView, wxWindow* pMainWindow)
+{
+    m_pSearchField = pField;
+    m_pProjectTabView = pProjectTabView;
+    m_pMainWindow = pMainWindow;
+    if (pField != nullptr)
+        pField->setDelegate(this);
+    for (size_t u = 0; pProjectTabView != nullptr && u < pProjectTabView->GetPageCount(); ++u)
+    {
+        if (pProjectTabView->GetPage(u)->GetName() == "IDSearchView")
+            m_pSearchView = pProjectTabView->GetPage(u);
+    }
+    if (m_pSearchView && !m_pFilesTableView)
+    {
+        m_pFilesTableView = new FileSearchTableView(m_pSearchView, this);
+        if (m_pSearchView->GetSizer() == nullptr)
+            m_pSearchView->SetSizer(new wxBoxSizer(wxVERTICAL));
+        m_pSearchView->GetSizer()->Add(m_pFilesTableView, 1, wxEXPAND);
+        m_bInside = true;
+    }
+    if (pMainWindow != nullptr && !m_pWindow)
+    {
+        m_pWindow = new wxPopupWindow(pMainWindow, wxBORDER_NONE);
+        m_pWindow->SetSizer(new wxBoxSizer(wxVERTICAL));
+    }
+}
+
+void SearchController::setInterfaceId(int iInterfaceId)
+{
+    m_iInterfaceId = iInterfaceId;
+}
+
+void SearchController::searchFieldChange(wxSearchCtrl* pField)
+{
+    filterAndShowFilenames(pField != nullptr ? std::string(pField->GetValue().utf8_str()) : std::string());
+}
+
+void SearchController::searchFieldTextDidChange(PSearchField* pField)
+{
+    searchFieldChange(pField);
+}
+
+void SearchController::filterAndShowFilenames(const std::string& sText)
+{
+    m_sLastSearch = sText;
+    readSearchOptions(m_bCaseSensitiveSearch, m_bOrderSearch);
+    if (sText.empty())
+    {
+        hideSearchResults();
+        m_bSpecialCaseAll = false;
+        return;
+    }
+    m_bSpecialCaseAll = sText == "*";
+    // After the field has placed its caret behind the typed "*".
+    if (m_bSpecialCaseAll && m_pSearchField)
+        m_pSearchField->CallAfter(
+            [pField = m_pSearchField.get()]
+            {
+                if (pField->GetValue() == "*")
+                    pField->SetSelection(0, 1);
+            });
+    refreshFilesInfo();
+    const size_t uRowsBefore = m_pFilesArray.rowCount();
+    m_pFilesArray.filter(*m_pFilesFilter, sText, m_bCaseSensitiveSearch, m_bOrderSearch);
+    if (uRowsBefore > m_pFilesArray.rowCount())
+    {
+        reloadAndSelect();
+        showSearchResults();
+    }
+    else
+    {
+        showSearchResults();
+        reloadAndSelect();
+    }
+}
+
+// The managed files are taken anew only when a project code came since the
+// last take: every change to them reaches the window as one.
+void SearchController::refreshFilesInfo()
+{
+    const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
+    if (m_bFilesTaken && m_fnProjectCodeCount && ulCount == m_ulTakenAtCount)
+        return;
+    m_FilesInfo.clear();
+    takeManagedFiles(m_FilesInfo);
+    m_pFilesArray.build(m_FilesInfo);
+    m_bFilesTaken = true;
+    m_ulTakenAtCount = ulCount;
+}
+
+void SearchController::reloadAndSelect()
+{
+    if (!m_pFilesTableView)
+        return;
+    m_pFilesTableView->SetItemCount(m_pFilesArray.rowCount());
+    m_pFilesTableView->SetSelection(rowAt(0) != nullptr && rowAt(0)->isFile() ? 0 : wxNOT_FOUND);
+    m_pFilesTableView->ScrollToRow(0);
+    m_pFilesTableView->Refresh();
+}
+
+void SearchController::takeManagedFiles(FilesInfoMap& files)
+{
+    if (ProjectBinder::HasInstance())
+        ProjectBinder::GetThis()->GetAllManagedFiles(files);
+}
+
+void SearchController::readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical)
+{
+    if (!InterfaceBinder::HasInstance())
+        return;
+    InterfaceBinder::GetThis()->IsCaseSensitiveSearch(bCaseSensitive);
+    InterfaceBinder::GetThis()->IsAlphabeticalOrderSearch(bAlphabetical);
+}
+
+void SearchController::showFile(int iFileId)
+{
+    if (ProjectBinder::HasInstance())
+        ProjectBinder::GetThis()->OnShowFile(m_iInterfaceId, iFileId, true, true);
+}
+
+// ---------------------------------------------------------------- showing
+
+void SearchController::showSearchResults()
+{
+    if (m_bInside)
+        selectTab("IDSearchView");
+    else
+        placeOutsideWindow();
+    m_bSearchTableActive = true;
+}
+
+void SearchController::hideSearchResults()
+{
+    if (m_bInside)
+        selectTab("IDProjectTreeView");
+    else if (m_pWindow)
+        m_pWindow->Hide();
+    m_bSearchTableActive = false;
+}
+
+void SearchController::selectTab(const wxString& sName)
+{
+    for (size_t u = 0; m_pProjectTabView && u < m_pProjectTabView->GetPageCount(); ++u)
+    {
+        if (m_pProjectTabView->GetPage(u)->GetName() == sName)
+        {
+            m_pProjectTabView->SetSelection(u);
+            return;
+        }
+    }
+}
+
+// The pop-up hangs from one point above the top left of the panel's place, as
+// wide as the panel and at most kMaxPopupRows rows high.
+void SearchController::placeOutsideWindow()
+{
+    if (!m_pWindow || !m_pProjectTabView)
+        return;
+    const int iRows = std::min(kMaxPopupRows, numberOfRowsInTableView());
+    const int iHeight = FileSearchTableView::kRowHeight * iRows + 1;
+    const wxPoint origin = m_pProjectTabView->ClientToScreen(wxPoint(0, 0));
+    int iWidth = m_pProjectTabView->GetSize().x - 1;
+    if (iWidth < 1 && m_pSearchField)
+        iWidth = m_pSearchField->GetSize().x;
+    m_pWindow->SetSize(origin.x, origin.y - 1, std::max(iWidth, 1), iHeight);
+    m_pWindow->Layout();
+    if (!m_pWindow->IsShown())
+        m_pWindow->Show();
+}
+
+void SearchController::setInside(bool bInside)
+{
+    if (bInside == m_bInside || !m_pFilesTableView)
+        return;
+    wxWindow* pTarget = bInside ? static_cast<wxWindow*>(m_pSearchView) : static_cast<wxWindow*>(m_pWindow);
+    if (pTarget == nullptr)
+        return;
+    if (wxSizer* pOld = m_pFilesTableView->GetContainingSizer())
+        pOld->Detach(m_pFilesTableView);
+    m_pFilesTableView->Reparent(pTarget);
+    pTarget->GetSizer()->Add(m_pFilesTableView, 1, wxEXPAND);
+    pTarget->Layout();
+    m_bInside = bInside;
+}
+
+void SearchController::projectViewCollapsed()
+{
+    hideSearchResults();
+    setInside(false);
+}
+
+void SearchController::projectViewExpanded()
+{
+    hideSearchResults();
+    setInside(true);
+}
+
+void SearchController::mainWindowMoved()
+{
+    if (m_bSearchTableActive && !m_bInside)
+        hideSearchResults();
+}
+
+// ---------------------------------------------------------------- rows
+
+const FileSearchItem* SearchController::rowAt(int iRow) const
+{
+    return iRow >= 0 ? m_pFilesArray.row(static_cast<size_t>(iRow)) : nullptr;
+}
+
+bool SearchController::tableViewShouldSelectRow(int iRow) const
+{
+    const FileSearchItem* pItem = rowAt(iRow);
+    return pItem == nullptr || pItem->isFile();
+}
+
+wxBitmap SearchController::iconForRow(int iRow) const
+{
+    const FileSearchItem* pItem = rowAt(iRow);
+    if (pItem == nullptr || !pItem->isFile() || !m_fnIconForPath)
+        return wxBitmap();
+    return m_fnIconForPath(pItem->m_sFilename, pItem->m_bIsModified, pItem->m_bIsReference, pItem->m_bIsLink,
+                           pItem->m_bIsValid);
+}
+
+void SearchController::openFileAtRow(int iRow)
+{
+    const FileSearchItem* pItem = rowAt(iRow);
+    if (pItem == nullptr)
+        return;
+    if (pItem->isFile())
+        showFile(pItem->m_iItemId);
+    if (!m_bInside)
+        hideSearchResults();
+}
+
+void SearchController::tableClick(int iRow)
+{
+    openFileAtRow(iRow);
+}
+
+// The no-results row is never selected, not even by the keys.
+void SearchController::moveSelection(int iDelta)
+{
+    if (!m_pFilesTableView)
+        return;
+    const int iRow = QuickSearchRows::movedRow(m_pFilesTableView->GetSelection(), iDelta, numberOfRowsInTableView());
+    if (iRow < 0 || !rowAt(iRow)->isFile())
+        return;
+    m_pFilesTableView->SetSelection(iRow);
+    m_pFilesTableView->ScrollToRow(static_cast<size_t>(iRow));
+}
+
+// ---------------------------------------------------------------- the field
+
+bool SearchController::keyDownHandled(const wxKeyEvent& event)
+{
+    if (!m_bSearchTableActive)
+        return false;
+    const int iMacKey = MacKeys::FromWxKeyCode(event.GetKeyCode(), event.ShiftDown());
+    const QuickSearchKeys::SAction action =
+        QuickSearchKeys::Action(iMacKey, event.ShiftDown(), event.ControlDown(), event.AltDown());
+    if (!action.bHandled)
+        return false;
+    if (action.bOpen)
+        openFileAtRow(m_pFilesTableView ? m_pFilesTableView->GetSelection() : -1);
+    else
+        moveSelection(action.iDelta);
+    return true;
+}
+
+void SearchController::searchFieldDidBecomeFirstResponder(PSearchField* pField)
+{
+    if (pField != nullptr)
+        pField->CallAfter([pField] { pField->SelectAll(); });
+    if (!(m_bSearchTableActive && m_bInside))
+        filterAndShowFilenames(m_sLastSearch);
+}
+
+void SearchController::searchFieldDidResignFirstResponder(PSearchField*, ETextMovement eMovement)
+{
+    controlTextDidEndEditing(eMovement);
+}
+
+// The focus has left the field: only Return, or a table inside the panel,
+// leaves the rows showing. A Tab that moved the focus found another view, so
+// it hides them too.
+void SearchController::controlTextDidEndEditing(ETextMovement eMovement)
+{
+    if (eMovement == ETM_Return || m_bInside)
+        return;
+    hideSearchResults();
+}
