@@ -1,62 +1,25 @@
 // The quick search of the program's own main window over the real core's
 // project model: the rows come from the managed files, and Return opens one.
-#include "CoreFixture.h"
 #include "GuiTest.h"
+#include "MainWindowCoreTest.h"
 
-#include "AppController.h"
-#include "AppDelegate.h"
 #include "FileSearchTableView.h"
-#include "InterfaceBinder.h"
-#include "MasterBinder.h"
 #include "ModelBuilder.h"
-#include "ProjectBinder.h"
 #include "ProjectManager.h"
 #include "SearchController.h"
 
 #include <wx/app.h>
-#include <wx/frame.h>
 #include <wx/simplebook.h>
 #include <wx/srchctrl.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-class TestDelegate : public AppDelegate
-{
-public:
-    using AppDelegate::buildMainWindow;
-    void ExitMainLoop() override {}
-};
-
-class QuickSearchCoreTest : public CoreTest
+class QuickSearchCoreTest : public MainWindowCoreTest
 {
 protected:
-    void SetUp() override
-    {
-        m_pDelegate = std::make_unique<TestDelegate>();
-        wxAppConsole::SetInstance(m_pTestApp);
-        ASSERT_TRUE(MasterBinder::GetInstance()->InitPreInterface());
-        m_pController = new AppController();
-        m_pDelegate->buildMainWindow(m_pController);
-        ASSERT_NE(-1, m_pDelegate->interfaceId());
-        ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(m_pDelegate->interfaceId()));
-        PumpUntil([] { return false; }, 100);
-    }
-
-    void TearDown() override
-    {
-        m_pDelegate->applicationWillTerminate();
-        m_pDelegate.reset();
-        wxAppConsole::SetInstance(m_pTestApp);
-        CoreTest::TearDown();
-    }
-
-    static ProjectManager& Manager() { return *ProjectBinder::GetThis()->GetManager(); }
-    int Window() const { return m_pDelegate->interfaceId(); }
-
     void type(const std::string& sText)
     {
         m_pController->m_pToolBarSearchField->SetValue(wxString::FromUTF8(sText));
@@ -71,10 +34,6 @@ protected:
             vLabels.push_back(search.rowAt(i)->label());
         return vLabels;
     }
-
-    wxAppConsole* m_pTestApp = wxAppConsole::GetInstance();
-    std::unique_ptr<TestDelegate> m_pDelegate;
-    AppController* m_pController = nullptr;
 };
 } // namespace
 
@@ -98,6 +57,8 @@ TEST_F(QuickSearchCoreTest, TheToolbarFieldListsTheProjectsFilesAndOpensOne)
     const wxSimplebook* pBook = m_pController->m_pProjectTabView;
     EXPECT_EQ(pBook->GetCurrentPage()->GetName(), "IDSearchView");
     ASSERT_EQ(m_pController->m_pSearchController->tableView()->GetSelection(), 0);
+    // The rows carry the project panel's file icons.
+    EXPECT_TRUE(m_pController->m_pSearchController->iconForRow(0).IsOk());
 
     wxKeyEvent event(wxEVT_KEY_DOWN);
     event.m_keyCode = WXK_RETURN;

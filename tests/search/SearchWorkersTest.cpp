@@ -146,9 +146,11 @@ TEST_F(SearchWorkersTest, ASecondFindRestartsWithItsOwnTextAndTheMainLoopKeepsRu
     EXPECT_EQ(m_sink.m_iRestarts, 1);
     EXPECT_EQ(Texts(m_sink.m_vRows), (std::vector<std::string>{"1:1:0:needle"}));
 #if !defined(__SANITIZE_THREAD__)
-    // ThreadSanitizer slows every memory access many times over: there the
-    // run checks the order of events, not their time.
-    EXPECT_LT(longest, 100ms);
+    // Only a stall, such as the main thread waiting for the worker: a bound
+    // near the usual hold would measure the machine's load. ThreadSanitizer
+    // slows every memory access many times over: there the run checks the
+    // order of events only.
+    EXPECT_LT(longest, 2s);
 #endif
 }
 

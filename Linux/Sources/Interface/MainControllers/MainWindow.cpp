@@ -3,6 +3,7 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "BackgroundView.h"
+#include "CoreText.h"
 #include "EditorBarView.h"
 #include "EditorController.h"
 #include "HiddenWebController.h"
@@ -127,6 +128,10 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     m_pSearchController->setViews(static_cast<PSearchField*>(controller.m_pToolBarSearchField),
                                   controller.m_pProjectTabView, m_pFrame);
     m_pSearchController->setProjectCodeCount([pController = &controller] { return pController->projectCodeCount(); });
+    m_pSearchController->setIconForPath(
+        [pPanel = m_pProjectController.get()](const std::string& sPath, bool bModified, bool bReference, bool bLink,
+                                              bool bValid)
+        { return pPanel->iconForPath(CoreText(sPath), bModified, false, bReference, bLink, false, bValid); });
 
     pDelegate->m_pMainWindow = m_pFrame;
     pDelegate->m_pAppController = &controller;
