@@ -1,0 +1,274 @@
+// The program's main window with its find window over the real core and a
+// real editor. End to end, driven with the mouse as a user would: Find in
+// all project files, a double click on a hit, then Replace All; screenshots
+// are kept as test artefacts.
+#include "GuiTest.h"
+#include "MainWindowCoreTest.h"
+
+#include "AppHarness.h"
+#include "EditorBinder.h"
+#include "ProjectBinder.h"
+#include "ProjectController.h"
+#include "ProjectManager.h"
+#include "PSearchResultTableView.h"
+#include "SearchReplaceDialog.h"
+#include "SearchResultController.h"
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace
+{
+const char kProject[] = R"(<?xml version="1.0" ?>
+<LoomwrightProject>
+    <ProjectInformation>
+        <ProjectName>Site</ProjectName>
+        <ProjectVersion>2.0</ProjectVersion>
+        <ServerInfo ServerID="-1"></ServerInfo>
+        <VantryURL></VantryURL>
+    </ProjectInformation>
+    <ProjectTreeFirstLevel>
+        <Node Type="4" LinkName="">./index.html</Node>
+        <Node Type="4" LinkName="">./about.html</Node>
+        <Node Type="4" LinkName="">./style.css</Node>
+    </ProjectTreeFirstLevel>
+</LoomwrightProject>
+)";
+
+const char kIndex[] = "<p>needle</p>\n<p>NEEDLE</p>\n";
+const char kAbout[] = "<p>nothing here</p>\n";
+const char kStyle[] = "/* needle */\n";
+
+class FindInMainWindowTest : public MainWindowCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowCoreTest::SetUp();
+        m_sSite = m_env.Root() + "Site/";
+        m_env.WriteFile("Site/index.html", kIndex);
+        m_env.WriteFile("Site/about.html", kAbout);
+        m_env.WriteFile("Site/style.css", kStyle);
+        m_env.WriteFile("Site/Site.lwproj", kProject);
+        m_pController->m_pMainWindow->Show();
+    }
+
+    // The project's files by name, once the core lists all three.
+    bool OpenProject()
+    {
+        if (!m_pDelegate->application(m_sSite + "Site.lwproj"))
+            return false;
+        return PumpUntil(
+            [&]
+            {
+                std::vector<SFileInfo> vFiles;
+                Manager().GetAllEditableFiles(vFiles);
+                for (const SFileInfo& file : vFiles)
+                    m_mapIds[file.sFileName.substr(file.sFileName.rfind('/') + 1)] = file.iFileID;
+                return m_mapIds.size() == 3;
+            });
+    }
+
+    SearchReplaceDialog& Find() const { return *m_pController->m_pSearchReplaceDialog; }
+
+    std::string Status() const
+    {
+        const wxStaticText* pLabel = Find().notFoundLabel();
+        return pLabel->IsShown() ? pLabel->GetLabelText().ToStdString(wxConvUTF8) : std::string();
+    }
+
+    // A real click (two for a double click) in the middle of a rectangle of
+    // the window.
+    static void ClickAt(wxWindow* pWindow, const wxRect& rect, bool bDouble)
+    {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(pWindow->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)));
+        wxYield();
+        if (bDouble)
+            mouse.MouseDblClick();
+        else
+            mouse.MouseClick();
+        wxYield();
+    }
+
+    static void Click(wxButton* pButton) { ClickAt(pButton, wxRect(pButton->GetClientSize()), false); }
+
+    // The results row whose line reads so; -1 when there is none.
+    int RowWithText(const std::string& sText) const
+    {
+        const SearchResultController& results = *Find().resultController();
+        for (int i = 0; i < results.getSearchResults(); ++i)
+            if (results.tableViewObjectValueForTableColumn("IDSearchResultText", i) == sText)
+                return i;
+        return -1;
+    }
+
+    void DoubleClickRow(int iRow)
+    {
+        PSearchResultTableView* pTable = Find().resultController()->tableView();
+        pTable->Refresh();
+        wxYield();
+        auto* pModel = static_cast<wxDataViewVirtualListModel*>(pTable->GetModel());
+        const wxDataViewItem item = pModel->GetItem(static_cast<unsigned int>(iRow));
+        pTable->EnsureVisible(item);
+        ClickAt(pTable, pTable->GetItemRect(item, pTable->GetColumn(2)), true);
+    }
+
+    bool RowModified(int iFileId) const
+    {
+        ProjectController& panel = *m_pController->m_pProjectController;
+        ProjectController::ProjectTreeNode* pProject = panel.findFirstProject();
+        if (pProject == nullptr)
+            return false;
+        ProjectController::ProjectTreeNode* pRow = panel.fileNodeInProject((*pProject)->itemId(), iFileId);
+        return pRow != nullptr && (*pRow)->isModified();
+    }
+
+    std::string OnDisk(const std::string& sName) const
+    {
+        std::ifstream in(m_sSite + sName, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The whole screen once the window has painted, for people to look at.
+    // The shot is taken by a program of its own while this one paints.
+    static void KeepScreenshot(const wxTopLevelWindow* pWindow, const std::string& sName)
+    {
+        std::string sTitle = pWindow->GetTitle().utf8_string();
+        std::string sOutput = AppHarness::ArtefactsFolder() + sName;
+        std::string sTimeout = "30";
+        std::string sProgram = LW_WINDOW_SHOT;
+        char* argv[] = {sProgram.data(), sTitle.data(), sOutput.data(), sTimeout.data(), nullptr};
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, sProgram.c_str(), nullptr, nullptr, argv, environ), 0);
+        int iStatus = 0;
+        if (!PumpUntil([&] { return waitpid(pid, &iStatus, WNOHANG) == pid; }, 40000))
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &iStatus, 0);
+        }
+        EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0) << sOutput;
+    }
+
+    // The file in the main editor, which a click makes the active one.
+    bool ShowInEditor(const std::string& sName)
+    {
+        const int iFileId = m_mapIds[sName];
+        ProjectBinder::GetThis()->OnShowFile(Window(), iFileId, true, true);
+        if (!PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == iFileId; }))
+            return false;
+        m_pController->m_pMainWindow->Raise();
+        wxWindow* pEditor = m_pController->m_pMainEditorView;
+        ClickAt(pEditor, wxRect(pEditor->GetClientSize()), false);
+        return PumpUntil(
+            [&]
+            {
+                int iActive = -1;
+                return EditorBinder::GetThis()->GetActiveEditorID(iActive) && iActive != -1;
+            });
+    }
+
+    std::string ModelText(const std::string& sName)
+    {
+        std::string sText;
+        ProjectBinder::GetThis()->GetFileContent(m_mapIds[sName], sText);
+        return sText;
+    }
+
+    std::string m_sSite;
+    std::map<std::string, int> m_mapIds;
+};
+
+TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLeavesTheDiskAlone)
+{
+    ASSERT_TRUE(OpenProject());
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    ASSERT_NE(m_pController->m_pSearchReplaceDialog, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Find().window()->IsShownOnScreen(); }));
+    Click(Find().button(ESB_Find));
+    ASSERT_TRUE(PumpUntil([&] { return Status().rfind("Search Finished", 0) == 0; }));
+    EXPECT_EQ(Status(), "Search Finished: Found \"needle\" - 3 occurrences");
+
+    // The second hit of index.html, written in capitals: the selection shows
+    // which occurrence the editor went to.
+    const int iRow = RowWithText("<p>NEEDLE</p>");
+    ASSERT_GE(iRow, 0);
+    DoubleClickRow(iRow);
+    std::string sSelected;
+    PumpUntil(
+        [&]
+        {
+            sSelected.clear();
+            return m_pController->m_pProjectController->curOpenFileId() == m_mapIds["index.html"] &&
+                   EditorBinder::GetThis()->GetSelectedText(sSelected) && sSelected == "NEEDLE";
+        });
+    EXPECT_EQ(m_pController->m_pProjectController->curOpenFileId(), m_mapIds["index.html"]);
+    EXPECT_EQ(sSelected, "NEEDLE");
+    KeepScreenshot(m_pDelegate->mainWindow(), "find-double-click.png");
+
+    // The double click brought the main window forward: back to the find
+    // window.
+    Find().window()->Raise();
+    Find().setTextToReplace("pin");
+    Click(Find().replaceAllButton());
+    ASSERT_TRUE(PumpUntil([&] { return Status().rfind("Replace all finished", 0) == 0; }));
+    EXPECT_EQ(Status(), "Replace all finished: 3 replaced");
+    ASSERT_TRUE(PumpUntil([&] { return RowModified(m_mapIds["index.html"]) && RowModified(m_mapIds["style.css"]); }));
+    EXPECT_FALSE(RowModified(m_mapIds["about.html"]));
+    EXPECT_EQ(ModelText("style.css"), "/* pin */\n");
+    EXPECT_EQ(OnDisk("index.html"), kIndex);
+    EXPECT_EQ(OnDisk("style.css"), kStyle);
+    KeepScreenshot(Find().window(), "find-replace-all.png");
+}
+
+// In the current document Replace All works through the editor and always
+// reports its count, none included.
+TEST_F(FindInMainWindowTest, ReplaceAllInTheCurrentDocumentReportsItsCount)
+{
+    ASSERT_TRUE(OpenProject());
+    m_pController->showFindDlgWithText(std::string("needle"), 0);
+    Find().setTextToReplace("pin");
+    for (const auto& [sName, sStatus] : {std::make_pair("about.html", "Replace all finished: 0 replaced"),
+                                         std::make_pair("index.html", "Replace all finished: 2 replaced")})
+    {
+        ASSERT_TRUE(ShowInEditor(sName));
+        Find().repAllClick();
+        EXPECT_EQ(Status(), sStatus) << sName;
+    }
+    EXPECT_EQ(ModelText("index.html"), "<p>pin</p>\n<p>pin</p>\n");
+    EXPECT_EQ(ModelText("about.html"), kAbout);
+}
+
+// With no rows yet, Replace & Find in a files scope only starts the search:
+// the text at the caret is neither overwritten nor inserted into.
+TEST_F(FindInMainWindowTest, ReplaceAndFindWithNoRowsLeavesTheDocumentAndSearches)
+{
+    ASSERT_TRUE(OpenProject());
+    ASSERT_TRUE(ShowInEditor("about.html"));
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    Find().setTextToReplace("pin");
+    Find().repAndFindClick();
+    EXPECT_TRUE(Find().findRunning());
+    ASSERT_TRUE(PumpUntil([&] { return !Find().findRunning(); }));
+    EXPECT_EQ(Status(), "Search Finished: Found \"needle\" - 3 occurrences");
+    EXPECT_EQ(ModelText("about.html"), kAbout);
+    EXPECT_EQ(ModelText("index.html"), kIndex);
+}
+} // namespace
