@@ -26,6 +26,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -118,7 +119,7 @@ protected:
         return -1;
     }
 
-    void DoubleClickRow(int iRow)
+    void ClickRow(int iRow, bool bDouble)
     {
         PSearchResultTableView* pTable = Find().resultController()->tableView();
         pTable->Refresh();
@@ -126,7 +127,7 @@ protected:
         auto* pModel = static_cast<wxDataViewVirtualListModel*>(pTable->GetModel());
         const wxDataViewItem item = pModel->GetItem(static_cast<unsigned int>(iRow));
         pTable->EnsureVisible(item);
-        ClickAt(pTable, pTable->GetItemRect(item, pTable->GetColumn(2)), true);
+        ClickAt(pTable, pTable->GetItemRect(item, pTable->GetColumn(2)), bDouble);
     }
 
     bool RowModified(int iFileId) const
@@ -137,6 +138,24 @@ protected:
             return false;
         ProjectController::ProjectTreeNode* pRow = panel.fileNodeInProject((*pProject)->itemId(), iFileId);
         return pRow != nullptr && (*pRow)->isModified();
+    }
+
+    // The file ids of the rows selected in the project panel.
+    std::vector<int> PanelSelection() const
+    {
+        std::vector<int> vIds;
+        for (const ProjectController::ProjectTreeNode* pRow : m_pController->m_pProjectController->projectSelectedNodes())
+            vIds.push_back((*pRow)->itemId());
+        return vIds;
+    }
+
+    // Whether the editor shows the file with this text selected.
+    bool EditorShows(const std::string& sName, const std::string& sSelected) const
+    {
+        int iFileId = -1;
+        std::string sText;
+        return EditorBinder::GetThis()->GetActiveEditorFileID(iFileId) && iFileId == m_mapIds.at(sName) &&
+               EditorBinder::GetThis()->GetSelectedText(sText) && sText == sSelected;
     }
 
     std::string OnDisk(const std::string& sName) const
@@ -210,17 +229,10 @@ TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLe
     // which occurrence the editor went to.
     const int iRow = RowWithText("<p>NEEDLE</p>");
     ASSERT_GE(iRow, 0);
-    DoubleClickRow(iRow);
-    std::string sSelected;
-    PumpUntil(
-        [&]
-        {
-            sSelected.clear();
-            return m_pController->m_pProjectController->curOpenFileId() == m_mapIds["index.html"] &&
-                   EditorBinder::GetThis()->GetSelectedText(sSelected) && sSelected == "NEEDLE";
-        });
+    ClickRow(iRow, true);
+    EXPECT_TRUE(PumpUntil([&] { return EditorShows("index.html", "NEEDLE"); }));
     EXPECT_EQ(m_pController->m_pProjectController->curOpenFileId(), m_mapIds["index.html"]);
-    EXPECT_EQ(sSelected, "NEEDLE");
+    EXPECT_EQ(PanelSelection(), std::vector<int>{m_mapIds["index.html"]});
     KeepScreenshot(m_pDelegate->mainWindow(), "find-double-click.png");
 
     // The double click brought the main window forward: back to the find
@@ -236,6 +248,21 @@ TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLe
     EXPECT_EQ(OnDisk("index.html"), kIndex);
     EXPECT_EQ(OnDisk("style.css"), kStyle);
     KeepScreenshot(Find().window(), "find-replace-all.png");
+}
+
+// Space on a row shows its hit but leaves the project panel's selection.
+TEST_F(FindInMainWindowTest, SpaceOnARowShowsItsHitAndLeavesThePanel)
+{
+    ASSERT_TRUE(OpenProject());
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    Find().findClick();
+    ASSERT_TRUE(PumpUntil([&] { return !Find().findRunning(); }));
+    const int iRow = RowWithText("/* needle */");
+    ASSERT_GE(iRow, 0);
+    ClickRow(iRow, false);
+    wxUIActionSimulator().Char(WXK_SPACE);
+    EXPECT_TRUE(PumpUntil([&] { return EditorShows("style.css", "needle"); }));
+    EXPECT_EQ(PanelSelection(), std::vector<int>{});
 }
 
 // In the current document Replace All works through the editor and always
