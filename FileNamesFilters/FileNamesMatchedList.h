@@ -21,10 +21,13 @@ public:
     std::vector<std::vector<unsigned int>> m_vMatches;
     std::string m_sTyped;
 
+    // Bytes of the character a lead byte starts, by the rule the match
+    // points count characters with.
+    static size_t CharacterLength(unsigned char lead);
+
 private:
     static size_t Utf8Sequence(const unsigned char* p, size_t uLeft, uint32_t& uCode);
     static bool IsValidUtf8(const std::string& s);
-    static size_t CharacterLength(unsigned char lead);
     static void AppendSubsequenceStep(std::string& sPattern, const std::string& sCharacter);
     bool LongerThanEveryName() const;
     bool MatchesName(const std::string& sName);

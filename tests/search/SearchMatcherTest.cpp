@@ -8,20 +8,12 @@
 
 namespace
 {
-SSearchOptions Options(bool bMatchCase, bool bWholeWord, bool bStartsWith)
-{
-    SSearchOptions options;
-    options.bMatchCase = bMatchCase;
-    options.bWholeWord = bWholeWord;
-    options.bStartsWith = bStartsWith;
-    return options;
-}
-
-const SSearchOptions kAnywhere = Options(true, false, false);
-const SSearchOptions kStarts = Options(true, false, true);
-const SSearchOptions kWhole = Options(true, true, false);
-const SSearchOptions kFolded = Options(false, false, false);
-const SSearchOptions kFoldedWhole = Options(false, true, false);
+// Match case, whole word, starts with.
+const SSearchOptions kAnywhere{true, false, false};
+const SSearchOptions kStarts{true, false, true};
+const SSearchOptions kWhole{true, true, false};
+const SSearchOptions kFolded{false, false, false};
+const SSearchOptions kFoldedWhole{false, true, false};
 
 struct SLineCase
 {

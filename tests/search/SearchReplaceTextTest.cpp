@@ -7,15 +7,6 @@
 
 namespace
 {
-SSearchOptions Options(bool bMatchCase, bool bWholeWord, bool bStartsWith)
-{
-    SSearchOptions options;
-    options.bMatchCase = bMatchCase;
-    options.bWholeWord = bWholeWord;
-    options.bStartsWith = bStartsWith;
-    return options;
-}
-
 struct SReplaceCase
 {
     const char* pszName;
@@ -27,10 +18,11 @@ struct SReplaceCase
     int iCount;
 };
 
-const SSearchOptions kAnywhere = Options(true, false, false);
-const SSearchOptions kWhole = Options(true, true, false);
-const SSearchOptions kStarts = Options(true, false, true);
-const SSearchOptions kFolded = Options(false, false, false);
+// Match case, whole word, starts with.
+const SSearchOptions kAnywhere{true, false, false};
+const SSearchOptions kWhole{true, true, false};
+const SSearchOptions kStarts{true, false, true};
+const SSearchOptions kFolded{false, false, false};
 
 const std::vector<SReplaceCase> kCases = {
     {"whole words", "foo foo", "foo", "bar", kWhole, "bar bar", 2},

@@ -1,20 +1,12 @@
 #include "FileSearchItem.h"
 
+#include "FileNamesMatchedList.h"
+
 #include <algorithm>
 
 size_t FileSearchItem::CharacterLength(unsigned char lead)
 {
-    if (lead >= 252)
-        return 6;
-    if (lead >= 248)
-        return 5;
-    if (lead >= 240)
-        return 4;
-    if (lead >= 224)
-        return 3;
-    if (lead >= 192)
-        return 2;
-    return 1;
+    return FileNamesMatchedList::CharacterLength(lead);
 }
 
 void FileSearchItem::setLabel(const std::string& sLabel)
