@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+int MainWindow::s_iLiveResizeEndMs = 300;
+
 namespace
 {
 const int kProjectWidth = 240;
@@ -315,7 +317,7 @@ void MainWindow::OnSize(wxSizeEvent& event)
     event.Skip();
     if (!m_liveResizeTimer.IsRunning())
         m_pAppController->windowWillStartLiveResize();
-    m_liveResizeTimer.StartOnce(kLiveResizeEndMs);
+    m_liveResizeTimer.StartOnce(s_iLiveResizeEndMs);
     m_pAppController->windowDidResize();
 }
 
