@@ -335,7 +335,7 @@ class RecHostProjectController : public ProjectController
 {
 public:
     static constexpr const char* kName = "ProjectController";
-    void showProgressIndicator(bool bShow, ENodeType nodeType, int iProjectId, int iItemId) override
+    void showProgressIndicator(bool bShow, int nodeType, int iProjectId, int iItemId) override
     {
         HostRecord(kName, "showProgressIndicator",
                    HostArg(bShow) + ", " + HostArg(static_cast<int>(nodeType)) + ", " + HostArg(iProjectId) + ", " +

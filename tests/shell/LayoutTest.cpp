@@ -7,6 +7,7 @@
 #include "BackgroundView.h"
 #include "EEM_RefreshCode.h"
 #include "EIM_RefreshCode.h"
+#include "EPM_RefreshCode.h"
 #include "EditorFocusIndicator.h"
 #include "GuiTest.h"
 #include "InterfaceBinder.h"
@@ -15,6 +16,7 @@
 #include "MenuController.h"
 #include "OpenFilesDialog.h"
 #include "PSplitView.h"
+#include "PView.h"
 #include "PreferencesDialog.h"
 #include "ProjectController.h"
 #include "ScintillaQB.h"
@@ -261,6 +263,51 @@ TEST_F(LayoutTest, TheProjectColumnsPagesAreChosenByIdentifier)
     EXPECT_EQ(0, pPages->GetSelection());
     EXPECT_EQ(C().m_pProjectTreeView, pPages->GetPage(0));
     EXPECT_EQ(C().m_pOutlineviewScrollview->GetParent(), C().m_pProjectTreeView);
+}
+
+// The project panel's views fill the column's four tree containers, only the
+// project tree's shown; the tree buttons sit in the bar above them; the
+// progress codes reach the panel's rows.
+TEST_F(LayoutTest, TheProjectPanelFillsTheTreeContainersAndGetsTheProgressCodes)
+{
+    ProjectController& panel = *C().m_pProjectController;
+    const std::pair<wxWindow*, wxWindow*> views[] = {
+        {panel.m_pProjectOutlineView, C().m_pOutlineviewScrollview},
+        {panel.m_pFileTypeOutlineView, C().m_pFileTypeOutlineviewScrollview},
+        {panel.m_pOpenFilesOutlineView, C().m_pOpenFilesOutlineviewScrollview},
+        {panel.m_pBookmarksOutlineView, C().m_pBookmarksOutlineviewScrollview},
+    };
+    for (const auto& [pView, pContainer] : views)
+    {
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->GetParent(), pContainer);
+        EXPECT_EQ(pContainer->IsShown(), pContainer == C().m_pOutlineviewScrollview);
+    }
+    EXPECT_TRUE(panel.m_pProjectOutlineView->IsShownOnScreen());
+    for (wxAnyButton* pButton : {panel.m_pShowProjectTreeButton, panel.m_pShowFilesByTypeTreeButton,
+                                 panel.m_pShowOpenFilesTreeButton, panel.m_pShowBookmarksTreeButton})
+    {
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_EQ(pButton->GetParent(), C().m_pProjTopButtonsView);
+    }
+    EXPECT_EQ(panel.m_pProjectAreaButton, C().m_pCollapseProjectButton);
+    EXPECT_EQ(panel.m_pOpenFilesButton, C().m_pOpenFilesRightPopupButton);
+    EXPECT_EQ(panel.m_pMainWindow, C().m_pMainWindow);
+
+    SAddProject project;
+    project.iProjectID = 9001;
+    project.sProjectName = "progress";
+    panel.addProject(project);
+    const ProjectController::ProjectTreeNode* pRow = panel.projectNodeWithId(9001);
+    ASSERT_NE(pRow, nullptr);
+    SProgressForItem progress;
+    progress.iProjectID = 9001;
+    progress.iNodeID = 9001;
+    progress.nodeType = ENT_Project;
+    C().refreshProjectManagerWithIUserParam(EPM_ShowAndStartProgressForItem, &progress);
+    EXPECT_TRUE((*pRow)->showProgress());
+    C().refreshProjectManagerWithIUserParam(EPM_HideAndStopProgressForItem, &progress);
+    EXPECT_FALSE((*pRow)->showProgress());
 }
 
 // Restored areas follow the restore rules: below its minimum the area gets

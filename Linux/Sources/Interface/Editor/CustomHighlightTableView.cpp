@@ -1,5 +1,6 @@
 #include "CustomHighlightTableView.h"
 
+#include "CoreText.h"
 #include "ScintillaQB.h"
 
 #include <wx/dc.h>
@@ -8,34 +9,6 @@ namespace
 {
 const wxColour kHighlight(84, 122, 211);
 const wxColour kText(102, 102, 102);
-
-// Valid UTF-8 as it stands; otherwise each byte that starts no valid
-// sequence shows as U+FFFD.
-wxString ShownText(const std::string& bytes)
-{
-    wxString shown = wxString::FromUTF8(bytes);
-    if (!shown.empty() || bytes.empty())
-        return shown;
-    for (size_t i = 0; i < bytes.size();)
-    {
-        wxString character;
-        size_t n = 1;
-        for (; n <= 4 && i + n <= bytes.size(); ++n)
-            if (!(character = wxString::FromUTF8(bytes.data() + i, n)).empty())
-                break;
-        if (character.empty())
-        {
-            shown += wxUniChar(0xFFFD);
-            ++i;
-        }
-        else
-        {
-            shown += character;
-            i += n;
-        }
-    }
-    return shown;
-}
 } // namespace
 
 // Always created for several rows: whether a click may add rows is the
@@ -85,7 +58,7 @@ std::vector<int> CustomHighlightTableView::selectedRows() const
 
 wxString CustomHighlightTableView::rowText(size_t iRow) const
 {
-    return ShownText(m_dataSource.autoCompEntry(iRow));
+    return CoreText(m_dataSource.autoCompEntry(iRow));
 }
 
 void CustomHighlightTableView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t iRow) const

@@ -29,6 +29,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <utility>
 
 int MainWindow::s_iLiveResizeEndMs = 300;
 
@@ -139,8 +140,9 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
                        if (event.GetEventObject() == pFrame && pDelegate->m_pMainWindow == pFrame)
                            pDelegate->m_pMainWindow = nullptr;
                    });
-    // The other objects have nothing to wake yet. The application controller
-    // comes last: the core's second phase already reports to the others.
+    connectProjectPanel();
+    // The application controller comes last: the core's second phase
+    // already reports to the others.
     controller.awakeFromNib();
 }
 
@@ -266,6 +268,34 @@ void MainWindow::buildBottomBar(wxBoxSizer* pSizer)
         pHidden->Hide();
     c.m_pOpenFilesRightPopupButton->Bind(wxEVT_BUTTON, &MainWindow::OnOpenFilesPopup, this);
     pSizer->Add(pBar, 0, wxEXPAND);
+}
+
+// The project panel's outlets: the tree containers, which it fills with its
+// views, the tree buttons above them and the bottom bar's two buttons.
+void MainWindow::connectProjectPanel()
+{
+    AppController& c = *m_pAppController;
+    ProjectController& panel = *m_pProjectController;
+    panel.m_pMainWindow = m_pFrame;
+    panel.m_pOutlineviewScrollview = c.m_pOutlineviewScrollview;
+    panel.m_pFileTypeOutlineviewScrollview = c.m_pFileTypeOutlineviewScrollview;
+    panel.m_pOpenFilesOutlineviewScrollview = c.m_pOpenFilesOutlineviewScrollview;
+    panel.m_pBookmarksOutlineviewScrollview = c.m_pBookmarksOutlineviewScrollview;
+    panel.m_pProjectAreaButton = c.m_pCollapseProjectButton;
+    panel.m_pOpenFilesButton = c.m_pOpenFilesRightPopupButton;
+    const std::pair<wxAnyButton**, wxArtID> treeButtons[] = {
+        {&panel.m_pShowProjectTreeButton, wxART_FOLDER},
+        {&panel.m_pShowFilesByTypeTreeButton, wxART_REPORT_VIEW},
+        {&panel.m_pShowOpenFilesTreeButton, wxART_NORMAL_FILE},
+        {&panel.m_pShowBookmarksTreeButton, wxART_ADD_BOOKMARK},
+    };
+    for (const auto& [ppButton, art] : treeButtons)
+    {
+        wxButton* pButton = BarButton(c.m_pProjTopButtonsView, art);
+        c.m_pProjTopButtonsView->GetSizer()->Add(pButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+        *ppButton = pButton;
+    }
+    panel.awakeFromNib();
 }
 
 void MainWindow::connectSplitView(PSplitView* pSplitView)

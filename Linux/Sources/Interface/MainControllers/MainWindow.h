@@ -56,6 +56,7 @@ private:
     void buildProjectColumn(wxWindow* pParent);
     void buildEditorsArea(wxWindow* pParent);
     void buildBottomBar(wxBoxSizer* pSizer);
+    void connectProjectPanel();
     void connectSplitView(PSplitView* pSplitView);
 
     void OnClose(wxCloseEvent& event);

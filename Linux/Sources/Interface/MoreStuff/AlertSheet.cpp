@@ -1,13 +1,13 @@
 #include "AlertSheet.h"
 
+#include "CoreText.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
-
-#include <glib.h>
 
 #include <algorithm>
 
@@ -158,10 +158,7 @@ int AlertSheet::buttonCount() const
 
 wxString AlertSheet::coreText(const std::string& utf8)
 {
-    gchar* pValid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
-    const wxString text = wxString::FromUTF8(pValid);
-    g_free(pValid);
-    return text;
+    return CoreText(utf8);
 }
 
 void AlertSheet::OnCharHook(wxKeyEvent& event)

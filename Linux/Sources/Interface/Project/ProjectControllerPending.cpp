@@ -19,59 +19,13 @@ void ProjectController::updateBookmark(const SUpdateBookmark&) {}
 void ProjectController::updateBookmarkFileName(const SUpdateBookmarkFileName&) {}
 void ProjectController::updateBookmarkImage(const SUpdateBookmarkImage&) {}
 void ProjectController::selectBookmark(int) {}
-void ProjectController::setInternalProjectId(int) {}
-void ProjectController::setInterfaceId(int) {}
-void ProjectController::addNewTempFolder(const SShowNewFolder&) {}
-void ProjectController::alertEmptyFolderName(const SShow_NF_FolderNameIsEmpty&) {}
-void ProjectController::alertInvalidFolderName(const SShow_NF_NotValidFolderName&) {}
-void ProjectController::alertFolderExists(const SShow_NF_FolderNameExistsInFS&) {}
-void ProjectController::alertInParentFolderName(const SShow_NF_FolderExistsInParent&) {}
-void ProjectController::startEditingNewFolder(const SSetNewFolderInEditionMode&) {}
-void ProjectController::alertSaveProjectBeforeUpload(const SShowUploadProjectDialog&) {}
-void ProjectController::alertSaveFolderBeforeUpload(const SShowUploadFolderDialog&) {}
-void ProjectController::alertSaveFileBeforeUpload(const SShowUploadFileDialog&) {}
-void ProjectController::alertSaveFileBeforeDuplicate(const SShowDuplicateFileDialog&) {}
-void ProjectController::alertSaveFolderBeforeDuplicate(const SShowDuplicateFolderDialog&) {}
-void ProjectController::alertDeleteFileRef(const SShowDeleteFileReferenceDialog&) {}
-void ProjectController::alertSaveProjectBeforeSaveAsTemplate(const SShowSaveAsTemplateSaveProjectDialog&) {}
-void ProjectController::alertDeleteFilename(const SShowDeleteFileDialog&) {}
-void ProjectController::alertDeleteFolderName(const SShowDeleteFolderDialog&) {}
-void ProjectController::alertDeleteProjectName(const SShowDeleteProjectDialog1&) {}
-void ProjectController::alertInInterfaceProjectNameLP(const SShowProjectIsCurrentlyInInterfaceLP&) {}
 void ProjectController::renameProject(const SRenameProject&) {}
-void ProjectController::alertEmptyProjectName(const SShow_PR_ProjectNameIsEmpty&) {}
-void ProjectController::alertInvalidProjectName(const SShow_PR_NotValidProjectName&) {}
-void ProjectController::alertProjectExists(const SShow_PR_ProjectNameExistsInFS&) {}
-void ProjectController::alertInInterfaceProjectName(const SShow_PR_ProjectExistsInInterface&) {}
-void ProjectController::startEditingProject(int) {}
 void ProjectController::renameFolder(const SRenameFolder&) {}
-void ProjectController::alertEmptyFolderNameRF(const SShow_FR_FolderNameIsEmpty&) {}
-void ProjectController::alertInvalidFolderNameRF(const SShow_FR_NotValidFolderName&) {}
-void ProjectController::alertFolderExistsRF(const SShow_FR_FolderNameExistsInFS&) {}
-void ProjectController::alertInParentFolderNameRF(const SShow_FR_FolderExistsInParent&) {}
-void ProjectController::startEditingFolder(const SSetFolderInEditionMode&) {}
 void ProjectController::renameFile(const SRenameFile&) {}
-void ProjectController::alertEmptyFilename(const SShow_FIR_FileNameIsEmpty&) {}
-void ProjectController::alertInvalidFilename(const SShow_FIR_NotValidFileName&) {}
-void ProjectController::alertFileExists(const SShow_FIR_FileNameExistsInFS&) {}
-void ProjectController::alertInParentFilename(const SShow_FIR_FileExistsInParent&) {}
-void ProjectController::startEditingFile(const SSetFileInEditionMode&) {}
 void ProjectController::setItemLocation(const SSetItemLocation&) {}
 void ProjectController::setItemState(const SSetItemState&) {}
-void ProjectController::addProject(const SAddProject&) {}
-void ProjectController::deleteProject(const SDelProject&) {}
-void ProjectController::addFolder(const SAddFolder&) {}
-void ProjectController::deleteFolder(const SDelFolder&) {}
 void ProjectController::showAndSelectFile(int, int) {}
 void ProjectController::deselectAll() {}
-void ProjectController::addFile(const SAddFile&) {}
-void ProjectController::deleteFile(const SDelFile&) {}
-void ProjectController::addOpenFile(const SAddOpenFile&) {}
-void ProjectController::refreshProjectTree() {}
-void ProjectController::closeFileWithId(int) {}
 void ProjectController::selectShowedFile(const SSelectShowedFile&) {}
 void ProjectController::changeModifyState(const SChangeModifyState&) {}
 void ProjectController::changeItemValidState(const SChangeItemValidState&) {}
-void ProjectController::isImageObject(SImageQuestion&) {}
-void ProjectController::showProgressIndicator(bool, ENodeType, int, int) {}
-void ProjectController::setTreeView(wxWindow*) {}

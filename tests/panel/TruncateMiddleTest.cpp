@@ -1,0 +1,45 @@
+// Middle truncation, measured at one unit per character ("..." is three).
+#include "TruncateMiddle.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+int CharWidth(const wxString& text) { return static_cast<int>(text.length()); }
+}
+
+TEST(TruncateMiddleTest, TwoPassesKeepSixteenAndSeventeenAroundTheEllipsis)
+{
+    const wxString text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDE";
+    ASSERT_EQ(text.length(), 41u);
+    // 34 units remain beside "...": 41 and 37 characters are too wide, 33 fit.
+    const wxString cut = stringByTruncatingMiddleToWidth(text, 37, CharWidth);
+    ASSERT_EQ(cut.length(), 36u);
+    EXPECT_EQ(cut.Mid(16, 3), "...");
+    EXPECT_EQ(cut.Left(16), "abcdefghijklmnop");
+    EXPECT_EQ(cut.Mid(19), "yz0123456789ABCDE");
+    EXPECT_TRUE(text.EndsWith(cut.Mid(19)));
+}
+
+TEST(TruncateMiddleTest, TextThatFitsComesBackEqual)
+{
+    EXPECT_EQ(stringByTruncatingMiddleToWidth("index.html", 100, CharWidth), "index.html");
+    EXPECT_EQ(stringByTruncatingMiddleToWidth("", 0, CharWidth), "");
+}
+
+TEST(TruncateMiddleTest, NoRoomLeavesAFewWholeCharactersAroundTheEllipsis)
+{
+    // "é" and the emoji are single characters of several UTF-8 bytes.
+    const wxString long41 = wxString::FromUTF8("\xC3\xA9") + wxString('x', 39) + wxString::FromUTF8("\xF0\x9F\x98\x80");
+    for (const wxString& text : {wxString("abc"), wxString("abcd"), long41})
+    {
+        for (int iWidth : {0, -5})
+        {
+            SCOPED_TRACE(text + " at " + std::to_string(iWidth));
+            const wxString cut = stringByTruncatingMiddleToWidth(text, iWidth, CharWidth);
+            EXPECT_LE(cut.length(), 6u);
+            for (const wxUniChar c : cut)
+                EXPECT_TRUE(c == '.' || text.Find(c) != wxNOT_FOUND);
+        }
+    }
+}
