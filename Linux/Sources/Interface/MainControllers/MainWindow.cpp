@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <utility>
 
+int MainWindow::s_iLiveResizeEndMs = 300;
+
 namespace
 {
 const int kProjectWidth = 240;
@@ -345,7 +347,7 @@ void MainWindow::OnSize(wxSizeEvent& event)
     event.Skip();
     if (!m_liveResizeTimer.IsRunning())
         m_pAppController->windowWillStartLiveResize();
-    m_liveResizeTimer.StartOnce(kLiveResizeEndMs);
+    m_liveResizeTimer.StartOnce(s_iLiveResizeEndMs);
     m_pAppController->windowDidResize();
 }
 

@@ -35,9 +35,10 @@ class PSplitView;
 class MainWindow : public wxEvtHandler
 {
 public:
-    // A run of the window's size events closer together than this is one
-    // live resize.
-    static const int kLiveResizeEndMs = 300;
+    // A run of the window's size events closer together than this many
+    // milliseconds is one live resize (300; tests on a loaded machine
+    // lengthen it).
+    static int s_iLiveResizeEndMs;
 
     // pController: the application controller to use, a new one when null.
     MainWindow(AppDelegate* pDelegate, AppController* pController = nullptr);
