@@ -10,7 +10,6 @@ class wxBoxSizer;
 class wxCloseEvent;
 class wxFrame;
 class wxIconizeEvent;
-class wxMenu;
 class wxMoveEvent;
 class wxPanel;
 class wxSizeEvent;
@@ -69,7 +68,6 @@ private:
     void OnSashChanging(wxSplitterEvent& event);
     void OnSplitChanged(wxSplitterEvent& event);
     void OnSashDoubleClick(wxSplitterEvent& event);
-    void OnOpenFilesPopup(wxCommandEvent& event);
 
     // Declared first, so that it is deleted after the others.
     std::unique_ptr<AppController> m_pAppController;
@@ -80,7 +78,6 @@ private:
     std::unique_ptr<HiddenWebController> m_pHiddenWebController;
     std::unique_ptr<SearchController> m_pSearchController;
     std::unique_ptr<PluginsController> m_pPluginsController;
-    std::unique_ptr<wxMenu> m_pOpenFilesMenu;
     wxFrame* m_pFrame = nullptr;
     wxBoxSizer* m_pEditorsSizer = nullptr;
     wxTimer m_liveResizeTimer;

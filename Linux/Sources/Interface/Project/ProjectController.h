@@ -548,6 +548,7 @@ private:
     ProjectTreeNode* ProjectNodeOf(const POutlineView& view, const wxTreeItemId& item) const;
     static void ToggleRow(POutlineView* pView, const wxTreeItemId& item);
     void BuildMenus();
+    void ConnectBottomBar();
     void BindMenuChecks(wxMenu* pMenu);
     void initDragDrop();
     // The commit of an edited name by the row's kind.

@@ -3,7 +3,6 @@
 #include "ProjectController.h"
 
 #include "CoreText.h"
-#include "ImageByName.h"
 #include "InterfaceBinder.h"
 #include "ProjectBinder.h"
 #include "RemoteBinder.h"
@@ -323,11 +322,20 @@ void ProjectController::collapseClick()
     Interface().ShowProjectAreaClick();
     bool bCollapsed = false;
     Interface().IsProjectAreaCollapsed(bCollapsed);
-    if (!m_pProjectAreaButton)
-        return;
-    const std::string image = bCollapsed ? "application_left_area_expand" : "application_left_area_collapse";
-    m_pProjectAreaButton->SetBitmap(ImageByName(image + "_23"));
-    m_pProjectAreaButton->SetBitmapPressed(ImageByName(image + "_click_23"));
+    setProjectAreaButtonState(bCollapsed);
+}
+
+// The bottom bar's buttons: the project area's toggle and the pop-up of the
+// open files.
+void ProjectController::ConnectBottomBar()
+{
+    if (m_pProjectAreaButton)
+        m_pProjectAreaButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { collapseClick(); });
+    if (m_pOpenFilesButton)
+        m_pOpenFilesButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (m_pOpenFilesButton && m_pOpenFilesMenu)
+                m_pOpenFilesButton->PopupMenu(m_pOpenFilesMenu.get(), 0, m_pOpenFilesButton->GetSize().y);
+        });
 }
 
 void ProjectController::openFilePopupClick(int iFileId)
