@@ -292,6 +292,7 @@ TEST_F(LayoutTest, TheProjectPanelFillsTheTreeContainersAndGetsTheProgressCodes)
     }
     EXPECT_EQ(panel.m_pProjectAreaButton, C().m_pCollapseProjectButton);
     EXPECT_EQ(panel.m_pOpenFilesButton, C().m_pOpenFilesRightPopupButton);
+    EXPECT_EQ(C().m_pOpenFilesMenu, panel.openFilesMenu());
     EXPECT_EQ(panel.m_pMainWindow, C().m_pMainWindow);
 
     SAddProject project;
