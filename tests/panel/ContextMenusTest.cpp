@@ -102,6 +102,30 @@ TEST_F(ContextMenusTest, UploadIsTitledWithTheProjectsServer)
     EXPECT_EQ(m_pPanel->m_pUploadProjMenuItem->GetItemLabelText(), "Upload to Studio");
 }
 
+// A menu that pops up asks the window it pops up over, the tree, about its
+// items.
+TEST_F(ContextMenusTest, AMenuPoppedUpOverTheTreeHasItsItemsEnabledByTheSelection)
+{
+    ProjectController& p = *m_pPanel;
+    const struct
+    {
+        const char* path;
+        wxMenuItem* pItem;
+        bool bEnabled;
+    } cases[] = {
+        {"site/index.html", p.m_pDelRefFileMenuItem, false},
+        {"site/index.html", p.m_pDelFileMenuItem, true},
+        {"site/ref.html", p.m_pDelRefFileMenuItem, true},
+        {"site/ref.html", p.m_pDelFileMenuItem, false},
+    };
+    for (const auto& c : cases)
+    {
+        Select({c.path});
+        p.fileLocalMenu()->UpdateUI(Tree().GetEventHandler());
+        EXPECT_EQ(c.pItem->IsEnabled(), c.bEnabled) << c.path << ": " << c.pItem->GetItemLabelText();
+    }
+}
+
 namespace
 {
 void Press(wxAnyButton& button)

@@ -308,8 +308,12 @@ TEST_F(BookmarkGesturesTest, GesturesOnABookmarkRowActOnThatBookmark)
         ASSERT_NE(pEditor, nullptr) << what;
         EXPECT_EQ(pEditor->GetText().utf8_string(), kIndexText) << what;
         if (c.iCaretLine >= 0)
+        {
             EXPECT_EQ(pEditor->GetCurrentLine(), c.iCaretLine) << what;
+        }
         if (c.selected)
+        {
             EXPECT_EQ(pEditor->GetSelectedText().utf8_string(), c.selected) << what;
+        }
     }
 }

@@ -118,16 +118,30 @@ void ProjectController::BuildMenus()
         });
 }
 
+namespace
+{
 // Before a menu shows, each item asks whether it is enabled, and the Upload
 // items take the server's name.
+void CheckMenuItem(const ProjectController& c, wxUpdateUIEvent& event, const wxMenuItem* pItem)
+{
+    event.Enable(c.validateMenuItem(pItem));
+    if (IsOneOf(pItem, {c.m_pUploadProjMenuItem, c.m_pUploadFolderMenuItem, c.m_pUploadFileMenuItem}))
+        event.SetText(c.uploadTitle());
+}
+} // namespace
+
 void ProjectController::BindMenuChecks(wxMenu* pMenu)
 {
-    pMenu->Bind(wxEVT_UPDATE_UI, [this, pMenu](wxUpdateUIEvent& event) {
-        const wxMenuItem* pItem = pMenu->FindItem(event.GetId());
-        event.Enable(validateMenuItem(pItem));
-        if (IsOneOf(pItem, {m_pUploadProjMenuItem, m_pUploadFolderMenuItem, m_pUploadFileMenuItem}))
-            event.SetText(uploadTitle());
-    });
+    pMenu->Bind(wxEVT_UPDATE_UI,
+                [this, pMenu](wxUpdateUIEvent& event) { CheckMenuItem(*this, event, pMenu->FindItem(event.GetId())); });
+    // A shown pop-up asks the window it pops up over, the project tree.
+    if (m_pProjectOutlineView)
+        m_pProjectOutlineView->Bind(wxEVT_UPDATE_UI, [this, pMenu](wxUpdateUIEvent& event) {
+            if (const wxMenuItem* pItem = pMenu->FindItem(event.GetId()))
+                CheckMenuItem(*this, event, pItem);
+            else
+                event.Skip();
+        });
 }
 
 // A project, folder or file row of the project tree has its menu; other rows
