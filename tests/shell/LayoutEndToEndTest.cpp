@@ -102,8 +102,8 @@ TEST_F(LayoutEndToEndTest, AProjectOpenedByASecondStartShowsAFileInEachEditor)
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     const std::string sShot = AppHarness::ArtefactsFolder() + "layout-project.png";
     // Project column, preview and both editors side by side; the main
-    // editor holds the focus, and the title names the project and its file.
-    // The project opens after the hand-over.
+    // editor holds the focus. The project opens after the hand-over, and
+    // the title then names the main editor's file.
     bool bShown = false;
     for (int iTry = 0; iTry < 10 && !bShown; ++iTry)
     {
