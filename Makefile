@@ -40,6 +40,7 @@ test: debug-test
 	  ctest --output-on-failure -j $(JOBS) 
 
 bench: release
+	@bash scripts/install-deps.sh --bench
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/run-benchmarks.sh $(RELEASE_DIR)
 

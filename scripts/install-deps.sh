@@ -23,6 +23,10 @@ PACKAGES=(
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
+# "make bench" times find in files against ripgrep.
+if [[ "${1:-}" == "--bench" ]]; then
+  PACKAGES+=(ripgrep)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
