@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
@@ -89,6 +90,30 @@ bool FailWith(const std::string& sWhat, std::string& sError)
     sError = sWhat;
     return false;
 }
+
+bool HasMark(const std::string& sBytes)
+{
+    for (const SBomInfo& bom : kBoms)
+    {
+        if (sBytes.size() >= bom.nMarkSize && memcmp(sBytes.data(), bom.pMark, bom.nMarkSize) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Bytes below 0x80 eight at a time: most of a web site's text.
+const unsigned char* SkipAscii(const unsigned char* p, const unsigned char* end)
+{
+    while (end - p >= 8)
+    {
+        uint64_t word;
+        memcpy(&word, p, 8);
+        if ((word & 0x8080808080808080ull) != 0)
+            break;
+        p += 8;
+    }
+    return p;
+}
 } // namespace
 
 bool TextFile::IsValidUtf8(const char* pData, size_t nSize)
@@ -97,6 +122,9 @@ bool TextFile::IsValidUtf8(const char* pData, size_t nSize)
     const unsigned char* end = p + nSize;
     while (p < end)
     {
+        p = SkipAscii(p, end);
+        if (p == end)
+            break;
         const unsigned char c = *p;
         if (c < 0x80)
         {
@@ -248,7 +276,15 @@ bool TextFile::Read(const std::string& sPath, std::string& sText, STextForm& for
     if (!ReadBytes(sPath, sBytes, sError))
         return false;
     STextForm found;
-    Decode(sBytes, sText, found);
+    // Plain UTF-8, the usual case, is taken as it was read.
+    if (!HasMark(sBytes) && IsValidUtf8(sBytes.data(), sBytes.size()))
+    {
+        found.eEncoding = ETF_Utf8;
+        sText.swap(sBytes);
+        CutAtNul(sText, found);
+    }
+    else
+        Decode(sBytes, sText, found);
     form = found;
     return true;
 }
