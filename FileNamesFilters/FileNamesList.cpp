@@ -171,7 +171,12 @@ const std::vector<uint32_t>& FileNamesList::RememberedOrder(bool bAlphabetical)
 
 void FileNamesList::SortIndices(std::vector<uint32_t>& vIndices, bool bAlphabetical) const
 {
-    const std::vector<FileNameEntry>& names = m_vNames;
+    SortEntries(m_vNames, vIndices, bAlphabetical);
+}
+
+void FileNamesList::SortEntries(const std::vector<FileNameEntry>& names, std::vector<uint32_t>& vIndices,
+                                bool bAlphabetical)
+{
     SortBy(
         vIndices, bAlphabetical, [&names](uint32_t i) { return std::string_view(names[i].first); },
         [&names](uint32_t i) { return names[i].second; });

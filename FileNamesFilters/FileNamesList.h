@@ -29,6 +29,8 @@ public:
 
     bool IsOk();
     void OrderList(bool bAlphabetical);
+    // Stable sort of indices into names by the given order.
+    static void SortEntries(const std::vector<FileNameEntry>& vNames, std::vector<uint32_t>& vIndices, bool bAlphabetical);
 
     std::vector<FileNameEntry> m_vNames;
     std::string m_sPattern;

@@ -478,3 +478,37 @@ bool FileNamesMatchedList::Execute(bool bCaseSensitive, bool bAlphabetical)
     m_vKept.clear();
     return true;
 }
+
+bool FileNamesMatchedList::Begin(bool bCaseSensitive)
+{
+    if (!m_main.bTried && !Compile(m_sPattern, EffectiveOptions(), m_main))
+        m_sError = m_main.sError;
+    if (!m_sError.empty() || m_main.pCode == nullptr)
+        return false;
+    m_bKeepEvery = m_sTyped.empty();
+    m_bDirectWalk = !m_bKeepEvery && PrepareDirectWalk();
+    m_bOffsetsFromWalk = bCaseSensitive != m_bDirectCaseless;
+    m_bCaseSensitive = bCaseSensitive;
+    return true;
+}
+
+// The walk and the offsets write to the scratch buffer, which takes the
+// caller's storage for the call.
+bool FileNamesMatchedList::Keeps(const std::string& sName, std::vector<unsigned int>& vOffsets)
+{
+    m_vFlatOffsets.swap(vOffsets);
+    const size_t start = m_vFlatOffsets.size();
+    bool offsetsSet = false;
+    bool kept = true;
+    if (!m_bKeepEvery)
+    {
+        const int answer = m_bDirectWalk ? MatchesDirectly(sName, offsetsSet) : -1;
+        kept = answer == 1 || (answer < 0 && MatchesName(sName));
+    }
+    if (!kept)
+        m_vFlatOffsets.resize(start);
+    else if (!offsetsSet)
+        AppendOffsets(sName, m_bCaseSensitive);
+    m_vFlatOffsets.swap(vOffsets);
+    return kept;
+}

@@ -18,6 +18,13 @@ public:
     void SetRegex(const std::string& sTyped) override;
     virtual bool Execute(bool bCaseSensitive, bool bAlphabetical);
 
+    // The same filter over names the caller keeps, one name at a time. Begin
+    // after SetRegex and m_iOptions: false when the pattern is not usable.
+    // Keeps answers whether Execute would keep the name, and appends the
+    // match points Execute would give it.
+    bool Begin(bool bCaseSensitive);
+    bool Keeps(const std::string& sName, std::vector<unsigned int>& vOffsets);
+
     std::vector<std::vector<unsigned int>> m_vMatches;
     std::string m_sTyped;
 
@@ -52,6 +59,10 @@ private:
     bool m_bDirectCaseless;
     bool m_bDirectUtf8;
     bool m_bOffsetsFromWalk;
+    // What Begin prepared for Keeps.
+    bool m_bKeepEvery = false;
+    bool m_bDirectWalk = false;
+    bool m_bCaseSensitive = false;
     // Whether PCRE relates a non-ASCII code point to a typed character.
     std::unordered_map<uint32_t, bool> m_mRelated;
     SCompiled m_relatedLiteral;

@@ -285,3 +285,64 @@ TEST_F(FileNamesFilterTest, SuccessiveKeystrokesGiveFreshResults)
         EXPECT_EQ(m_list.m_vMatches, fresh.m_vMatches);
     }
 }
+
+// Keeps, walked over the names in their sorted order, answers what Execute
+// keeps and the same match points, for every kind of name and typed text.
+TEST(FileNamesKeepsTest, KeepsAnswersAsExecuteDoes)
+{
+    const Names names = {"index.html", "Index.HTML", "inline.css", "a", "",
+                         "caf\xC3\xA9.txt", "cafe\xCC\x81.txt", "\xC3\x84rger.js", "bad\xFFin.html",
+                         std::string(70, 'x') + "index.php", std::string(66, 'y') + "\xC3\xA9" + "ndex",
+                         "[weird]\\name^-.txt", "KELVIN\xE2\x84\xAA.md"};
+    const char* const typedTexts[] = {"", "i", "IN", "idx", "\xC3\xA9", "\xC3\x84", "k", "i\xC3", "[", "\\n", "e^-",
+                                      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+    for (const char* typed : typedTexts)
+    {
+        for (const bool caseSensitive : {false, true})
+        {
+            for (const bool alphabetical : {true, false})
+            {
+                SCOPED_TRACE(std::string(typed) + (caseSensitive ? " case" : " no case") +
+                             (alphabetical ? " by name" : " newest first"));
+                std::vector<FileNameEntry> entries;
+                for (size_t i = 0; i < names.size(); ++i)
+                    entries.emplace_back(names[i], static_cast<int64_t>((i * 7) % 5));
+                const int options = caseSensitive ? PCRE_UTF8 : kCaseless;
+                FileNamesMatchedList executed;
+                executed.m_vNames = entries;
+                executed.SetRegex(typed);
+                executed.m_iOptions = options;
+                const bool ran = executed.Execute(caseSensitive, alphabetical);
+
+                FileNamesMatchedList walked;
+                walked.SetRegex(typed);
+                walked.m_iOptions = options;
+                ASSERT_EQ(walked.Begin(caseSensitive), ran);
+                if (!ran)
+                    continue;
+                std::vector<uint32_t> order(entries.size());
+                for (uint32_t i = 0; i < order.size(); ++i)
+                    order[i] = i;
+                FileNamesList::SortEntries(entries, order, alphabetical);
+                Names kept;
+                std::vector<Offsets> matches;
+                for (uint32_t index : order)
+                {
+                    Offsets offsets = {99};
+                    if (!walked.Keeps(entries[index].first, offsets))
+                    {
+                        EXPECT_EQ(offsets, Offsets{99});
+                        continue;
+                    }
+                    kept.push_back(entries[index].first);
+                    matches.emplace_back(offsets.begin() + 1, offsets.end());
+                }
+                Names expected;
+                for (const FileNameEntry& entry : executed.m_vNames)
+                    expected.push_back(entry.first);
+                EXPECT_EQ(kept, expected);
+                EXPECT_EQ(matches, executed.m_vMatches);
+            }
+        }
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <unordered_set>
 
 namespace
@@ -107,7 +108,7 @@ std::string QuickSearchRows::Nfc(const std::string& s)
     return sNormal;
 }
 
-QuickSearchRows::QuickSearchRows() : m_pNarrowFilter(std::make_unique<FileNamesMatchedList>()) {}
+QuickSearchRows::QuickSearchRows() = default;
 
 QuickSearchRows::~QuickSearchRows() = default;
 
@@ -115,49 +116,66 @@ void QuickSearchRows::build(const FilesInfoMap& files)
 {
     m_bLastRan = false;
     m_vEntries.clear();
-    m_mOrigins.clear();
+    m_vEntryFiles.clear();
+    m_vEntryFileCount.clear();
+    m_vAlphabetical.clear();
+    m_vNewest.clear();
     m_vEntries.reserve(files.size());
+    m_vEntryFiles.reserve(files.size());
     for (auto it = files.begin(); it != files.end(); ++it)
     {
         if (it->second.empty())
             continue;
-        std::string sName = Nfc(it->first);
-        m_mOrigins[sName].vFrom.push_back(&it->second);
-        m_vEntries.emplace_back(std::move(sName), static_cast<int64_t>(it->second.front().lFileSystemLastSave));
+        m_vEntries.emplace_back(Nfc(it->first), static_cast<int64_t>(it->second.front().lFileSystemLastSave));
+        m_vEntryFiles.push_back(&it->second);
+        m_vEntryFileCount.push_back(static_cast<uint32_t>(it->second.size()));
     }
 }
 
+const std::vector<uint32_t>& QuickSearchRows::order(bool bAlphabetical)
+{
+    std::vector<uint32_t>& vOrder = bAlphabetical ? m_vAlphabetical : m_vNewest;
+    if (vOrder.size() != m_vEntries.size())
+    {
+        vOrder.resize(m_vEntries.size());
+        std::iota(vOrder.begin(), vOrder.end(), 0u);
+        FileNamesList::SortEntries(m_vEntries, vOrder, bAlphabetical);
+    }
+    return vOrder;
+}
+
+// Filtering the names in their sorted order gives the filter's own list:
+// its sort is stable and filtering keeps the order. Equal names in form C
+// keep their map order too, so each kept entry lists its own stored name.
 void QuickSearchRows::filter(FileNamesMatchedList& filter, const std::string& sTyped, bool bCaseSensitive,
                              bool bAlphabetical)
 {
     const int kUtf8 = 2048;
     const int kCaseless = 1;
     const std::string sPattern = sTyped == "*" ? std::string() : sTyped;
-    FileNamesMatchedList& run = narrows(sPattern, bCaseSensitive, bAlphabetical) ? *m_pNarrowFilter : filter;
-    // Narrowing on our own filter finds the names kept last in place.
-    if (&run != m_pNarrowFilter.get())
-        run.m_vNames = m_vEntries;
-    else if (m_pFilter != &run)
-        run.m_vNames = m_pFilter->m_vNames;
-    run.SetRegex(sPattern);
-    run.m_iOptions = kUtf8 | (bCaseSensitive ? 0 : kCaseless);
-    const bool bRan = run.Execute(bCaseSensitive, bAlphabetical);
-    m_pFilter = &run;
+    const bool bNarrows = narrows(sPattern, bCaseSensitive, bAlphabetical);
+    filter.SetRegex(sPattern);
+    filter.m_iOptions = kUtf8 | (bCaseSensitive ? 0 : kCaseless);
+    const bool bRan = !m_vEntries.empty() && filter.Begin(bCaseSensitive);
+    if (bNarrows)
+        m_vCandidates.swap(m_vKept);
+    m_vKept.clear();
+    m_vOffsets.clear();
+    m_vOffsetStart.clear();
+    m_vOffsetEnd.clear();
+    if (bRan)
+        keepAmong(filter, bNarrows ? m_vCandidates : order(bAlphabetical), !bNarrows);
     m_bLastRan = bRan;
     m_sLastPattern = sPattern;
     m_bLastCaseSensitive = bCaseSensitive;
     m_bLastAlphabetical = bAlphabetical;
     m_mMade.clear();
-    m_vKeptFiles.clear();
     m_vFirstRow.clear();
     m_vRowKept.clear();
-    ++m_uRun;
-    for (size_t u = 0; bRan && u < run.m_vNames.size(); ++u)
+    for (size_t u = 0; u < m_vKept.size(); ++u)
     {
-        const std::list<SFileInfoExt>* pFiles = nextOrigin(run.m_vNames[u].first);
-        m_vKeptFiles.push_back(pFiles);
         m_vFirstRow.push_back(static_cast<uint32_t>(m_vRowKept.size()));
-        m_vRowKept.insert(m_vRowKept.end(), pFiles != nullptr ? pFiles->size() : 0, static_cast<uint32_t>(u));
+        m_vRowKept.insert(m_vRowKept.end(), m_vEntryFileCount[m_vKept[u]], static_cast<uint32_t>(u));
     }
     m_bNoResults = m_vRowKept.empty();
     if (m_bNoResults && m_noResults.label().empty())
@@ -167,48 +185,56 @@ void QuickSearchRows::filter(FileNamesMatchedList& filter, const std::string& sT
     }
 }
 
+// The names are tested in load order, which walks memory in sequence: every
+// name, or only the candidates when there are. The kept ones are then taken
+// in the given order.
+void QuickSearchRows::keepAmong(FileNamesMatchedList& filter, const std::vector<uint32_t>& vOrder, bool bEvery)
+{
+    const size_t n = m_vEntries.size();
+    m_vEntryKept.assign(n, bEvery ? 1 : 0);
+    for (size_t u = 0; !bEvery && u < vOrder.size(); ++u)
+        m_vEntryKept[vOrder[u]] = 1;
+    m_vEntryStart.resize(n);
+    for (size_t u = 0; u < n; ++u)
+    {
+        m_vEntryStart[u] = m_vOffsets.size();
+        if (m_vEntryKept[u] != 0)
+            m_vEntryKept[u] = filter.Keeps(m_vEntries[u].first, m_vOffsets) ? 1 : 0;
+    }
+    for (uint32_t uEntry : vOrder)
+    {
+        if (m_vEntryKept[uEntry] == 0)
+            continue;
+        m_vKept.push_back(uEntry);
+        m_vOffsetStart.push_back(m_vEntryStart[uEntry]);
+        m_vOffsetEnd.push_back(uEntry + 1 < n ? m_vEntryStart[uEntry + 1] : m_vOffsets.size());
+    }
+}
+
 // Every name that holds the longer text in order holds the shorter one; the
 // names' order is the same when the options are. Texts that are not UTF-8
 // are matched byte by byte, which the characters of the shorter text may not.
 bool QuickSearchRows::narrows(const std::string& sPattern, bool bCaseSensitive, bool bAlphabetical) const
 {
-    return m_bLastRan && m_pFilter != nullptr && bCaseSensitive == m_bLastCaseSensitive &&
-           bAlphabetical == m_bLastAlphabetical && sPattern.size() > m_sLastPattern.size() &&
-           sPattern.compare(0, m_sLastPattern.size(), m_sLastPattern) == 0 && IsUtf8(sPattern) &&
-           IsUtf8(m_sLastPattern);
-}
-
-// Names that are equal in form C come from different stored names: each
-// kept entry takes the next of them, in map order.
-const std::list<SFileInfoExt>* QuickSearchRows::nextOrigin(const std::string& sName)
-{
-    auto it = m_mOrigins.find(sName);
-    if (it == m_mOrigins.end())
-        return nullptr;
-    SOrigins& origins = it->second;
-    if (origins.uRun != m_uRun)
-    {
-        origins.uRun = m_uRun;
-        origins.uNext = 0;
-    }
-    return origins.uNext < origins.vFrom.size() ? origins.vFrom[origins.uNext++] : nullptr;
+    return m_bLastRan && bCaseSensitive == m_bLastCaseSensitive && bAlphabetical == m_bLastAlphabetical &&
+           sPattern.size() > m_sLastPattern.size() && sPattern.compare(0, m_sLastPattern.size(), m_sLastPattern) == 0 &&
+           IsUtf8(sPattern) && IsUtf8(m_sLastPattern);
 }
 
 const FileSearchItem* QuickSearchRows::row(size_t uRow) const
 {
     if (m_bNoResults)
         return uRow == 0 ? &m_noResults : nullptr;
-    if (uRow >= m_vRowKept.size() || m_pFilter == nullptr)
+    if (uRow >= m_vRowKept.size())
         return nullptr;
     auto made = m_mMade.find(uRow);
     if (made != m_mMade.end())
         return &made->second;
     const uint32_t uKept = m_vRowKept[uRow];
-    static const std::vector<unsigned int> kNoMatches;
-    const std::vector<unsigned int>& vMatches =
-        uKept < m_pFilter->m_vMatches.size() ? m_pFilter->m_vMatches[uKept] : kNoMatches;
+    const std::vector<unsigned int> vMatches(m_vOffsets.begin() + static_cast<std::ptrdiff_t>(m_vOffsetStart[uKept]),
+                                             m_vOffsets.begin() + static_cast<std::ptrdiff_t>(m_vOffsetEnd[uKept]));
     std::vector<FileSearchItem> vRows;
-    getItemsWithFilename(m_pFilter->m_vNames[uKept].first, *m_vKeptFiles[uKept], vMatches, vRows);
+    getItemsWithFilename(m_vEntries[m_vKept[uKept]].first, *m_vEntryFiles[m_vKept[uKept]], vMatches, vRows);
     for (size_t u = 0; u < vRows.size(); ++u)
         m_mMade.emplace(m_vFirstRow[uKept] + u, std::move(vRows[u]));
     return &m_mMade.at(uRow);

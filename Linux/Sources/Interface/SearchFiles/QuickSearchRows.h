@@ -9,7 +9,6 @@ class FileNamesMatchedList;
 #include <cstdint>
 #include <list>
 #include <map>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,10 +33,10 @@ public:
 
     // Runs the filter over the entries: the rows become those of every kept
     // name, in the filter's order, or the single "No Results Found" row when
-    // the filter fails or keeps nothing. "*" lists every name. The filter
-    // keeps the kept names for the rows until it runs again. A text that
-    // only adds to the last one is run over the names kept last, on a filter
-    // of our own, so the full filter keeps the order of all the names.
+    // the filter fails or keeps nothing. "*" lists every name. The names stay
+    // here: the filter only answers which it keeps, in the order of all the
+    // names, which is sorted once per build. A text that only adds to the
+    // last one is run over the names kept last.
     void filter(FileNamesMatchedList& filter, const std::string& sTyped, bool bCaseSensitive, bool bAlphabetical);
 
     size_t rowCount() const { return m_bNoResults ? 1 : m_vRowKept.size(); }
@@ -61,32 +60,35 @@ public:
     static std::string Nfc(const std::string& s);
 
 private:
-    // The stored names an entry name came from, in map order; a run takes
-    // them one by one, as often as the filter kept that name.
-    struct SOrigins
-    {
-        std::vector<const std::list<SFileInfoExt>*> vFrom;
-        size_t uNext = 0;
-        unsigned int uRun = 0;
-    };
-
-    const std::list<SFileInfoExt>* nextOrigin(const std::string& sName);
     bool narrows(const std::string& sPattern, bool bCaseSensitive, bool bAlphabetical) const;
+    const std::vector<uint32_t>& order(bool bAlphabetical);
+    void keepAmong(FileNamesMatchedList& filter, const std::vector<uint32_t>& vOrder, bool bEvery);
 
     std::vector<FileNameEntry> m_vEntries;
-    std::unordered_map<std::string, SOrigins> m_mOrigins;
-    unsigned int m_uRun = 0;
+    // The files of each entry: the stored name it came from.
+    std::vector<const std::list<SFileInfoExt>*> m_vEntryFiles;
+    std::vector<uint32_t> m_vEntryFileCount;
+    // The entries by name and newest first, sorted when first needed.
+    std::vector<uint32_t> m_vAlphabetical;
+    std::vector<uint32_t> m_vNewest;
 
-    std::unique_ptr<FileNamesMatchedList> m_pNarrowFilter;
     bool m_bLastRan = false;
     std::string m_sLastPattern;
     bool m_bLastCaseSensitive = false;
     bool m_bLastAlphabetical = true;
 
-    // The last run: the filter that holds the kept names and their match
-    // points, each kept name's files and first row, and each row's name.
-    const FileNamesMatchedList* m_pFilter = nullptr;
-    std::vector<const std::list<SFileInfoExt>*> m_vKeptFiles;
+    // The last run: the kept entries in order with their match points in one
+    // buffer (from start to end), each kept entry's first row, and each row's
+    // kept entry.
+    std::vector<uint32_t> m_vKept;
+    std::vector<unsigned int> m_vOffsets;
+    std::vector<size_t> m_vOffsetStart;
+    std::vector<size_t> m_vOffsetEnd;
+    std::vector<uint32_t> m_vCandidates;
+    // Scratch of a walk over every name: whether each was kept, and where
+    // its match points begin.
+    std::vector<unsigned char> m_vEntryKept;
+    std::vector<size_t> m_vEntryStart;
     std::vector<uint32_t> m_vFirstRow;
     std::vector<uint32_t> m_vRowKept;
     bool m_bNoResults = false;
