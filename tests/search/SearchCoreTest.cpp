@@ -25,9 +25,10 @@ protected:
         ModelBuilder build(Manager());
         const std::string sSite = m_env.Root() + "Site/";
         m_env.WriteFile("Site/Site.lwproj", "");
-        const int iWindow = build.Window();
-        ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(iWindow));
-        const int iSite = build.Project(iWindow, "Site", sSite + "Site.lwproj");
+        m_iWindow = build.Window();
+        ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(m_iWindow));
+        m_iSite = build.Project(m_iWindow, "Site", sSite + "Site.lwproj");
+        const int iSite = m_iSite;
         for (const auto& file : {std::make_pair("a.html", "<p>foo</p>\nfoo bar\n"), std::make_pair("b.css", "p { }\n"),
                                  std::make_pair("c.js", "var foo;\n")})
         {
@@ -73,6 +74,8 @@ protected:
         return vOut;
     }
 
+    int m_iWindow = -1;
+    int m_iSite = -1;
     std::vector<int> m_vFiles;
     std::vector<std::string> m_vPaths;
     RecordingSink m_sink;
@@ -106,6 +109,34 @@ TEST_F(SearchCoreTest, ASearchWhileTheModelChangesGivesTheRowsOfItsFinalTexts)
         SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vExpected);
     }
     EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
+}
+
+// The main thread removes a file the run listed, adds one and edits another
+// between the worker's reads: the removed file is never read, the added one
+// is not in the run's list, and the edited one gives its new hits.
+TEST_F(SearchCoreTest, FilesAddedAndRemovedDuringASearchAreNeitherReadNorLost)
+{
+    const std::string sSite = m_env.Root() + "Site/";
+    m_env.WriteFile("Site/d.js", "foo();\n");
+    ModelBuilder build(Manager());
+    const int iGone = build.File(m_iSite, m_iSite, ENT_Project, sSite + "d.js", ENT_FileReference);
+    std::vector<SFileInfo> vListed;
+    ASSERT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vListed));
+    ASSERT_EQ(vListed.size(), 4u);
+    m_sink.m_onUpdate = [&]
+    {
+        ASSERT_TRUE(Manager().OnDeleteFileReference(m_iWindow, m_iSite, iGone, ENT_FileReference));
+        ASSERT_EQ(Manager().FindFile(iGone), nullptr);
+        m_env.WriteFile("Site/e.html", "foo\n");
+        build.File(m_iSite, m_iSite, ENT_Project, sSite + "e.html");
+        ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[2], "foo foo\n"));
+    };
+    SearchWorkers::StartFind(Run("foo"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    EXPECT_EQ(Rows(m_sink.m_vRows),
+              (std::vector<std::string>{"a.html:1:<p>foo</p>", "a.html:2:foo bar", "b.css:1:p { foo: 1 }",
+                                        "c.js:1:foo foo", "c.js:1:foo foo"}));
+    EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"foo\" - 5 occurrences");
 }
 
 TEST_F(SearchCoreTest, ReplaceAllMarksChangedFilesModifiedAndLeavesTheDiskAlone)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Project files kept in memory, answered on the main thread as the project
@@ -57,6 +58,8 @@ class RecordingSink : public ISearchRunSink
 public:
     void updateTableUI(std::vector<SAddSearchResult>& vPending, int iTotal) override
     {
+        if (m_onUpdate)
+            std::exchange(m_onUpdate, nullptr)();
         m_vRows.insert(m_vRows.end(), vPending.begin(), vPending.end());
         m_vStatus.push_back(SearchReturnTable::FillStatus("Found \"%@\" - %d occurrences", m_sFind, iTotal));
     }
@@ -89,4 +92,6 @@ public:
     bool m_bEnded = false;
     int m_iRestarts = 0;
     std::function<void()> m_onRestart;
+    // Runs once, on the main thread, as the first hits are handed over.
+    std::function<void()> m_onUpdate;
 };
