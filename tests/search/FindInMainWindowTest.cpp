@@ -13,6 +13,7 @@
 #include "PSearchResultTableView.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
+#include "TopLevelStacking.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -263,6 +264,34 @@ TEST_F(FindInMainWindowTest, SpaceOnARowShowsItsHitAndLeavesThePanel)
     wxUIActionSimulator().Char(WXK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return EditorShows("style.css", "needle"); }));
     EXPECT_EQ(PanelSelection(), std::vector<int>{});
+}
+
+// Return on a row does what a double click does: the hit shown, its file
+// selected in the project panel, and the main window brought over the find
+// window.
+TEST_F(FindInMainWindowTest, ReturnOnARowOpensItsHitAndBringsTheMainWindowForward)
+{
+    ASSERT_TRUE(OpenProject());
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    Find().findClick();
+    ASSERT_TRUE(PumpUntil([&] { return !Find().findRunning(); }));
+    const int iRow = RowWithText("/* needle */");
+    ASSERT_GE(iRow, 0);
+    const wxTopLevelWindow* pMain = m_pDelegate->mainWindow();
+    ClickRow(iRow, false);
+    ASSERT_EQ(PanelSelection(), std::vector<int>{});
+    ASSERT_TRUE(PumpUntil([&] { return StackedAbove("Find", pMain->GetTitle().utf8_string()); }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return PanelSelection() == std::vector<int>{m_mapIds["style.css"]}; }));
+    // The editor the file went to stays the active one; the other editor
+    // shows index.html.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            int iFileId = -1;
+            return EditorBinder::GetThis()->GetActiveEditorFileID(iFileId) && iFileId == m_mapIds["style.css"];
+        }));
+    EXPECT_TRUE(PumpUntil([&] { return StackedAbove(pMain->GetTitle().utf8_string(), "Find"); }));
 }
 
 // In the current document Replace All works through the editor and always

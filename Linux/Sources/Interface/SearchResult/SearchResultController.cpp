@@ -197,11 +197,10 @@ void SearchResultController::searchResultClick()
 void SearchResultController::searchResultDoubleClick()
 {
     OpenSelected(true);
+    // Raising activates the window, which keeps its own focused view: the
+    // editor the hit went to stays the active one.
     if (SelectedRow() >= 0 && m_pMainWindow != nullptr)
-    {
         m_pMainWindow->Raise();
-        m_pMainWindow->SetFocus();
-    }
 }
 
 void SearchResultController::OpenSelected(bool bDoubleClick)
