@@ -13,7 +13,6 @@
 #include "PSearchResultTableView.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
-#include "TopLevelStacking.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -129,6 +128,19 @@ protected:
         const wxDataViewItem item = pModel->GetItem(static_cast<unsigned int>(iRow));
         pTable->EnsureVisible(item);
         ClickAt(pTable, pTable->GetItemRect(item, pTable->GetColumn(2)), bDouble);
+    }
+
+    // Finds "needle" in all project files, then clicks the row of this line.
+    bool FindAndClickRow(const std::string& sLine)
+    {
+        if (!OpenProject())
+            return false;
+        m_pController->showFindDlgWithText(std::string("needle"), 2);
+        Find().findClick();
+        const int iRow = PumpUntil([&] { return !Find().findRunning(); }) ? RowWithText(sLine) : -1;
+        if (iRow >= 0)
+            ClickRow(iRow, false);
+        return iRow >= 0;
     }
 
     bool RowModified(int iFileId) const
@@ -254,33 +266,21 @@ TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLe
 // Space on a row shows its hit but leaves the project panel's selection.
 TEST_F(FindInMainWindowTest, SpaceOnARowShowsItsHitAndLeavesThePanel)
 {
-    ASSERT_TRUE(OpenProject());
-    m_pController->showFindDlgWithText(std::string("needle"), 2);
-    Find().findClick();
-    ASSERT_TRUE(PumpUntil([&] { return !Find().findRunning(); }));
-    const int iRow = RowWithText("/* needle */");
-    ASSERT_GE(iRow, 0);
-    ClickRow(iRow, false);
+    ASSERT_TRUE(FindAndClickRow("/* needle */"));
     wxUIActionSimulator().Char(WXK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return EditorShows("style.css", "needle"); }));
     EXPECT_EQ(PanelSelection(), std::vector<int>{});
 }
 
-// Return on a row does what a double click does: the hit shown, its file
+// Return on a row does what a double click does: the file shown and
 // selected in the project panel, and the main window brought over the find
 // window.
-TEST_F(FindInMainWindowTest, ReturnOnARowOpensItsHitAndBringsTheMainWindowForward)
+TEST_F(FindInMainWindowTest, ReturnOnARowActsAsADoubleClickAndBringsTheMainWindowForward)
 {
-    ASSERT_TRUE(OpenProject());
-    m_pController->showFindDlgWithText(std::string("needle"), 2);
-    Find().findClick();
-    ASSERT_TRUE(PumpUntil([&] { return !Find().findRunning(); }));
-    const int iRow = RowWithText("/* needle */");
-    ASSERT_GE(iRow, 0);
+    ASSERT_TRUE(FindAndClickRow("/* needle */"));
     const wxTopLevelWindow* pMain = m_pDelegate->mainWindow();
-    ClickRow(iRow, false);
     ASSERT_EQ(PanelSelection(), std::vector<int>{});
-    ASSERT_TRUE(PumpUntil([&] { return StackedAbove("Find", pMain->GetTitle().utf8_string()); }));
+    ASSERT_TRUE(PumpUntil([&] { return AppHarness::StackedAbove("Find", pMain->GetTitle().utf8_string()); }));
     wxUIActionSimulator().Char(WXK_RETURN);
     EXPECT_TRUE(PumpUntil([&] { return PanelSelection() == std::vector<int>{m_mapIds["style.css"]}; }));
     // The editor the file went to stays the active one; the other editor
@@ -291,7 +291,7 @@ TEST_F(FindInMainWindowTest, ReturnOnARowOpensItsHitAndBringsTheMainWindowForwar
             int iFileId = -1;
             return EditorBinder::GetThis()->GetActiveEditorFileID(iFileId) && iFileId == m_mapIds["style.css"];
         }));
-    EXPECT_TRUE(PumpUntil([&] { return StackedAbove(pMain->GetTitle().utf8_string(), "Find"); }));
+    EXPECT_TRUE(PumpUntil([&] { return AppHarness::StackedAbove(pMain->GetTitle().utf8_string(), "Find"); }));
 }
 
 // In the current document Replace All works through the editor and always

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -305,6 +306,33 @@ unsigned long AppHarness::WindowId(const std::string& sTitle) const
     if (connection.get() == nullptr)
         return 0;
     return FindMapped(connection.get(), DefaultRootWindow(connection.get()), sTitle, 0);
+}
+
+// The root's children come bottom first.
+bool AppHarness::StackedAbove(const std::string& sUpper, const std::string& sLower)
+{
+    const char* pszDisplay = getenv("DISPLAY");
+    XConnection connection(pszDisplay != nullptr ? pszDisplay : "");
+    if (connection.get() == nullptr)
+        return false;
+    long lUpper = -1;
+    long lLower = -1;
+    Window root, parent, *pChildren = nullptr;
+    unsigned int nCount = 0;
+    if (!XQueryTree(connection.get(), DefaultRootWindow(connection.get()), &root, &parent, &pChildren, &nCount))
+        return false;
+    for (unsigned int i = 0; i < nCount; ++i)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(connection.get(), pChildren[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        const std::string sTitle = Title(connection.get(), pChildren[i]);
+        lUpper = sTitle == sUpper ? i : lUpper;
+        lLower = sTitle == sLower ? i : lLower;
+    }
+    if (pChildren != nullptr)
+        XFree(pChildren);
+    return lUpper >= 0 && lLower >= 0 && lUpper > lLower;
 }
 
 bool AppHarness::HasWindow(const std::string& sTitle) const

@@ -55,6 +55,11 @@ public:
     // the test.
     static std::string ArtefactsFolder();
 
+    // On this process's own display (a window manager's frames aside): whether
+    // the mapped top-level window titled sUpper lies above the one titled
+    // sLower; false when either is missing.
+    static bool StackedAbove(const std::string& sUpper, const std::string& sLower);
+
 private:
     bool StartDisplay();
     bool WaitForWindowManager(int iTimeoutMs) const;
