@@ -272,7 +272,7 @@ TEST_F(FindInMainWindowTest, SpaceOnARowShowsItsHitAndLeavesThePanel)
     EXPECT_EQ(PanelSelection(), std::vector<int>{});
 }
 
-// Return on a row does what a double click does: the file shown and
+// Return on a row does what a double click does: the hit shown, its file
 // selected in the project panel, and the main window brought over the find
 // window.
 TEST_F(FindInMainWindowTest, ReturnOnARowActsAsADoubleClickAndBringsTheMainWindowForward)
@@ -283,14 +283,9 @@ TEST_F(FindInMainWindowTest, ReturnOnARowActsAsADoubleClickAndBringsTheMainWindo
     ASSERT_TRUE(PumpUntil([&] { return AppHarness::StackedAbove("Find", pMain->GetTitle().utf8_string()); }));
     wxUIActionSimulator().Char(WXK_RETURN);
     EXPECT_TRUE(PumpUntil([&] { return PanelSelection() == std::vector<int>{m_mapIds["style.css"]}; }));
-    // The editor the file went to stays the active one; the other editor
-    // shows index.html.
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            int iFileId = -1;
-            return EditorBinder::GetThis()->GetActiveEditorFileID(iFileId) && iFileId == m_mapIds["style.css"];
-        }));
+    // The hit is selected in the editor the file went to, which stays the
+    // active one, though the other editor shows index.html.
+    EXPECT_TRUE(PumpUntil([&] { return EditorShows("style.css", "needle"); }));
     EXPECT_TRUE(PumpUntil([&] { return AppHarness::StackedAbove(pMain->GetTitle().utf8_string(), "Find"); }));
 }
 

@@ -126,10 +126,13 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     EnableAutocompBox(true, m_iActiveEditorId);
     SetLangId(iEditorID, iLangID);
     FindView(iEditorID)->iFileID = iFileID;
+    // The focus reaches the view later, through the window's events: the
+    // editor is the active one at once, so that what the caller does next
+    // (finding a hit, say) goes to it.
+    if (bFocus || bMakeActive)
+        m_iActiveEditorId = iEditorID;
     if (bFocus)
         Refresh(EEM_FocusEditor, &iEditorID);
-    else if (bMakeActive)
-        m_iActiveEditorId = iEditorID;
     Ask(iEditorID, SCI_SETREADONLY, common.bReadOnlyInitial);
     Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
     return true;
@@ -273,10 +276,13 @@ bool EditorManager::ModifyCurStrContent(int iEditorID, const std::string& sText,
     if (pView == nullptr || pView->iFileID == -1)
         return false;
     ReplaceText(iEditorID, sText);
+    // The focus reaches the view later, through the window's events: the
+    // editor is the active one at once, so that what the caller does next
+    // (finding a hit, say) goes to it.
+    if (bFocus || bMakeActive)
+        m_iActiveEditorId = iEditorID;
     if (bFocus)
         Refresh(EEM_FocusEditor, &iEditorID);
-    else if (bMakeActive)
-        m_iActiveEditorId = iEditorID;
     return true;
 }
 
