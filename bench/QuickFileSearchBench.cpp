@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -65,12 +66,24 @@ public:
     }
 
     unsigned long m_ulCodes = 0;
+    // When set, the next take hands these over instead of copying the list,
+    // which stands in for the core's own taking.
+    std::unique_ptr<FilesInfoMap> m_pPrepared;
+
+    static const FilesInfoMap& Files()
+    {
+        static const FilesInfoMap kFilesOnce = ManagedFiles();
+        return kFilesOnce;
+    }
 
 protected:
     void takeManagedFiles(FilesInfoMap& files) override
     {
-        static const FilesInfoMap kFilesOnce = ManagedFiles();
-        files = kFilesOnce;
+        if (m_pPrepared)
+            files.swap(*m_pPrepared);
+        else
+            files = Files();
+        m_pPrepared.reset();
     }
     void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical) override
     {
@@ -120,4 +133,21 @@ void BM_FirstKeystrokeAfterAChange(benchmark::State& state)
     state.counters["goal_ms"] = 50;
 }
 BENCHMARK(BM_FirstKeystrokeAfterAChange)->Unit(benchmark::kMillisecond);
+
+// The same without copying the list: what the search itself spends after a
+// change, the names grouped, sorted and filtered anew.
+void BM_FirstKeystrokeAfterAChangeListTaken(benchmark::State& state)
+{
+    BenchSearchController controller(true);
+    controller.filterAndShowFilenames("a");
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        controller.m_pPrepared = std::make_unique<FilesInfoMap>(BenchSearchController::Files());
+        ++controller.m_ulCodes;
+        state.ResumeTiming();
+        controller.filterAndShowFilenames("st");
+    }
+}
+BENCHMARK(BM_FirstKeystrokeAfterAChangeListTaken)->Unit(benchmark::kMillisecond);
 } // namespace
