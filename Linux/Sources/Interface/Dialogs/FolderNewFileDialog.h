@@ -1,14 +1,25 @@
 #pragma once
 
+#include "AlertSheet.h"
 #include "SProjectCodeRecords.h"
+#include "SheetWindow.h"
 
+#include <wx/weakref.h>
+
+#include <string>
+#include <vector>
+
+class wxButton;
+class wxChoice;
 class wxFrame;
+class wxTextCtrl;
 
-// The new-file-in-a-folder dialog.
+// The new-file-in-a-folder dialog: a name and a template, in a sheet. The
+// name's extension and the chosen template follow each other.
 class FolderNewFileDialog
 {
 public:
-    virtual ~FolderNewFileDialog() = default;
+    virtual ~FolderNewFileDialog();
 
     // ---- project codes ------------------------------------------------------
     virtual void close();
@@ -22,4 +33,47 @@ public:
     virtual void setInterfaceId(int iInterfaceId);
     virtual void setDialogInfo(const SShowFolderNewFileDialog& record);
     virtual void show(wxFrame* pParent);
+
+    // The template pop-up's choice: applies the template to the name.
+    void setSelTemplate(int iIndex);
+    // Selects the default template of the typed extension.
+    void checkFilenameForExt();
+    void okClick();
+    void cancelClick();
+
+    int interfaceId() const { return m_iInterfaceId; }
+    int selTemplate() const { return m_iSelTemplate; }
+    const std::vector<wxString>& templatesArray() const { return m_pTemplatesArray; }
+    const wxString& filename() const { return m_pFilename; }
+    bool okEnabled() const { return m_bOkEnabled; }
+    // The extension in force, without ".".
+    const std::string& currentExtension() const { return m_sCurrentFilename; }
+    // Null until the first showing; the window is kept from then on.
+    SheetWindow* window() const { return m_pWindow.get(); }
+    wxTextCtrl* filenameTextField() const { return m_pFilenameTextField; }
+    wxChoice* templateComboBox() const { return m_bTemplateComboBox; }
+    wxButton* okButton() const { return m_pOkButton; }
+    wxButton* cancelButton() const { return m_pCancelButton; }
+
+private:
+    SheetWindow& Window(wxWindow* pParent);
+    void controlTextDidChange();
+    void setFilename(const wxString& name);
+    void setOkEnabled(bool bEnabled);
+    void alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer);
+
+    std::string m_sCurrentFilename = "txt";
+    wxString m_pFilename;
+    int m_iSelTemplate = -1;
+    std::vector<wxString> m_pTemplatesArray;
+    std::vector<wxString> m_pExtensionsArray;
+    int m_iInterfaceId = -1;
+    bool m_bOkEnabled = false;
+    std::vector<STemplateInfo> m_vTemplates;
+
+    wxWeakRef<SheetWindow> m_pWindow;
+    wxTextCtrl* m_pFilenameTextField = nullptr;
+    wxChoice* m_bTemplateComboBox = nullptr;
+    wxButton* m_pOkButton = nullptr;
+    wxButton* m_pCancelButton = nullptr;
 };

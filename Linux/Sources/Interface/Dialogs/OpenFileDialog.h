@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OpenPanelOwner.h"
 #include "SProjectCodeRecords.h"
+
+#include <string>
 
 class wxFrame;
 
-// The open-file dialog.
+// The open-file dialog: one file, of any type, opened outside the projects.
 class OpenFileDialog
 {
 public:
@@ -18,4 +21,16 @@ public:
     virtual void setInterfaceId(int iInterfaceId);
     virtual void setDialogInfo(const SShowOpenFileDialog& record);
     virtual void show(wxFrame* pParent);
+
+    int interfaceId() const { return m_iInterfaceId; }
+    const std::string& defaultLocation() const { return m_pDefaultLocation; }
+    // Null while no panel runs.
+    OpenPanel* openPanel() const { return m_pOpenPanel.panel(); }
+
+private:
+    void panelValidateURL(OpenPanel& panel);
+
+    int m_iInterfaceId = -1;
+    std::string m_pDefaultLocation;
+    OpenPanelOwner m_pOpenPanel;
 };

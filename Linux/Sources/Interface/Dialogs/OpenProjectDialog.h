@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OpenPanelOwner.h"
 #include "SProjectCodeRecords.h"
+
+#include <string>
 
 class wxFrame;
 
-// The open-project dialog.
+// The open-project dialog: one project file.
 class OpenProjectDialog
 {
 public:
@@ -17,4 +20,16 @@ public:
     virtual void setInterfaceId(int iInterfaceId);
     virtual void setDialogInfo(const SShowOpenProjectDialog& record);
     virtual void show(wxFrame* pParent);
+
+    int interfaceId() const { return m_iInterfaceId; }
+    const std::string& defaultLocation() const { return m_pDefaultLocation; }
+    // Null while no panel runs.
+    OpenPanel* openPanel() const { return m_pOpenPanel.panel(); }
+
+private:
+    void panelValidateURL(OpenPanel& panel);
+
+    int m_iInterfaceId = -1;
+    std::string m_pDefaultLocation;
+    OpenPanelOwner m_pOpenPanel;
 };

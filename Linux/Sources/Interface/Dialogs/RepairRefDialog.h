@@ -1,6 +1,9 @@
 #pragma once
 
+#include "OpenPanelOwner.h"
 #include "SProjectCodeRecords.h"
+
+#include <string>
 
 class wxFrame;
 
@@ -20,4 +23,18 @@ public:
     virtual void setFoldDialogInfo(const SShowRepairFolderRefDialog& record);
     virtual void setFileDialogInfo(const SShowRepairFileRefDialog& record);
     virtual void show(wxFrame* pParent);
+
+    int interfaceId() const { return m_iInterfaceId; }
+    bool isFolderReference() const { return m_bFold; }
+    const std::string& defaultLocation() const { return m_pDefaultLocation; }
+    // Null while no panel runs.
+    OpenPanel* openPanel() const { return m_pOpenPanel.panel(); }
+
+private:
+    void panelValidateURL(OpenPanel& panel);
+
+    int m_iInterfaceId = -1;
+    std::string m_pDefaultLocation;
+    bool m_bFold = false;
+    OpenPanelOwner m_pOpenPanel;
 };

@@ -1,0 +1,177 @@
+#include "AddExistingFileDialog.h"
+
+#include "CoreText.h"
+#include "DialogAnswers.h"
+#include "ProjectBinder.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace
+{
+enum EAEF_Kind
+{
+    EAEF_ChosenProject = 0,
+    EAEF_GivenProject = 1,
+    EAEF_CopyOrLink = 2,
+};
+}
+
+void AddExistingFileDialog::close()
+{
+    m_pOpenPanel.close();
+}
+
+void AddExistingFileDialog::alertFileExists(const SShow_CLEFF_FFExistsInFS& record)
+{
+    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record), DialogAnswers::OnAnyEnd(&ProjectBinder::On_CLEFF_FFExistsInFS_OK));
+}
+
+void AddExistingFileDialog::alertInParentFilename(const SShow_CLEFF_FFExistsInParent& record)
+{
+    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
+                       DialogAnswers::OnDefault(&ProjectBinder::On_CLEFF_FFExistsInParent_OK));
+}
+
+void AddExistingFileDialog::alertNoSelectedProject(const SShow_AEFOF_NoSelectedProject& record)
+{
+    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
+                       DialogAnswers::OnDefault(&ProjectBinder::On_AEFOF_NoSelectedProject_OK));
+}
+
+// The same alert serves both add requests; the kind in force picks the answer.
+void AddExistingFileDialog::alertInProjectFilename(const SShow_AEFOF_FFExistsInProjectRoot& record)
+{
+    AlertSheet::AnswerFn fnAnswer;
+    if (m_DialogType == EAEF_ChosenProject)
+        fnAnswer = DialogAnswers::OnDefault(&ProjectBinder::On_AEFOF_FFNameExistsInProjectRoot_OK);
+    else if (m_DialogType == EAEF_GivenProject)
+        fnAnswer = DialogAnswers::OnDefault(&ProjectBinder::On_PAEFOF_FFNameExistsInProjectRoot_OK);
+    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record), fnAnswer);
+}
+
+// A choice cannot open its list from code; it takes the focus.
+void AddExistingFileDialog::setFocusProjectCombobox()
+{
+    if (wxChoice* pChoice = projectComboBox())
+        pChoice->SetFocus();
+}
+
+void AddExistingFileDialog::setInterfaceId(int iInterfaceId)
+{
+    m_iInterfaceId = iInterfaceId;
+}
+
+void AddExistingFileDialog::setDialogInfo(const SShowAddExistingFilesOrFoldersDialog& record)
+{
+    m_DialogType = EAEF_ChosenProject;
+    m_pProjectsArray = record.vProjectNames;
+    if (record.iProjectIndex >= 0 && static_cast<size_t>(record.iProjectIndex) < m_pProjectsArray.size())
+        m_iSelProject = record.iProjectIndex;
+    m_pDefaultLocation = record.sLocation;
+}
+
+void AddExistingFileDialog::setDialogInfoProj(const SShowProjectAddExistingFilesOrFoldersDialog& record)
+{
+    m_DialogType = EAEF_GivenProject;
+    m_pProjectsArray.clear();
+    m_pDefaultLocation = record.sLocation;
+}
+
+void AddExistingFileDialog::setDialogInfoFold(const SShowCopyLinkExistingFFDialog& record)
+{
+    m_DialogType = EAEF_CopyOrLink;
+    m_pProjectsArray.clear();
+    m_pDefaultLocation = record.sLocation;
+    m_bSymbolicLink = false;
+}
+
+void AddExistingFileDialog::show(wxFrame* pParent)
+{
+    SOpenPanelSetup setup;
+    setup.bFiles = true;
+    setup.bFolders = true;
+    setup.bMultiple = m_DialogType != EAEF_CopyOrLink;
+    setup.sNameFieldLabel = TranslatedText(24, "File name:");
+    setup.sStartFolder = m_pDefaultLocation;
+    m_bProjectComboBox = nullptr;
+    m_pSymLinkView = nullptr;
+    m_pOpenPanel.begin(
+        pParent, setup, [this](OpenPanel& panel) { panelValidateURL(panel); },
+        [this](OpenPanel& panel) { return MakeAccessoryView(panel); });
+}
+
+wxChoice* AddExistingFileDialog::projectComboBox() const
+{
+    return openPanel() != nullptr ? m_bProjectComboBox : nullptr;
+}
+
+wxCheckBox* AddExistingFileDialog::symLinkView() const
+{
+    return openPanel() != nullptr ? m_pSymLinkView : nullptr;
+}
+
+wxWindow* AddExistingFileDialog::MakeAccessoryView(OpenPanel& panel)
+{
+    if (m_DialogType == EAEF_CopyOrLink)
+    {
+        m_pSymLinkView = new wxCheckBox(&panel, wxID_ANY, "Make a symbolic link instead of a copy");
+        m_pSymLinkView->SetValue(m_bSymbolicLink);
+        return m_pSymLinkView;
+    }
+    if (m_DialogType != EAEF_ChosenProject)
+        return nullptr;
+    auto* pView = new wxPanel(&panel);
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* pLabel = new wxStaticText(pView, wxID_ANY, wxEmptyString);
+    pLabel->SetLabelText(CoreText(TranslatedText(25, "Project:")));
+    pRow->Add(pLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+    m_bProjectComboBox = new wxChoice(pView, wxID_ANY);
+    for (const std::string& entry : m_pProjectsArray)
+        m_bProjectComboBox->Append(CoreText(entry));
+    if (m_iSelProject >= 0 && static_cast<size_t>(m_iSelProject) < m_pProjectsArray.size())
+        m_bProjectComboBox->SetSelection(m_iSelProject);
+    pRow->Add(m_bProjectComboBox, 1);
+    pView->SetSizer(pRow);
+    return pView;
+}
+
+void AddExistingFileDialog::ReadControls()
+{
+    if (wxChoice* pChoice = projectComboBox(); pChoice != nullptr && pChoice->GetSelection() != wxNOT_FOUND)
+        m_iSelProject = pChoice->GetSelection();
+    if (wxCheckBox* pLink = symLinkView())
+        m_bSymbolicLink = pLink->GetValue();
+}
+
+void AddExistingFileDialog::panelValidateURL(OpenPanel& panel)
+{
+    ReadControls();
+    ProjectBinder* pBinder = DialogAnswers::Binder();
+    const std::vector<std::string>& vPaths = panel.chosenPaths();
+    if (pBinder == nullptr || vPaths.empty())
+        return;
+    switch (m_DialogType)
+    {
+    case EAEF_ChosenProject:
+    {
+        // An entry out of range is none: the core refuses an empty one.
+        const bool bInRange = m_iSelProject >= 0 && static_cast<size_t>(m_iSelProject) < m_pProjectsArray.size();
+        pBinder->OnAddExistingFilesOrFoldersDialogOK(bInRange ? m_pProjectsArray[m_iSelProject] : std::string(),
+                                                     vPaths);
+        break;
+    }
+    case EAEF_GivenProject:
+        pBinder->OnProjectAddExistingFilesOrFoldersDialogOK(vPaths);
+        break;
+    case EAEF_CopyOrLink:
+        pBinder->OnCopyLinkExistFFDialogOK(vPaths.front(), m_bSymbolicLink);
+        break;
+    default:
+        break;
+    }
+}
