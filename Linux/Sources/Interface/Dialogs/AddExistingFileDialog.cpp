@@ -1,7 +1,7 @@
 #include "AddExistingFileDialog.h"
 
 #include "CoreText.h"
-#include "DialogAnswers.h"
+#include "PanelAlerts.h"
 #include "ProjectBinder.h"
 
 #include <wx/checkbox.h>
@@ -26,32 +26,32 @@ void AddExistingFileDialog::close()
     m_pOpenPanel.close();
 }
 
+// One button: Escape and the close box answer as it does, so the alert
+// acknowledges however it ends.
 void AddExistingFileDialog::alertFileExists(const SShow_CLEFF_FFExistsInFS& record)
 {
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record), DialogAnswers::OnAnyEnd(&ProjectBinder::On_CLEFF_FFExistsInFS_OK));
+    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_CLEFF_FFExistsInFS_OK);
 }
 
 void AddExistingFileDialog::alertInParentFilename(const SShow_CLEFF_FFExistsInParent& record)
 {
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
-                       DialogAnswers::OnDefault(&ProjectBinder::On_CLEFF_FFExistsInParent_OK));
+    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_CLEFF_FFExistsInParent_OK);
 }
 
 void AddExistingFileDialog::alertNoSelectedProject(const SShow_AEFOF_NoSelectedProject& record)
 {
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
-                       DialogAnswers::OnDefault(&ProjectBinder::On_AEFOF_NoSelectedProject_OK));
+    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_AEFOF_NoSelectedProject_OK);
 }
 
 // The same alert serves both add requests; the kind in force picks the answer.
 void AddExistingFileDialog::alertInProjectFilename(const SShow_AEFOF_FFExistsInProjectRoot& record)
 {
-    AlertSheet::AnswerFn fnAnswer;
+    std::function<bool(ProjectBinder&)> fnAcknowledge;
     if (m_DialogType == EAEF_ChosenProject)
-        fnAnswer = DialogAnswers::OnDefault(&ProjectBinder::On_AEFOF_FFNameExistsInProjectRoot_OK);
+        fnAcknowledge = &ProjectBinder::On_AEFOF_FFNameExistsInProjectRoot_OK;
     else if (m_DialogType == EAEF_GivenProject)
-        fnAnswer = DialogAnswers::OnDefault(&ProjectBinder::On_PAEFOF_FFNameExistsInProjectRoot_OK);
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record), fnAnswer);
+        fnAcknowledge = &ProjectBinder::On_PAEFOF_FFNameExistsInProjectRoot_OK;
+    m_pOpenPanel.alertAcknowledged(record, fnAcknowledge);
 }
 
 // A choice cannot open its list from code; it takes the focus.
@@ -151,7 +151,7 @@ void AddExistingFileDialog::ReadControls()
 void AddExistingFileDialog::panelValidateURL(OpenPanel& panel)
 {
     ReadControls();
-    ProjectBinder* pBinder = DialogAnswers::Binder();
+    ProjectBinder* pBinder = PanelAlerts::Binder();
     const std::vector<std::string>& vPaths = panel.chosenPaths();
     if (pBinder == nullptr || vPaths.empty())
         return;

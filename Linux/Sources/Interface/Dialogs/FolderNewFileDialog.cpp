@@ -1,7 +1,7 @@
 #include "FolderNewFileDialog.h"
 
 #include "CoreText.h"
-#include "DialogAnswers.h"
+#include "PanelAlerts.h"
 #include "FileNameParts.h"
 #include "ProjectBinder.h"
 
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using FileNameParts::ExtensionOf;
+using FileNameParts::Extension;
 using FileNameParts::WithoutExtension;
 
 FolderNewFileDialog::~FolderNewFileDialog()
@@ -32,33 +32,31 @@ void FolderNewFileDialog::close()
     pWindow->end();
 }
 
-void FolderNewFileDialog::alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer)
+void FolderNewFileDialog::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
 {
     if (SheetWindow* pWindow = window())
-        pWindow->alert(texts, std::move(fnAnswer));
+        pWindow->alertAcknowledged(record, std::move(fnAcknowledge));
 }
 
 void FolderNewFileDialog::alertEmptyFilename(const SShow_FNFI_FileNameIsEmpty& record)
 {
-    alert(AlertSheet::oneButtonTextsOf(record), DialogAnswers::OnDefault(&ProjectBinder::On_FNFI_FileNameIsEmpty_OK));
+    alertAcknowledged(record, &ProjectBinder::On_FNFI_FileNameIsEmpty_OK);
 }
 
 void FolderNewFileDialog::alertInvalidFilename(const SShow_FNFI_NotValidFileName& record)
 {
-    alert(AlertSheet::oneButtonTextsOf(record), DialogAnswers::OnDefault(&ProjectBinder::On_FNFI_NotValidFileName_OK));
+    alertAcknowledged(record, &ProjectBinder::On_FNFI_NotValidFileName_OK);
 }
 
 void FolderNewFileDialog::alertFileExists(const SShow_FNFI_FileNameExistsInFS& record)
 {
-    SAlertTexts texts = AlertSheet::oneButtonTextsOf(record);
-    texts.alternateButton = record.alternateButton;
-    alert(texts, DialogAnswers::YesNo(&ProjectBinder::On_FNFI_FileNameExistsInFS_OK));
+    if (SheetWindow* pWindow = window())
+        pWindow->alertReplace(record, &ProjectBinder::On_FNFI_FileNameExistsInFS_OK);
 }
 
 void FolderNewFileDialog::alertInParentFilename(const SShow_FNFI_FileExistsInParent& record)
 {
-    alert(AlertSheet::oneButtonTextsOf(record),
-          DialogAnswers::OnDefault(&ProjectBinder::On_FNFI_FileNameExistsInParent_OK));
+    alertAcknowledged(record, &ProjectBinder::On_FNFI_FileNameExistsInParent_OK);
 }
 
 // Selects the name up to its extension, so typing replaces only the name.
@@ -129,10 +127,10 @@ void FolderNewFileDialog::checkFilenameForExt()
     const bool bNoExtension = text.IsSameAs(WithoutExtension(text), false);
     // A name such as ".css" counts as the extension "css" here.
     const wxString probeText = bNoExtension ? " " + text : text;
-    if (ExtensionOf(probeText).utf8_string() == m_sCurrentFilename)
+    if (Extension(probeText).utf8_string() == m_sCurrentFilename)
         return;
-    m_sCurrentFilename = ExtensionOf(probeText).utf8_string();
-    const wxString probe = "." + ExtensionOf(text);
+    m_sCurrentFilename = Extension(probeText).utf8_string();
+    const wxString probe = "." + Extension(text);
     int iFound = -1;
     for (size_t i = 0; i < m_vTemplates.size(); ++i)
     {
@@ -154,7 +152,7 @@ void FolderNewFileDialog::okClick()
 {
     if (m_pFilenameTextField != nullptr)
         m_pFilename = m_pFilenameTextField->GetValue();
-    ProjectBinder* pBinder = DialogAnswers::Binder();
+    ProjectBinder* pBinder = PanelAlerts::Binder();
     if (pBinder == nullptr)
         return;
     const bool bInRange = m_iSelTemplate >= 0 && static_cast<size_t>(m_iSelTemplate) < m_pTemplatesArray.size();

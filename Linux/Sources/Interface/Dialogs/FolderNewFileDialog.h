@@ -1,14 +1,15 @@
 #pragma once
 
-#include "AlertSheet.h"
 #include "SProjectCodeRecords.h"
 #include "SheetWindow.h"
 
 #include <wx/weakref.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class ProjectBinder;
 class wxButton;
 class wxChoice;
 class wxFrame;
@@ -60,7 +61,7 @@ private:
     void controlTextDidChange();
     void setFilename(const wxString& name);
     void setOkEnabled(bool bEnabled);
-    void alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer);
+    void alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge);
 
     std::string m_sCurrentFilename = "txt";
     wxString m_pFilename;

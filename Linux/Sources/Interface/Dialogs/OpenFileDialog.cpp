@@ -1,7 +1,7 @@
 #include "OpenFileDialog.h"
 
 #include "CoreText.h"
-#include "DialogAnswers.h"
+#include "PanelAlerts.h"
 #include "ProjectBinder.h"
 
 #include <wx/frame.h>
@@ -13,8 +13,7 @@ void OpenFileDialog::close()
 
 void OpenFileDialog::alertInProjectFilename(const SShow_OF_FileNameExistsInInternalProject& record)
 {
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
-                       DialogAnswers::OnDefault(&ProjectBinder::On_OF_FileNameExistsInInternalProject_OK));
+    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_OF_FileNameExistsInInternalProject_OK);
 }
 
 void OpenFileDialog::setInterfaceId(int iInterfaceId)
@@ -37,7 +36,7 @@ void OpenFileDialog::show(wxFrame* pParent)
 
 void OpenFileDialog::panelValidateURL(OpenPanel& panel)
 {
-    ProjectBinder* pBinder = DialogAnswers::Binder();
+    ProjectBinder* pBinder = PanelAlerts::Binder();
     if (pBinder != nullptr && !panel.chosenPaths().empty())
         pBinder->OnOpenFileDialogOK(panel.chosenPaths().front());
 }

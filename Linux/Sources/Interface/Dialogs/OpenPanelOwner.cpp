@@ -1,5 +1,7 @@
 #include "OpenPanelOwner.h"
 
+#include "PanelAlerts.h"
+
 OpenPanel& OpenPanelOwner::begin(wxWindow* pParent, const SOpenPanelSetup& setup, OpenPanel::OkFn fnOk,
                                  const AccessoryFn& fnAccessory, OpenPanel::EndFn fnEnd)
 {
@@ -20,10 +22,10 @@ void OpenPanelOwner::close()
         pPanel->close();
 }
 
-void OpenPanelOwner::alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer)
+void OpenPanelOwner::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
 {
     if (OpenPanel* pPanel = panel())
-        AlertSheet::begin(pPanel, texts, std::move(fnAnswer));
+        PanelAlerts::Acknowledged(pPanel, record, std::move(fnAcknowledge));
 }
 
 OpenPanel* OpenPanelOwner::panel() const

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "AlertSheet.h"
 #include "OpenPanel.h"
+#include "SProjectCodeRecords.h"
 
 #include <wx/weakref.h>
 
 #include <functional>
+
+class ProjectBinder;
 
 // The running open panel of a dialog: a new one at every showing, none once
 // it has ended. A dialog shows one panel at a time; a new showing replaces a
@@ -20,8 +22,9 @@ public:
                      const AccessoryFn& fnAccessory = {}, OpenPanel::EndFn fnEnd = {});
     // Ends the running panel; nothing without one.
     void close();
-    // The alert on the running panel; nothing without one.
-    void alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer);
+    // An alert of the core on the running panel, whose default button (or
+    // Escape) runs the acknowledgement; nothing without a panel.
+    void alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge);
     // Null while no panel runs.
     OpenPanel* panel() const;
 

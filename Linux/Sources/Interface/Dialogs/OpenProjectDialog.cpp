@@ -1,7 +1,7 @@
 #include "OpenProjectDialog.h"
 
 #include "CoreText.h"
-#include "DialogAnswers.h"
+#include "PanelAlerts.h"
 #include "ProjectBinder.h"
 
 #include <wx/frame.h>
@@ -32,7 +32,7 @@ void OpenProjectDialog::show(wxFrame* pParent)
 
 void OpenProjectDialog::panelValidateURL(OpenPanel& panel)
 {
-    ProjectBinder* pBinder = DialogAnswers::Binder();
+    ProjectBinder* pBinder = PanelAlerts::Binder();
     if (pBinder != nullptr && !panel.chosenPaths().empty())
         pBinder->OnOpenProjectDialogOK(panel.chosenPaths().front());
 }

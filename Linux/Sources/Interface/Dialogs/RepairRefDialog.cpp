@@ -1,6 +1,6 @@
 #include "RepairRefDialog.h"
 
-#include "DialogAnswers.h"
+#include "PanelAlerts.h"
 #include "ProjectBinder.h"
 
 #include <wx/frame.h>
@@ -12,14 +12,12 @@ void RepairRefDialog::close()
 
 void RepairRefDialog::alertInvalidFileReference(const SShow_RFR_NotValidReference& record)
 {
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
-                       DialogAnswers::OnDefault(&ProjectBinder::On_RFR_NotValidReference_OK));
+    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_RFR_NotValidReference_OK);
 }
 
 void RepairRefDialog::alertInvalidFolderReference(const SShow_RFOR_NotValidReference& record)
 {
-    m_pOpenPanel.alert(AlertSheet::oneButtonTextsOf(record),
-                       DialogAnswers::OnDefault(&ProjectBinder::On_RFOR_NotValidReference_OK));
+    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_RFOR_NotValidReference_OK);
 }
 
 void RepairRefDialog::setInterfaceId(int iInterfaceId)
@@ -50,7 +48,7 @@ void RepairRefDialog::show(wxFrame* pParent)
 
 void RepairRefDialog::panelValidateURL(OpenPanel& panel)
 {
-    ProjectBinder* pBinder = DialogAnswers::Binder();
+    ProjectBinder* pBinder = PanelAlerts::Binder();
     if (pBinder == nullptr || panel.chosenPaths().empty())
         return;
     const std::string& sPath = panel.chosenPaths().front();

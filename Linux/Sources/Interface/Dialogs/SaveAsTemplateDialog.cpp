@@ -1,7 +1,7 @@
 #include "SaveAsTemplateDialog.h"
 
 #include "CoreText.h"
-#include "DialogAnswers.h"
+#include "PanelAlerts.h"
 #include "ProjectBinder.h"
 #include "Reveal/Reveal.h"
 
@@ -25,27 +25,25 @@ void SaveAsTemplateDialog::close()
         pWindow->end();
 }
 
-void SaveAsTemplateDialog::alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer)
+void SaveAsTemplateDialog::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
 {
     if (SheetWindow* pWindow = window())
-        pWindow->alert(texts, std::move(fnAnswer));
+        pWindow->alertAcknowledged(record, std::move(fnAcknowledge));
 }
 
 void SaveAsTemplateDialog::alertEmptyFilename(const SShow_PSAT_ProjectNameIsEmpty& record)
 {
-    alert(AlertSheet::oneButtonTextsOf(record), DialogAnswers::OnDefault(&ProjectBinder::On_PSAT_TemplateNameIsEmpty_OK));
+    alertAcknowledged(record, &ProjectBinder::On_PSAT_TemplateNameIsEmpty_OK);
 }
 
 void SaveAsTemplateDialog::alertInvalidFilename(const SShow_PSAT_NotValidProjectName& record)
 {
-    alert(AlertSheet::oneButtonTextsOf(record),
-          DialogAnswers::OnDefault(&ProjectBinder::On_PSAT_NotValidTemplateName_OK));
+    alertAcknowledged(record, &ProjectBinder::On_PSAT_NotValidTemplateName_OK);
 }
 
 void SaveAsTemplateDialog::alertFileExists(const SShow_PSAT_ProjectNameExistsInFS& record)
 {
-    alert(AlertSheet::oneButtonTextsOf(record),
-          DialogAnswers::OnDefault(&ProjectBinder::On_PSAT_TemplateNameExistsInFS_OK));
+    alertAcknowledged(record, &ProjectBinder::On_PSAT_TemplateNameExistsInFS_OK);
 }
 
 void SaveAsTemplateDialog::setInterfaceId(int iInterfaceId)
@@ -71,7 +69,7 @@ void SaveAsTemplateDialog::show(wxFrame* pParent)
 
 void SaveAsTemplateDialog::saveClick()
 {
-    ProjectBinder* pBinder = DialogAnswers::Binder();
+    ProjectBinder* pBinder = PanelAlerts::Binder();
     if (pBinder != nullptr && m_pFilename != nullptr)
         pBinder->OnProjectSaveAsTemplateDialogOK(m_pFilename->GetValue().utf8_string());
 }

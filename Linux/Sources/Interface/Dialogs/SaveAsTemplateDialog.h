@@ -1,13 +1,14 @@
 #pragma once
 
-#include "AlertSheet.h"
 #include "SProjectCodeRecords.h"
 #include "SheetWindow.h"
 
 #include <wx/weakref.h>
 
+#include <functional>
 #include <string>
 
+class ProjectBinder;
 class wxButton;
 class wxFrame;
 class wxTextCtrl;
@@ -47,7 +48,7 @@ public:
 private:
     SheetWindow& Window(wxWindow* pParent);
     void textDidChange();
-    void alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer);
+    void alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge);
 
     int m_iInterfaceId = -1;
     std::string m_pLocation;

@@ -1,5 +1,6 @@
 #include "SheetWindow.h"
 
+#include "PanelAlerts.h"
 #include "SheetHost.h"
 
 SheetWindow::SheetWindow(wxWindow* pParent) : wxDialog(pParent, wxID_ANY, wxEmptyString)
@@ -39,8 +40,14 @@ void SheetWindow::Cancel()
         end();
 }
 
-void SheetWindow::alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer)
+void SheetWindow::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
 {
     if (isUp())
-        AlertSheet::begin(this, texts, std::move(fnAnswer));
+        PanelAlerts::Acknowledged(this, record, std::move(fnAcknowledge));
+}
+
+void SheetWindow::alertReplace(const SShowAlert& record, std::function<bool(ProjectBinder&, bool)> fnAnswer)
+{
+    if (isUp())
+        PanelAlerts::Replace(this, record, std::move(fnAnswer));
 }

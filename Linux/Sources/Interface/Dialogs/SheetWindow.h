@@ -1,10 +1,12 @@
 #pragma once
 
-#include "AlertSheet.h"
+#include "SProjectCodeRecords.h"
 
 #include <wx/dialog.h>
 
 #include <functional>
+
+class ProjectBinder;
 
 // The window of a sheet dialog: begun on the main window through the sheet
 // host, so it is up without a modal loop. Escape and the close box do what
@@ -19,8 +21,12 @@ public:
     // Ends the sheet; nothing when it is not up.
     void end();
     bool isUp() const;
-    // The alert on the sheet while it is up; nothing otherwise.
-    void alert(const SAlertTexts& texts, AlertSheet::AnswerFn fnAnswer);
+    // An alert of the core on the sheet while it is up; nothing otherwise.
+    // The default button (or Escape) runs the acknowledgement.
+    void alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge);
+    // The replace question: true for the default button, false for the
+    // alternate, nothing for Escape.
+    void alertReplace(const SShowAlert& record, std::function<bool(ProjectBinder&, bool)> fnAnswer);
 
 private:
     void Cancel();
