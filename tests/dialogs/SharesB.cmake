@@ -1,5 +1,6 @@
 # The open panels, the sheet dialogs and the project tree's spinners.
-lw_add_dialog_test(dialog_open_panel_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/OpenDialogsTest.cpp)
+lw_add_dialog_test(dialog_open_panel_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/OpenDialogsTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/NewProjectFromItemsTest.cpp)
 
 lw_add_gui_test(dialog_progress_tests LABEL dialogs LIBS lwui lw_test_support
   SOURCES ${CMAKE_SOURCE_DIR}/tests/panel/PanelFixture.cpp ${CMAKE_SOURCE_DIR}/tests/panel/PanelFlowFixture.cpp

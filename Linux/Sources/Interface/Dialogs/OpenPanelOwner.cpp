@@ -2,6 +2,15 @@
 
 #include "PanelAlerts.h"
 
+OpenPanelOwner::~OpenPanelOwner()
+{
+    if (OpenPanel* pPanel = panel())
+    {
+        pPanel->setOnOk({});
+        pPanel->cancel();
+    }
+}
+
 OpenPanel& OpenPanelOwner::begin(wxWindow* pParent, const SOpenPanelSetup& setup, OpenPanel::OkFn fnOk,
                                  const AccessoryFn& fnAccessory, OpenPanel::EndFn fnEnd)
 {

@@ -15,6 +15,12 @@ class ProjectBinder;
 class OpenPanelOwner
 {
 public:
+    OpenPanelOwner() = default;
+    OpenPanelOwner(const OpenPanelOwner&) = delete;
+    OpenPanelOwner& operator=(const OpenPanelOwner&) = delete;
+    // A panel still up loses the handlers that reach its owner, then ends.
+    ~OpenPanelOwner();
+
     // Makes the accessory view as a child of the new panel; null for none.
     using AccessoryFn = std::function<wxWindow*(OpenPanel& panel)>;
 
