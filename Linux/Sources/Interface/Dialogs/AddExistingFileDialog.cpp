@@ -21,26 +21,21 @@ enum EAEF_Kind
 };
 }
 
-void AddExistingFileDialog::close()
-{
-    m_pOpenPanel.close();
-}
-
 // One button: Escape and the close box answer as it does, so the alert
 // acknowledges however it ends.
 void AddExistingFileDialog::alertFileExists(const SShow_CLEFF_FFExistsInFS& record)
 {
-    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_CLEFF_FFExistsInFS_OK);
+    alertAcknowledged(record, &ProjectBinder::On_CLEFF_FFExistsInFS_OK);
 }
 
 void AddExistingFileDialog::alertInParentFilename(const SShow_CLEFF_FFExistsInParent& record)
 {
-    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_CLEFF_FFExistsInParent_OK);
+    alertAcknowledged(record, &ProjectBinder::On_CLEFF_FFExistsInParent_OK);
 }
 
 void AddExistingFileDialog::alertNoSelectedProject(const SShow_AEFOF_NoSelectedProject& record)
 {
-    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_AEFOF_NoSelectedProject_OK);
+    alertAcknowledged(record, &ProjectBinder::On_AEFOF_NoSelectedProject_OK);
 }
 
 // The same alert serves both add requests; the kind in force picks the answer.
@@ -51,7 +46,7 @@ void AddExistingFileDialog::alertInProjectFilename(const SShow_AEFOF_FFExistsInP
         fnAcknowledge = &ProjectBinder::On_AEFOF_FFNameExistsInProjectRoot_OK;
     else if (m_DialogType == EAEF_GivenProject)
         fnAcknowledge = &ProjectBinder::On_PAEFOF_FFNameExistsInProjectRoot_OK;
-    m_pOpenPanel.alertAcknowledged(record, fnAcknowledge);
+    alertAcknowledged(record, fnAcknowledge);
 }
 
 // A choice cannot open its list from code; it takes the focus.
@@ -59,11 +54,6 @@ void AddExistingFileDialog::setFocusProjectCombobox()
 {
     if (wxChoice* pChoice = projectComboBox())
         pChoice->SetFocus();
-}
-
-void AddExistingFileDialog::setInterfaceId(int iInterfaceId)
-{
-    m_iInterfaceId = iInterfaceId;
 }
 
 void AddExistingFileDialog::setDialogInfo(const SShowAddExistingFilesOrFoldersDialog& record)
@@ -97,12 +87,9 @@ void AddExistingFileDialog::show(wxFrame* pParent)
     setup.bFolders = true;
     setup.bMultiple = m_DialogType != EAEF_CopyOrLink;
     setup.sNameFieldLabel = TranslatedText(24, "File name:");
-    setup.sStartFolder = m_pDefaultLocation;
     m_bProjectComboBox = nullptr;
     m_pSymLinkView = nullptr;
-    m_pOpenPanel.begin(
-        pParent, setup, [this](OpenPanel& panel) { panelValidateURL(panel); },
-        [this](OpenPanel& panel) { return MakeAccessoryView(panel); });
+    beginPanel(pParent, setup, [this](OpenPanel& panel) { return MakeAccessoryView(panel); });
 }
 
 wxChoice* AddExistingFileDialog::projectComboBox() const
@@ -153,7 +140,7 @@ void AddExistingFileDialog::panelValidateURL(OpenPanel& panel)
     ReadControls();
     ProjectBinder* pBinder = PanelAlerts::Binder();
     const std::vector<std::string>& vPaths = panel.chosenPaths();
-    if (pBinder == nullptr || vPaths.empty())
+    if (pBinder == nullptr)
         return;
     switch (m_DialogType)
     {

@@ -17,27 +17,6 @@
 using FileNameParts::Extension;
 using FileNameParts::WithoutExtension;
 
-FolderNewFileDialog::~FolderNewFileDialog()
-{
-    if (SheetWindow* pWindow = m_pWindow.get())
-        pWindow->Destroy();
-}
-
-void FolderNewFileDialog::close()
-{
-    SheetWindow* pWindow = window();
-    if (pWindow == nullptr || !pWindow->isUp())
-        return;
-    pWindow->SetFocus();
-    pWindow->end();
-}
-
-void FolderNewFileDialog::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
-{
-    if (SheetWindow* pWindow = window())
-        pWindow->alertAcknowledged(record, std::move(fnAcknowledge));
-}
-
 void FolderNewFileDialog::alertEmptyFilename(const SShow_FNFI_FileNameIsEmpty& record)
 {
     alertAcknowledged(record, &ProjectBinder::On_FNFI_FileNameIsEmpty_OK);
@@ -68,11 +47,6 @@ void FolderNewFileDialog::focusFilenameField()
     m_pFilenameTextField->SetSelection(0, static_cast<long>(WithoutExtension(m_pFilename).length()));
 }
 
-void FolderNewFileDialog::setInterfaceId(int iInterfaceId)
-{
-    m_iInterfaceId = iInterfaceId;
-}
-
 void FolderNewFileDialog::setDialogInfo(const SShowFolderNewFileDialog& record)
 {
     setFilename(CoreText(record.sFileName));
@@ -94,7 +68,7 @@ void FolderNewFileDialog::setDialogInfo(const SShowFolderNewFileDialog& record)
 
 void FolderNewFileDialog::show(wxFrame* pParent)
 {
-    SheetWindow& sheet = Window(pParent);
+    SheetWindow& sheet = windowOnce(pParent, [this](SheetWindow& window) { BuildWindow(window); });
     m_bTemplateComboBox->Set(m_pTemplatesArray.size(), m_pTemplatesArray.data());
     if (m_iSelTemplate >= 0 && static_cast<size_t>(m_iSelTemplate) < m_pTemplatesArray.size())
         m_bTemplateComboBox->SetSelection(m_iSelTemplate);
@@ -165,12 +139,9 @@ void FolderNewFileDialog::cancelClick()
     close();
 }
 
-SheetWindow& FolderNewFileDialog::Window(wxWindow* pParent)
+void FolderNewFileDialog::BuildWindow(SheetWindow& window)
 {
-    if (SheetWindow* pWindow = m_pWindow.get())
-        return *pWindow;
-    auto* pWindow = new SheetWindow(pParent);
-    m_pWindow = pWindow;
+    SheetWindow* pWindow = &window;
     pWindow->setOnCancel([this]() { cancelClick(); });
     pWindow->Bind(wxEVT_DESTROY,
                   [this, pWindow](wxWindowDestroyEvent& event)
@@ -209,7 +180,6 @@ SheetWindow& FolderNewFileDialog::Window(wxWindow* pParent)
     m_bTemplateComboBox->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { setSelTemplate(event.GetSelection()); });
     m_pOkButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { okClick(); });
     m_pCancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { cancelClick(); });
-    return *pWindow;
 }
 
 void FolderNewFileDialog::controlTextDidChange()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "SProjectCodeRecords.h"
-#include "SheetWindow.h"
-
-#include <wx/weakref.h>
+#include "SheetDialog.h"
 
 #include <functional>
 #include <string>
@@ -17,13 +15,10 @@ class wxTextCtrl;
 
 // The new-file-in-a-folder dialog: a name and a template, in a sheet. The
 // name's extension and the chosen template follow each other.
-class FolderNewFileDialog
+class FolderNewFileDialog : public SheetDialog
 {
 public:
-    virtual ~FolderNewFileDialog();
-
     // ---- project codes ------------------------------------------------------
-    virtual void close();
     virtual void alertEmptyFilename(const SShow_FNFI_FileNameIsEmpty& record);
     virtual void alertInvalidFilename(const SShow_FNFI_NotValidFileName& record);
     virtual void alertFileExists(const SShow_FNFI_FileNameExistsInFS& record);
@@ -31,7 +26,6 @@ public:
     virtual void focusFilenameField();
 
     // ---- hosting: created once, fed, then shown ----------------------------
-    virtual void setInterfaceId(int iInterfaceId);
     virtual void setDialogInfo(const SShowFolderNewFileDialog& record);
     virtual void show(wxFrame* pParent);
 
@@ -42,37 +36,31 @@ public:
     void okClick();
     void cancelClick();
 
-    int interfaceId() const { return m_iInterfaceId; }
     int selTemplate() const { return m_iSelTemplate; }
     const std::vector<wxString>& templatesArray() const { return m_pTemplatesArray; }
     const wxString& filename() const { return m_pFilename; }
     bool okEnabled() const { return m_bOkEnabled; }
     // The extension in force, without ".".
     const std::string& currentExtension() const { return m_sCurrentFilename; }
-    // Null until the first showing; the window is kept from then on.
-    SheetWindow* window() const { return m_pWindow.get(); }
     wxTextCtrl* filenameTextField() const { return m_pFilenameTextField; }
     wxChoice* templateComboBox() const { return m_bTemplateComboBox; }
     wxButton* okButton() const { return m_pOkButton; }
     wxButton* cancelButton() const { return m_pCancelButton; }
 
 private:
-    SheetWindow& Window(wxWindow* pParent);
+    void BuildWindow(SheetWindow& window);
     void controlTextDidChange();
     void setFilename(const wxString& name);
     void setOkEnabled(bool bEnabled);
-    void alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge);
 
     std::string m_sCurrentFilename = "txt";
     wxString m_pFilename;
     int m_iSelTemplate = -1;
     std::vector<wxString> m_pTemplatesArray;
     std::vector<wxString> m_pExtensionsArray;
-    int m_iInterfaceId = -1;
     bool m_bOkEnabled = false;
     std::vector<STemplateInfo> m_vTemplates;
 
-    wxWeakRef<SheetWindow> m_pWindow;
     wxTextCtrl* m_pFilenameTextField = nullptr;
     wxChoice* m_bTemplateComboBox = nullptr;
     wxButton* m_pOkButton = nullptr;

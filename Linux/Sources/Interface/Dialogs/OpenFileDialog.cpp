@@ -6,19 +6,9 @@
 
 #include <wx/frame.h>
 
-void OpenFileDialog::close()
-{
-    m_pOpenPanel.close();
-}
-
 void OpenFileDialog::alertInProjectFilename(const SShow_OF_FileNameExistsInInternalProject& record)
 {
-    m_pOpenPanel.alertAcknowledged(record, &ProjectBinder::On_OF_FileNameExistsInInternalProject_OK);
-}
-
-void OpenFileDialog::setInterfaceId(int iInterfaceId)
-{
-    m_iInterfaceId = iInterfaceId;
+    alertAcknowledged(record, &ProjectBinder::On_OF_FileNameExistsInInternalProject_OK);
 }
 
 void OpenFileDialog::setDialogInfo(const SShowOpenFileDialog& record)
@@ -30,13 +20,11 @@ void OpenFileDialog::show(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
     setup.sNameFieldLabel = TranslatedText(24, "File name:");
-    setup.sStartFolder = m_pDefaultLocation;
-    m_pOpenPanel.begin(pParent, setup, [this](OpenPanel& panel) { panelValidateURL(panel); });
+    beginPanel(pParent, setup);
 }
 
 void OpenFileDialog::panelValidateURL(OpenPanel& panel)
 {
-    ProjectBinder* pBinder = PanelAlerts::Binder();
-    if (pBinder != nullptr && !panel.chosenPaths().empty())
+    if (ProjectBinder* pBinder = PanelAlerts::Binder())
         pBinder->OnOpenFileDialogOK(panel.chosenPaths().front());
 }

@@ -13,24 +13,6 @@
 
 #include <cstdio>
 
-SaveAsTemplateDialog::~SaveAsTemplateDialog()
-{
-    if (SheetWindow* pWindow = m_pWindow.get())
-        pWindow->Destroy();
-}
-
-void SaveAsTemplateDialog::close()
-{
-    if (SheetWindow* pWindow = window())
-        pWindow->end();
-}
-
-void SaveAsTemplateDialog::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
-{
-    if (SheetWindow* pWindow = window())
-        pWindow->alertAcknowledged(record, std::move(fnAcknowledge));
-}
-
 void SaveAsTemplateDialog::alertEmptyFilename(const SShow_PSAT_ProjectNameIsEmpty& record)
 {
     alertAcknowledged(record, &ProjectBinder::On_PSAT_TemplateNameIsEmpty_OK);
@@ -46,11 +28,6 @@ void SaveAsTemplateDialog::alertFileExists(const SShow_PSAT_ProjectNameExistsInF
     alertAcknowledged(record, &ProjectBinder::On_PSAT_TemplateNameExistsInFS_OK);
 }
 
-void SaveAsTemplateDialog::setInterfaceId(int iInterfaceId)
-{
-    m_iInterfaceId = iInterfaceId;
-}
-
 void SaveAsTemplateDialog::setDialogInfo(const SShowProjectSaveAsTemplateDialog& record)
 {
     m_pLocation = record.sLocation;
@@ -59,7 +36,7 @@ void SaveAsTemplateDialog::setDialogInfo(const SShowProjectSaveAsTemplateDialog&
 
 void SaveAsTemplateDialog::show(wxFrame* pParent)
 {
-    SheetWindow& sheet = Window(pParent);
+    SheetWindow& sheet = windowOnce(pParent, [this](SheetWindow& window) { BuildWindow(window); });
     m_pFilename->ChangeValue(CoreText(m_pFilenameLabel));
     textDidChange();
     sheet.begin(pParent);
@@ -86,12 +63,9 @@ void SaveAsTemplateDialog::templatesClick()
         fprintf(stderr, "loomwright: cannot open the templates folder: %s\n", sError.c_str());
 }
 
-SheetWindow& SaveAsTemplateDialog::Window(wxWindow* pParent)
+void SaveAsTemplateDialog::BuildWindow(SheetWindow& window)
 {
-    if (SheetWindow* pWindow = m_pWindow.get())
-        return *pWindow;
-    auto* pWindow = new SheetWindow(pParent);
-    m_pWindow = pWindow;
+    SheetWindow* pWindow = &window;
     pWindow->setOnCancel([this]() { cancelClick(); });
     pWindow->Bind(wxEVT_DESTROY,
                   [this, pWindow](wxWindowDestroyEvent& event)
@@ -123,7 +97,6 @@ SheetWindow& SaveAsTemplateDialog::Window(wxWindow* pParent)
     m_pSaveButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { saveClick(); });
     m_pCancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { cancelClick(); });
     pTemplates->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { templatesClick(); });
-    return *pWindow;
 }
 
 void SaveAsTemplateDialog::textDidChange()

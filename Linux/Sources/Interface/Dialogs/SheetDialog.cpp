@@ -1,0 +1,38 @@
+#include "SheetDialog.h"
+
+SheetDialog::~SheetDialog()
+{
+    if (SheetWindow* pWindow = m_pWindow.get())
+    {
+        pWindow->setOnCancel({});
+        pWindow->end();
+        pWindow->Destroy();
+    }
+}
+
+void SheetDialog::setInterfaceId(int iInterfaceId)
+{
+    m_iInterfaceId = iInterfaceId;
+}
+
+void SheetDialog::close()
+{
+    if (SheetWindow* pWindow = window())
+        pWindow->end();
+}
+
+SheetWindow& SheetDialog::windowOnce(wxWindow* pParent, const std::function<void(SheetWindow&)>& fnBuild)
+{
+    if (SheetWindow* pWindow = m_pWindow.get())
+        return *pWindow;
+    auto* pWindow = new SheetWindow(pParent);
+    m_pWindow = pWindow;
+    fnBuild(*pWindow);
+    return *pWindow;
+}
+
+void SheetDialog::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
+{
+    if (SheetWindow* pWindow = window())
+        pWindow->alertAcknowledged(record, std::move(fnAcknowledge));
+}
