@@ -68,7 +68,7 @@ void FolderNewFileDialog::setDialogInfo(const SShowFolderNewFileDialog& record)
 
 void FolderNewFileDialog::show(wxFrame* pParent)
 {
-    SheetWindow& sheet = windowOnce(pParent, [this](SheetWindow& window) { BuildWindow(window); });
+    SheetWindow& sheet = windowOnce(pParent);
     m_bTemplateComboBox->Set(m_pTemplatesArray.size(), m_pTemplatesArray.data());
     if (m_iSelTemplate >= 0 && static_cast<size_t>(m_iSelTemplate) < m_pTemplatesArray.size())
         m_bTemplateComboBox->SetSelection(m_iSelTemplate);
@@ -134,26 +134,17 @@ void FolderNewFileDialog::okClick()
                                      bInRange ? m_pTemplatesArray[m_iSelTemplate].utf8_string() : std::string());
 }
 
-void FolderNewFileDialog::cancelClick()
+void FolderNewFileDialog::windowGone()
 {
-    close();
+    m_pFilenameTextField = nullptr;
+    m_bTemplateComboBox = nullptr;
+    m_pOkButton = nullptr;
+    m_pCancelButton = nullptr;
 }
 
-void FolderNewFileDialog::BuildWindow(SheetWindow& window)
+void FolderNewFileDialog::buildWindow(SheetWindow& window)
 {
     SheetWindow* pWindow = &window;
-    pWindow->setOnCancel([this]() { cancelClick(); });
-    pWindow->Bind(wxEVT_DESTROY,
-                  [this, pWindow](wxWindowDestroyEvent& event)
-                  {
-                      event.Skip();
-                      if (event.GetEventObject() != pWindow)
-                          return;
-                      m_pFilenameTextField = nullptr;
-                      m_bTemplateComboBox = nullptr;
-                      m_pOkButton = nullptr;
-                      m_pCancelButton = nullptr;
-                  });
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     auto* pGrid = new wxFlexGridSizer(2, 6, 8);
     pGrid->AddGrowableCol(1);

@@ -34,7 +34,6 @@ public:
     // Selects the default template of the typed extension.
     void checkFilenameForExt();
     void okClick();
-    void cancelClick();
 
     int selTemplate() const { return m_iSelTemplate; }
     const std::vector<wxString>& templatesArray() const { return m_pTemplatesArray; }
@@ -47,8 +46,11 @@ public:
     wxButton* okButton() const { return m_pOkButton; }
     wxButton* cancelButton() const { return m_pCancelButton; }
 
+protected:
+    void buildWindow(SheetWindow& window) override;
+    void windowGone() override;
+
 private:
-    void BuildWindow(SheetWindow& window);
     void controlTextDidChange();
     void setFilename(const wxString& name);
     void setOkEnabled(bool bEnabled);

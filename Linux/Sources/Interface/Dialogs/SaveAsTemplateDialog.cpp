@@ -36,7 +36,7 @@ void SaveAsTemplateDialog::setDialogInfo(const SShowProjectSaveAsTemplateDialog&
 
 void SaveAsTemplateDialog::show(wxFrame* pParent)
 {
-    SheetWindow& sheet = windowOnce(pParent, [this](SheetWindow& window) { BuildWindow(window); });
+    SheetWindow& sheet = windowOnce(pParent);
     m_pFilename->ChangeValue(CoreText(m_pFilenameLabel));
     textDidChange();
     sheet.begin(pParent);
@@ -51,11 +51,6 @@ void SaveAsTemplateDialog::saveClick()
         pBinder->OnProjectSaveAsTemplateDialogOK(m_pFilename->GetValue().utf8_string());
 }
 
-void SaveAsTemplateDialog::cancelClick()
-{
-    close();
-}
-
 void SaveAsTemplateDialog::templatesClick()
 {
     std::string sError;
@@ -63,20 +58,16 @@ void SaveAsTemplateDialog::templatesClick()
         fprintf(stderr, "loomwright: cannot open the templates folder: %s\n", sError.c_str());
 }
 
-void SaveAsTemplateDialog::BuildWindow(SheetWindow& window)
+void SaveAsTemplateDialog::windowGone()
+{
+    m_pFilename = nullptr;
+    m_pSaveButton = nullptr;
+    m_pCancelButton = nullptr;
+}
+
+void SaveAsTemplateDialog::buildWindow(SheetWindow& window)
 {
     SheetWindow* pWindow = &window;
-    pWindow->setOnCancel([this]() { cancelClick(); });
-    pWindow->Bind(wxEVT_DESTROY,
-                  [this, pWindow](wxWindowDestroyEvent& event)
-                  {
-                      event.Skip();
-                      if (event.GetEventObject() != pWindow)
-                          return;
-                      m_pFilename = nullptr;
-                      m_pSaveButton = nullptr;
-                      m_pCancelButton = nullptr;
-                  });
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     pColumn->Add(new wxStaticText(pWindow, wxID_ANY, "Save the project as a template named:"), 0, wxALL, 12);
     m_pFilename = new wxTextCtrl(pWindow, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(320, -1));

@@ -26,7 +26,6 @@ public:
     virtual void show(wxFrame* pParent);
 
     void saveClick();
-    void cancelClick();
     // Opens the folder of the user's project templates in the file manager.
     void templatesClick();
 
@@ -36,8 +35,11 @@ public:
     wxButton* saveButton() const { return m_pSaveButton; }
     wxButton* cancelButton() const { return m_pCancelButton; }
 
+protected:
+    void buildWindow(SheetWindow& window) override;
+    void windowGone() override;
+
 private:
-    void BuildWindow(SheetWindow& window);
     void textDidChange();
 
     std::string m_pLocation;

@@ -21,14 +21,27 @@ void SheetDialog::close()
         pWindow->end();
 }
 
-SheetWindow& SheetDialog::windowOnce(wxWindow* pParent, const std::function<void(SheetWindow&)>& fnBuild)
+SheetWindow& SheetDialog::windowOnce(wxWindow* pParent)
 {
     if (SheetWindow* pWindow = m_pWindow.get())
         return *pWindow;
     auto* pWindow = new SheetWindow(pParent);
     m_pWindow = pWindow;
-    fnBuild(*pWindow);
+    pWindow->setOnCancel([this]() { cancelClick(); });
+    pWindow->Bind(wxEVT_DESTROY,
+                  [this, pWindow](wxWindowDestroyEvent& event)
+                  {
+                      event.Skip();
+                      if (event.GetEventObject() == pWindow)
+                          windowGone();
+                  });
+    buildWindow(*pWindow);
     return *pWindow;
+}
+
+void SheetDialog::cancelClick()
+{
+    close();
 }
 
 void SheetDialog::alertAcknowledged(const SShowAlert& record, std::function<bool(ProjectBinder&)> fnAcknowledge)
