@@ -13,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/weakref.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -339,4 +340,54 @@ TEST_F(OpenDialogsTest, AddWithNoProjectEntryLeavesThePanelUpAndCreatesNothing)
     EXPECT_TRUE(ProjectCodes().empty());
     EXPECT_NE(AddExisting()->openPanel(), nullptr);
     EXPECT_EQ(Names(*pAlpha), names);
+}
+
+// The "-- select --" entry is no project: the core asks for one, then asks
+// for the focus on the choice; the panel stays up.
+TEST_F(OpenDialogsTest, AddWithoutAChosenProjectAsksForOne)
+{
+    ASSERT_NE(OpenSmallProject("alpha"), nullptr);
+    ASSERT_TRUE(Binder().OnAddExistingFilesOrFolders(Window()));
+    OpenPanel* pPanel = AddExisting()->openPanel();
+    wxChoice* pProjects = AddExisting()->projectComboBox();
+    ASSERT_TRUE(pPanel && pProjects);
+    const int iSelect = pProjects->FindString("-- select --");
+    ASSERT_NE(iSelect, wxNOT_FOUND);
+    pProjects->SetSelection(iSelect);
+    pPanel->setChosenPaths({m_env.WriteFile("add/x.html", "x")});
+    ResetCodes();
+    EXPECT_TRUE(Answer(AlertSheet::EAS_DefaultId, [&] { Click(pPanel->okButton()); }).bShown);
+    EXPECT_EQ(ProjectCodes(), (std::vector<int>{88, 90}));
+    EXPECT_EQ(AddExisting()->openPanel(), pPanel);
+}
+
+// A request that comes while its panel is up replaces it: one panel, from
+// the new record, with the main window still waiting for it. A start folder
+// that is missing or not a folder gives the home folder.
+TEST_F(OpenDialogsTest, RequestWhileUpRebuildsThePanelFromTheNewRecord)
+{
+    const std::string first = Folder("first");
+    const std::string second = Folder("second");
+    SShowOpenFileDialog record;
+    record.iInterfaceID = Window();
+    record.sLocation = first;
+    m_app.showOpenFileDialog(record);
+    wxWeakRef<OpenPanel> firstPanel(OpenFile()->openPanel());
+    ASSERT_TRUE(firstPanel);
+    record.sLocation = second + "/";
+    m_app.showOpenFileDialog(record);
+    ASSERT_NE(OpenFile()->openPanel(), nullptr);
+    EXPECT_FALSE(firstPanel && firstPanel->isUp());
+    EXPECT_EQ(OpenFile()->openPanel()->startFolder(), second);
+    EXPECT_FALSE(m_pFrame->IsThisEnabled());
+
+    for (const std::string& odd : {m_env.Root() + "missing", m_env.WriteFile("plain.txt", "x"), std::string()})
+    {
+        SCOPED_TRACE(odd);
+        record.sLocation = odd;
+        m_app.showOpenFileDialog(record);
+        EXPECT_EQ(OpenFile()->openPanel()->startFolder(), wxGetHomeDir().utf8_string());
+    }
+    Click(OpenFile()->openPanel()->cancelButton());
+    EXPECT_TRUE(m_pFrame->IsThisEnabled());
 }

@@ -51,7 +51,9 @@ protected:
         Node* pCss = pAlpha ? Child(*pAlpha, "css") : nullptr;
         EXPECT_NE(pCss, nullptr);
         if (pCss != nullptr)
+        {
             EXPECT_TRUE(Binder().OnFolderNewFile(Window(), (*pAlpha)->itemId(), (*pCss)->itemId(), ENT_Folder));
+        }
         EXPECT_NE(m_app.m_pFolderNewFileDialog, nullptr);
         return *m_app.m_pFolderNewFileDialog;
     }
@@ -287,4 +289,26 @@ TEST_F(SheetDialogsTest, AddToProjectWindowNamesTheFileAndAnswersNothing)
     EXPECT_FALSE(pDialog->window()->IsShown());
     Settle();
     EXPECT_TRUE(ProjectCodes().empty());
+}
+
+// Names from the core are shown as they are: a "%" stays, a byte that is
+// not UTF-8 becomes U+FFFD, and nothing is lost around it.
+TEST_F(SheetDialogsTest, FolderDialogShowsOddRecordNamesAsTheyAre)
+{
+    const struct
+    {
+        const char* pszName;
+        const char* pszShown;
+    } cases[] = {
+        {"100%s %n.html", "100%s %n.html"},
+        {"caf\xff.html", "caf\xEF\xBF\xBD.html"},
+        {"a\xC2\xA0" "b.html", "a\xC2\xA0" "b.html"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszShown);
+        FolderNewFileDialog& dialog = ShowFolderDialog({Template("HTML", ".html", true)}, 0, c.pszName);
+        EXPECT_EQ(dialog.filenameTextField()->GetValue().utf8_string(), c.pszShown);
+        Click(dialog.cancelButton());
+    }
 }

@@ -8,10 +8,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+// Its controls' handlers reach the dialog, so the window goes at once.
 AddCurrentFileDialog::~AddCurrentFileDialog()
 {
-    if (wxDialog* pWindow = m_pWindow.get())
-        pWindow->Destroy();
+    delete m_pWindow.get();
 }
 
 void AddCurrentFileDialog::setInterfaceId(int iInterfaceId)

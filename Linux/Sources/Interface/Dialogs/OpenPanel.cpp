@@ -61,8 +61,7 @@ OpenPanel::OpenPanel(wxWindow* pParent, const SOpenPanelSetup& setup)
       m_Setup(setup)
 {
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
-    const std::string sStart = IsFolder(setup.sStartFolder) ? WithoutTrailingSlash(setup.sStartFolder)
-                                                            : wxGetHomeDir().utf8_string();
+    const std::string sStart = startFolder();
     m_pBrowser = new wxGenericDirCtrl(this, wxID_ANY, wxString::FromUTF8(sStart), wxDefaultPosition, wxSize(480, 320),
                                       BrowserStyle(setup), BrowserFilter(setup));
     m_pBrowser->ExpandPath(wxString::FromUTF8(sStart));
@@ -260,7 +259,7 @@ void OpenPanel::ShowChosenInField()
     m_bSettingField = false;
 }
 
-std::string OpenPanel::CurrentFolder() const
+std::string OpenPanel::startFolder() const
 {
     const std::string sStart = m_Setup.sStartFolder;
     return IsFolder(sStart) ? WithoutTrailingSlash(sStart) : wxGetHomeDir().utf8_string();
@@ -272,6 +271,6 @@ std::string OpenPanel::Resolve(const wxString& typed) const
     if (path.StartsWith("~/") || path == "~")
         path = wxGetHomeDir() + path.Mid(1);
     if (!path.StartsWith("/"))
-        path = wxString::FromUTF8(CurrentFolder()) + "/" + path;
+        path = wxString::FromUTF8(startFolder()) + "/" + path;
     return WithoutTrailingSlash(path.utf8_string());
 }

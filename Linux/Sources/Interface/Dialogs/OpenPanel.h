@@ -70,6 +70,9 @@ public:
     wxTextCtrl* locationField() const { return m_pLocation; }
     wxGenericDirCtrl* browser() const { return m_pBrowser; }
     const SOpenPanelSetup& setup() const { return m_Setup; }
+    // The folder the browser starts in, without trailing "/": the setup's
+    // when it is an existing folder, else the home folder.
+    std::string startFolder() const;
 
 private:
     void OnBrowserSelection(wxCommandEvent& event);
@@ -80,7 +83,6 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void UpdateOkButton();
     void ShowChosenInField();
-    std::string CurrentFolder() const;
     std::string Resolve(const wxString& typed) const;
 
     SOpenPanelSetup m_Setup;

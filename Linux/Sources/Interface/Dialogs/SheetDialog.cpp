@@ -1,12 +1,14 @@
 #include "SheetDialog.h"
 
+// Its controls' handlers reach the dialog, so the window goes at once.
 SheetDialog::~SheetDialog()
 {
     if (SheetWindow* pWindow = m_pWindow.get())
     {
+        pWindow->Unbind(wxEVT_DESTROY, &SheetDialog::OnWindowDestroyed, this);
         pWindow->setOnCancel({});
         pWindow->end();
-        pWindow->Destroy();
+        delete pWindow;
     }
 }
 
@@ -28,13 +30,7 @@ SheetWindow& SheetDialog::windowOnce(wxWindow* pParent)
     auto* pWindow = new SheetWindow(pParent);
     m_pWindow = pWindow;
     pWindow->setOnCancel([this]() { cancelClick(); });
-    pWindow->Bind(wxEVT_DESTROY,
-                  [this, pWindow](wxWindowDestroyEvent& event)
-                  {
-                      event.Skip();
-                      if (event.GetEventObject() == pWindow)
-                          windowGone();
-                  });
+    pWindow->Bind(wxEVT_DESTROY, &SheetDialog::OnWindowDestroyed, this);
     buildWindow(*pWindow);
     return *pWindow;
 }
@@ -48,4 +44,11 @@ void SheetDialog::alertAcknowledged(const SShowAlert& record, std::function<bool
 {
     if (SheetWindow* pWindow = window())
         pWindow->alertAcknowledged(record, std::move(fnAcknowledge));
+}
+
+void SheetDialog::OnWindowDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == m_pWindow.get())
+        windowGone();
 }

@@ -41,5 +41,7 @@ protected:
     int m_iInterfaceId = -1;
 
 private:
+    void OnWindowDestroyed(wxWindowDestroyEvent& event);
+
     wxWeakRef<SheetWindow> m_pWindow;
 };

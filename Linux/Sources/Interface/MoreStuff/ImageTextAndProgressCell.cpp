@@ -58,7 +58,9 @@ void ImageTextAndProgressCell::placeIndicators()
     if (pView == nullptr)
         return;
     // Rows that left the tree or stopped being busy lose their indicator;
-    // the others are hidden until their row is found shown below.
+    // the others are hidden unless their row is shown. An indicator is only
+    // moved, shown or hidden when that changes, since each change repaints
+    // the tree, which places the indicators again.
     auto it = m_vIndicators.begin();
     while (it != m_vIndicators.end())
     {
@@ -72,15 +74,23 @@ void ImageTextAndProgressCell::placeIndicators()
             it = m_vIndicators.erase(it);
             continue;
         }
-        pIndicator->Hide();
         ++it;
     }
+    m_LastLayout = LayoutOf(*pView);
+    std::vector<wxActivityIndicator*> vPlaced;
     const wxTreeItemId root = pView->GetRootItem();
     if (root.IsOk())
-        PlaceBelow(root);
+        PlaceBelow(root, vPlaced);
+    for (const SIndicator& entry : m_vIndicators)
+    {
+        wxActivityIndicator* pIndicator = entry.indicator.get();
+        if (pIndicator != nullptr && pIndicator->IsShown() &&
+            std::find(vPlaced.begin(), vPlaced.end(), pIndicator) == vPlaced.end())
+            pIndicator->Hide();
+    }
 }
 
-void ImageTextAndProgressCell::PlaceBelow(const wxTreeItemId& parent)
+void ImageTextAndProgressCell::PlaceBelow(const wxTreeItemId& parent, std::vector<wxActivityIndicator*>& vPlaced)
 {
     POutlineView* pView = m_pView.get();
     wxTreeItemIdValue cookie;
@@ -88,21 +98,24 @@ void ImageTextAndProgressCell::PlaceBelow(const wxTreeItemId& parent)
     {
         ProjectNodeData* pItem = m_fnItemOf ? m_fnItemOf(row) : nullptr;
         if (pItem != nullptr && pItem->showProgress())
-            PlaceOn(row, *pItem);
+        {
+            if (wxActivityIndicator* pIndicator = PlaceOn(row, *pItem))
+                vPlaced.push_back(pIndicator);
+        }
         if (pView->IsExpanded(row))
-            PlaceBelow(row);
+            PlaceBelow(row, vPlaced);
     }
 }
 
-void ImageTextAndProgressCell::PlaceOn(const wxTreeItemId& row, ProjectNodeData& item)
+wxActivityIndicator* ImageTextAndProgressCell::PlaceOn(const wxTreeItemId& row, ProjectNodeData& item)
 {
     POutlineView* pView = m_pView.get();
     wxRect bounds;
     if (!pView->GetBoundingRect(row, bounds))
-        return;
+        return nullptr;
     const wxRect frame(0, bounds.y, pView->GetClientSize().x, bounds.height);
     if (!frame.Intersects(wxRect(pView->GetClientSize())))
-        return;
+        return nullptr;
     auto* pIndicator = static_cast<wxActivityIndicator*>(item.progressIndicator());
     if (pIndicator == nullptr)
     {
@@ -114,7 +127,9 @@ void ImageTextAndProgressCell::PlaceOn(const wxTreeItemId& row, ProjectNodeData&
     const wxRect place = placeIndicatorInFrame(frame, m_iLeftMargin).indicator;
     if (pIndicator->GetRect() != place)
         pIndicator->SetSize(place);
-    pIndicator->Show();
+    if (!pIndicator->IsShown())
+        pIndicator->Show();
+    return pIndicator;
 }
 
 void ImageTextAndProgressCell::hardStopProgress(ProjectNodeData& item)
@@ -160,13 +175,23 @@ void ImageTextAndProgressCell::RemoveIndicatorOfSerial(unsigned long long uSeria
     Stop(pIndicator);
 }
 
-// The rows move at every drawing of the tree; the indicators follow once
-// the drawing is done.
+// The rows have moved when the tree is drawn scrolled, or with rows added or
+// removed; the indicators follow once the drawing is done. The spinners'
+// own drawing changes none of this.
 void ImageTextAndProgressCell::OnPaint(wxPaintEvent& event)
 {
     event.Skip();
-    if (!m_vIndicators.empty())
+    POutlineView* pView = m_pView.get();
+    if (pView != nullptr && !m_vIndicators.empty() && LayoutOf(*pView) != m_LastLayout)
         PlaceLater();
+}
+
+ImageTextAndProgressCell::SLayout ImageTextAndProgressCell::LayoutOf(const POutlineView& view)
+{
+    int iX = 0;
+    int iY = 0;
+    view.GetViewStart(&iX, &iY);
+    return {wxPoint(iX, iY), view.GetClientSize(), view.GetCount()};
 }
 
 void ImageTextAndProgressCell::OnSize(wxSizeEvent& event)

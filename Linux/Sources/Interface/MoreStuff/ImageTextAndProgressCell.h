@@ -54,6 +54,19 @@ public:
     std::vector<wxActivityIndicator*> indicators() const;
 
 private:
+    // What moves the rows: the scrolling, the size and the number of rows.
+    struct SLayout
+    {
+        wxPoint viewStart;
+        wxSize clientSize;
+        unsigned int uRows = 0;
+        bool operator!=(const SLayout& other) const
+        {
+            return viewStart != other.viewStart || clientSize != other.clientSize || uRows != other.uRows;
+        }
+    };
+    static SLayout LayoutOf(const POutlineView& view);
+
     struct SIndicator
     {
         wxWeakRef<wxActivityIndicator> indicator;
@@ -61,8 +74,9 @@ private:
     };
 
     wxActivityIndicator* autoreleasedIndicator();
-    void PlaceOn(const wxTreeItemId& row, ProjectNodeData& item);
-    void PlaceBelow(const wxTreeItemId& parent);
+    // The row's indicator once placed; null for a row not shown.
+    wxActivityIndicator* PlaceOn(const wxTreeItemId& row, ProjectNodeData& item);
+    void PlaceBelow(const wxTreeItemId& parent, std::vector<wxActivityIndicator*>& vPlaced);
     void RemoveIndicatorOfSerial(unsigned long long uSerial);
     static void Stop(wxActivityIndicator* pIndicator);
     void OnPaint(wxPaintEvent& event);
@@ -76,6 +90,7 @@ private:
     std::vector<SIndicator> m_vIndicators;
     int m_iLeftMargin = 3;
     bool m_bPlacePending = false;
+    SLayout m_LastLayout;
     // Guards the calls queued for later against a cell that has gone.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };
