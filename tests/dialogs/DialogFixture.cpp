@@ -74,6 +74,15 @@ void DialogTest::SetUp()
     PanelFixture<CoreTest>::SetUp();
     m_app.m_pProjectController = m_pPanel;
     m_app.m_pMainWindow = m_pFrame;
+    m_recorder.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+    {
+        if (eManager != RecordingAppController::Project || pRecord == nullptr)
+            return;
+        if (iCode == EPM_AddFile)
+            m_iLastFileId = static_cast<const SAddFile*>(pRecord)->iFileID;
+        else if (iCode == EPM_AddProject)
+            m_iLastProjectId = static_cast<const SAddProject*>(pRecord)->iProjectID;
+    };
     ASSERT_TRUE(StartCore(m_recorder));
     ASSERT_GE(Window(), 0);
 }

@@ -86,4 +86,7 @@ protected:
 
     DialogAppController m_app;
     ForwardingRecorder m_recorder{m_app};
+    // The ids of the last file and project the core added to a tree.
+    int m_iLastFileId = -1;
+    int m_iLastProjectId = -1;
 };
