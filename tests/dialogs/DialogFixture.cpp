@@ -2,6 +2,7 @@
 
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "ProjectManager.h"
 #include "SheetHost.h"
 #include "SiteFixture.h"
 
@@ -74,6 +75,8 @@ void DialogTest::SetUp()
     PanelFixture<CoreTest>::SetUp();
     m_app.m_pProjectController = m_pPanel;
     m_app.m_pMainWindow = m_pFrame;
+    // Where the core puts quick files and projects.
+    Folder("home/Documents");
     m_recorder.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
     {
         if (eManager != RecordingAppController::Project || pRecord == nullptr)
@@ -135,6 +138,16 @@ DialogTest::Node* DialogTest::OpenSmallProject(const std::string& name)
         if (!(*pRow)->isHeaderNode() && (*pRow)->filename() == wxString::FromUTF8(projectPath))
             return pRow;
     return nullptr;
+}
+
+int DialogTest::NewQuickFile()
+{
+    ProjectBinder* pBinder = ProjectBinder::GetThis();
+    if (!pBinder->OnQuickFile(Window()))
+        return -1;
+    ProjectManager& manager = *pBinder->GetManager();
+    const SProject* pInternal = manager.FindProject(manager.FindInterface(Window())->iInternalProjectID);
+    return pInternal != nullptr && !pInternal->lFileIDs.empty() ? pInternal->lFileIDs.back() : -1;
 }
 
 DialogTest::Node* DialogTest::Child(const Node& parent, const wxString& name)

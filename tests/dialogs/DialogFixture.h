@@ -71,6 +71,8 @@ protected:
     // SiteFixture's small project "<name>", opened in the window; its row.
     Node* OpenSmallProject(const std::string& name);
     static Node* Child(const Node& parent, const wxString& name);
+    // A new quick file of the window; its id, -1 when none was made.
+    int NewQuickFile();
 
     // A user's actions on a control: a click, text typed over the value.
     static void Click(wxButton* pButton);
