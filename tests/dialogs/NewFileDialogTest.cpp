@@ -315,3 +315,16 @@ TEST(FileNamePartsTest, ExtensionsAndLowering)
     EXPECT_EQ(StrToLow("\xC3\x89T\xC3\x89"), "\xC3\x89t\xC3\x89");
     EXPECT_EQ(StrToLow(std::string("aB\0CD", 5)), "ab");
 }
+
+// Escape on a one-button alert counts as its button: the core hears the
+// acknowledgement, and the panel keeps the entry.
+TEST_F(NewFileDialogTest, EscapeOnTheEmptyNameAlertAcknowledgesIt)
+{
+    ASSERT_NE(OpenSmallProject("site"), nullptr);
+    ASSERT_NE(Request(Folder("site/pages")), nullptr);
+    ResetCodes();
+    EXPECT_TRUE(Confirm(" ", kEscape).bShown);
+    EXPECT_EQ(ProjectCodes(), (std::vector<int>{73, 78}));
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->nameField()->GetValue(), " ");
+}

@@ -19,10 +19,7 @@
 class SaveAsDialogTest : public DialogTest
 {
 protected:
-    SavePanel* FilePanel() const
-    {
-        return m_app.m_pSaveAsDialog != nullptr ? m_app.m_pSaveAsDialog->savePanel() : nullptr;
-    }
+    SavePanel* FilePanel() const { return m_app.m_pSaveAsDialog != nullptr ? m_app.m_pSaveAsDialog->savePanel() : nullptr; }
     SavePanel* ProjectPanel() const
     {
         return m_app.m_pSaveProjectAsDialog != nullptr ? m_app.m_pSaveProjectAsDialog->savePanel() : nullptr;
@@ -80,19 +77,17 @@ TEST_F(SaveAsDialogTest, KindOfRequestChoosesTheAnswers)
         int iEmpty, iInvalid, iExists, iAfter, iClose;
     } cases[] = {
         {"project file", [&] { binder.OnFileSaveAs(Window(), iSiteFile); }, false, 134, 136, 137, 138, 139, 135},
-        {"quick file",
-         [&] {
-             binder.OnFileSaveAs(Window(), NewQuickFile());
-         },
-         false, 140, 142, 143, 144, 145, 141},
+        {"quick file", [&] { binder.OnFileSaveAs(Window(), NewQuickFile()); }, false, 140, 142, 143, 144, 145, 141},
         {"quick project",
-         [&] {
+         [&]
+         {
              ASSERT_TRUE(binder.OnQuickNewProject(Window()));
              binder.OnProjectSaveAll(Window(), m_iLastProjectId);
          },
          true, 153, 155, 156, 157, 158, 154},
         {"quick project closed",
-         [&] {
+         [&]
+         {
              ASSERT_TRUE(binder.OnQuickNewProject(Window()));
              const int iProject = m_iLastProjectId;
              Answer(AlertSheet::EAS_DefaultId, [&] { binder.OnProjectClose(Window(), iProject); });
