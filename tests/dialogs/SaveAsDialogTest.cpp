@@ -151,3 +151,54 @@ TEST_F(SaveAsDialogTest, CancelSendsNothingAndTheNextRequestIsItsOwn)
     EXPECT_TRUE(m_app.m_pSaveAsDialog->isQuick());
     EXPECT_NE(FilePanel()->nameUtf8(), "changed.html");
 }
+
+// Records with odd names and folders: the panel shows what it can, never
+// reads a name as a format, and OK waits for a folder that exists.
+TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
+{
+    const std::string folder = Folder("odd place");
+    const struct
+    {
+        std::string name;
+        std::string location;
+        const char* pszShown;
+        const char* pszLocation;
+        bool bOk;
+    } cases[] = {
+        {"100%s %d.html", folder, "100%s %d.html", "odd place", true},
+        {"a\xC2\xA0"
+         "b.html",
+         folder + "/",
+         "a\xC2\xA0"
+         "b.html",
+         "odd place", true},
+        {"\xFF"
+         "x.html",
+         folder,
+         "\xEF\xBF\xBD"
+         "x.html",
+         "odd place", true},
+        {"", folder, "", "odd place", false},
+        {"page.html", folder + "/missing", "page.html", "odd place/missing", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszShown);
+        SShowFileSaveAsDialog record;
+        record.iInterfaceID = Window();
+        record.sName = c.name;
+        record.sLocation = c.location;
+        m_app.refreshProjectManagerWithIUserParam(134, &record);
+        SavePanel* pPanel = FilePanel();
+        ASSERT_NE(pPanel, nullptr);
+        EXPECT_EQ(pPanel->nameUtf8(), c.pszShown);
+        EXPECT_EQ(pPanel->locationUtf8(), m_env.Root() + c.pszLocation);
+        EXPECT_EQ(pPanel->okButton()->IsEnabled(), c.bOk);
+    }
+    // A request while the panel is up replaces it with its own record.
+    Settle();
+    int iPanels = 0;
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        iPanels += dynamic_cast<SavePanel*>(pWindow) != nullptr && pWindow->IsShown() ? 1 : 0;
+    EXPECT_EQ(iPanels, 1);
+}
