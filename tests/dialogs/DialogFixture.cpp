@@ -7,7 +7,9 @@
 #include "SiteFixture.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 void ForwardingRecorder::refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam)
@@ -172,6 +174,16 @@ void DialogTest::Type(wxTextCtrl* pField, const wxString& text)
 {
     ASSERT_NE(pField, nullptr);
     pField->SetValue(text);
+}
+
+void DialogTest::Choose(wxControlWithItems* pControl, int iIndex)
+{
+    ASSERT_NE(pControl, nullptr);
+    pControl->SetSelection(iIndex);
+    wxCommandEvent event(dynamic_cast<wxListBox*>(pControl) != nullptr ? wxEVT_LISTBOX : wxEVT_CHOICE, pControl->GetId());
+    event.SetInt(iIndex);
+    event.SetEventObject(pControl);
+    pControl->GetEventHandler()->ProcessEvent(event);
 }
 
 SShownAlert DialogTest::Answer(int iButtonId, const std::function<void()>& fnStart)

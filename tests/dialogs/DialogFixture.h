@@ -13,6 +13,7 @@
 #include <vector>
 
 class wxButton;
+class wxControlWithItems;
 class wxTextCtrl;
 
 // The real main window controller, without the windows launch end brings.
@@ -77,6 +78,8 @@ protected:
     // A user's actions on a control: a click, text typed over the value.
     static void Click(wxButton* pButton);
     static void Type(wxTextCtrl* pField, const wxString& text);
+    // A user's choice of an entry in a pop-up or a list.
+    static void Choose(wxControlWithItems* pControl, int iIndex);
 
     // Runs fnStart, then answers the alert it brings with a button id of
     // AlertSheet, or with Escape (kEscape) on the alert really shown; checks

@@ -228,16 +228,6 @@ protected:
         Panel()->nameField()->GetSelection(&iFrom, &iTo);
         return {iFrom, iTo};
     }
-    // The user's choice in the template pop-up.
-    void Choose(int iIndex)
-    {
-        wxChoice* pChoice = Dialog()->templateChoice();
-        pChoice->SetSelection(iIndex);
-        wxCommandEvent event(wxEVT_CHOICE, pChoice->GetId());
-        event.SetInt(iIndex);
-        event.SetEventObject(pChoice);
-        pChoice->GetEventHandler()->ProcessEvent(event);
-    }
 };
 
 TEST_F(NewFileStepsTest, ChosenTemplateRewritesTheExtension)
@@ -260,7 +250,7 @@ TEST_F(NewFileStepsTest, ChosenTemplateRewritesTheExtension)
     {
         SCOPED_TRACE(c.pszTyped);
         Type(Panel()->nameField(), wxString::FromUTF8(c.pszTyped));
-        Choose(c.iTemplate);
+        Choose(Dialog()->templateChoice(), c.iTemplate);
         EXPECT_EQ(Name(), wxString::FromUTF8(c.pszName));
         EXPECT_EQ(Dialog()->selTemplate(), c.iTemplate);
         EXPECT_EQ(Selection(), c.selection);

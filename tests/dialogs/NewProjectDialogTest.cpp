@@ -60,15 +60,6 @@ protected:
         const wxBitmap bitmap = Dialog()->templateImage()->GetBitmap();
         return bitmap.IsOk() ? bitmap.GetSize() : wxSize();
     }
-    void ChooseRow(int iRow)
-    {
-        wxListBox* pList = Dialog()->templateList();
-        pList->SetSelection(iRow);
-        wxCommandEvent event(wxEVT_LISTBOX, pList->GetId());
-        event.SetInt(iRow);
-        event.SetEventObject(pList);
-        pList->GetEventHandler()->ProcessEvent(event);
-    }
 };
 
 TEST_F(NewProjectDialogTest, TemplatesInRecordOrderEachWithItsThumbnail)
@@ -96,7 +87,7 @@ TEST_F(NewProjectDialogTest, TemplatesInRecordOrderEachWithItsThumbnail)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.iRow);
-        ChooseRow(c.iRow);
+        Choose(Dialog()->templateList(), c.iRow);
         EXPECT_EQ(Shown(), c.size);
     }
 }
