@@ -2,11 +2,14 @@
 
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "ProjectManager.h"
 #include "SheetHost.h"
 #include "SiteFixture.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 void ForwardingRecorder::refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam)
@@ -74,6 +77,17 @@ void DialogTest::SetUp()
     PanelFixture<CoreTest>::SetUp();
     m_app.m_pProjectController = m_pPanel;
     m_app.m_pMainWindow = m_pFrame;
+    // Where the core puts quick files and projects.
+    Folder("home/Documents");
+    m_recorder.m_fnOnRefresh = [this](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+    {
+        if (eManager != RecordingAppController::Project || pRecord == nullptr)
+            return;
+        if (iCode == EPM_AddFile)
+            m_iLastFileId = static_cast<const SAddFile*>(pRecord)->iFileID;
+        else if (iCode == EPM_AddProject)
+            m_iLastProjectId = static_cast<const SAddProject*>(pRecord)->iProjectID;
+    };
     ASSERT_TRUE(StartCore(m_recorder));
     ASSERT_GE(Window(), 0);
 }
@@ -128,6 +142,16 @@ DialogTest::Node* DialogTest::OpenSmallProject(const std::string& name)
     return nullptr;
 }
 
+int DialogTest::NewQuickFile()
+{
+    ProjectBinder* pBinder = ProjectBinder::GetThis();
+    if (!pBinder->OnQuickFile(Window()))
+        return -1;
+    ProjectManager& manager = *pBinder->GetManager();
+    const SProject* pInternal = manager.FindProject(manager.FindInterface(Window())->iInternalProjectID);
+    return pInternal != nullptr && !pInternal->lFileIDs.empty() ? pInternal->lFileIDs.back() : -1;
+}
+
 DialogTest::Node* DialogTest::Child(const Node& parent, const wxString& name)
 {
     for (Node* pChild : parent.Snapshot())
@@ -150,6 +174,16 @@ void DialogTest::Type(wxTextCtrl* pField, const wxString& text)
 {
     ASSERT_NE(pField, nullptr);
     pField->SetValue(text);
+}
+
+void DialogTest::Choose(wxControlWithItems* pControl, int iIndex)
+{
+    ASSERT_NE(pControl, nullptr);
+    pControl->SetSelection(iIndex);
+    wxCommandEvent event(dynamic_cast<wxListBox*>(pControl) != nullptr ? wxEVT_LISTBOX : wxEVT_CHOICE, pControl->GetId());
+    event.SetInt(iIndex);
+    event.SetEventObject(pControl);
+    pControl->GetEventHandler()->ProcessEvent(event);
 }
 
 SShownAlert DialogTest::Answer(int iButtonId, const std::function<void()>& fnStart)

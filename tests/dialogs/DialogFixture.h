@@ -13,6 +13,7 @@
 #include <vector>
 
 class wxButton;
+class wxControlWithItems;
 class wxTextCtrl;
 
 // The real main window controller, without the windows launch end brings.
@@ -71,10 +72,14 @@ protected:
     // SiteFixture's small project "<name>", opened in the window; its row.
     Node* OpenSmallProject(const std::string& name);
     static Node* Child(const Node& parent, const wxString& name);
+    // A new quick file of the window; its id, -1 when none was made.
+    int NewQuickFile();
 
     // A user's actions on a control: a click, text typed over the value.
     static void Click(wxButton* pButton);
     static void Type(wxTextCtrl* pField, const wxString& text);
+    // A user's choice of an entry in a pop-up or a list.
+    static void Choose(wxControlWithItems* pControl, int iIndex);
 
     // Runs fnStart, then answers the alert it brings with a button id of
     // AlertSheet, or with Escape (kEscape) on the alert really shown; checks
@@ -86,4 +91,7 @@ protected:
 
     DialogAppController m_app;
     ForwardingRecorder m_recorder{m_app};
+    // The ids of the last file and project the core added to a tree.
+    int m_iLastFileId = -1;
+    int m_iLastProjectId = -1;
 };

@@ -88,6 +88,7 @@ void NewFileDialog::show(wxFrame* pParent)
 {
     SavePanel& panel = makePanel(pParent, CoreText(TranslatedText(24, "File name:")), "Save", m_pFilename, m_pDefaultLocation);
     panel.setAccessory(makeAccessory(panel));
+    panel.SetTitle("New File");
     beginPanel(pParent);
     m_timer.Start(kCheckMs);
 }

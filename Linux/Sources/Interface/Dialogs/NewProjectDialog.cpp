@@ -63,6 +63,7 @@ void NewProjectDialog::show(wxFrame* pParent)
 {
     SavePanel& panel = makePanel(pParent, CoreText(TranslatedText(25, "Project:")), "Save", m_pProjectName, m_pProjectLocation);
     panel.setAccessory(makeAccessory(panel));
+    panel.SetTitle("New Project");
     beginPanel(pParent);
     if (!m_pTemplatesArray.empty())
         m_pTemplates->SetSelection(0);

@@ -29,7 +29,8 @@ void SaveAsDialog::setRecord(const SShowNameLocationDialog& record, bool bQuick)
 
 void SaveAsDialog::show(wxFrame* pParent)
 {
-    makePanel(pParent, CoreText(TranslatedText(31, "Save As:")), "Save", m_sName, m_sLocation);
+    SavePanel& panel = makePanel(pParent, CoreText(TranslatedText(31, "Save As:")), "Save", m_sName, m_sLocation);
+    panel.SetTitle("Save As");
     beginPanel(pParent);
 }
 

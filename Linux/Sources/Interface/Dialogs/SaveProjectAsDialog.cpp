@@ -27,7 +27,8 @@ void SaveProjectAsDialog::setRecord(const SShowNameLocationDialog& record, int i
 
 void SaveProjectAsDialog::show(wxFrame* pParent)
 {
-    makePanel(pParent, CoreText(TranslatedText(25, "Project:")), "Save", m_sName, m_sLocation);
+    SavePanel& panel = makePanel(pParent, CoreText(TranslatedText(25, "Project:")), "Save", m_sName, m_sLocation);
+    panel.SetTitle("Save Project As");
     beginPanel(pParent);
 }
 
