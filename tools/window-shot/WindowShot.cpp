@@ -15,6 +15,13 @@
 
 namespace
 {
+// Windows may vanish while the tree is searched; a request about one that
+// is gone then fails quietly instead of ending the program.
+int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 std::string WindowTitle(Display* display, Window window)
 {
     Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -112,6 +119,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int timeout = argc > 3 ? atoi(argv[3]) : 30;
+    XSetErrorHandler(IgnoreXErrors);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
     {
