@@ -28,7 +28,7 @@ protected:
     {
         Select({path});
         m_pPanel->renameFileClick();
-        Pump();
+        PumpUntil([this] { return Editor() != nullptr; }, 5000);
         return Editor();
     }
     // A key typed into the editor.
