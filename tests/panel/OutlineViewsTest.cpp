@@ -5,6 +5,9 @@
 #include "EIM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
 #include "OutlineSelection.h"
+#include "ProjectBinder.h"
+#include "ReferenceBinder.h"
+#include "ScintillaQB.h"
 
 #include <wx/menu.h>
 
@@ -34,7 +37,8 @@ protected:
         ASSERT_TRUE(item.IsOk());
         wxRect rect;
         ASSERT_TRUE(view.GetBoundingRect(item, rect, true));
-        const auto send = [&view, &rect, eGesture](wxEventType type) {
+        const auto send = [&view, &rect, eGesture](wxEventType type)
+        {
             wxMouseEvent event(type);
             event.SetPosition(wxPoint(rect.x + 2, rect.y + rect.height / 2));
             event.SetControlDown(eGesture == EG_CtrlClick);
@@ -203,4 +207,113 @@ TEST_F(OutlineViewsTest, SelectionPutBackSkipsRowsThatAreGone)
     Tree().UnselectAll();
     setSelectedItems(Tree(), kept);
     EXPECT_EQ(SelectedNames(), "Makefile");
+}
+
+const char* const kIndexText = "a\nb\nc\nd\ne\n";
+
+// Bookmarks the core holds, in a window whose editors are real views.
+class BookmarkGesturesTest : public OutlineViewsTest
+{
+protected:
+    BookmarkGesturesTest() { m_bWithEditors = true; }
+
+    void SetUp() override
+    {
+        OutlineViewsTest::SetUp();
+        // Bookmarks on the 0-based lines 1 and 3 of index.html, typed in.
+        Show("site/index.html");
+        ScintillaQB* pEditor = EditorOf("site/index.html");
+        ASSERT_NE(pEditor, nullptr);
+        pEditor->SetText(kIndexText);
+        for (int iLine : {1, 3})
+        {
+            pEditor->focusChanged(true);
+            pEditor->GotoLine(iLine);
+            ASSERT_TRUE(ReferenceBinder::GetThis()->ToggleBookmarkClick());
+        }
+        ASSERT_EQ(Shown(Bookmarks(), Header()), "index.html: 2,index.html: 4");
+        Show("site/Makefile");
+    }
+
+    POutlineView& Bookmarks() const { return *m_pPanel->m_pBookmarksOutlineView; }
+    Node* Header() const { return m_pPanel->headerNodeOfType(ProjectController::kBookmarksHeader, nullptr); }
+    int FileId(const std::string& path) const { return (*Row(path))->itemId(); }
+    void Show(const std::string& path)
+    {
+        ASSERT_TRUE(ProjectBinder::GetThis()->OnShowFile(m_pPanel->interfaceId(), FileId(path), true, true));
+        Pump();
+    }
+    // The editor view that shows the file, or null.
+    ScintillaQB* EditorOf(const std::string& path)
+    {
+        int iEditorId = -1;
+        if (!ProjectBinder::GetThis()->IsFileOpenedInInterface(m_pPanel->interfaceId(), FileId(path), iEditorId))
+            return nullptr;
+        return iEditorId == m_app.m_iMainEditorId ? m_app.m_pEditor
+               : iEditorId == m_app.m_iEditor2Id  ? m_app.m_pEditor2
+                                                  : nullptr;
+    }
+};
+
+// A double click or Enter goes to the bookmark: its file comes to the
+// front with the caret on its line. Space brings the file to the front and
+// selects the line, and Ctrl+Backspace deletes the bookmark; each acts on
+// its own row.
+TEST_F(BookmarkGesturesTest, GesturesOnABookmarkRowActOnThatBookmark)
+{
+    enum EAct
+    {
+        EA_DoubleClick,
+        EA_Enter,
+        EA_Space,
+        EA_Delete,
+    };
+    struct SCase
+    {
+        EAct eAct;
+        size_t uRow;
+        int iCaretLine;       // -1: not checked
+        const char* selected; // nullptr: not checked
+        const char* rowsAfter;
+    } cases[] = {
+        {EA_DoubleClick, 1, 3, nullptr, "index.html: 2,index.html: 4"},
+        {EA_Enter, 0, 1, nullptr, "index.html: 2,index.html: 4"},
+        {EA_Space, 1, -1, "d\n", "index.html: 2,index.html: 4"},
+        {EA_Delete, 0, -1, nullptr, "index.html: 4"},
+    };
+    for (const SCase& c : cases)
+    {
+        Show("site/Makefile");
+        const wxTreeItemId row = Bookmarks().itemOfNode(Header()->ChildAt(c.uRow));
+        Bookmarks().UnselectAll();
+        Bookmarks().SelectItem(row);
+        if (c.eAct == EA_DoubleClick)
+            Gesture(Bookmarks(), row, EG_DoubleClick);
+        else
+            Key(Bookmarks(), c.eAct == EA_Enter   ? SKey{WXK_RETURN, false}
+                             : c.eAct == EA_Space ? SKey{WXK_SPACE, false}
+                                                  : SKey{WXK_BACK, true});
+        Pump();
+        const std::string what = "case " + std::to_string(&c - cases);
+        EXPECT_EQ(Shown(Bookmarks(), Header()), c.rowsAfter) << what;
+        if (c.eAct == EA_Delete)
+        {
+            ScintillaQB* pEditor = EditorOf("site/index.html");
+            ASSERT_NE(pEditor, nullptr);
+            EXPECT_EQ(pEditor->MarkerGet(1) & 1, 0) << what;
+            EXPECT_NE(pEditor->MarkerGet(3) & 1, 0) << what;
+            continue;
+        }
+        ScintillaQB* pEditor = EditorOf("site/index.html");
+        ASSERT_NE(pEditor, nullptr) << what;
+        EXPECT_EQ(pEditor->GetText().utf8_string(), kIndexText) << what;
+        if (c.iCaretLine >= 0)
+        {
+            EXPECT_EQ(pEditor->GetCurrentLine(), c.iCaretLine) << what;
+        }
+        if (c.selected)
+        {
+            EXPECT_EQ(pEditor->GetSelectedText().utf8_string(), c.selected) << what;
+        }
+    }
 }

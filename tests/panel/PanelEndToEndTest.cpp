@@ -1,13 +1,20 @@
 // The real program opens the fixture project given on its command line and
-// its project column shows the project's rows. Seen from outside: the rows
-// of text drawn in the column are counted on a screenshot, which is kept.
+// its project column shows the project's rows; a file given to lw later
+// shows under "Non-Project Files". Seen from outside: the rows of text drawn
+// in the column are counted, and icons looked for, on screenshots, which
+// are kept.
 #include "AppHarness.h"
 #include "GuiTest.h"
+#include "IconCache.h"
 #include "SiteFixture.h"
 
 #include <wx/image.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/wait.h>
 
 namespace
 {
@@ -70,18 +77,57 @@ int TextRows(const wxImage& image, const SColumn& column)
     return iRows;
 }
 
-// The rows of text in the screen's project column; -1 when it is not found.
-int ShownRows(const std::string& shot)
+wxImage LoadShot(const std::string& shot)
 {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
-    if (!image.LoadFile(shot, wxBITMAP_TYPE_PNG))
-        return -1;
-    const SColumn column = TreeArea(image);
-    if (column.iRight < 0 || column.iRight - column.iLeft < 100 || column.iBottom - column.iTop < 200)
-        return -1;
-    return TextRows(image, column);
+    image.LoadFile(shot, wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+// The screen's project column; its right edge is -1 when it is not found.
+SColumn ProjectColumn(const wxImage& image)
+{
+    SColumn column;
+    if (image.IsOk())
+        column = TreeArea(image);
+    if (column.iRight - column.iLeft < 100 || column.iBottom - column.iTop < 200)
+        column.iRight = -1;
+    return column;
+}
+
+// The rows of text in the screen's project column; -1 when it is not found.
+int ShownRows(const std::string& shot)
+{
+    const wxImage image = LoadShot(shot);
+    const SColumn column = ProjectColumn(image);
+    return column.iRight < 0 ? -1 : TextRows(image, column);
+}
+
+// Whether the icon is drawn somewhere in the column, over the tree's white.
+bool ShowsIcon(const wxImage& shot, const SColumn& column, const wxImage& icon)
+{
+    const auto near = [](int iShown, int iIcon, int iAlpha)
+    { return std::abs(iShown - (iIcon * iAlpha + 255 * (255 - iAlpha)) / 255) <= 8; };
+    const auto drawnAt = [&](int iLeft, int iTop)
+    {
+        for (int iY = 0; iY < icon.GetHeight(); ++iY)
+            for (int iX = 0; iX < icon.GetWidth(); ++iX)
+            {
+                const int iAlpha = icon.HasAlpha() ? icon.GetAlpha(iX, iY) : 255;
+                if (!near(shot.GetRed(iLeft + iX, iTop + iY), icon.GetRed(iX, iY), iAlpha) ||
+                    !near(shot.GetGreen(iLeft + iX, iTop + iY), icon.GetGreen(iX, iY), iAlpha) ||
+                    !near(shot.GetBlue(iLeft + iX, iTop + iY), icon.GetBlue(iX, iY), iAlpha))
+                    return false;
+            }
+        return true;
+    };
+    for (int iTop = column.iTop; iTop + icon.GetHeight() <= column.iBottom; ++iTop)
+        for (int iLeft = column.iLeft; iLeft + icon.GetWidth() <= column.iRight; ++iLeft)
+            if (drawnAt(iLeft, iTop))
+                return true;
+    return false;
 }
 
 // Once the window is active the core drops the file listed but missing and
@@ -103,6 +149,53 @@ TEST_F(PanelEndToEndTest, TheOpenedProjectShowsItsRowsInTheProjectColumn)
         iRows = ShownRows(shot);
     }
     EXPECT_EQ(iRows, 7);
+    EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    harness.Stop(pid);
+}
+
+// lw, as a user types it, hands a file from outside the project to the
+// running program: the window shows it, its title names it (the window is
+// found by that title), and the "Non-Project Files" header and the file's
+// row, with the theme's icon for its type, follow the project's rows.
+TEST_F(PanelEndToEndTest, AFileOpenedWithLwShowsUnderNonProjectFilesWithItsIconAndNamesTheTitle)
+{
+    const std::string project = SiteFixture::WriteSite(m_env);
+    const std::string loose = m_env.WriteFile("loose/notes.js", "var notes = 1;\n");
+    ThemeIconProvider theme;
+    // Files from outside are references of the window's internal project.
+    const wxImage icon = IconCache(std::make_unique<ThemeIconProvider>())
+                             .iconForPath(loose, false, false, true, false, false, true)
+                             .ConvertToImage();
+    ASSERT_TRUE(icon.IsOk());
+    const wxImage generic = theme.genericFileIcon(16);
+    ASSERT_TRUE(generic.IsOk());
+    ASSERT_NE(0, memcmp(icon.GetData(), generic.GetData(), 16 * 16 * 3)) << "the theme has no icon of its own for the type";
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const pid_t pid = harness.Launch({project});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    const pid_t lw = harness.Start({LW_LAUNCHER, loose});
+    ASSERT_GT(lw, 0);
+    const std::optional<int> status = harness.WaitForExit(lw, 30000);
+    ASSERT_TRUE(status.has_value()) << "lw did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+
+    const std::string shot = AppHarness::ArtefactsFolder() + "project-panel-non-project-file.png";
+    int iRows = -1;
+    bool bIcon = false;
+    for (int iTry = 0; iTry < 10 && !(iRows == 8 && bIcon); ++iTry)
+    {
+        ASSERT_TRUE(harness.Screenshot("notes.js", shot, 60));
+        const wxImage image = LoadShot(shot);
+        const SColumn column = ProjectColumn(image);
+        iRows = column.iRight < 0 ? -1 : TextRows(image, column);
+        bIcon = column.iRight >= 0 && ShowsIcon(image, column, icon);
+    }
+    // The project's seven rows and the header; the file's row is selected,
+    // its text light on the selection's colour.
+    EXPECT_EQ(iRows, 8) << shot;
+    EXPECT_TRUE(bIcon) << shot;
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
     harness.Stop(pid);
 }

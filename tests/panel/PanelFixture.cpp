@@ -14,6 +14,13 @@ SPanelWindow::SPanelWindow()
     m_pPanel->m_pFileTypeOutlineviewScrollview = new wxPanel(m_pTreeHost);
     m_pPanel->m_pOpenFilesOutlineviewScrollview = new wxPanel(m_pTreeHost);
     m_pPanel->m_pBookmarksOutlineviewScrollview = new wxPanel(m_pTreeHost);
+    // The bottom bar's buttons, out of the trees' way.
+    m_pProjectAreaButton = new wxButton(m_pTreeHost, wxID_ANY, "area");
+    m_pOpenFilesButton = new PopUpNotingButton(m_pTreeHost, wxID_ANY, "open files");
+    m_pProjectAreaButton->Hide();
+    m_pOpenFilesButton->Hide();
+    m_pPanel->m_pProjectAreaButton = m_pProjectAreaButton;
+    m_pPanel->m_pOpenFilesButton = m_pOpenFilesButton;
     m_pPanel->awakeFromNib();
     m_pPanel->setTreeView(m_pTreeHost);
 }

@@ -5,12 +5,31 @@
 #include "POutlineView.h"
 #include "ProjectController.h"
 
+#include <wx/button.h>
+
 #include <memory>
 #include <string>
 
 class wxFrame;
 
-// A ProjectController with its four real views in a hidden frame.
+// A bottom-bar button whose pop-up menus are noted instead of shown (a
+// shown one would wait for the user).
+class PopUpNotingButton : public wxButton
+{
+public:
+    using wxButton::wxButton;
+    wxMenu* m_pPoppedUp = nullptr;
+
+protected:
+    bool DoPopupMenu(wxMenu* pMenu, int, int) override
+    {
+        m_pPoppedUp = pMenu;
+        return true;
+    }
+};
+
+// A ProjectController with its four real views and the two bottom-bar
+// buttons in a hidden frame.
 struct SPanelWindow
 {
     SPanelWindow();
@@ -20,6 +39,8 @@ struct SPanelWindow
 
     wxFrame* m_pFrame = nullptr;
     wxWindow* m_pTreeHost = nullptr;
+    wxButton* m_pProjectAreaButton = nullptr;
+    PopUpNotingButton* m_pOpenFilesButton = nullptr;
     std::unique_ptr<ProjectController> m_pPanel;
 };
 

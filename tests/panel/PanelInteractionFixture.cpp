@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 
 #include <sstream>
 
@@ -58,7 +59,8 @@ void PanelInteractionTest::SetUp()
     m_env.WriteFile("outside/ref.html", "<p>ref</p>\n");
     if (m_bWithSubfolder)
         m_env.WriteFile("site/css/fonts/face.woff", "font\n");
-    const std::string project = m_env.WriteFile("site/site.lwproj", ProjectText("site", -1, R"(        <Node Type="1" LinkName="">./css/</Node>
+    const std::string project =
+        m_env.WriteFile("site/site.lwproj", ProjectText("site", -1, R"(        <Node Type="1" LinkName="">./css/</Node>
         <Node Type="1" LinkName="">./pages/</Node>
         <Node Type="2" LinkName="">../nowhere/</Node>
         <Node Type="4" LinkName="">./index.html</Node>
@@ -68,6 +70,12 @@ void PanelInteractionTest::SetUp()
         <Node Type="5" LinkName="">../outside/lost.html</Node>
 )"));
     m_app.m_pProjectController = m_pPanel;
+    if (m_bWithEditors)
+        for (wxWindow** ppArea : {&m_app.m_pMainEditorView, &m_app.m_pEditor2View})
+        {
+            *ppArea = new wxPanel(m_pTreeHost);
+            (*ppArea)->Hide();
+        }
     MasterBinder* pMaster = MasterBinder::GetInstance();
     ASSERT_TRUE(pMaster->InitPreInterface());
     pMaster->SetInterfacePointer(&m_app);
@@ -106,7 +114,10 @@ PanelInteractionTest::Node* PanelInteractionTest::Row(const std::string& path) c
     return pNode;
 }
 
-wxTreeItemId PanelInteractionTest::Item(const std::string& path) const { return Tree().itemOfNode(Row(path)); }
+wxTreeItemId PanelInteractionTest::Item(const std::string& path) const
+{
+    return Tree().itemOfNode(Row(path));
+}
 
 void PanelInteractionTest::Pump()
 {

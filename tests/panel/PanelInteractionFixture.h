@@ -57,6 +57,9 @@ protected:
 
     // Set before SetUp: css holds fonts/ (face.woff) too.
     bool m_bWithSubfolder = false;
+    // Set before SetUp: the window has its two editor areas, where the core's
+    // editors are built as views that answer its messages.
+    bool m_bWithEditors = false;
     NotingAppController m_app;
     std::string m_sSite; // ends with "/"
 };

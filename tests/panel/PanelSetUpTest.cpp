@@ -2,6 +2,7 @@
 // order before the "Non-Project Files" header, the bookmarks header, the label.
 #include "PanelFixture.h"
 
+#include <wx/frame.h>
 #include <wx/stattext.h>
 
 TEST_F(PanelTest, AfterSetUpOnlyTheProjectTreeShowsAndTheLabelSaysNoFilesLoaded)
@@ -34,8 +35,7 @@ TEST_F(PanelTest, ProjectsStayBeforeTheNonProjectFilesHeader)
         const char* pTopLevel;
     };
     const std::vector<std::vector<SStep>> scenarios = {
-        {{"one", "one"}, {"two", "one,two"}, {"-", "one,two,Non-Project Files"},
-         {"three", "one,two,three,Non-Project Files"}},
+        {{"one", "one"}, {"two", "one,two"}, {"-", "one,two,Non-Project Files"}, {"three", "one,two,three,Non-Project Files"}},
         {{"-", "Non-Project Files"}, {"one", "one,Non-Project Files"}, {"-", "one,Non-Project Files"}},
     };
     for (size_t s = 0; s < scenarios.size(); ++s)
@@ -77,9 +77,9 @@ TEST_F(PanelTest, HeaderLookupDependsOnTypeAndView)
         POutlineView* pView;
         ProjectController::ProjectTreeNode* pExpected;
     } cases[] = {
-        {1, m_pPanel->m_pProjectOutlineView, pBookmarks},  {1, nullptr, pBookmarks},
-        {0, m_pPanel->m_pProjectOutlineView, pLoose},      {0, m_pPanel->m_pFileTypeOutlineView, nullptr},
-        {0, m_pPanel->m_pOpenFilesOutlineView, nullptr},   {0, nullptr, nullptr},
+        {1, m_pPanel->m_pProjectOutlineView, pBookmarks}, {1, nullptr, pBookmarks},
+        {0, m_pPanel->m_pProjectOutlineView, pLoose},     {0, m_pPanel->m_pFileTypeOutlineView, nullptr},
+        {0, m_pPanel->m_pOpenFilesOutlineView, nullptr},  {0, nullptr, nullptr},
         {2, m_pPanel->m_pProjectOutlineView, nullptr},
     };
     for (const auto& c : cases)
@@ -126,4 +126,21 @@ TEST_F(PanelTest, BookmarksHeaderComesAndGoesWithTheLabel)
     EXPECT_EQ(Shown(*m_pPanel->m_pBookmarksOutlineView, m_pPanel->bookmarksRootTreeNode()), "");
     // The bookmarks tree is not the one shown, so the label stays hidden.
     EXPECT_FALSE(m_pPanel->m_pLabel->IsShown());
+}
+
+// Once the main window is gone, codes still reach the panel: they change
+// its trees and touch none of the window's widgets.
+TEST_F(PanelTest, CodesAfterTheMainWindowIsGoneTouchNoWidget)
+{
+    delete m_pFrame;
+    m_pWindow->m_pFrame = m_pFrame = nullptr;
+    EXPECT_EQ(m_pPanel->m_pProjectOutlineView, nullptr);
+    EXPECT_EQ(m_pPanel->m_pLabel, nullptr);
+    AddProject(1, "one");
+    m_pPanel->showBookmarksTree();
+    m_pPanel->showProjectTree();
+    m_pPanel->setProjectAreaButtonState(true);
+    m_pPanel->mainWindowResized();
+    EXPECT_EQ(Names(*m_pPanel->projectRootTreeNode()), "one");
+    EXPECT_EQ(m_pPanel->curVisibleArea(), ProjectController::EVA_Project);
 }

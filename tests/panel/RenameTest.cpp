@@ -50,9 +50,23 @@ protected:
         const int iSite = (*Row("site"))->itemId();
         EXPECT_TRUE(ProjectBinder::GetThis()->OnNewFolder(m_pPanel->interfaceId(), iSite,
                                                           (*Row("site/pages"))->itemId(), ENT_Folder));
-        Pump();
-        Node* pPages = Row("site/pages");
-        return pPages && pPages->HasChildren() ? pPages->ChildAt(0) : nullptr;
+        Node* pNew = nullptr;
+        PumpUntil(
+            [&]
+            {
+                pNew = TemporaryChild(Row("site/pages"));
+                return pNew != nullptr && Editor() != nullptr;
+            },
+            5000);
+        return pNew;
+    }
+    // The row the core adds for a folder still to be named.
+    static Node* TemporaryChild(Node* pParent)
+    {
+        for (size_t i = 0; pParent != nullptr && i < pParent->ChildCount(); ++i)
+            if ((*pParent->ChildAt(i))->itemId() == -1)
+                return pParent->ChildAt(i);
+        return nullptr;
     }
 };
 

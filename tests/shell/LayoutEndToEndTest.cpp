@@ -5,6 +5,8 @@
 
 #include <wx/image.h>
 
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -31,6 +33,20 @@ int DividersAcross(const std::string& sScreenshot)
     return iCount;
 }
 
+// Pixels of the focused editor's strip.
+int FocusStripPixels(const std::string& sScreenshot)
+{
+    wxImage image;
+    if (!image.LoadFile(sScreenshot, wxBITMAP_TYPE_PNG))
+        return -1;
+    int iCount = 0;
+    for (int iY = 0; iY < image.GetHeight(); ++iY)
+        for (int iX = 0; iX < image.GetWidth(); ++iX)
+            if (image.GetRed(iX, iY) == 0 && image.GetGreen(iX, iY) == 148 && image.GetBlue(iX, iY) == 28)
+                ++iCount;
+    return iCount;
+}
+
 TEST_F(LayoutEndToEndTest, TheMainWindowShowsItsThreeSplitsBeforeAndAfterAResize)
 {
     AppHarness harness;
@@ -44,6 +60,57 @@ TEST_F(LayoutEndToEndTest, TheMainWindowShowsItsThreeSplitsBeforeAndAfterAResize
     const std::string sResized = AppHarness::ArtefactsFolder() + "layout-resized.png";
     ASSERT_TRUE(harness.Screenshot("Loomwright", sResized, 30));
     EXPECT_EQ(3, DividersAcross(sResized));
+    EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    harness.Stop(pid);
+}
+const char kSiteProject[] = R"(<?xml version="1.0" ?>
+<LoomwrightProject>
+    <ProjectInformation>
+        <ProjectName>Site</ProjectName>
+        <ProjectVersion>2.0</ProjectVersion>
+        <ServerInfo ServerID="-1"></ServerInfo>
+        <VantryURL></VantryURL>
+    </ProjectInformation>
+    <ProjectTreeFirstLevel>
+        <Node Type="4" LinkName="">./index.html</Node>
+        <Node Type="4" LinkName="">./style.css</Node>
+    </ProjectTreeFirstLevel>
+    <ShowedFiles>
+        <ShowedFileEditor1 FirstVisibleLine="0" CursorPosition="0">./index.html</ShowedFileEditor1>
+        <ShowedFileEditor2 FirstVisibleLine="0" CursorPosition="0">./style.css</ShowedFileEditor2>
+    </ShowedFiles>
+</LoomwrightProject>
+)";
+
+// A project handed over by a later start opens in the running window with
+// a file in each editor.
+TEST_F(LayoutEndToEndTest, AProjectOpenedByASecondStartShowsAFileInEachEditor)
+{
+    m_env.WriteFile("fixture/Site.lwproj", kSiteProject);
+    m_env.WriteFile("fixture/index.html", "<html><body><p>Hello from the main editor</p></body></html>\n");
+    m_env.WriteFile("fixture/style.css", "body { color: #336699; margin: 0 auto; }\n");
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.CopyFixture(m_env.Root() + "fixture", "Site"));
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    const pid_t later = harness.Launch({m_env.Home() + "Site/Site.lwproj"});
+    ASSERT_GT(later, 0);
+    const std::optional<int> status = harness.WaitForExit(later, 30000);
+    ASSERT_TRUE(status.has_value()) << "the later start did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    const std::string sShot = AppHarness::ArtefactsFolder() + "layout-project.png";
+    // Project column, preview and both editors side by side; the main
+    // editor holds the focus. The project opens after the hand-over, and
+    // the title then names the main editor's file.
+    bool bShown = false;
+    for (int iTry = 0; iTry < 10 && !bShown; ++iTry)
+    {
+        ASSERT_TRUE(harness.Screenshot("Site - index.html", sShot, 30));
+        bShown = DividersAcross(sShot) == 3 && FocusStripPixels(sShot) > 100;
+    }
+    EXPECT_TRUE(bShown) << sShot;
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
     harness.Stop(pid);
 }

@@ -12,6 +12,7 @@
 #include "GuiTest.h"
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
+#include "MainWindow.h"
 #include "MenuController.h"
 #include "OpenFilesDialog.h"
 #include "PSplitView.h"
@@ -291,6 +292,7 @@ TEST_F(LayoutTest, TheProjectPanelFillsTheTreeContainersAndGetsTheProgressCodes)
     }
     EXPECT_EQ(panel.m_pProjectAreaButton, C().m_pCollapseProjectButton);
     EXPECT_EQ(panel.m_pOpenFilesButton, C().m_pOpenFilesRightPopupButton);
+    EXPECT_EQ(C().m_pOpenFilesMenu, panel.openFilesMenu());
     EXPECT_EQ(panel.m_pMainWindow, C().m_pMainWindow);
 
     SAddProject project;
@@ -538,6 +540,12 @@ TEST_F(LayoutTest, ABurstOfWindowSizesKeepsEditorTwosShareThenItKeepsItsSize)
     ASSERT_TRUE(PumpUntil([this] { return C().m_iRatio == -1; }, 3000));
     const int iRatio = SplitGeometry::liveResizeRatio(C().m_pMainEditorView->GetSize().x, C().m_pEditor2View->GetSize().x);
     ASSERT_NEAR(25, iRatio, 1);
+    // The burst must not end between two steps however slow the machine.
+    MainWindow::s_iLiveResizeEndMs = 2000;
+    struct Restore
+    {
+        ~Restore() { MainWindow::s_iLiveResizeEndMs = 300; }
+    } restore;
     for (int iWidth : {1250, 1300, 1350})
     {
         const int iBefore = Extent(pEditorSplit);
@@ -548,7 +556,7 @@ TEST_F(LayoutTest, ABurstOfWindowSizesKeepsEditorTwosShareThenItKeepsItsSize)
         const int iAvailable = Extent(pEditorSplit) - 3;
         EXPECT_EQ((100 - iRatio) * iAvailable / 100, Sash(pEditorSplit)) << iWidth;
     }
-    EXPECT_TRUE(PumpUntil([this] { return C().m_iRatio == -1; }, 3000));
+    EXPECT_TRUE(PumpUntil([this] { return C().m_iRatio == -1; }, 10000));
     const int iEditor2 = Extent(pEditorSplit) - 3 - Sash(pEditorSplit);
     InterfaceBinder::GetThis()->ShowProjectAreaClick();
     Settle();

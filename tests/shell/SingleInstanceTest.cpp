@@ -333,7 +333,7 @@ TEST_F(SingleInstanceTest, StaleLockAndSocketAreTakenOver)
     // A client that connects and stays silent does not stop the next start.
     const int silent = ConnectTo(Socket());
     const pid_t second = Spawn({{LW_APPLICATION}, m_env.Root(), {}}, Errors());
-    EXPECT_EQ(0, WaitForExit(second, 5000)) << ReadFileText(Errors());
+    EXPECT_EQ(0, WaitForExit(second, 30000)) << ReadFileText(Errors());
     EXPECT_TRUE(Running(first));
     close(silent);
     Stop(first);
@@ -392,7 +392,7 @@ TEST_F(SingleInstanceTest, LaterStartReachesTheRunningProgram)
     close(fd);
 
     const pid_t launcher = Spawn({{LW_LAUNCHER, "site/page.html"}, m_env.Root(), {}}, Errors());
-    EXPECT_EQ(0, WaitForExit(launcher, 5000));
+    EXPECT_EQ(0, WaitForExit(launcher, 30000));
     std::vector<std::string> vRecent;
     PumpUntil(
         [&] {

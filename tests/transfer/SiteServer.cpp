@@ -12,7 +12,8 @@ SiteServer::SiteServer()
         m_sOutput.append(pData, iLength);
     });
     m_runner = std::thread([this] { m_process.Run(m_result); });
-    for (int i = 0; i < 100 && Port() == 0; ++i)
+    // A loaded machine can take several seconds to start python.
+    for (int i = 0; i < 600 && Port() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 

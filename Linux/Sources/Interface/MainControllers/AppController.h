@@ -448,6 +448,10 @@ private:
 
     void watchWindow(wxWindow* pWindow, std::function<void()> fnClear);
     void watchOutlets();
+    // Builds an editor view with its strip in its area (or the area's
+    // background view) unless it exists or the area is missing.
+    bool buildEditorView(ScintillaQB*& rEditor, wxWindow* pAreaView, wxWindow* pBackView, int iEditorId, wxWindow*& rBox,
+                         EditorFocusIndicator*& rStrip);
     void OnWindowDestroyed(wxWindowDestroyEvent& event);
 
     std::vector<SWatchedWindow> m_vWatchedWindows;

@@ -83,26 +83,28 @@ void AppController::openExternalWindow(int editorId)
 // an area the window has.
 void AppController::initScintillaMainEditor()
 {
-    if (m_pEditor != nullptr || m_pMainEditorView == nullptr)
-        return;
-    wxWindow& area = m_pMainEditorBackView != nullptr ? static_cast<wxWindow&>(*m_pMainEditorBackView) : *m_pMainEditorView;
-    m_pEditor = BuildEditorInBox(area, m_iMainEditorId, m_iInterfaceId, m_pMainEditorBox, m_pMainEditorFocusIndicator);
-    clearOnDestroy(m_pEditor);
-    clearOnDestroy(m_pMainEditorBox);
-    clearOnDestroy(m_pMainEditorFocusIndicator);
-    showMainEditor();
+    if (buildEditorView(m_pEditor, m_pMainEditorView, m_pMainEditorBackView, m_iMainEditorId, m_pMainEditorBox,
+                        m_pMainEditorFocusIndicator))
+        showMainEditor();
 }
 
 void AppController::initScintillaEditor2()
 {
-    if (m_pEditor2 != nullptr || m_pEditor2View == nullptr)
-        return;
-    wxWindow& area = m_pEditor2BackView != nullptr ? static_cast<wxWindow&>(*m_pEditor2BackView) : *m_pEditor2View;
-    m_pEditor2 = BuildEditorInBox(area, m_iEditor2Id, m_iInterfaceId, m_pEditor2Box, m_pEditor2FocusIndicator);
-    clearOnDestroy(m_pEditor2);
-    clearOnDestroy(m_pEditor2Box);
-    clearOnDestroy(m_pEditor2FocusIndicator);
-    showEditor2();
+    if (buildEditorView(m_pEditor2, m_pEditor2View, m_pEditor2BackView, m_iEditor2Id, m_pEditor2Box,
+                        m_pEditor2FocusIndicator))
+        showEditor2();
+}
+
+bool AppController::buildEditorView(ScintillaQB*& rEditor, wxWindow* pAreaView, wxWindow* pBackView, int iEditorId,
+                                    wxWindow*& rBox, EditorFocusIndicator*& rStrip)
+{
+    if (rEditor != nullptr || pAreaView == nullptr)
+        return false;
+    rEditor = BuildEditorInBox(pBackView != nullptr ? *pBackView : *pAreaView, iEditorId, m_iInterfaceId, rBox, rStrip);
+    clearOnDestroy(rEditor);
+    clearOnDestroy(rBox);
+    clearOnDestroy(rStrip);
+    return true;
 }
 
 // The print dialog runs once the core's call has returned, never inside it;

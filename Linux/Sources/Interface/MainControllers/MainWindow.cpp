@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <utility>
 
+int MainWindow::s_iLiveResizeEndMs = 300;
+
 namespace
 {
 const int kProjectWidth = 240;
@@ -82,8 +84,7 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
       m_pMenuController(std::make_unique<MenuController>()), m_pProjectController(std::make_unique<ProjectController>()),
       m_pEditorController(std::make_unique<EditorController>()), m_pWebController(std::make_unique<WebController>()),
       m_pHiddenWebController(std::make_unique<HiddenWebController>()), m_pSearchController(std::make_unique<SearchController>()),
-      m_pPluginsController(std::make_unique<PluginsController>()), m_pOpenFilesMenu(std::make_unique<wxMenu>()),
-      m_liveResizeTimer(this)
+      m_pPluginsController(std::make_unique<PluginsController>()), m_liveResizeTimer(this)
 {
     m_pFrame = new wxFrame(nullptr, wxID_ANY, "Loomwright", wxDefaultPosition, wxSize(1024, 700));
     AppController& controller = *m_pAppController;
@@ -96,7 +97,6 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     controller.m_pHiddenWebController = m_pHiddenWebController.get();
     controller.m_pSearchController = m_pSearchController.get();
     controller.m_pPluginsController = m_pPluginsController.get();
-    controller.m_pOpenFilesMenu = m_pOpenFilesMenu.get();
     // The window that holds the views that are never shown.
     controller.m_pHiddenWindow = new wxFrame(nullptr, wxID_ANY, "Loomwright background pages");
 
@@ -139,6 +139,8 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
                            pDelegate->m_pMainWindow = nullptr;
                    });
     connectProjectPanel();
+    // The bottom bar's open-files button pops up the panel's list of open files.
+    controller.m_pOpenFilesMenu = m_pProjectController->openFilesMenu();
     // The application controller comes last: the core's second phase
     // already reports to the others.
     controller.awakeFromNib();
@@ -264,7 +266,6 @@ void MainWindow::buildBottomBar(wxBoxSizer* pSizer)
          std::initializer_list<wxWindow*>{c.m_pMoreRightPopupButton, c.m_pMoreRightImage, c.m_pOpenFilesRightPopupButton,
                                           c.m_pOpenRightImage, c.m_pProgressIndicator, c.m_pTaskMessage})
         pHidden->Hide();
-    c.m_pOpenFilesRightPopupButton->Bind(wxEVT_BUTTON, &MainWindow::OnOpenFilesPopup, this);
     pSizer->Add(pBar, 0, wxEXPAND);
 }
 
@@ -345,7 +346,7 @@ void MainWindow::OnSize(wxSizeEvent& event)
     event.Skip();
     if (!m_liveResizeTimer.IsRunning())
         m_pAppController->windowWillStartLiveResize();
-    m_liveResizeTimer.StartOnce(kLiveResizeEndMs);
+    m_liveResizeTimer.StartOnce(s_iLiveResizeEndMs);
     m_pAppController->windowDidResize();
 }
 
@@ -405,11 +406,4 @@ void MainWindow::OnSashDoubleClick(wxSplitterEvent& event)
         }
     }
     m_pAppController->splitViewDidResizeSubviews(pSplitView);
-}
-
-void MainWindow::OnOpenFilesPopup(wxCommandEvent& event)
-{
-    auto* pButton = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (pButton != nullptr && m_pOpenFilesMenu != nullptr)
-        pButton->PopupMenu(m_pOpenFilesMenu.get(), 0, pButton->GetSize().y);
 }

@@ -10,7 +10,6 @@ class wxBoxSizer;
 class wxCloseEvent;
 class wxFrame;
 class wxIconizeEvent;
-class wxMenu;
 class wxMoveEvent;
 class wxPanel;
 class wxSizeEvent;
@@ -35,9 +34,10 @@ class PSplitView;
 class MainWindow : public wxEvtHandler
 {
 public:
-    // A run of the window's size events closer together than this is one
-    // live resize.
-    static const int kLiveResizeEndMs = 300;
+    // A run of the window's size events closer together than this many
+    // milliseconds is one live resize (300; tests on a loaded machine
+    // lengthen it).
+    static int s_iLiveResizeEndMs;
 
     // pController: the application controller to use, a new one when null.
     MainWindow(AppDelegate* pDelegate, AppController* pController = nullptr);
@@ -68,7 +68,6 @@ private:
     void OnSashChanging(wxSplitterEvent& event);
     void OnSplitChanged(wxSplitterEvent& event);
     void OnSashDoubleClick(wxSplitterEvent& event);
-    void OnOpenFilesPopup(wxCommandEvent& event);
 
     // Declared first, so that it is deleted after the others.
     std::unique_ptr<AppController> m_pAppController;
@@ -79,7 +78,6 @@ private:
     std::unique_ptr<HiddenWebController> m_pHiddenWebController;
     std::unique_ptr<SearchController> m_pSearchController;
     std::unique_ptr<PluginsController> m_pPluginsController;
-    std::unique_ptr<wxMenu> m_pOpenFilesMenu;
     wxFrame* m_pFrame = nullptr;
     wxBoxSizer* m_pEditorsSizer = nullptr;
     wxTimer m_liveResizeTimer;

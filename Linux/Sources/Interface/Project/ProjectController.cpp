@@ -10,6 +10,9 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/thread.h>
+#include <wx/tracker.h>
+
+#include <functional>
 
 ProjectController::ProjectController()
 {
@@ -17,7 +20,59 @@ ProjectController::ProjectController()
     useOwnIconCache();
 }
 
+namespace
+{
+// Tells of the main window's end however the window is deleted (a deleted
+// frame sends no destroy event of its own).
+class WindowGoneNode : public wxTrackerNode
+{
+public:
+    WindowGoneNode(wxWindow* pWindow, std::function<void()> fnGone) : m_pWindow(pWindow), m_fnGone(std::move(fnGone))
+    {
+        m_pWindow->AddNode(this);
+    }
+    ~WindowGoneNode() override
+    {
+        if (m_pWindow)
+            m_pWindow->RemoveNode(this);
+    }
+    // The window has already taken the node off its list.
+    void OnObjectDestroy() override
+    {
+        m_pWindow = nullptr;
+        m_fnGone();
+    }
+
+private:
+    wxWindow* m_pWindow;
+    std::function<void()> m_fnGone;
+};
+} // namespace
+
 ProjectController::~ProjectController() = default;
+
+// Codes that come once the main window is gone touch none of its widgets:
+// the panel forgets them all as the window goes.
+void ProjectController::WatchMainWindow()
+{
+    if (m_pMainWindow)
+        m_pWindowWatch = std::make_unique<WindowGoneNode>(m_pMainWindow, [this] { ForgetWindows(); });
+}
+
+void ProjectController::ForgetWindows()
+{
+    m_pMainWindow = nullptr;
+    for (wxWindow** ppWindow : {&m_pOutlineviewScrollview, &m_pFileTypeOutlineviewScrollview,
+                                &m_pOpenFilesOutlineviewScrollview, &m_pBookmarksOutlineviewScrollview, &m_pProjectTreeView})
+        *ppWindow = nullptr;
+    for (POutlineView** ppView :
+         {&m_pProjectOutlineView, &m_pFileTypeOutlineView, &m_pOpenFilesOutlineView, &m_pBookmarksOutlineView})
+        *ppView = nullptr;
+    for (wxAnyButton** ppButton : {&m_pProjectAreaButton, &m_pOpenFilesButton, &m_pShowProjectTreeButton,
+                                   &m_pShowFilesByTypeTreeButton, &m_pShowOpenFilesTreeButton, &m_pShowBookmarksTreeButton})
+        *ppButton = nullptr;
+    m_pLabel = nullptr;
+}
 
 void ProjectController::initOutlineViewData()
 {
@@ -73,6 +128,7 @@ void ProjectController::awakeFromNib()
     m_eCurVisibleArea = EVA_Project;
     connectRowLooksAndTitle();
     initOutlineViews();
+    WatchMainWindow();
 }
 
 void ProjectController::setTreeView(wxWindow* pTreeView)

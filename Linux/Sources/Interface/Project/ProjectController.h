@@ -25,6 +25,7 @@ class wxMenu;
 class wxMenuItem;
 class wxStaticText;
 class wxWindow;
+class wxTrackerNode;
 
 // The project panel: the trees of the open projects and what the user does in them.
 class ProjectController : public POutlineViewDelegate
@@ -552,6 +553,9 @@ private:
     ProjectTreeNode* ProjectNodeOf(const POutlineView& view, const wxTreeItemId& item) const;
     static void ToggleRow(POutlineView* pView, const wxTreeItemId& item);
     void BuildMenus();
+    void ConnectBottomBar();
+    void WatchMainWindow();
+    void ForgetWindows();
     void BindMenuChecks(wxMenu* pMenu);
     void initDragDrop();
     // The commit of an edited name by the row's kind.
@@ -566,4 +570,5 @@ private:
     std::unique_ptr<wxMenu> m_pProjectLocalMenu;
     std::unique_ptr<wxMenu> m_pFolderLocalMenu;
     std::unique_ptr<wxMenu> m_pFileLocalMenu;
+    std::unique_ptr<wxTrackerNode> m_pWindowWatch;
 };

@@ -3,7 +3,6 @@
 #include "ProjectController.h"
 
 #include "CoreText.h"
-#include "ImageByName.h"
 #include "InterfaceBinder.h"
 #include "ProjectBinder.h"
 #include "RemoteBinder.h"
@@ -119,16 +118,30 @@ void ProjectController::BuildMenus()
         });
 }
 
+namespace
+{
 // Before a menu shows, each item asks whether it is enabled, and the Upload
 // items take the server's name.
+void CheckMenuItem(const ProjectController& c, wxUpdateUIEvent& event, const wxMenuItem* pItem)
+{
+    event.Enable(c.validateMenuItem(pItem));
+    if (IsOneOf(pItem, {c.m_pUploadProjMenuItem, c.m_pUploadFolderMenuItem, c.m_pUploadFileMenuItem}))
+        event.SetText(c.uploadTitle());
+}
+} // namespace
+
 void ProjectController::BindMenuChecks(wxMenu* pMenu)
 {
-    pMenu->Bind(wxEVT_UPDATE_UI, [this, pMenu](wxUpdateUIEvent& event) {
-        const wxMenuItem* pItem = pMenu->FindItem(event.GetId());
-        event.Enable(validateMenuItem(pItem));
-        if (IsOneOf(pItem, {m_pUploadProjMenuItem, m_pUploadFolderMenuItem, m_pUploadFileMenuItem}))
-            event.SetText(uploadTitle());
-    });
+    pMenu->Bind(wxEVT_UPDATE_UI,
+                [this, pMenu](wxUpdateUIEvent& event) { CheckMenuItem(*this, event, pMenu->FindItem(event.GetId())); });
+    // A shown pop-up asks the window it pops up over, the project tree.
+    if (m_pProjectOutlineView)
+        m_pProjectOutlineView->Bind(wxEVT_UPDATE_UI, [this, pMenu](wxUpdateUIEvent& event) {
+            if (const wxMenuItem* pItem = pMenu->FindItem(event.GetId()))
+                CheckMenuItem(*this, event, pItem);
+            else
+                event.Skip();
+        });
 }
 
 // A project, folder or file row of the project tree has its menu; other rows
@@ -323,11 +336,20 @@ void ProjectController::collapseClick()
     Interface().ShowProjectAreaClick();
     bool bCollapsed = false;
     Interface().IsProjectAreaCollapsed(bCollapsed);
-    if (!m_pProjectAreaButton)
-        return;
-    const std::string image = bCollapsed ? "application_left_area_expand" : "application_left_area_collapse";
-    m_pProjectAreaButton->SetBitmap(ImageByName(image + "_23"));
-    m_pProjectAreaButton->SetBitmapPressed(ImageByName(image + "_click_23"));
+    setProjectAreaButtonState(bCollapsed);
+}
+
+// The bottom bar's buttons: the project area's toggle and the pop-up of the
+// open files.
+void ProjectController::ConnectBottomBar()
+{
+    if (m_pProjectAreaButton)
+        m_pProjectAreaButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { collapseClick(); });
+    if (m_pOpenFilesButton)
+        m_pOpenFilesButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (m_pOpenFilesButton && m_pOpenFilesMenu)
+                m_pOpenFilesButton->PopupMenu(m_pOpenFilesMenu.get(), 0, m_pOpenFilesButton->GetSize().y);
+        });
 }
 
 void ProjectController::openFilePopupClick(int iFileId)

@@ -19,6 +19,7 @@ void ProjectController::initOutlineViews()
             pView->setDelegate(this);
     BuildMenus();
     initDragDrop();
+    ConnectBottomBar();
 }
 
 ProjectTreeNode* ProjectController::ProjectNodeOf(const POutlineView& view, const wxTreeItemId& item) const

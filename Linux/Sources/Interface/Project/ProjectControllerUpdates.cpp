@@ -8,14 +8,11 @@
 
 #include <wx/menu.h>
 #include <wx/thread.h>
-#include <wx/toplevel.h>
 
 namespace
 {
 using ProjectTreeNode = ProjectController::ProjectTreeNode;
 using FileTypeTreeNode = ProjectController::FileTypeTreeNode;
-
-const char* const kProductName = "Loomwright";
 
 // The path without trailing slashes; the whole text when nothing else is left.
 wxString WithoutTrailingSlashes(const wxString& path)
