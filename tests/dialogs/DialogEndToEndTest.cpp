@@ -1,8 +1,8 @@
 // The real program under a display of its own, driven as a user would with
 // clicks and keys: a new file made through the new-file panel, then saved
-// under another name. The main menu is not built yet, so the panel is
-// reached through the project column's menu ("New File...") and the file's
-// own menu ("Save As...").
+// under another name, and the window title following the shown file. The
+// main menu is not built yet, so the panel is reached through the project
+// column's menu ("New File...") and the file's own menu ("Save As...").
 #include "AppHarness.h"
 #include "GuiTest.h"
 
@@ -31,12 +31,21 @@ bool Run(AppHarness& harness, const std::vector<std::string>& vCommand)
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
-// A right click at a point of the main window (titled so), then keys for
-// the menu it brings up.
+// Clicks with a mouse button at a point of the main window (titled so).
+bool ClickAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vClick)
+{
+    std::vector<std::string> vCommand{"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
+                                      "windowactivate", "--sync", "%1", "mousemove", "--window", "%1",
+                                      std::to_string(iX), std::to_string(iY), "click"};
+    vCommand.insert(vCommand.end(), vClick.begin(), vClick.end());
+    return Run(harness, vCommand);
+}
+
+// A right click at a point of the main window, then keys for the menu it
+// brings up.
 bool MenuAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vKeys)
 {
-    if (!Run(harness, {"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$", "windowactivate", "--sync", "%1",
-                       "mousemove", "--window", "%1", std::to_string(iX), std::to_string(iY), "click", "3"}))
+    if (!ClickAt(harness, title, iX, iY, {"3"}))
         return false;
     std::vector<std::string> vCommand{"xdotool", "sleep", "0.7", "key"};
     vCommand.insert(vCommand.end(), vKeys.begin(), vKeys.end());
@@ -102,6 +111,14 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     ASSERT_TRUE(WaitForFile(documents + "/second.html", 20000));
     EXPECT_TRUE(Exists(documents + "/first.html"));
     EXPECT_TRUE(WaitForGone(harness, "Save As", 5000));
+
+    // The copy is listed but not opened: the title still names the shown
+    // file until the copy's row, below first.html, is opened.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(harness.HasWindow("first.html"));
+    EXPECT_FALSE(harness.HasWindow("second.html"));
+    ASSERT_TRUE(ClickAt(harness, "first.html", 108, 131, {"--repeat", "2", "--delay", "80", "1"}));
+    EXPECT_TRUE(harness.WaitForWindow("second.html", 20000)) << "the title follows the shown file";
 
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
     harness.Stop(pid);

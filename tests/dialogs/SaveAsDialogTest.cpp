@@ -202,3 +202,55 @@ TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
         iPanels += dynamic_cast<SavePanel*>(pWindow) != nullptr && pWindow->IsShown() ? 1 : 0;
     EXPECT_EQ(iPanels, 1);
 }
+
+// The window title names the shown file through every save-as: a project
+// file saved under another name stays the shown file (the copy is not
+// opened); a quick file or a quick project's file saved elsewhere closes, and
+// the title goes to the file shown next, or back to the program's name.
+TEST_F(SaveAsDialogTest, TitleFollowsTheShownFileThroughSaveAs)
+{
+    ProjectBinder& binder = *ProjectBinder::GetThis();
+    const std::string out = Folder("out");
+    auto save = [&](SavePanel* pPanel, const char* pszName)
+    {
+        ASSERT_NE(pPanel, nullptr);
+        pPanel->setFolder(wxString::FromUTF8(out));
+        Type(pPanel->nameField(), pszName);
+        Click(pPanel->okButton());
+        Settle();
+    };
+
+    const int iQuick = NewQuickFile();
+    Settle();
+    EXPECT_EQ(m_pFrame->GetTitle(), "QuickFile1.txt");
+    ASSERT_TRUE(binder.OnFileSaveAs(Window(), iQuick));
+    save(FilePanel(), "notes.txt");
+    EXPECT_EQ(m_pFrame->GetTitle(), "Loomwright");
+
+    Node* pProject = OpenSmallProject("site");
+    ASSERT_NE(pProject, nullptr);
+    const int iSite = (*Child(*pProject, "site.html"))->itemId();
+    ASSERT_TRUE(binder.OnShowFile(Window(), iSite, true, true));
+    Settle();
+    EXPECT_EQ(m_pFrame->GetTitle(), "site - site.html");
+    ASSERT_TRUE(binder.OnFileSaveAs(Window(), iSite));
+    Type(FilePanel()->nameField(), "about.html");
+    Click(FilePanel()->okButton());
+    Settle();
+    ASSERT_NE(Child(*pProject, "about.html"), nullptr);
+    EXPECT_FALSE(binder.IsFileOpenedInInterface(Window(), (*Child(*pProject, "about.html"))->itemId()));
+    EXPECT_EQ(m_pFrame->GetTitle(), "site - site.html");
+
+    ASSERT_TRUE(binder.OnQuickNewProject(Window()));
+    const int iQuickProject = m_iLastProjectId;
+    ASSERT_TRUE(binder.OnProjectAddExistingFilesOrFolders(Window(), iQuickProject));
+    ASSERT_TRUE(binder.OnProjectAddExistingFilesOrFoldersDialogOK({m_env.WriteFile("loose/page.html", "<p>x</p>")}));
+    Settle();
+    ASSERT_TRUE(binder.OnShowFile(Window(), m_iLastFileId, true, true));
+    Settle();
+    EXPECT_EQ(m_pFrame->GetTitle(), "QuickProject1 - page.html");
+    ASSERT_TRUE(binder.OnProjectSaveAll(Window(), iQuickProject));
+    save(ProjectPanel(), "My Site");
+    EXPECT_TRUE(Exists(out + "/My Site.lwproj"));
+    EXPECT_EQ(m_pFrame->GetTitle(), "site - site.html");
+}
