@@ -67,7 +67,7 @@ wxDialog& AddCurrentFileDialog::Window()
 {
     if (wxDialog* pWindow = m_pWindow.get())
         return *pWindow;
-    auto* pWindow = new wxDialog(nullptr, wxID_ANY, wxEmptyString);
+    auto* pWindow = new wxDialog(nullptr, wxID_ANY, "Add to Project");
     m_pWindow = pWindow;
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     m_pInfo = new wxStaticText(pWindow, wxID_ANY, wxEmptyString);

@@ -83,6 +83,8 @@ void AddExistingFileDialog::setDialogInfoFold(const SShowCopyLinkExistingFFDialo
 void AddExistingFileDialog::show(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
+    setup.sTitle = m_DialogType == EAEF_CopyOrLink ? "Copy or Link Existing Files or Folders"
+                                                   : "Add Existing Files or Folders";
     setup.bFiles = true;
     setup.bFolders = true;
     setup.bMultiple = m_DialogType != EAEF_CopyOrLink;

@@ -145,6 +145,7 @@ void FolderNewFileDialog::windowGone()
 void FolderNewFileDialog::buildWindow(SheetWindow& window)
 {
     SheetWindow* pWindow = &window;
+    pWindow->SetTitle("New File");
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     auto* pGrid = new wxFlexGridSizer(2, 6, 8);
     pGrid->AddGrowableCol(1);

@@ -7,6 +7,12 @@
 
 #include <wx/frame.h>
 
+namespace
+{
+// Both steps' panels.
+const char* const kTitle = "New Project from Files and Folders";
+} // namespace
+
 void NewProjectFFDialog::setDialogInfo(const SShowNewProjectFromSelectionDialog& record)
 {
     m_pProjectName = CoreText(record.sName);
@@ -16,7 +22,8 @@ void NewProjectFFDialog::setDialogInfo(const SShowNewProjectFromSelectionDialog&
 void NewProjectFFDialog::show(wxFrame* pParent)
 {
     makePanel(pParent, CoreText(TranslatedText(25, "Project:")), CoreText(TranslatedText(26, "Next")),
-              m_pProjectName, m_pProjectLocation);
+              m_pProjectName, m_pProjectLocation)
+        .SetTitle(kTitle);
     beginPanel(pParent);
 }
 
@@ -34,6 +41,7 @@ void NewProjectFFDialog::setDialogInfo2(const SShowNewProjectFromSelectionSelect
 void NewProjectFFDialog::show2(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
+    setup.sTitle = kTitle;
     setup.bFiles = true;
     setup.bFolders = true;
     setup.bMultiple = true;

@@ -19,6 +19,7 @@ void OpenFileDialog::setDialogInfo(const SShowOpenFileDialog& record)
 void OpenFileDialog::show(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
+    setup.sTitle = "Open File";
     setup.sNameFieldLabel = TranslatedText(24, "File name:");
     beginPanel(pParent, setup);
 }

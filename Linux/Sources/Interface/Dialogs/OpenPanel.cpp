@@ -56,7 +56,7 @@ wxString BrowserFilter(const SOpenPanelSetup& setup)
 } // namespace
 
 OpenPanel::OpenPanel(wxWindow* pParent, const SOpenPanelSetup& setup)
-    : wxDialog(pParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    : wxDialog(pParent, wxID_ANY, setup.sTitle, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_Setup(setup)
 {

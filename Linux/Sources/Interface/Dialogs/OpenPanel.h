@@ -25,6 +25,8 @@ struct SOpenPanelSetup
     std::string sPrompt;
     // The folder the browser starts in; the home folder when it is missing.
     std::string sStartFolder;
+    // The window's title.
+    wxString sTitle;
 };
 
 // The program's open panel: a browser of the disk, a field where a path can

@@ -14,6 +14,7 @@ void OpenProjectDialog::setDialogInfo(const SShowOpenProjectDialog& record)
 void OpenProjectDialog::show(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
+    setup.sTitle = "Open Project";
     setup.sExtension = "lwproj";
     setup.sNameFieldLabel = TranslatedText(25, "Project:");
     beginPanel(pParent, setup);

@@ -30,6 +30,7 @@ void RepairRefDialog::setFileDialogInfo(const SShowRepairFileRefDialog& record)
 void RepairRefDialog::show(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
+    setup.sTitle = "Repair Reference";
     setup.bFiles = !m_bFold;
     setup.bFolders = m_bFold;
     beginPanel(pParent, setup);

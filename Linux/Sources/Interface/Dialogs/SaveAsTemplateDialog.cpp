@@ -68,6 +68,7 @@ void SaveAsTemplateDialog::windowGone()
 void SaveAsTemplateDialog::buildWindow(SheetWindow& window)
 {
     SheetWindow* pWindow = &window;
+    pWindow->SetTitle("Save as Template");
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     pColumn->Add(new wxStaticText(pWindow, wxID_ANY, "Save the project as a template named:"), 0, wxALL, 12);
     m_pFilename = new wxTextCtrl(pWindow, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(320, -1));
