@@ -141,7 +141,11 @@ TEST_F(NewProjectDialogTest, MoreThemesOpensTheStorePage)
     NoBrowserNewProjectDialog dialog;
     m_app.m_pNewProjectDialog = &dialog;
     Show({});
-    dialog.getMoreThemes();
+    // The button as a user sees it, by its label.
+    auto* pMore = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(wxString::FromUTF8("Get More Themes…"), Panel()));
+    EXPECT_NE(pMore, nullptr);
+    if (pMore != nullptr)
+        Click(pMore);
     ASSERT_EQ(dialog.m_vOpened.size(), 1u);
     const std::string& url = dialog.m_vOpened[0];
     const std::string path = "/store/themes/responsive-editor-themes/";

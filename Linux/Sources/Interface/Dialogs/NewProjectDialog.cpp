@@ -85,7 +85,7 @@ wxWindow* NewProjectDialog::makeAccessory(SavePanel& panel)
     m_pTemplateImage->SetMinSize(kThumbnailSize);
     pRight->Add(m_pTemplateImage, 1, wxALIGN_CENTER);
     auto* pMore = new wxButton(pView, wxID_ANY, wxEmptyString);
-    pMore->SetLabelText("Get More Themes…");
+    pMore->SetLabelText(wxString::FromUTF8("Get More Themes…"));
     pMore->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { getMoreThemes(); });
     pRight->Add(pMore, 0, wxALIGN_CENTER | wxTOP, 8);
     pRow->Add(pRight, 0, wxEXPAND);
