@@ -43,18 +43,6 @@ protected:
                 vTitles.push_back(pChild->GetLabel());
         return vTitles;
     }
-
-    // Cancels every panel up, as the user would.
-    void CancelPanels()
-    {
-        std::vector<wxWindow*> vSheets;
-        for (wxWindow* pChild : m_pFrame->GetChildren())
-            if (SheetHost::isSheet(pChild) && pChild->IsShown())
-                vSheets.push_back(pChild);
-        for (wxWindow* pSheet : vSheets)
-            SheetHost::end(pSheet, wxID_CANCEL);
-        Settle();
-    }
 };
 
 TEST_F(ContextCommandsTest, EachCommandThatAsksBringsUpItsPanel)

@@ -95,6 +95,12 @@ void DialogTest::SetUp()
 void DialogTest::TearDown()
 {
     // Panels still up end as at Cancel, before the core goes.
+    CancelPanels();
+    PanelFixture<CoreTest>::TearDown();
+}
+
+void DialogTest::CancelPanels()
+{
     std::vector<wxWindow*> vSheets;
     for (wxWindow* pChild : m_pFrame->GetChildren())
         if (SheetHost::isSheet(pChild))
@@ -102,7 +108,6 @@ void DialogTest::TearDown()
     for (wxWindow* pSheet : vSheets)
         SheetHost::end(pSheet, wxID_CANCEL);
     Settle();
-    PanelFixture<CoreTest>::TearDown();
 }
 
 int DialogTest::Window() const

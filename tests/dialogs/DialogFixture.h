@@ -88,6 +88,8 @@ protected:
     SShownAlert Answer(int iButtonId, const std::function<void()>& fnStart);
     // Lets pending events run for a moment.
     static void Settle(int iMs = 50);
+    // Ends every panel up over the main window as Cancel does.
+    void CancelPanels();
 
     DialogAppController m_app;
     ForwardingRecorder m_recorder{m_app};
