@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <sys/stat.h>
+
 namespace
 {
 std::string UriOf(const std::string& sPath)
@@ -44,6 +46,15 @@ bool ShowItemsOverBus(const std::string& sUri, std::string& sError)
     g_variant_unref(pReply);
     return true;
 }
+
+bool LaunchDefaultFor(const std::string& sPath, std::string& sError)
+{
+    GError* pError = nullptr;
+    if (g_app_info_launch_default_for_uri(UriOf(sPath).c_str(), nullptr, &pError))
+        return true;
+    TakeError(pError, sError);
+    return false;
+}
 }
 
 std::string Reveal::FolderToOpen(const std::string& sPath)
@@ -52,6 +63,17 @@ std::string Reveal::FolderToOpen(const std::string& sPath)
         return sPath;
     const size_t iSlash = sPath.rfind('/');
     return iSlash == std::string::npos ? std::string("./") : sPath.substr(0, iSlash + 1);
+}
+
+bool Reveal::OpenFolder(const std::string& sPath, std::string& sError)
+{
+    struct stat info {};
+    if (sPath.empty() || stat(sPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    {
+        sError = sPath.empty() ? "no path" : "not a folder: " + sPath;
+        return false;
+    }
+    return LaunchDefaultFor(sPath, sError);
 }
 
 bool Reveal::ShowItem(const std::string& sPath, std::string& sError)
@@ -63,9 +85,5 @@ bool Reveal::ShowItem(const std::string& sPath, std::string& sError)
     }
     if (ShowItemsOverBus(UriOf(sPath), sError))
         return true;
-    GError* pError = nullptr;
-    if (g_app_info_launch_default_for_uri(UriOf(FolderToOpen(sPath)).c_str(), nullptr, &pError))
-        return true;
-    TakeError(pError, sError);
-    return false;
+    return LaunchDefaultFor(FolderToOpen(sPath), sError);
 }

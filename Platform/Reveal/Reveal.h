@@ -9,6 +9,9 @@ class Reveal
 {
 public:
     static bool ShowItem(const std::string& sPath, std::string& sError);
+    // Opens a folder itself with its default application; false with a
+    // reason for a path that is not an existing folder.
+    static bool OpenFolder(const std::string& sPath, std::string& sError);
     // The folder a fall-back opens: a folder path itself, else its parent.
     static std::string FolderToOpen(const std::string& sPath);
 };

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "OpenPanelDialog.h"
 #include "SProjectCodeRecords.h"
 
 class wxFrame;
 
-// The open-project dialog.
-class OpenProjectDialog
+// The open-project dialog: one project file.
+class OpenProjectDialog : public OpenPanelDialog
 {
 public:
-    virtual ~OpenProjectDialog() = default;
-
-    // ---- project codes ------------------------------------------------------
-    virtual void close();
-
     // ---- hosting: created once, fed, then shown ----------------------------
-    virtual void setInterfaceId(int iInterfaceId);
     virtual void setDialogInfo(const SShowOpenProjectDialog& record);
     virtual void show(wxFrame* pParent);
+
+protected:
+    void panelValidateURL(OpenPanel& panel) override;
 };

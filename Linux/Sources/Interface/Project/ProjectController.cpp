@@ -100,7 +100,16 @@ void ProjectController::awakeFromNib()
     m_pOpenFilesOutlineView = CreateOutlineView(m_pOpenFilesOutlineviewScrollview, false);
     m_pBookmarksOutlineView = CreateOutlineView(m_pBookmarksOutlineviewScrollview, false);
     if (m_pProjectOutlineView)
+    {
         m_pProjectOutlineView->setRootNode(m_pProjectRootTreeNode.get());
+        POutlineView* pView = m_pProjectOutlineView;
+        m_pProgressCell = std::make_unique<ImageTextAndProgressCell>(
+            pView, [pView](const wxTreeItemId& row) -> ProjectNodeData*
+            {
+                ProjectTreeNode* pNode = pView->nodeOfItem<ProjectNodeData>(row);
+                return pNode ? pNode->Record().get() : nullptr;
+            });
+    }
     if (m_pFileTypeOutlineView)
         m_pFileTypeOutlineView->setRootNode(m_pFileTypeRootTreeNode.get());
     if (m_pOpenFilesOutlineView)

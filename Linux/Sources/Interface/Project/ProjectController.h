@@ -3,6 +3,7 @@
 #include "ERM_RefreshCode.h"
 #include "FileTypeNodeData.h"
 #include "IconCache.h"
+#include "ImageTextAndProgressCell.h"
 #include "InterfaceRecords.h"
 #include "OutlineNode/OutlineNode.h"
 #include "POutlineView.h"
@@ -281,6 +282,8 @@ public:
     // The icon cache of the window; the panel's own icon source unless
     // another is set.
     IconCache& iconCache() { return *m_pIconCache; }
+    // The spinners of the project tree's busy rows; null before awakeFromNib.
+    ImageTextAndProgressCell* progressCell() const { return m_pProgressCell.get(); }
     wxBitmap getCachedIcon(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink,
                            bool bFolder, bool bValid) const;
     void storeCachedIcon(const wxString& path, bool bModified, bool bTitle, bool bReference, bool bLink, bool bFolder,
@@ -543,6 +546,7 @@ private:
     }
 
     std::unique_ptr<IconCache> m_pIconCache;
+    std::unique_ptr<ImageTextAndProgressCell> m_pProgressCell;
     TextMeasure m_fnTitleMeasure;
     // ---- share B ----
     // Which of the four views, null for another.

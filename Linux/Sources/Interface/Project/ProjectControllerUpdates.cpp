@@ -393,6 +393,8 @@ void ProjectController::deleteProject(const SDelProject& record)
     ProjectTreeNode* pRow = projectNodeWithId(record.iProjectID);
     if (!pRow)
         return;
+    if (m_pProgressCell)
+        m_pProgressCell->hardStopProgress(*pRow->Record());
     RemoveRow(m_pProjectOutlineView, pRow);
     if (!m_pProjectRootTreeNode->HasChildren())
         ShowLabel(m_sNoFilesLoadedText);
@@ -461,4 +463,6 @@ void ProjectController::showProgressIndicator(bool bShow, int iNodeType, int iPr
     if (pRow)
         (*pRow)->setShowProgress(bShow);
     Reload(m_pProjectOutlineView);
+    if (m_pProgressCell)
+        m_pProgressCell->placeIndicators();
 }

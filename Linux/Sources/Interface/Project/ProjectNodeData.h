@@ -4,10 +4,10 @@
 
 #include <wx/bitmap.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <memory>
-
-class wxWindow;
 
 // The record behind a row of the project, open-files and bookmarks trees (and
 // an item of the open-files pop-up, which shares the open-files row's record).
@@ -59,8 +59,9 @@ public:
     void setIsValid(bool b) { m_bIsValid = b; }
     bool isBookmark() const { return m_bIsBookmark; }
     void setIsBookmark(bool b) { m_bIsBookmark = b; }
-    // Not owned: the row's cell places it while showProgress is set.
-    wxWindow* progressIndicator() const { return m_pProgressIndicator; }
+    // Not owned: the row's cell places it while showProgress is set, and
+    // destroys it when the row goes; the reference then clears itself.
+    wxWindow* progressIndicator() const { return m_pProgressIndicator.get(); }
     void setProgressIndicator(wxWindow* pIndicator) { m_pProgressIndicator = pIndicator; }
 
 private:
@@ -83,5 +84,5 @@ private:
     bool m_bIsHeaderNode = false;
     bool m_bIsValid = true;
     bool m_bIsBookmark = false;
-    wxWindow* m_pProgressIndicator = nullptr;
+    wxWeakRef<wxWindow> m_pProgressIndicator;
 };

@@ -1,0 +1,189 @@
+#include "SavePanel.h"
+
+#include "SheetHost.h"
+
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/filepicker.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+SavePanel::SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxString& prompt)
+    : wxDialog(pParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    auto* pColumn = new wxBoxSizer(wxVERTICAL);
+    auto* pGrid = new wxFlexGridSizer(2, 8, 8);
+    pGrid->AddGrowableCol(1);
+
+    m_pNameLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    m_pNameLabel->SetLabelText(nameLabel);
+    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(320, -1));
+    pGrid->Add(m_pNameLabel, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
+    pGrid->Add(m_pNameField, 1, wxEXPAND);
+
+    auto* pFolderLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    pFolderLabel->SetLabelText("Where:");
+    // The text field lets a folder be typed or pasted; the browser can make folders.
+    m_pFolderPicker = new wxDirPickerCtrl(this, wxID_ANY, wxEmptyString, wxDirSelectorPromptStr, wxDefaultPosition, wxDefaultSize,
+                                          wxDIRP_USE_TEXTCTRL);
+    pGrid->Add(pFolderLabel, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
+    pGrid->Add(m_pFolderPicker, 1, wxEXPAND);
+    pColumn->Add(pGrid, 0, wxEXPAND | wxALL, 12);
+
+    m_pAccessorySizer = new wxBoxSizer(wxVERTICAL);
+    pColumn->Add(m_pAccessorySizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 12);
+
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    pRow->AddStretchSpacer();
+    m_pCancelButton = new wxButton(this, wxID_CANCEL, wxEmptyString);
+    m_pCancelButton->SetLabelText("Cancel");
+    m_pOkButton = new wxButton(this, wxID_OK, wxEmptyString);
+    m_pOkButton->SetLabelText(prompt);
+    m_pOkButton->SetDefault();
+    pRow->Add(m_pCancelButton, 0, wxLEFT, 8);
+    pRow->Add(m_pOkButton, 0, wxLEFT, 8);
+    pColumn->Add(pRow, 0, wxEXPAND | wxALL, 12);
+
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_BUTTON, &SavePanel::OnOk, this, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { cancel(); }, wxID_CANCEL);
+    Bind(wxEVT_CHAR_HOOK, &SavePanel::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &SavePanel::OnClose, this);
+    m_pNameField->Bind(wxEVT_TEXT,
+                       [this](wxCommandEvent& event)
+                       {
+                           event.Skip();
+                           updateOk();
+                       });
+    m_pFolderPicker->Bind(wxEVT_DIRPICKER_CHANGED,
+                          [this](wxFileDirPickerEvent& event)
+                          {
+                              event.Skip();
+                              updateOk();
+                          });
+    if (wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl())
+        pText->Bind(wxEVT_TEXT,
+                    [this](wxCommandEvent& event)
+                    {
+                        event.Skip();
+                        updateOk();
+                    });
+
+    SetSizerAndFit(pColumn);
+    updateOk();
+}
+
+void SavePanel::setAccessory(wxWindow* pView)
+{
+    if (pView == nullptr)
+        return;
+    m_pAccessorySizer->Add(pView, 1, wxEXPAND);
+    Fit();
+}
+
+void SavePanel::setName(const wxString& name)
+{
+    m_pNameField->ChangeValue(name);
+    updateOk();
+}
+
+wxString SavePanel::name() const
+{
+    return m_pNameField->GetValue();
+}
+
+void SavePanel::setFolder(const wxString& folder)
+{
+    const wxString path = wxString::FromUTF8(withoutTrailingSlash(folder.utf8_string()));
+    m_pFolderPicker->SetPath(path);
+    if (wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl())
+        pText->ChangeValue(path);
+    updateOk();
+}
+
+wxString SavePanel::folder() const
+{
+    const wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl();
+    const wxString path = pText != nullptr ? pText->GetValue() : m_pFolderPicker->GetPath();
+    return wxString::FromUTF8(withoutTrailingSlash(path.utf8_string()));
+}
+
+std::string SavePanel::locationUtf8() const
+{
+    return folder().utf8_string();
+}
+
+std::string SavePanel::nameUtf8() const
+{
+    return name().utf8_string();
+}
+
+void SavePanel::begin(wxWindow* pParent, EndFn fnEnd)
+{
+    // A panel serves one showing: it goes once it has ended.
+    SheetHost::begin(this, pParent,
+                     [fnEnd = std::move(fnEnd)](wxWindow* pSheet, int iCode)
+                     {
+                         if (fnEnd)
+                             fnEnd(iCode);
+                         pSheet->Destroy();
+                     });
+    m_pNameField->SetFocus();
+}
+
+void SavePanel::end()
+{
+    SheetHost::end(this, wxID_OK);
+}
+
+bool SavePanel::isRunning() const
+{
+    return SheetHost::isSheet(this);
+}
+
+bool SavePanel::canConfirm() const
+{
+    const wxString path = folder();
+    return !name().empty() && !path.empty() && wxDirExists(path);
+}
+
+std::string SavePanel::withoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+void SavePanel::updateOk()
+{
+    m_pOkButton->Enable(canConfirm());
+}
+
+void SavePanel::cancel()
+{
+    SheetHost::end(this, wxID_CANCEL);
+}
+
+// The panel stays up: the core closes it when it takes the entry.
+void SavePanel::OnOk(wxCommandEvent&)
+{
+    updateOk();
+    if (!canConfirm() || !isRunning() || !m_fnConfirm)
+        return;
+    m_fnConfirm();
+}
+
+void SavePanel::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        cancel();
+    else
+        event.Skip();
+}
+
+void SavePanel::OnClose(wxCloseEvent&)
+{
+    cancel();
+}

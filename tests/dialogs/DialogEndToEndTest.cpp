@@ -1,0 +1,126 @@
+// The real program under a display of its own, driven as a user would with
+// clicks and keys: a new file made through the new-file panel, then saved
+// under another name, and the window title following the shown file. The
+// main menu is not built yet, so the panel is reached through the project
+// column's menu ("New File...") and the file's own menu ("Save As...").
+#include "AppHarness.h"
+#include "GuiTest.h"
+
+#include <wx/filename.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using DialogEndToEndTest = GuiTest;
+
+const char* const kMain = "Loomwright";
+
+// Runs a command on the harness's display and waits for it.
+bool Run(AppHarness& harness, const std::vector<std::string>& vCommand)
+{
+    const pid_t pid = harness.Start(vCommand);
+    const std::optional<int> status = pid > 0 ? harness.WaitForExit(pid, 20000) : std::nullopt;
+    if (!status && pid > 0)
+        harness.Stop(pid);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+// Clicks with a mouse button at a point of the main window (titled so).
+bool ClickAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vClick)
+{
+    std::vector<std::string> vCommand{"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
+                                      "windowactivate", "--sync", "%1", "mousemove", "--window", "%1",
+                                      std::to_string(iX), std::to_string(iY), "click"};
+    vCommand.insert(vCommand.end(), vClick.begin(), vClick.end());
+    return Run(harness, vCommand);
+}
+
+// A right click at a point of the main window, then keys for the menu it
+// brings up.
+bool MenuAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vKeys)
+{
+    if (!ClickAt(harness, title, iX, iY, {"3"}))
+        return false;
+    std::vector<std::string> vCommand{"xdotool", "sleep", "0.7", "key"};
+    vCommand.insert(vCommand.end(), vKeys.begin(), vKeys.end());
+    return Run(harness, vCommand);
+}
+
+bool WaitForFile(const std::string& path, int iTimeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    while (!Exists(path))
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+bool WaitForGone(const AppHarness& harness, const std::string& title, int iTimeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    while (harness.HasWindow(title))
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// Types over the panel's name and confirms it with Return.
+bool Enter(AppHarness& harness, const std::string& title, const std::string& name)
+{
+    return harness.SendKeys(title, {"ctrl+a"}) && harness.TypeText(title, name) && harness.SendKeys(title, {"Return"});
+}
+
+TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
+{
+    const std::string documents = m_env.Home() + "Documents";
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(documents), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow(kMain, 60000));
+    ASSERT_TRUE(harness.Resize(kMain, 1000, 700));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    // The empty space of the project column: New File... is its fifth item.
+    ASSERT_TRUE(MenuAt(harness, kMain, 100, 600, {"Down", "Down", "Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(harness.WaitForWindow("New File", 20000));
+    EXPECT_TRUE(harness.Screenshot("New File", AppHarness::ArtefactsFolder() + "new-file-panel.png", 30));
+    ASSERT_TRUE(Enter(harness, "New File", "first.html"));
+    ASSERT_TRUE(WaitForFile(documents + "/first.html", 20000));
+    EXPECT_TRUE(WaitForGone(harness, "New File", 5000));
+    ASSERT_TRUE(harness.WaitForWindow("first.html", 20000)) << "the new file is shown";
+
+    // Its row, the first below "Non-Project Files": Save As... is the third
+    // item of its menu.
+    ASSERT_TRUE(MenuAt(harness, "first.html", 96, 108, {"Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(harness.WaitForWindow("Save As", 20000));
+    ASSERT_TRUE(Enter(harness, "Save As", "second.html"));
+    ASSERT_TRUE(WaitForFile(documents + "/second.html", 20000));
+    EXPECT_TRUE(Exists(documents + "/first.html"));
+    EXPECT_TRUE(WaitForGone(harness, "Save As", 5000));
+
+    // The copy is listed but not opened: the title still names the shown
+    // file until the copy's row, below first.html, is opened.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(harness.HasWindow("first.html"));
+    EXPECT_FALSE(harness.HasWindow("second.html"));
+    ASSERT_TRUE(ClickAt(harness, "first.html", 108, 131, {"--repeat", "2", "--delay", "80", "1"}));
+    EXPECT_TRUE(harness.WaitForWindow("second.html", 20000)) << "the title follows the shown file";
+
+    EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    harness.Stop(pid);
+}
+} // namespace

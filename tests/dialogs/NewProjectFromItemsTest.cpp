@@ -1,0 +1,97 @@
+// The new project from existing files and folders, in its two steps, behind
+// the real hosting and the real core.
+#include "DialogFixture.h"
+
+#include "NewProjectFFDialog.h"
+#include "OpenPanel.h"
+#include "ProjectBinder.h"
+#include "SavePanel.h"
+
+#include <wx/button.h>
+#include <wx/textctrl.h>
+
+class NewProjectFromItemsTest : public DialogTest
+{
+protected:
+    // Step 1 answered with a name in the sites folder; step 2 is then up.
+    NewProjectFFDialog& ThroughStepOne(const std::string& sites)
+    {
+        EXPECT_TRUE(ProjectBinder::GetThis()->OnNewProjectFromSelection(Window()));
+        NewProjectFFDialog& dialog = *m_app.m_pNewProjectFFDialog;
+        SavePanel* pStep1 = dialog.savePanel();
+        EXPECT_NE(pStep1, nullptr);
+        if (pStep1 == nullptr)
+            return dialog;
+        EXPECT_EQ(pStep1->okButton()->GetLabelText(), "Next");
+        pStep1->setFolder(wxString::FromUTF8(sites));
+        Type(pStep1->nameField(), "Items");
+        ResetCodes();
+        Click(pStep1->okButton());
+        return dialog;
+    }
+
+    Node* ProjectRow(const wxString& name) const
+    {
+        for (Node* pRow : m_pPanel->projectRootTreeNode()->Snapshot())
+            if (!(*pRow)->isHeaderNode() && (*pRow)->name() == name)
+                return pRow;
+        return nullptr;
+    }
+};
+
+// 34 ends the first step and 35 opens the second in the folder of the
+// first; the items chosen there go in one answer.
+TEST_F(NewProjectFromItemsTest, SecondStepStartsInTheFirstStepsFolderAndSendsEveryItem)
+{
+    const std::string sites = Folder("sites");
+    const std::vector<std::string> items = {m_env.WriteFile("stuff/one.html", "1"), m_env.WriteFile("stuff/two.css", "2"),
+                                            Folder("stuff/img")};
+    NewProjectFFDialog& dialog = ThroughStepOne(sites);
+    EXPECT_EQ(ProjectCodes(), (std::vector<int>{34, 35}));
+    EXPECT_EQ(dialog.savePanel(), nullptr);
+    OpenPanel* pStep2 = dialog.openPanel();
+    ASSERT_NE(pStep2, nullptr);
+    EXPECT_EQ(SavePanel::withoutTrailingSlash(pStep2->setup().sStartFolder), sites);
+    EXPECT_TRUE(pStep2->setup().bMultiple && pStep2->setup().bFiles && pStep2->setup().bFolders);
+
+    pStep2->setChosenPaths(items);
+    Click(pStep2->okButton());
+    Settle();
+    EXPECT_EQ(dialog.openPanel(), nullptr) << "the second step closes itself";
+    EXPECT_EQ(Sent(36), 1u);
+    Node* pRow = ProjectRow("Items");
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_EQ(Names(*pRow), "one.html,two.css,img");
+    EXPECT_TRUE(m_pFrame->IsThisEnabled());
+}
+
+TEST_F(NewProjectFromItemsTest, CancelOfTheSecondStepCreatesNothing)
+{
+    const std::string sites = Folder("sites");
+    NewProjectFFDialog& dialog = ThroughStepOne(sites);
+    ASSERT_NE(dialog.openPanel(), nullptr);
+    dialog.openPanel()->setChosenPaths({m_env.WriteFile("stuff/one.html", "1")});
+    ResetCodes();
+    Click(dialog.openPanel()->cancelButton());
+    Settle();
+    EXPECT_EQ(dialog.openPanel(), nullptr);
+    EXPECT_TRUE(ProjectCodes().empty());
+    EXPECT_EQ(ProjectRow("Items"), nullptr);
+    EXPECT_TRUE(FolderTree(sites).empty());
+}
+
+// A refused name in the first step: the alert on the panel, which stays up
+// with the entry.
+TEST_F(NewProjectFromItemsTest, FirstStepKeepsTheEntryUnderTheCoresAlert)
+{
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnNewProjectFromSelection(Window()));
+    SavePanel* pStep1 = m_app.m_pNewProjectFFDialog->savePanel();
+    ASSERT_NE(pStep1, nullptr);
+    pStep1->setFolder(wxString::FromUTF8(Folder("sites")));
+    Type(pStep1->nameField(), "  ");
+    ResetCodes();
+    EXPECT_TRUE(Answer(AlertSheet::EAS_DefaultId, [&] { Click(pStep1->okButton()); }).bShown);
+    EXPECT_EQ(ProjectCodes(), (std::vector<int>{37, 41}));
+    EXPECT_EQ(m_app.m_pNewProjectFFDialog->savePanel(), pStep1);
+    EXPECT_EQ(pStep1->nameField()->GetValue(), "  ");
+}
