@@ -1,12 +1,9 @@
 // In-place rename in the project tree over the real core: each edit sends one
 // start, then exactly one commit or one cancel.
-#include "PanelInteractionFixture.h"
+#include "RenameTest.h"
 
 #include "EPM_RefreshCode.h"
 #include "ExpectAlert.h"
-#include "ProjectBinder.h"
-
-#include <wx/textctrl.h>
 
 #include <sys/stat.h>
 
@@ -19,56 +16,6 @@ bool IsFolder(const std::string& path)
 }
 } // namespace
 
-class RenameTest : public PanelInteractionTest
-{
-protected:
-    wxTextCtrl* Editor() const { return Tree().GetEditControl(); }
-    // Opens the selected file's editor as the menu's Rename does.
-    wxTextCtrl* EditFile(const std::string& path)
-    {
-        Select({path});
-        m_pPanel->renameFileClick();
-        PumpUntil([this] { return Editor() != nullptr; }, 5000);
-        return Editor();
-    }
-    // A key typed into the editor.
-    void Type(int iKeyCode)
-    {
-        ASSERT_NE(Editor(), nullptr);
-        for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR})
-        {
-            wxKeyEvent key(type);
-            key.m_keyCode = iKeyCode;
-            key.SetEventObject(Editor());
-            Editor()->ProcessWindowEvent(key);
-        }
-        Pump();
-    }
-    // A new folder in pages, as the core's code 59 brings it.
-    Node* NewFolder()
-    {
-        const int iSite = (*Row("site"))->itemId();
-        EXPECT_TRUE(ProjectBinder::GetThis()->OnNewFolder(m_pPanel->interfaceId(), iSite,
-                                                          (*Row("site/pages"))->itemId(), ENT_Folder));
-        Node* pNew = nullptr;
-        PumpUntil(
-            [&]
-            {
-                pNew = TemporaryChild(Row("site/pages"));
-                return pNew != nullptr && Editor() != nullptr;
-            },
-            5000);
-        return pNew;
-    }
-    // The row the core adds for a folder still to be named.
-    static Node* TemporaryChild(Node* pParent)
-    {
-        for (size_t i = 0; pParent != nullptr && i < pParent->ChildCount(); ++i)
-            if ((*pParent->ChildAt(i))->itemId() == -1)
-                return pParent->ChildAt(i);
-        return nullptr;
-    }
-};
 
 TEST_F(RenameTest, TheEditorPreselectsTheNameWithoutItsExtension)
 {
@@ -170,20 +117,4 @@ TEST_F(RenameTest, AMissingFileCannotBeEdited)
     EXPECT_EQ(EditFile("site/lost.html"), nullptr);
     EXPECT_EQ(Tree().EditLabel(Item("site/lost.html")), nullptr);
     EXPECT_EQ(Tree().EditLabel(Item("site/nowhere")), nullptr);
-}
-
-TEST_F(RenameTest, TheEditActionsWorkOnTheOpenEditor)
-{
-    ASSERT_NE(EditFile("site/index.html"), nullptr);
-    Editor()->SetFocus();
-    Pump();
-    ASSERT_TRUE(m_pPanel->projectOutlineViewHasFocus());
-    Editor()->SetSelection(0, 5);
-    m_pPanel->cutActionInOutlineView();
-    EXPECT_EQ(Editor()->GetValue(), ".html");
-    Editor()->SetInsertionPointEnd();
-    m_pPanel->pasteActionInOutlineView();
-    EXPECT_EQ(Editor()->GetValue(), ".htmlindex");
-    Type(WXK_ESCAPE);
-    EXPECT_FALSE(m_pPanel->projectOutlineViewHasFocus());
 }
