@@ -27,7 +27,7 @@ run: release
 
 debug-test: deps
 	@start=$$(date +%s); \
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLW_SANITIZE=ON >/dev/null && \
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLW_SANITIZE=ON -DLW_SHARED_LIBS=ON >/dev/null && \
 	cmake --build $(TEST_DIR) -j $(JOBS) && \
 	echo "Build took $$(( $$(date +%s) - start )) s"
 
