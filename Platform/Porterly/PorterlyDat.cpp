@@ -167,6 +167,12 @@ void PorterlyDat::Abort()
         pProcess->Cancel();
 }
 
+bool PorterlyDat::RunUnlessAborted(const std::function<bool()>& step)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_bAbort && step();
+}
+
 bool PorterlyDat::CallUpdate(unsigned long iValue)
 {
     if (m_bAbort || m_pfnUpdate == nullptr)

@@ -5,6 +5,7 @@
 #include "ServerInfo.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -73,6 +74,10 @@ public:
     bool IsAborted() const { return m_bAbort.load(); }
     // Marks the task deleted; afterwards no callback of it starts.
     void Abort();
+    // Runs step unless the task is aborted, and keeps Abort waiting while it
+    // runs: what an abort's caller does next (throwing a folder away) never
+    // comes between the check and the step.
+    bool RunUnlessAborted(const std::function<bool()>& step);
     bool CallUpdate(unsigned long iValue);
     void CallFinish();
     // Where an abort must reach: the running transfer's wake-up and program.

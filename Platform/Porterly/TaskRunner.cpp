@@ -201,8 +201,9 @@ bool TaskRunner::RunDownload()
     if (m_task.GetFileCount() == 0)
         return true;
     LocalFolder local;
-    std::string sError;
-    if (!local.Open(WideToUtf8(m_task.GetLocal()), sError))
+    std::string sError = "The download was cancelled.";
+    // The folder is made only while no cancel has thrown it away.
+    if (!m_task.RunUnlessAborted([&] { return local.Open(WideToUtf8(m_task.GetLocal()), sError); }))
         return Fail(EPE_LocalWrite, sError);
     const std::string sRemote = RemoteBase();
     if (!RemoteNames::IsSafeText(sRemote))

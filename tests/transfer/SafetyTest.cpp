@@ -1,6 +1,8 @@
 #include "EFtpWorkerProtocols.h"
+#include "TaskRunner.h"
 #include "TestSockets.h"
 #include "TransferServers.h"
+#include "WideText.h"
 
 #include <glib.h>
 
@@ -289,6 +291,23 @@ TEST_F(SafetyTest, ALocalFolderMovedAwayIsNeverMadeAgainAtItsOldPath)
     EXPECT_FALSE(Exists(sLocal));
     EXPECT_TRUE(Exists(m_env.Root() + "moved/many/file0.bin"));
     m_engine.GetTaskList()->Delete(iId);
+}
+
+// A cancel throws the download's folder away right after it returns; a worker
+// that had not yet begun must not make the folder again afterwards.
+TEST_F(SafetyTest, ADownloadCancelledBeforeItBeginsNeverMakesItsLocalFolder)
+{
+    const std::string sLocal = m_env.Root() + "cancelled";
+    PorterlyDat task(EPT_Download, TransferServers::Server(EFWP_Ftp), 1);
+    task.SetRemote(Utf8ToWide(m_sRemote), L"");
+    task.SetLocal(Utf8ToWide(sLocal), L"");
+    task.ResizeFileList(1);
+    task.GetFileInfo(0).Init(L"one.txt", 1, 0, false, false, -1, false);
+    task.Abort();
+    TaskRunner(task, STaskSettings()).Run();
+    EXPECT_EQ(EPS_Failed, task.GetState());
+    EXPECT_EQ(EPE_Cancelled, task.GetErrorCode());
+    EXPECT_FALSE(Exists(sLocal));
 }
 
 TEST_F(SafetyTest, ADownloadThatCannotBeWrittenFailsAndLeavesNoTemporaryFile)
