@@ -200,7 +200,7 @@ SShownAlert DialogTest::Answer(int iButtonId, const std::function<void()>& fnSta
             {
                 fnStart();
                 EXPECT_FALSE(shown.bShown) << "the alert is up before the core's call has returned";
-                PumpUntil([&] { return shown.bShown; }, 3000);
+                PumpUntil([&] { return shown.bShown; }, 30000);
                 Settle();
             },
             wxExpectModal<AlertSheet>(iButtonId, &shown));

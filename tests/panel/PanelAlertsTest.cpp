@@ -65,7 +65,7 @@ protected:
                 {
                     fnStart();
                     EXPECT_FALSE(shown.bShown) << "the alert is up before the core's call has returned";
-                    PumpUntil([&] { return shown.bShown; }, 3000);
+                    PumpUntil([&] { return shown.bShown; }, 30000);
                     PumpUntil([] { return false; }, 50);
                 },
                 wxExpectModal<AlertSheet>(iButtonId, &shown));

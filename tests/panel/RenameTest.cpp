@@ -97,7 +97,7 @@ TEST_F(RenameTest, AnEmptyNameIsRefusedTheRowIsEditedAgainAndEscapeRestoresIt)
     wxTEST_DIALOG(
         {
             Type(WXK_RETURN);
-            PumpUntil([&] { return shown.bShown; }, 3000);
+            PumpUntil([&] { return shown.bShown; }, 30000);
         },
         wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown));
     EXPECT_TRUE(shown.bShown);

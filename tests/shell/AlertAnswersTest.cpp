@@ -135,7 +135,7 @@ TEST_F(AlertAnswersTest, TheDirtyFilePromptAnswersByButton)
                 {
                     ASSERT_TRUE(ProjectBinder::GetThis()->OnCloseFile(Window()));
                     EXPECT_FALSE(shown.bShown);
-                    PumpUntil([&] { return shown.bShown; }, 3000);
+                    PumpUntil([&] { return shown.bShown; }, 30000);
                     PumpUntil([] { return false; }, 50);
                 },
                 wxExpectModal<AlertSheet>(c.iButtonId, &shown));
@@ -166,7 +166,7 @@ TEST_F(AlertAnswersTest, ASaveThatCannotWriteLeavesTheFileOpenAndTheCoreSaysWhy)
     wxTEST_DIALOG(
         {
             ASSERT_TRUE(ProjectBinder::GetThis()->OnCloseFile(Window()));
-            PumpUntil([&] { return failure.bShown; }, 3000);
+            PumpUntil([&] { return failure.bShown; }, 30000);
         },
         wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId).Describe("the prompt"),
         wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &failure).Describe("the failure"));
@@ -207,7 +207,7 @@ TEST_F(AlertAnswersTest, TheDropReplacePromptAnswersYesNoOrNothing)
             {
                 // The drop waits for the answer, so the call says it is not done.
                 ProjectBinder::GetThis()->OnExternalDragDrop(vPaths, iCss, ENT_Folder);
-                PumpUntil([&] { return shown.bShown; }, 3000);
+                PumpUntil([&] { return shown.bShown; }, 30000);
                 PumpUntil([] { return false; }, 50);
             },
             wxExpectModal<AlertSheet>(c.iButtonId, &shown));

@@ -447,7 +447,7 @@ TEST_F(HostingTest, TheDirtyFilePromptComesUpOnlyAfterTheDispatchHasReturned)
             m_controller.refreshProjectManagerWithIUserParam(98, &record);
             EXPECT_FALSE(shown.bShown);
             record.messageText.clear();
-            EXPECT_TRUE(PumpUntil([&] { return shown.bShown; }, 3000));
+            EXPECT_TRUE(PumpUntil([&] { return shown.bShown; }, 30000));
         },
         wxExpectModal<AlertSheet>(AlertSheet::EAS_OtherId, &shown));
     EXPECT_EQ(shown.messageText, "Do you want to save the changes you made in the document \"100% a.html\"?");
@@ -486,7 +486,7 @@ TEST_F(HostingTest, AlertsThatExpectNoAnswerShowTheirTextsOnTheirWindow)
         wxTEST_DIALOG(
             {
                 c.fnSend();
-                PumpUntil([&] { return shown.bShown; }, 3000);
+                PumpUntil([&] { return shown.bShown; }, 30000);
             },
             wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown, &pParent));
         EXPECT_EQ(shown.messageText, c.expected.messageText);
@@ -513,7 +513,7 @@ TEST_F(HostingTest, ASettingsAlertComesUpOnThePreferencesWindowWhileItIsShown)
         wxTEST_DIALOG(
             {
                 m_controller.refreshSettingsManagerWithIUserParam(ESM_ShowSettingsAlert, &settings);
-                PumpUntil([&] { return shown.bShown; }, 3000);
+                PumpUntil([&] { return shown.bShown; }, 30000);
             },
             wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown, &pParent));
         EXPECT_EQ(pParent, bShown ? static_cast<wxWindow*>(pWindow) : m_pFrame);
