@@ -31,21 +31,11 @@ bool Run(AppHarness& harness, const std::vector<std::string>& vCommand)
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
-// Clicks with a mouse button at a point of the main window (titled so).
-bool ClickAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vClick)
-{
-    std::vector<std::string> vCommand{"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
-                                      "windowactivate", "--sync", "%1", "mousemove", "--window", "%1",
-                                      std::to_string(iX), std::to_string(iY), "click"};
-    vCommand.insert(vCommand.end(), vClick.begin(), vClick.end());
-    return Run(harness, vCommand);
-}
-
 // A right click at a point of the main window, then keys for the menu it
 // brings up.
 bool MenuAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vKeys)
 {
-    if (!ClickAt(harness, title, iX, iY, {"3"}))
+    if (!harness.Click(title, iX, iY, {"3"}))
         return false;
     std::vector<std::string> vCommand{"xdotool", "sleep", "0.7", "key"};
     vCommand.insert(vCommand.end(), vKeys.begin(), vKeys.end());
@@ -117,7 +107,7 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_TRUE(harness.HasWindow("first.html"));
     EXPECT_FALSE(harness.HasWindow("second.html"));
-    ASSERT_TRUE(ClickAt(harness, "first.html", 108, 131, {"--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_TRUE(harness.Click("first.html", 108, 131, {"--repeat", "2", "--delay", "80", "1"}));
     EXPECT_TRUE(harness.WaitForWindow("second.html", 20000)) << "the title follows the shown file";
 
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";

@@ -394,10 +394,13 @@ bool AppHarness::Resize(const std::string& sTitle, int iWidth, int iHeight)
                                               std::to_string(iHeight)});
 }
 
-bool AppHarness::Click(const std::string& sTitle, int iX, int iY)
+bool AppHarness::Click(const std::string& sTitle, int iX, int iY, const std::vector<std::string>& vClick)
 {
     const unsigned long window = WindowId(sTitle);
-    return window != 0 &&
-           RunXdotool(sTitle, {"mousemove", "--window", std::to_string(window), std::to_string(iX), std::to_string(iY),
-                               "click", "1"});
+    if (window == 0)
+        return false;
+    std::vector<std::string> vAction{"mousemove", "--window", std::to_string(window), std::to_string(iX),
+                                     std::to_string(iY), "click"};
+    vAction.insert(vAction.end(), vClick.begin(), vClick.end());
+    return RunXdotool(sTitle, vAction);
 }

@@ -47,7 +47,9 @@ public:
     // text or clicks at a point of the window, as a user would.
     bool SendKeys(const std::string& sTitle, const std::vector<std::string>& vKeys);
     bool TypeText(const std::string& sTitle, const std::string& sText);
-    bool Click(const std::string& sTitle, int iX, int iY);
+    // The click's own xdotool arguments: {"3"} for a right click,
+    // {"--repeat", "2", "1"} for a double click.
+    bool Click(const std::string& sTitle, int iX, int iY, const std::vector<std::string>& vClick = {"1"});
     // Has the window manager give the window this size.
     bool Resize(const std::string& sTitle, int iWidth, int iHeight);
 
