@@ -1,8 +1,8 @@
 // The real program under a display of its own, driven as a user would with
 // clicks and keys: a new file made through the new-file panel, then saved
 // under another name, and the window title following the shown file. The
-// main menu is not built yet, so the panel is reached through the project
-// column's menu ("New File...") and the file's own menu ("Save As...").
+// panel is reached through the project column's menu ("New File...") and the
+// file's own menu ("Save As...").
 #include "AppHarness.h"
 #include "GuiTest.h"
 
@@ -20,6 +20,8 @@ namespace
 using DialogEndToEndTest = GuiTest;
 
 const char* const kMain = "Loomwright";
+// The main window's menu bar, above its content, on the test display's theme.
+const int kMenuBarHeight = 25;
 
 // Runs a command on the harness's display and waits for it.
 bool Run(AppHarness& harness, const std::vector<std::string>& vCommand)
@@ -85,7 +87,7 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // The empty space of the project column: New File... is its fifth item.
-    ASSERT_TRUE(MenuAt(harness, kMain, 100, 600, {"Down", "Down", "Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(MenuAt(harness, kMain, 100, 600 + kMenuBarHeight, {"Down", "Down", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(harness.WaitForWindow("New File", 20000));
     EXPECT_TRUE(harness.Screenshot("New File", AppHarness::ArtefactsFolder() + "new-file-panel.png", 30));
     ASSERT_TRUE(Enter(harness, "New File", "first.html"));
@@ -95,7 +97,7 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
 
     // Its row, the first below "Non-Project Files": Save As... is the third
     // item of its menu.
-    ASSERT_TRUE(MenuAt(harness, "first.html", 96, 108, {"Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(MenuAt(harness, "first.html", 96, 108 + kMenuBarHeight, {"Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(harness.WaitForWindow("Save As", 20000));
     ASSERT_TRUE(Enter(harness, "Save As", "second.html"));
     ASSERT_TRUE(WaitForFile(documents + "/second.html", 20000));
@@ -107,7 +109,7 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_TRUE(harness.HasWindow("first.html"));
     EXPECT_FALSE(harness.HasWindow("second.html"));
-    ASSERT_TRUE(harness.Click("first.html", 108, 131, {"--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_TRUE(harness.Click("first.html", 108, 131 + kMenuBarHeight, {"--repeat", "2", "--delay", "80", "1"}));
     EXPECT_TRUE(harness.WaitForWindow("second.html", 20000)) << "the title follows the shown file";
 
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";

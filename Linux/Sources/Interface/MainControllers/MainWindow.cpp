@@ -7,6 +7,7 @@
 #include "EditorBarView.h"
 #include "EditorController.h"
 #include "HiddenWebController.h"
+#include "MainMenu.h"
 #include "MenuController.h"
 #include "PSearchField.h"
 #include "PSplitView.h"
@@ -102,6 +103,12 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     // The window that holds the views that are never shown.
     controller.m_pHiddenWindow = new wxFrame(nullptr, wxID_ANY, "Loomwright background pages");
 
+    m_pMenuController->m_pProjectController = m_pProjectController.get();
+    m_pPluginsController->m_pMenuController = m_pMenuController.get();
+    m_pMenuController->installOn(m_pFrame);
+    controller.m_pMode1LayoutMenuItem = m_pMenuController->m_pMode1LayoutMenuItem;
+    controller.m_pMode2LayoutMenuItem = m_pMenuController->m_pMode2LayoutMenuItem;
+
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     buildToolBar(pSizer);
     controller.m_pGlobalSplitView = new PSplitView(m_pFrame, true);
@@ -171,8 +178,9 @@ void MainWindow::buildToolBar(wxBoxSizer* pSizer)
     c.m_pToolBar = new wxPanel(m_pFrame);
     c.m_pToolBarSearchField = new PSearchField(c.m_pToolBar);
     c.m_pSearchFieldMenu = new wxMenu();
-    c.m_pSearchFieldMenuSen = c.m_pSearchFieldMenu->AppendCheckItem(wxID_ANY, "Case Sensitive");
-    c.m_pSearchFieldMenuInsen = c.m_pSearchFieldMenu->AppendCheckItem(wxID_ANY, "Case Insensitive");
+    MainMenu::fillSearchFieldMenu(*m_pMenuController, *c.m_pSearchFieldMenu);
+    c.m_pSearchFieldMenuSen = m_pMenuController->m_pSearchFieldMenuSen;
+    c.m_pSearchFieldMenuInsen = m_pMenuController->m_pSearchFieldMenuInsen;
     c.m_pToolBarSearchField->SetMenu(c.m_pSearchFieldMenu);
     c.m_pToolBarSearchField->SetMinSize(wxSize(kProjectWidth - 10, -1));
     auto* pBar = new wxBoxSizer(wxHORIZONTAL);

@@ -16,6 +16,8 @@ struct SSheet
     SheetHost::EndFn fnEnd;
     // Whether the parent was enabled before its first sheet came up.
     bool bParentWasEnabled;
+    // The control that had the focus before: it gets it back at the end.
+    wxWeakRef<wxWindow> focus;
 };
 
 std::vector<SSheet>& Sheets()
@@ -89,7 +91,8 @@ void SheetHost::begin(wxWindow* pSheet, wxWindow* pParent, EndFn fnEnd)
         bWasEnabled = ParentHasSheet(pParent) ? false : pParent->IsThisEnabled();
         pParent->Disable();
     }
-    Sheets().push_back({pSheet, wxWeakRef<wxWindow>(pParent), std::move(fnEnd), bWasEnabled});
+    Sheets().push_back(
+        {pSheet, wxWeakRef<wxWindow>(pParent), std::move(fnEnd), bWasEnabled, wxWeakRef<wxWindow>(wxWindow::FindFocus())});
     pSheet->Bind(wxEVT_DESTROY, &OnSheetDestroyed);
     CentreOn(pSheet, pParent);
     pSheet->Show();
@@ -104,6 +107,9 @@ void SheetHost::end(wxWindow* pSheet, int iCode)
     pSheet->Unbind(wxEVT_DESTROY, &OnSheetDestroyed);
     pSheet->Hide();
     SSheet sheet = Release(it);
+    wxWindow* pFocus = sheet.focus.get();
+    if (pFocus != nullptr && pFocus != pSheet && !pSheet->IsDescendant(pFocus) && pFocus->IsEnabled())
+        pFocus->SetFocus();
     if (sheet.fnEnd)
         sheet.fnEnd(pSheet, iCode);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class MenuController;
+
 // The plug-ins: their windows and the messages between them and the core.
 class PluginsController
 {
@@ -8,4 +10,7 @@ public:
 
     // Every report of the plug-ins manager, as the manager sent it.
     virtual void refreshWithIUserParam(int iUserParam, void* pUserParam);
+
+    // The main menu, whose Plug-ins menu code 0 rebuilds. Not owned.
+    MenuController* m_pMenuController = nullptr;
 };

@@ -1,0 +1,102 @@
+#include "MenuShortcuts.h"
+
+#include "CoreText.h"
+
+#include <wx/accel.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+// The modifier bits a plug-in's binding carries.
+const int kShiftMask = 0x20000;
+const int kControlMask = 0x40000;
+const int kOptionMask = 0x80000;
+const int kCommandMask = 0x100000;
+const int kKnownMask = kShiftMask | kControlMask | kOptionMask | kCommandMask;
+} // namespace
+
+bool MenuShortcuts::parse(const wxString& text, SKey& key)
+{
+    wxAcceleratorEntry entry;
+    if (text.empty() || !entry.FromString(text))
+        return false;
+    key.iFlags = entry.GetFlags();
+    key.iKeyCode = entry.GetKeyCode();
+    return true;
+}
+
+const std::vector<MenuShortcuts::SKey>& MenuShortcuts::editorKeys()
+{
+    static const std::vector<SKey> s_vKeys = []
+    {
+        std::vector<SKey> vKeys;
+        for (const char* szKey : {"Ctrl+Space", "Ctrl+Shift+T", "Ctrl+Shift+Up", "Ctrl+Shift+Down", "Tab", "Shift+Tab"})
+        {
+            SKey key;
+            if (parse(szKey, key))
+                vKeys.push_back(key);
+        }
+        return vKeys;
+    }();
+    return s_vKeys;
+}
+
+void MenuShortcuts::collectKeys(const wxMenu& menu, std::vector<SKey>& vKeys)
+{
+    for (const wxMenuItem* pItem : menu.GetMenuItems())
+    {
+        if (pItem->GetSubMenu() != nullptr)
+            collectKeys(*pItem->GetSubMenu(), vKeys);
+        SKey key;
+        if (parse(pItem->GetItemLabel().AfterFirst('\t'), key))
+            vKeys.push_back(key);
+    }
+}
+
+std::vector<MenuShortcuts::SKey> MenuShortcuts::menuBarKeys(const wxMenuBar& menuBar)
+{
+    std::vector<SKey> vKeys;
+    for (size_t i = 0; i < menuBar.GetMenuCount(); ++i)
+        collectKeys(*menuBar.GetMenu(i), vKeys);
+    return vKeys;
+}
+
+bool MenuShortcuts::isTaken(const SKey& key, const std::vector<SKey>& vTaken)
+{
+    const std::vector<SKey>& vEditor = editorKeys();
+    return std::find(vTaken.begin(), vTaken.end(), key) != vTaken.end() ||
+           std::find(vEditor.begin(), vEditor.end(), key) != vEditor.end();
+}
+
+// Command and Control are both Ctrl; an upper-case letter meant Shift. A
+// binding without Ctrl or Alt would take a typing key from every field.
+wxString MenuShortcuts::pluginShortcut(const SMenuItemInfo& info, const std::vector<SKey>& vTaken)
+{
+    const wxString keyText = CoreText(info.sKey);
+    const int iMask = info.iModifierMask;
+    if (keyText.length() != 1 || (iMask & ~kKnownMask) != 0)
+        return wxString();
+    const wxUniChar c = keyText[0];
+    if (!c.IsAscii() || c <= ' ' || c == '+' || c == '-' || c == 127)
+        return wxString();
+    const bool bCtrl = (iMask & (kCommandMask | kControlMask)) != 0;
+    const bool bAlt = (iMask & kOptionMask) != 0;
+    const bool bShift = (iMask & kShiftMask) != 0 || (c >= 'A' && c <= 'Z');
+    if (!bCtrl && !bAlt)
+        return wxString();
+    wxString text;
+    if (bCtrl)
+        text << "Ctrl+";
+    if (bAlt)
+        text << "Alt+";
+    if (bShift)
+        text << "Shift+";
+    text << wxString(c).Upper();
+    SKey key;
+    if (!parse(text, key) || isTaken(key, vTaken))
+        return wxString();
+    return text;
+}

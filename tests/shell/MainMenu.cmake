@@ -1,0 +1,8 @@
+# The main menu: its rules without a display, then the real menu bar with the
+# real core.
+lw_add_test(shell_menu_rule_tests LABEL shell LIBS lwui SOURCES MenuValidationTest.cpp)
+
+lw_add_gui_test(shell_menu_tests LABEL shell LIBS lwui
+  SOURCES MenuControllerTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
+target_include_directories(shell_menu_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)
