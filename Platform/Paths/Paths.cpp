@@ -232,6 +232,15 @@ bool Paths::GetToolPath(const std::string& name, std::string& path)
     return Fail("The program \"" + name + "\" is neither beside this one nor in " + LW_INSTALL_BINDIR + ".");
 }
 
+bool Paths::GetUserBinFolder(std::string& folder)
+{
+    std::string home;
+    if (!GetHomeFolder(home))
+        return false;
+    folder = home + ".local/bin/";
+    return true;
+}
+
 bool Paths::GetWgetPath(std::string& path)
 {
     const char* const kWget = "/usr/bin/wget";

@@ -42,6 +42,9 @@ public:
     // A program shipped with this one ("settings-transfer", "lw", "loomwright"):
     // beside the running executable, else in the install prefix's bin folder.
     static bool GetToolPath(const std::string& name, std::string& path);
+    // The user's own programs folder, $HOME/.local/bin/, where the launcher
+    // is linked without administrator rights.
+    static bool GetUserBinFolder(std::string& folder);
     // The system's wget; false when it is not installed.
     static bool GetWgetPath(std::string& path);
 

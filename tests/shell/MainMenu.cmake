@@ -6,3 +6,9 @@ lw_add_gui_test(shell_menu_tests LABEL shell LIBS lwui
   SOURCES MenuControllerTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(shell_menu_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)
+
+# Packages opened from outside, on the real core; they bring real alerts up.
+lw_add_gui_test(shell_package_tests LABEL shell RUN_SERIAL LIBS lwui PkgConfig::MINIZIP PkgConfig::ZLIB
+  SOURCES PackagesTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
+target_include_directories(shell_package_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)

@@ -122,6 +122,8 @@ public:
     virtual void closeOpenFiles();
     virtual void unzipMarrowbyTheme(const std::string& path);
     virtual void unzipLwPlugin(const std::string& path);
+    // The "Plugin Alert." sheet with the text as it stands.
+    virtual void showPluginAlert(const std::string& text);
 
     // ---- core reports (one table per manager) ------------------------------
     void refreshInterfaceManagerWithIUserParam(int iUserParam, void* pUserParam) override;
@@ -442,6 +444,10 @@ protected:
     static bool isKeyWindow(wxWindow* pWindow);
 
 private:
+    // Copies an unpacked plug-in into the user's plug-ins folder; the
+    // alert's text when it cannot, else empty.
+    std::string installPlugin(const std::string& unpacked, const std::string& top, const std::string& path);
+
     std::vector<std::shared_ptr<void>> m_vOwnedWindows;
 
     struct SWatchedWindow
