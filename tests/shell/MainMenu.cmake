@@ -12,3 +12,6 @@ lw_add_gui_test(shell_package_tests LABEL shell RUN_SERIAL LIBS lwui PkgConfig::
   SOURCES PackagesTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(shell_package_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)
+
+# The real program's menu bar, used through its shortcuts.
+lw_add_gui_test(shell_menu_end_to_end_tests LABEL shell LIBS lw_app_harness SOURCES MenuEndToEndTest.cpp)
