@@ -1,6 +1,7 @@
 // The menu bar of the real program, driven by its shortcuts as a user would:
 // a project opened by a second start, text typed into the main editor and
-// saved with Ctrl+S, then Ctrl+Q ending the program.
+// saved with Ctrl+S, the edit keys acting once each, then Ctrl+Q ending the
+// program.
 #include "AppHarness.h"
 #include "GuiTest.h"
 
@@ -67,7 +68,18 @@ TEST_F(MenuEndToEndTest, TypedTextIsSavedWithCtrlSAndCtrlQEndsTheProgram)
     ASSERT_TRUE(harness.TypeText(title, "typed"));
     ASSERT_TRUE(harness.SendKeys(title, {"ctrl+s"}));
     const std::string file = m_env.Home() + "Site/index.html";
-    EXPECT_TRUE(WaitForText(file, "typed", 20000)) << ReadFileText(file);
+    ASSERT_TRUE(WaitForText(file, "typed", 20000)) << ReadFileText(file);
+
+    // The edit keys reach the editor through the menu, each once: undo and
+    // redo, then the whole text cut and pasted twice.
+    for (const char* szKey : {"ctrl+z", "ctrl+shift+z", "ctrl+a", "ctrl+x", "ctrl+v", "ctrl+v", "ctrl+s"})
+    {
+        ASSERT_TRUE(harness.SendKeys(title, {szKey}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    const std::string twice = "typed<p>page</p>\ntyped<p>page</p>\n";
+    EXPECT_TRUE(WaitForText(file, twice, 20000)) << ReadFileText(file);
+    EXPECT_EQ(twice, ReadFileText(file));
 
     ASSERT_TRUE(harness.SendKeys(title, {"F10"}));
     EXPECT_TRUE(harness.Screenshot(title, AppHarness::ArtefactsFolder() + "menu-open.png", 30));

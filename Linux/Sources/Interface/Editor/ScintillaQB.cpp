@@ -1,5 +1,7 @@
 #include "ScintillaQB.h"
 
+#include "MenuShortcuts.h"
+
 #include "DropPlan.h"
 #include "EditorDropTarget.h"
 #include "KeyRules.h"
@@ -97,6 +99,10 @@ void ScintillaQB::OnNotification(wxStyledTextEvent& event)
 // keystroke meets the rules once whatever the keyboard layout.
 void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 {
+    // Undo, Cut, Copy, Paste and the rest go through the menu to the core,
+    // not to the component's own key map.
+    if (MenuShortcuts::sendToMenuBar(this, event))
+        return;
     const int iModifiers = event.GetModifiers();
     int iKey = MacKeys::FromWxKeyCode(event.GetKeyCode(), (iModifiers & wxMOD_SHIFT) != 0);
     const bool bCtrl = (iModifiers & wxMOD_CONTROL) != 0;

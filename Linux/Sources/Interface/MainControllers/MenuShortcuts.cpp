@@ -3,6 +3,7 @@
 #include "CoreText.h"
 
 #include <wx/accel.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -99,4 +100,54 @@ wxString MenuShortcuts::pluginShortcut(const SMenuItemInfo& info, const std::vec
     if (!parse(text, key) || isTaken(key, vTaken))
         return wxString();
     return text;
+}
+
+namespace
+{
+wxMenuItem* EnabledItemWithKey(const wxMenu& menu, const MenuShortcuts::SKey& key)
+{
+    for (wxMenuItem* pItem : menu.GetMenuItems())
+    {
+        if (!pItem->IsEnabled())
+            continue;
+        if (pItem->GetSubMenu() != nullptr)
+        {
+            if (wxMenuItem* pFound = EnabledItemWithKey(*pItem->GetSubMenu(), key))
+                return pFound;
+            continue;
+        }
+        MenuShortcuts::SKey itemKey;
+        if (MenuShortcuts::parse(pItem->GetItemLabel().AfterFirst('\t'), itemKey) && itemKey == key)
+            return pItem;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool MenuShortcuts::sendToMenuBar(wxWindow* pFrom, const wxKeyEvent& event)
+{
+    const int iModifiers = event.GetModifiers();
+    if ((iModifiers & (wxMOD_CONTROL | wxMOD_ALT)) == 0 || (iModifiers & ~(wxMOD_CONTROL | wxMOD_ALT | wxMOD_SHIFT)) != 0)
+        return false;
+    auto* pFrame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(pFrom));
+    wxMenuBar* pBar = pFrame != nullptr ? pFrame->GetMenuBar() : nullptr;
+    if (pBar == nullptr)
+        return false;
+    SKey key;
+    key.iFlags = (iModifiers & wxMOD_CONTROL ? wxACCEL_CTRL : 0) | (iModifiers & wxMOD_ALT ? wxACCEL_ALT : 0) |
+                 (iModifiers & wxMOD_SHIFT ? wxACCEL_SHIFT : 0);
+    key.iKeyCode = event.GetKeyCode() >= 'a' && event.GetKeyCode() <= 'z' ? event.GetKeyCode() - 'a' + 'A' : event.GetKeyCode();
+    for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+    {
+        if (!pBar->IsEnabledTop(i))
+            continue;
+        if (wxMenuItem* pItem = EnabledItemWithKey(*pBar->GetMenu(i), key))
+        {
+            wxCommandEvent command(wxEVT_MENU, pItem->GetId());
+            command.SetEventObject(pItem->GetMenu());
+            pFrame->GetEventHandler()->ProcessEvent(command);
+            return true;
+        }
+    }
+    return false;
 }

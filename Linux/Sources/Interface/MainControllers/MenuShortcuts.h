@@ -6,8 +6,10 @@
 
 #include <vector>
 
+class wxKeyEvent;
 class wxMenu;
 class wxMenuBar;
+class wxWindow;
 
 // The rules the menu bar's shortcuts obey: the keys the editor keeps for
 // itself, the keys already taken, and the shortcut a plug-in may have.
@@ -33,4 +35,8 @@ public:
     // valid or its key is taken by the menu bar or the editor.
     static wxString pluginShortcut(const SMenuItemInfo& info, const std::vector<SKey>& vTaken);
     static bool isTaken(const SKey& key, const std::vector<SKey>& vTaken);
+    // The editor sees its keys before the menu bar's shortcuts: a Ctrl or Alt
+    // key that is the shortcut of an enabled item of its window's menu bar is
+    // sent to that item instead. True when it was.
+    static bool sendToMenuBar(wxWindow* pFrom, const wxKeyEvent& event);
 };
