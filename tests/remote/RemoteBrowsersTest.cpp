@@ -11,6 +11,8 @@
 #include "ServerSetts.h"
 #include "ServerSettsController.h"
 #include "ServerSelection.h"
+#include "ServerSelectionController.h"
+#include "ServerWindowsNeighbours.h"
 #include "SheetHost.h"
 #include "TransferServers.h"
 
@@ -75,8 +77,8 @@ protected:
     // <unique>/{index.html, b.css, site/{page.html}, www/{current -> ../site}}
     void MakeRemoteTree()
     {
-        m_sFolder = TransferServers::UniqueFolder();
-        const std::string root = TransferServers::OnDisk(m_sFolder);
+        m_sFolder = TransferServers::UniqueFolder().substr(1);
+        const std::string root = TransferServers::OnDisk("/" + m_sFolder);
         for (const std::string& folder : {root, root + "/site", root + "/www"})
             ASSERT_EQ(0, mkdir(folder.c_str(), 0755)) << folder;
         ASSERT_TRUE(WriteText(root + "/index.html", "<p>index</p>"));
@@ -126,6 +128,7 @@ protected:
     void WalkIntoTestFolder(RemoteFolderBrowser& browser)
     {
         ASSERT_TRUE(WaitListed(browser));
+        ASSERT_NE(RowOf(browser, m_sFolder), -1) << ::testing::PrintToString(RowNames(browser));
         Activate(browser, RowOf(browser, m_sFolder));
         ASSERT_TRUE(WaitListed(browser));
     }
