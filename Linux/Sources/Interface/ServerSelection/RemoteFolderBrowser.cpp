@@ -219,10 +219,12 @@ void RemoteFolderBrowser::clearDirectoryList()
     m_pDirectoriesArray.clear();
 }
 
-DirectoryItem RemoteFolderBrowser::folderRow(const wxString& name) const
+DirectoryItem RemoteFolderBrowser::folderRow(const wxString& name)
 {
+    if (!m_FolderIcon.IsOk())
+        m_FolderIcon = BrowserIcons().iconForPath(wxString(), false, false, false, false, true, true);
     DirectoryItem row;
-    row.m_pImage = BrowserIcons().iconForPath(wxString(), false, false, false, false, true, true);
+    row.m_pImage = m_FolderIcon;
     row.m_pDirectoryName = name;
     row.m_bIsDir = true;
     return row;
@@ -249,7 +251,7 @@ void RemoteFolderBrowser::addDirectoryToTable(const FtpFileInfo& entry)
     DirectoryItem row = bFolder ? folderRow(name) : DirectoryItem();
     if (!bFolder)
     {
-        row.m_pImage = BrowserIcons().iconForPath(name, false, false, false, false, false, true);
+        row.m_pImage = fileIcon(entry.GetName());
         row.m_pDirectoryName = name;
     }
     row.m_bIsDir = entry.IsFolder();
@@ -257,6 +259,20 @@ void RemoteFolderBrowser::addDirectoryToTable(const FtpFileInfo& entry)
     row.m_bIsSlug = entry.IsSite();
     row.m_lSize = entry.GetSize();
     m_pDirectoriesArray.push_back(std::move(row));
+}
+
+const wxBitmapBundle& RemoteFolderBrowser::fileIcon(const std::wstring& name)
+{
+    const size_t uDot = name.rfind(L'.');
+    const std::wstring extension = uDot == std::wstring::npos ? std::wstring() : name.substr(uDot);
+    auto it = m_IconsByExtension.find(extension);
+    if (it == m_IconsByExtension.end())
+    {
+        const wxBitmap icon =
+            BrowserIcons().iconForPath(wxString("x") + wxString(extension), false, false, false, false, false, true);
+        it = m_IconsByExtension.emplace(extension, wxBitmapBundle(icon)).first;
+    }
+    return it->second;
 }
 
 void RemoteFolderBrowser::reloadDirectoryTable()

@@ -7,6 +7,8 @@
 
 #include <wx/panel.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class DirectoryTableModel;
@@ -100,8 +102,10 @@ private:
     void OnServerSelection(wxDataViewEvent& event);
     void OnDirectorySelection(wxDataViewEvent& event);
     void OnDirectoryActivated(wxDataViewEvent& event);
-    // A folder row: the folder icon, the flags given.
-    DirectoryItem folderRow(const wxString& name) const;
+    // A folder row with the folder icon.
+    DirectoryItem folderRow(const wxString& name);
+    // The icon of a file name's extension, asked for once per extension.
+    const wxBitmapBundle& fileIcon(const std::wstring& name);
 
     wxDataViewListCtrl* m_pServers = nullptr;
     wxDataViewCtrl* m_pDirectories = nullptr;
@@ -112,4 +116,6 @@ private:
     ServerWindowsNeighbours* m_pNeighbours;
     // An answer is taken only while a listing of this window runs.
     bool m_bListing = false;
+    wxBitmapBundle m_FolderIcon;
+    std::unordered_map<std::wstring, wxBitmapBundle> m_IconsByExtension;
 };
