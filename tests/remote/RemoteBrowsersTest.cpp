@@ -20,10 +20,12 @@
 
 #include <wx/button.h>
 #include <wx/dataview.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
 #include <fstream>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,4 +294,57 @@ TEST_F(RemoteBrowsersTest, TheConfigurationWindowReopensOnTheStoredServerAndFold
     EXPECT_EQ(iServer, m_iFtp);
     ASSERT_NE(m_app.m_pServerSelectionDialog, nullptr);
     m_app.m_pServerSelectionDialog->controller()->Hide();
+}
+
+// A server edited in the server window keeps its id, so the project bound to
+// it keeps its server and now uploads.
+TEST_F(RemoteBrowsersTest, AnEditedServerKeepsItsProjectsWhichThenUpload)
+{
+    ServerInfo badUser = TransferServers::Server(EFWP_Ftp);
+    badUser.ServerName = "publish";
+    badUser.ServerUser = "nobody-here";
+    const int iId = Seed({badUser}).at(0);
+    const std::string remote = "/" + m_sFolder + "/up";
+    const std::string onDisk = TransferServers::OnDisk(remote);
+    ASSERT_EQ(0, mkdir(onDisk.c_str(), 0755));
+    const passwd* pUser = getpwnam(TransferServers::Get("LW_USER").c_str());
+    ASSERT_NE(pUser, nullptr);
+    ASSERT_EQ(0, chown(onDisk.c_str(), pUser->pw_uid, pUser->pw_gid));
+    Node* pProject = OpenSmallProject("Uploaded");
+    ASSERT_NE(pProject, nullptr);
+    const int iProject = (*pProject)->itemId();
+    ASSERT_TRUE(RemoteBinder::GetThis()->SetProjectRemoteInfo(iProject, iId, remote));
+
+    ServerSelectionController& window = OpenServers();
+    Type(window.m_pUserName, wxString::FromUTF8(TransferServers::Get("LW_USER")));
+    ASSERT_TRUE(CloseBox(window));
+    const std::vector<ServerInfo> after = Stored();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].IDServer, iId);
+    EXPECT_EQ(after[0].ServerUser, TransferServers::Get("LW_USER"));
+
+    bool bEnabled = false;
+    ASSERT_TRUE(ProjectBinder::GetThis()->ValidateUploadContextMenuItems(iProject, ENT_Project, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnUploadProject(Window(), iProject));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            wxArrayString files;
+            return wxDir::GetAllFiles(wxString::FromUTF8(onDisk), &files) > 0 &&
+                   files.Index(wxString::FromUTF8(onDisk + "/Uploaded.html")) != wxNOT_FOUND;
+        },
+        60000))
+        << "the project's files on the server; remote codes: " << [&]
+    {
+        std::string codes;
+        for (const auto& call : m_recorder.Calls())
+            if (call.eManager == RecordingAppController::Remote || call.eManager == RecordingAppController::Project)
+                codes += std::to_string(call.eManager) + ":" + std::to_string(call.iCode) + " ";
+        wxArrayString files;
+        wxDir::GetAllFiles(wxString::FromUTF8(TransferServers::OnDisk("/" + m_sFolder)), &files);
+        for (const wxString& file : files)
+            codes += file.utf8_string() + " ";
+        return codes;
+    }();
 }
