@@ -2,7 +2,9 @@
 // FTP and SFTP servers.
 #include "ServerWindowsFixture.h"
 
+#include "AppHarness.h"
 #include "EFtpWorkerProtocols.h"
+#include "GuiTest.h"
 #include "ProjectBinder.h"
 #include "ProjectServerConfiguration.h"
 #include "ProjectServerConfigurationController.h"
@@ -19,8 +21,11 @@
 #include "NewProjectFFSDialog.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/dataview.h>
 #include <wx/dir.h>
+#include <wx/image.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
@@ -46,6 +51,22 @@ int RowOf(const RemoteFolderBrowser& browser, const std::string& name)
         if (vNames[i] == name)
             return static_cast<int>(i);
     return -1;
+}
+
+// What the window shows, for people to look at; not compared.
+void SaveScreenshot(wxWindow& window, const std::string& name)
+{
+    window.Update();
+    PumpUntil([] { return false; }, 200);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxClientDC screen(&window);
+    const wxSize size = window.GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(AppHarness::ArtefactsFolder() + name), wxBITMAP_TYPE_PNG));
 }
 
 bool WriteText(const std::string& path, const std::string& text)
@@ -157,6 +178,7 @@ TEST_F(RemoteBrowsersTest, TheServerSheetWalksDownAndBackWithDotRows)
     EXPECT_NE(RowOf(sheet, "index.html"), -1);
     EXPECT_EQ(sheet.path().directoryPath(), m_sFolder);
     EXPECT_EQ(sheet.remoteLabel()->GetLabelText(), wxString::FromUTF8("/" + m_sFolder));
+    SaveScreenshot(*m_app.m_pServerSettsDialog->window(), "server-sheet.png");
     // A file row is not walked.
     Activate(sheet, RowOf(sheet, "index.html"));
     EXPECT_FALSE(sheet.isListing());
