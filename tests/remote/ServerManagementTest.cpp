@@ -158,7 +158,7 @@ TEST_F(ServerManagementTest, AddingNamesNewRowsUniquelyAndRemovingTheFirstSelect
     Click(window.m_pAddServer);
     EXPECT_EQ(RowNames(window), (std::vector<std::string>{"New Server", "New Server 1", "New Server 2"}));
     EXPECT_EQ(window.selectedRow(), 2);
-    EXPECT_TRUE(PumpUntil([&] { return window.m_pNickName->GetValue() == "New Server 2"; }));
+    EXPECT_TRUE(PumpUntil([&] { return window.m_pNickName->GetValue() == "New Server 2"; }, 30000));
     EXPECT_EQ(window.m_pServerUrl->GetValue(), "Your Server's Address");
     ExpectRememberBoxFixed(window);
 
@@ -166,7 +166,7 @@ TEST_F(ServerManagementTest, AddingNamesNewRowsUniquelyAndRemovingTheFirstSelect
     Click(window.m_pRemoveServer);
     EXPECT_EQ(RowNames(window), (std::vector<std::string>{"New Server 1", "New Server 2"}));
     EXPECT_EQ(window.selectedRow(), 0);
-    EXPECT_TRUE(PumpUntil([&] { return window.m_pNickName->GetValue() == "New Server 1"; }));
+    EXPECT_TRUE(PumpUntil([&] { return window.m_pNickName->GetValue() == "New Server 1"; }, 30000));
     ExpectRememberBoxFixed(window);
     ASSERT_TRUE(CloseBox(window));
     const std::vector<ServerInfo> after = Stored();

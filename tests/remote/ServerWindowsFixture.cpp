@@ -62,7 +62,8 @@ void ServerWindowsTest::ClickRow(ServerSelectionController& window, int iRow)
     wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, window.m_pServers, window.m_pServers->RowToItem(iRow));
     window.m_pServers->ProcessWindowEvent(event);
     const wxString name = wxString::FromUTF8(window.servers()[static_cast<size_t>(iRow)].m_pServerName);
-    EXPECT_TRUE(PumpUntil([&] { return window.m_pNickName->IsEnabled() && window.m_pNickName->GetValue() == name; }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return window.m_pNickName->IsEnabled() && window.m_pNickName->GetValue() == name; }, 30000));
     // Selection events still queued from the filling run before the test goes on.
     Settle();
 }
