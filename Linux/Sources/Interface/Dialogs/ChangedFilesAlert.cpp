@@ -35,7 +35,7 @@ ListSheet::STexts ChangedFilesAlert::texts() const
     return {"Files Changed on Disk", "These files have been changed by another program.",
             "Update the selected files with their text on disk? Files not updated keep your text and show as "
             "modified.",
-            "Don't update"};
+            "&Don't update"};
 }
 
 void ChangedFilesAlert::addColumns(wxDataViewListCtrl& table)

@@ -16,6 +16,7 @@ namespace
 {
 constexpr int kLabelMargin = 40;
 constexpr int kLabelPointSize = 12;
+constexpr int kTextWidth = 490;
 } // namespace
 
 wxString ListSheet::InterfaceText(int iTextId, const char* pEnglish)
@@ -31,9 +32,14 @@ void ListSheet::buildWindow(SheetWindow& window)
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pMessage = new wxStaticText(&window, wxID_ANY, words.message);
     pMessage->SetFont(pMessage->GetFont().Bold());
+    pMessage->Wrap(window.FromDIP(kTextWidth));
     pSizer->Add(pMessage, 0, wxALL, 12);
     if (!words.information.empty())
-        pSizer->Add(new wxStaticText(&window, wxID_ANY, words.information), 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    {
+        auto* pInformation = new wxStaticText(&window, wxID_ANY, words.information);
+        pInformation->Wrap(window.FromDIP(kTextWidth));
+        pSizer->Add(pInformation, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    }
 
     m_pFilesTableView = new wxDataViewListCtrl(&window, wxID_ANY, wxDefaultPosition, wxSize(440, 200),
                                                wxDV_MULTIPLE | wxDV_NO_HEADER | wxDV_ROW_LINES);

@@ -59,7 +59,7 @@ void SaveFilesAlert::setSaveType(int eSaveType)
 ListSheet::STexts SaveFilesAlert::texts() const
 {
     return {"Save Changes", "Do you want to save the changes made to these files?",
-            "Your changes will be lost if you don't save them.", "Don't Save"};
+            "Your changes will be lost if you don't save them.", "&Don't Save"};
 }
 
 void SaveFilesAlert::addColumns(wxDataViewListCtrl& table)

@@ -89,7 +89,7 @@ void SaveFilesProjectsAlert::TakeRequest(int eDialogType, SShowSaveAllDialog& co
 ListSheet::STexts SaveFilesProjectsAlert::texts() const
 {
     return {"Save Changes", "Do you want to save the changes made to these files and projects?",
-            "Your changes will be lost if you don't save them.", "Don't Save"};
+            "Your changes will be lost if you don't save them.", "&Don't Save"};
 }
 
 void SaveFilesProjectsAlert::addColumns(wxDataViewListCtrl& table)
