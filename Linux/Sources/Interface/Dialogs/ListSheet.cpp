@@ -91,13 +91,25 @@ void ListSheet::windowGone()
 void ListSheet::fillTable(const std::vector<wxVector<wxVariant>>& vRows)
 {
     sheetWindow();
-    m_pFilesTableView->Freeze();
-    m_pFilesTableView->DeleteAllItems();
+    // The rows go into the store at once and the table learns of them once:
+    // a row appended on its own costs a walk over all rows before it.
+    wxDataViewListStore* pStore = m_pFilesTableView->GetStore();
+    pStore->DeleteAllItems();
     for (const auto& values : vRows)
-        m_pFilesTableView->AppendItem(values);
-    m_pFilesTableView->Thaw();
-    m_pFilesTableView->SelectAll();
+    {
+        auto* pLine = new wxDataViewListStoreLine();
+        pLine->m_values = values;
+        pStore->m_data.push_back(pLine);
+    }
+    pStore->Reset(static_cast<unsigned int>(pStore->m_data.size()));
+    selectAllRows();
     tableViewSelectionDidChange();
+}
+
+void ListSheet::selectAllRows()
+{
+    if (m_pFilesTableView != nullptr)
+        m_pFilesTableView->SelectAll();
 }
 
 bool ListSheet::isRowSelected(int iRow) const

@@ -58,6 +58,8 @@ protected:
     // row is selected afterwards.
     void fillTable(const std::vector<wxVector<wxVariant>>& vRows);
     void setSelectedRows(const std::vector<int>& vRows);
+    // Every row selected, as a new request wants it.
+    virtual void selectAllRows();
     std::vector<int> selectedRows() const;
     // Shortens names in their middle to the window's width minus 40, as
     // the system font of 12 points draws them; made once per filling.

@@ -79,10 +79,6 @@ void SaveFilesProjectsAlert::TakeRequest(int eDialogType, SShowSaveAllDialog& co
     std::vector<wxVector<wxVariant>> vRows;
     for (const FileProjItem& item : m_pFilesArray)
         vRows.push_back(wxVector<wxVariant>(1, wxVariant(item.label())));
-    // Every row selected, as the table does it, leaves out the headings and
-    // the separator and takes the groups of the headings: every file and
-    // every project.
-    m_vLastSelection.clear();
     fillTable(vRows);
 }
 
@@ -100,6 +96,19 @@ void SaveFilesProjectsAlert::addColumns(wxDataViewListCtrl& table)
     table.SetFont(table.GetFont().Smaller());
     m_pCell = new ImageAndTextCell(wxDATAVIEW_CELL_INERT);
     table.AppendColumn(new wxDataViewColumn("IDFilesColumn", m_pCell, 0, wxCOL_WIDTH_AUTOSIZE), "string");
+}
+
+void SaveFilesProjectsAlert::selectAllRows()
+{
+    ListSheet::selectAllRows();
+    m_vLastSelection.clear();
+    for (size_t i = 0; i < m_pFilesArray.size(); ++i)
+    {
+        if (m_pFilesArray[i].isSelectable())
+            m_vLastSelection.push_back(static_cast<int>(i));
+        else
+            filesTableView()->UnselectRow(static_cast<unsigned>(i));
+    }
 }
 
 void SaveFilesProjectsAlert::displayFilesCandidates(const std::map<int, SSaveFile>& mModifiedFiles,

@@ -63,6 +63,8 @@ public:
 
 protected:
     STexts texts() const override;
+    // Every file and project; the headings and the separator stay out.
+    void selectAllRows() override;
     void addColumns(wxDataViewListCtrl& table) override;
 
 private:
