@@ -7,6 +7,8 @@
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
 #include "SaveFilesAlert.h"
+#include "SiteFixture.h"
+#include "InterfaceBinder.h"
 
 #include <wx/button.h>
 #include <wx/dataview.h>
@@ -213,4 +215,36 @@ TEST_F(SaveFilesSheetTest, RowsInIdOrderAndLongPathsShortened)
     EXPECT_LT(dc.GetTextExtent(cut).GetWidth(), Sheet().window()->GetSize().GetWidth() - 40);
     EXPECT_EQ(Sheet().filesTableView()->GetTextValue(1, 1), cut);
     Press(EA_Cancel);
+}
+
+// Removing a folder reference whose file has unsaved changes asks first;
+// Save writes the file, then the reference goes and the folder stays.
+TEST_F(SaveFilesSheetTest, RemovingAFolderReferenceSavesItsModifiedFile)
+{
+    ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(Window()));
+    const std::string sProjectPath = SiteFixture::WriteSite(m_env);
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnOpenRecentElement(Window(), sProjectPath));
+    const int iProject = m_iLastProjectId;
+    const std::string sScript = m_env.Root() + "shared/s.js";
+    int iScript = -1;
+    ASSERT_TRUE(Manager().GetFileID(iProject, sScript, iScript));
+    Edit(iScript, "var typed;");
+    Node* pShared = nullptr;
+    for (Node* pRow : m_pPanel->projectRootTreeNode()->Snapshot())
+        for (Node* pChild : pRow->Snapshot())
+            if ((*pChild)->nodeType() == ENT_FolderReference)
+                pShared = pChild;
+    ASSERT_NE(pShared, nullptr);
+    ResetCodes();
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnDeleteFolderReference(Window(), iProject, (*pShared)->itemId(),
+                                                                  ENT_FolderReference));
+    ASSERT_EQ(Sent(105), 1u);
+    ASSERT_NE(m_app.m_pSaveFilesAlert, nullptr);
+    EXPECT_EQ(Sheet().saveType(), SaveFilesAlert::ESF_RemoveFolderReference);
+    ASSERT_EQ(Sheet().filesArray().size(), 1u);
+    EXPECT_EQ(Sheet().filesArray()[0].fileId(), iScript);
+    Press(EA_Save);
+    EXPECT_EQ(ReadFileText(sScript), "var typed;");
+    EXPECT_EQ(Manager().FindFile(iScript), nullptr) << "the reference is gone";
+    EXPECT_TRUE(Exists(sScript)) << "the folder stays on disk";
 }
