@@ -43,3 +43,42 @@ TEST(TruncateMiddleTest, NoRoomLeavesAFewWholeCharactersAroundTheEllipsis)
         }
     }
 }
+
+// The loop as first written: measure after every pass of four characters.
+static wxString TruncateByPasses(const wxString& text, int iWidth, const TextMeasure& measure)
+{
+    const int iAvailable = iWidth - measure("...");
+    wxString copy = text;
+    while (copy.length() >= 4 && measure(copy) >= iAvailable)
+    {
+        const size_t m = copy.length() / 2;
+        copy.erase(m, 2);
+        copy.erase(m - 2, 2);
+    }
+    if (copy == text)
+        return copy;
+    const size_t h = copy.length() / 2;
+    return copy.Left(h) + "..." + copy.Mid(h);
+}
+
+TEST(TruncateMiddleTest, GivesTheTextOfMeasuringAfterEveryPassWhateverTheWidths)
+{
+    // Characters of uneven widths, as a proportional font draws them.
+    const TextMeasure uneven = [](const wxString& text)
+    {
+        int iWidth = 0;
+        for (const wxUniChar c : text)
+            iWidth += c == 'W' || c == 'm' ? 11 : c == 'i' || c == '.' || c == '/' ? 3 : 1 + static_cast<int>(c) % 7;
+        return iWidth;
+    };
+    wxString path = "/home/user/Web Sites/My Site with a rather long name/";
+    for (int i = 0; i < 6; ++i)
+        path += wxString::Format("folder%d Wim/", i);
+    path += "index.html";
+    for (const TextMeasure& measure : {TextMeasure(CharWidth), uneven})
+        for (int iWidth = -10; iWidth <= measure(path) + 10; ++iWidth)
+        {
+            SCOPED_TRACE(iWidth);
+            ASSERT_EQ(stringByTruncatingMiddleToWidth(path, iWidth, measure), TruncateByPasses(path, iWidth, measure));
+        }
+}

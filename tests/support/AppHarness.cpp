@@ -352,6 +352,29 @@ bool AppHarness::WaitForWindow(const std::string& sTitle, int iTimeoutMs) const
     return true;
 }
 
+bool AppHarness::WaitForNoWindow(const std::string& sTitle, int iTimeoutMs) const
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    while (HasWindow(sTitle))
+    {
+        if (Clock::now() >= deadline)
+            return false;
+        Sleep(100);
+    }
+    return true;
+}
+
+bool AppHarness::Run(const std::vector<std::string>& vCommand, int iTimeoutMs)
+{
+    const pid_t pid = Start(vCommand);
+    if (pid <= 0)
+        return false;
+    const std::optional<int> status = WaitForExit(pid, iTimeoutMs);
+    if (!status)
+        Stop(pid);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
 bool AppHarness::Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS)
 {
     const pid_t pid = Start({LW_WINDOW_SHOT, sTitle, sOutput, std::to_string(iTimeoutS)});

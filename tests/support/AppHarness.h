@@ -41,6 +41,11 @@ public:
     // Mapped top-level windows with exactly this title.
     bool HasWindow(const std::string& sTitle) const;
     bool WaitForWindow(const std::string& sTitle, int iTimeoutMs) const;
+    // Waits until no mapped window has this title.
+    bool WaitForNoWindow(const std::string& sTitle, int iTimeoutMs) const;
+    // Runs a command on the display and waits for it; true when it ended
+    // with status 0 within the time.
+    bool Run(const std::vector<std::string>& vCommand, int iTimeoutMs = 20000);
     // Waits for the window, lets it paint and saves the screen as PNG.
     bool Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS = 30);
     // Activates the window, then presses keys ("Return", "ctrl+q"), types

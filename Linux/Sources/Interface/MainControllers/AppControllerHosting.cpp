@@ -82,7 +82,7 @@ void AppController::showDialog(TDialog*& rField, void (TDialog::*pfnSetter)(cons
 template <class TSheet, class TRecord>
 void AppController::beginSaveSheet(TSheet*& rField, void (TSheet::*pfnSetter)(const TRecord&), const TRecord& record)
 {
-    TSheet& sheet = windowOnce(rField);
+    TSheet& sheet = windowOnce(rField, m_pMainWindow);
     sheet.setInterfaceId(m_iInterfaceId);
     sheet.setProjectController(m_pProjectController);
     (sheet.*pfnSetter)(record);
@@ -297,7 +297,7 @@ void AppController::showSaveFilesFoldRefDelAlert(const SShowDeleteFolderReferenc
 // The changed-files sheet answers the core without the project panel.
 void AppController::displayAlertShouldUpdateMultipleFS(const SShouldUpdateFilesFromFileSystem& record)
 {
-    ChangedFilesAlert& sheet = windowOnce(m_pChangedFilesAlert);
+    ChangedFilesAlert& sheet = windowOnce(m_pChangedFilesAlert, m_pMainWindow);
     sheet.setInterfaceId(m_iInterfaceId);
     sheet.setChangedAlertInfo(record);
     SheetHost::begin(sheet.window(), m_pMainWindow);
