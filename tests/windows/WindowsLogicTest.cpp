@@ -1,6 +1,8 @@
 // The windows' rules that need no display.
 #include "ClickFilter.h"
 #include "KeyboardShortcutsItem.h"
+#include "MacKeys.h"
+#include "OpenFilesNavigation.h"
 #include "PreferencesKeyRule.h"
 #include "SplashText.h"
 #include "TipsCheckRule.h"
@@ -9,6 +11,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <tuple>
+
+bool operator==(const SSwitcherLists& a, const SSwitcherLists& b)
+{
+    return a.iMainCount == b.iMainCount && a.iSecondCount == b.iSecondCount && a.iMainSelected == b.iMainSelected &&
+           a.iSecondSelected == b.iSecondSelected && a.bMainActive == b.bMainActive;
+}
+
+std::ostream& operator<<(std::ostream& out, const SSwitcherLists& l)
+{
+    return out << "{" << l.iMainCount << ", " << l.iSecondCount << ", " << l.iMainSelected << ", "
+               << l.iSecondSelected << ", " << (l.bMainActive ? "main" : "second") << "}";
+}
 
 namespace
 {
@@ -145,5 +161,86 @@ TEST(TipsCheckRuleTest, TheBoxFollowsTheStoredValue)
     EXPECT_TRUE(TipsCheckRule::tickedAfterClick(true, true, 1));
     EXPECT_FALSE(TipsCheckRule::tickedAfterClick(true, false, 1)) << "a failed write puts the box back";
     EXPECT_TRUE(TipsCheckRule::tickedAfterClick(false, false, 0));
+}
+// Lists: main count, second count, main row, second row, main active.
+struct SMoveCase
+{
+    const char* pszName;
+    void (*pfnMove)(SSwitcherLists&);
+    SSwitcherLists before;
+    SSwitcherLists after;
+};
+
+TEST(SwitcherNavigationTest, TheMovesOverBothLists)
+{
+    using N = OpenFilesNavigation;
+    const SMoveCase cases[] = {
+        // Tab
+        {"Tab without selection takes the first row", N::advanceSelection, {3, 2, -1, -1, true}, {3, 2, 0, -1, true}},
+        {"Tab moves down", N::advanceSelection, {3, 2, 0, -1, true}, {3, 2, 1, -1, true}},
+        {"Tab off the end enters the other list", N::advanceSelection, {3, 2, 2, -1, true}, {3, 2, -1, 0, false}},
+        {"Tab off the second list comes back", N::advanceSelection, {3, 2, -1, 1, false}, {3, 2, 0, -1, true}},
+        {"Tab wraps with an empty second list", N::advanceSelection, {3, 0, 2, -1, true}, {3, 0, 0, -1, true}},
+        {"Tab in an empty list goes to the other's first row", N::advanceSelection, {0, 2, -1, -1, true},
+         {0, 2, -1, 0, false}},
+        {"Tab with both empty", N::advanceSelection, {0, 0, -1, -1, true}, {0, 0, -1, -1, true}},
+        // Shift-Tab
+        {"Shift-Tab from the first row goes to the other's last", N::recedeSelection, {3, 2, 0, -1, true},
+         {3, 2, -1, 1, false}},
+        {"Shift-Tab moves up", N::recedeSelection, {3, 2, 2, -1, true}, {3, 2, 1, -1, true}},
+        {"Shift-Tab wraps with an empty second list", N::recedeSelection, {3, 0, 0, -1, true}, {3, 0, 2, -1, true}},
+        {"Shift-Tab in an empty list goes to the other's last row", N::recedeSelection, {2, 0, -1, -1, false},
+         {2, 0, 1, -1, true}},
+        {"Shift-Tab with both empty", N::recedeSelection, {0, 0, -1, -1, false}, {0, 0, -1, -1, false}},
+        // Arrows
+        {"Right from row 5 of 6 to a list of 3 takes its last", N::changeTabRight, {6, 3, 5, -1, true},
+         {6, 3, -1, 2, false}},
+        {"Right keeps the row when it exists", N::changeTabRight, {6, 3, 1, -1, true}, {6, 3, -1, 1, false}},
+        {"Right without selection counts as row 0", N::changeTabRight, {6, 3, -1, -1, true}, {6, 3, -1, 0, false}},
+        {"Right towards an empty list", N::changeTabRight, {6, 0, 2, -1, true}, {6, 0, 2, -1, true}},
+        {"Right while the second list is active", N::changeTabRight, {6, 3, -1, 1, false}, {6, 3, -1, 1, false}},
+        {"Left back to the main list", N::changeTabLeft, {6, 3, -1, 2, false}, {6, 3, 2, -1, true}},
+        {"Left while the main list is active", N::changeTabLeft, {6, 3, 1, -1, true}, {6, 3, 1, -1, true}},
+        {"Left towards an empty list", N::changeTabLeft, {0, 3, -1, 2, false}, {0, 3, -1, 2, false}},
+    };
+    for (const SMoveCase& c : cases)
+    {
+        SSwitcherLists lists = c.before;
+        c.pfnMove(lists);
+        EXPECT_EQ(c.after, lists) << c.pszName;
+    }
+}
+
+TEST(SwitcherNavigationTest, AClickActivatesItsListAndBelowTheLastRowSelectsNothing)
+{
+    SSwitcherLists lists{3, 2, 1, -1, true};
+    OpenFilesNavigation::click(lists, false, 1);
+    EXPECT_EQ((SSwitcherLists{3, 2, -1, 1, false}), lists);
+    OpenFilesNavigation::click(lists, true, -1);
+    EXPECT_EQ((SSwitcherLists{3, 2, -1, -1, true}), lists);
+    OpenFilesNavigation::click(lists, false, 7);
+    EXPECT_EQ((SSwitcherLists{3, 2, -1, -1, false}), lists);
+}
+
+TEST(SwitcherNavigationTest, TheKeyTable)
+{
+    using N = OpenFilesNavigation;
+    const std::tuple<int, bool, N::EOF_Key> keys[] = {
+        {0, false, N::EOF_Nothing},
+        {MacKeys::EMK_LeftArrow, false, N::EOF_Left},
+        {MacKeys::EMK_RightArrow, false, N::EOF_Right},
+        {MacKeys::EMK_Tab, false, N::EOF_Advance},
+        {MacKeys::EMK_BackTab, false, N::EOF_Recede},
+        {MacKeys::EMK_Escape, false, N::EOF_Escape},
+        {MacKeys::EMK_Return, false, N::EOF_OpenAndClose},
+        {MacKeys::EMK_LineFeed, false, N::EOF_OpenAndClose},
+        {MacKeys::EMK_Space, false, N::EOF_Show},
+        {'o', true, N::EOF_SelectAndOpen},
+        {'o', false, N::EOF_Nothing},
+        {MacKeys::EMK_UpArrow, false, N::EOF_Skip},
+        {'a', false, N::EOF_Skip},
+    };
+    for (const auto& [iKey, bControl, eKey] : keys)
+        EXPECT_EQ(eKey, N::decide(iKey, bControl)) << iKey << " " << bControl;
 }
 } // namespace
