@@ -5,6 +5,7 @@
 #include "OpenFilesNavigation.h"
 #include "PreferencesKeyRule.h"
 #include "SplashText.h"
+#include "TagNodeData.h"
 #include "TipsCheckRule.h"
 #include "TestEnvironment.h"
 
@@ -242,5 +243,56 @@ TEST(SwitcherNavigationTest, TheKeyTable)
     };
     for (const auto& [iKey, bControl, eKey] : keys)
         EXPECT_EQ(eKey, N::decide(iKey, bControl)) << iKey << " " << bControl;
+}
+TEST(TagTreeTest, TagsInByteOrderContainersOnlyWithChildrenAndTheirOffsets)
+{
+    std::map<std::string, STagNode> tags;
+    tags["a"].iCursorPos = 2;
+    tags["a"].paramsMap["href=\"\""].iCursorPos = 6;
+    tags["a"].paramsMap["target=\"\""].valuesList = {"_blank", "_self"};
+    tags["A"].iCursorPos = -1;
+    tags["br"];
+    TagNodeData root("HTML 5");
+    root.buildChildren("HTML 5", tags);
+
+    ASSERT_EQ(3u, root.children().size());
+    const TagNodeData& upper = *root.children()[0];
+    const TagNodeData& a = *root.children()[1];
+    EXPECT_EQ("A", upper.name()) << "byte order: A before a";
+    EXPECT_EQ("a", a.name());
+    EXPECT_EQ("br", root.children()[2]->name());
+    EXPECT_FALSE(upper.container());
+    EXPECT_TRUE(a.container());
+    EXPECT_EQ("code_html_16.png", a.imageName());
+    EXPECT_EQ(EHM_TagEntry, a.tagType());
+    EXPECT_EQ(2, a.cursorPos());
+
+    ASSERT_EQ(2u, a.children().size());
+    const TagNodeData& href = *a.children()[0];
+    const TagNodeData& target = *a.children()[1];
+    EXPECT_EQ("href=\"\"", href.name());
+    EXPECT_EQ(6, href.cursorPos());
+    EXPECT_FALSE(href.container());
+    EXPECT_TRUE(target.container());
+    EXPECT_EQ(EHM_AttributeEntry, target.tagType());
+    EXPECT_EQ("bullet_dark_blue_16.png", target.imageName());
+    ASSERT_EQ(2u, target.children().size());
+    const TagNodeData& value = *target.children()[0];
+    EXPECT_EQ("_blank", value.name());
+    EXPECT_EQ(EHM_ValueEntry, value.tagType());
+    EXPECT_EQ(-1, value.cursorPos());
+    EXPECT_FALSE(value.container());
+    EXPECT_EQ("bullet_dark_blue_16.png", value.imageName());
+}
+
+TEST(TagTreeTest, LanguageImages)
+{
+    const std::pair<const char*, const char*> images[] = {
+        {"HTML 5", "code_html_16.png"}, {"XML", "code_html_16.png"},    {"CSS 3", "code_css_16.png"},
+        {"C++", "code_c++_16.png"},     {"Ruby", "ruby_16.png"},        {"html", "page_white_16.png"},
+        {"", "page_white_16.png"},
+    };
+    for (const auto& [pszLanguage, pszImage] : images)
+        EXPECT_EQ(pszImage, TagNodeData::imageForTagLang(pszLanguage)) << pszLanguage;
 }
 } // namespace
