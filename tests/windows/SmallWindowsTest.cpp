@@ -4,7 +4,14 @@
 #include "DialogFixture.h"
 #include "StoredSetting.h"
 
+#include "BackgroundColorView.h"
+#include "BackgroundView.h"
 #include "CommandLineUtilityDialog.h"
+#include "GetPictorelDialog.h"
+#include "HelpDialog.h"
+#include "PreferencesDialog.h"
+#include "SheetHost.h"
+#include "WindowKeyEvents.h"
 #include "DailyTipsDialog.h"
 #include "InterfaceBinder.h"
 #include "KeyboardShortcutsController.h"
@@ -18,6 +25,8 @@
 #include <wx/checkbox.h>
 #include <wx/dataview.h>
 #include <wx/display.h>
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
@@ -251,5 +260,59 @@ TEST_F(SmallWindowsTest, TheShortcutListShowsTheShippedRowsWithHeadingsAndNoSele
 
     m_app.showKeyboardShortcutsDialogWithParams(request);
     EXPECT_EQ(pShortcuts, App().m_pKeyboardShortcutsDialog);
+}
+// ---------------------------------------------------------------- small views
+
+class ClosingPreferences : public PreferencesDialog
+{
+public:
+    void ClosePreferencesDialog() override { ++m_iCloses; }
+    int m_iCloses = 0;
+};
+
+TEST_F(SmallWindowsTest, ThePreferencesKeysCloseThroughTheDelegateOnly)
+{
+    wxFrame* pFrame = new wxFrame(nullptr, wxID_ANY, "Preferences");
+    {
+        WindowKeyEvents keys(pFrame);
+        EXPECT_TRUE(keys.keyDown(27, false)) << "without a delegate Escape does nothing";
+        ClosingPreferences preferences;
+        keys.setDelegate(&preferences);
+        EXPECT_TRUE(keys.keyDown(27, false));
+        EXPECT_TRUE(keys.keyDown('w', true));
+        EXPECT_TRUE(keys.keyDown('w', false));
+        EXPECT_TRUE(keys.keyDown(0, true));
+        EXPECT_FALSE(keys.keyDown('a', false));
+        EXPECT_EQ(2, preferences.m_iCloses);
+        keys.setDelegate(nullptr);
+    }
+    pFrame->Destroy();
+}
+
+TEST_F(SmallWindowsTest, TheColourViewThePromotionWindowAndTheHelpSheet)
+{
+    auto* pView = new BackgroundColorView(m_pFrame);
+    EXPECT_EQ(*wxWHITE, pView->backgroundColor());
+    pView->setBackgroundColor(wxColour(10, 20, 30));
+    EXPECT_EQ(wxColour(10, 20, 30), pView->backgroundColor());
+    pView->Destroy();
+
+    m_app.showGetPictorelDialog();
+    GetPictorelDialog* pPromotion = m_app.m_pGetPictorelDialog;
+    ASSERT_NE(nullptr, pPromotion);
+    EXPECT_TRUE(pPromotion->window()->IsShown());
+    EXPECT_TRUE(pPromotion->pictureView()->image().IsOk());
+    pPromotion->customClose();
+    EXPECT_FALSE(pPromotion->window()->IsShown());
+
+    HelpDialog help;
+    help.setHelpDialogInfo("Read <this> & 50% %@", "https://example.org/guide");
+    EXPECT_EQ("Read <this> & 50% %@", help.helpMsg()->GetLabelText());
+    EXPECT_EQ("https://example.org/guide", help.customizedMsg()->GetURL());
+    SheetHost::begin(help.window(), m_pFrame);
+    EXPECT_FALSE(m_pFrame->IsEnabled());
+    help.okClick();
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+    EXPECT_FALSE(help.window()->IsShown());
 }
 } // namespace
