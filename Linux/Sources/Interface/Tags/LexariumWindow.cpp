@@ -3,6 +3,7 @@
 #include "HelperBinder.h"
 #include "HideOnClose.h"
 #include "PKnobSegmentedControl.h"
+#include "SnippetsController.h"
 #include "TagsController.h"
 
 #include <wx/panel.h>
@@ -17,9 +18,10 @@ LexariumWindow::LexariumWindow()
     m_pHostView = new wxPanel(pContent);
     m_pHostView->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_pTagsController = std::make_unique<TagsController>(m_pHostView);
-    m_pSnippetsView = new wxPanel(m_pHostView);
+    m_pSnippetsController = std::make_unique<SnippetsController>(m_pHostView);
+    m_pSnippetsController->setMainWindow(m_pWindow.get());
     m_pHelpersView = new wxPanel(m_pHostView);
-    for (wxWindow* pView : {tagsView(), static_cast<wxWindow*>(m_pSnippetsView), static_cast<wxWindow*>(m_pHelpersView)})
+    for (wxWindow* pView : {tagsView(), snippetsView(), static_cast<wxWindow*>(m_pHelpersView)})
     {
         pView->Hide();
         m_pHostView->GetSizer()->Add(pView, 1, wxEXPAND);
@@ -42,7 +44,15 @@ wxWindow* LexariumWindow::tagsView() const
     return m_pTagsController->view();
 }
 
-void LexariumWindow::updateCurSnippetsForRow(int) {}
+wxWindow* LexariumWindow::snippetsView() const
+{
+    return m_pSnippetsController->view();
+}
+
+void LexariumWindow::updateCurSnippetsForRow(int iRow)
+{
+    m_pSnippetsController->updateCurSnippetsForRow(iRow);
+}
 
 void LexariumWindow::setLangName(const std::string& name)
 {
@@ -55,6 +65,7 @@ void LexariumWindow::setLangName(const std::string& name)
 void LexariumWindow::updateControllersLang()
 {
     m_pTagsController->setSelLangByName(m_sLangName);
+    m_pSnippetsController->setSelLangByName(m_sLangName);
 }
 
 void LexariumWindow::showWindow()
@@ -74,6 +85,10 @@ void LexariumWindow::windowDidLoad()
     if (HelperBinder::HasInstance())
         HelperBinder::GetThis()->GetTagsLangsList(languages);
     m_pTagsController->loadTagLangsArray(languages);
+    std::list<std::string> snippetLanguages;
+    if (HelperBinder::HasInstance())
+        HelperBinder::GetThis()->GetSnippetsLangsList(snippetLanguages);
+    m_pSnippetsController->loadSnippetLangsArray(snippetLanguages);
     updateControllersLang();
     attachView(tagsView());
     m_pWindow->CentreOnScreen();
@@ -91,7 +106,7 @@ void LexariumWindow::attachView(wxWindow* pView)
 
 void LexariumWindow::selectorClick(int iTag)
 {
-    wxWindow* const views[] = {tagsView(), m_pSnippetsView, m_pHelpersView};
+    wxWindow* const views[] = {tagsView(), snippetsView(), m_pHelpersView};
     if (iTag >= 0 && iTag < 3)
         attachView(views[iTag]);
 }

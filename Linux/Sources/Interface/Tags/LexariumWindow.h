@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 class PKnobSegmentedControl;
+class SnippetsController;
 class TagsController;
 class wxPanel;
 class wxWindow;
@@ -37,7 +38,8 @@ public:
     wxWindow* activeView() const { return m_pActiveView; }
     TagsController* tagsController() const { return m_pTagsController.get(); }
     wxWindow* tagsView() const;
-    wxPanel* snippetsView() const { return m_pSnippetsView; }
+    SnippetsController* snippetsController() const { return m_pSnippetsController.get(); }
+    wxWindow* snippetsView() const;
     wxPanel* helpersView() const { return m_pHelpersView; }
     PKnobSegmentedControl* selector() const { return m_pSelector; }
 
@@ -50,7 +52,7 @@ private:
     wxPanel* m_pHostView = nullptr;
     PKnobSegmentedControl* m_pSelector = nullptr;
     std::unique_ptr<TagsController> m_pTagsController;
-    wxPanel* m_pSnippetsView = nullptr;
+    std::unique_ptr<SnippetsController> m_pSnippetsController;
     wxPanel* m_pHelpersView = nullptr;
     bool m_bLoaded = false;
 };
