@@ -90,12 +90,16 @@ OpenFilesController::OpenFilesController(wxFrame* pWindow) : m_pWindow(pWindow)
     splitEditorArea(false);
 }
 
-// The lists go later than the controller: they must not call it then.
+// The lists go later than the controller: they must not call it then. The
+// window may already be gone with them.
 OpenFilesController::~OpenFilesController()
 {
-    m_pWindow->Unbind(wxEVT_CHAR_HOOK, &OpenFilesController::OnCharHook, this);
-    for (POpenFilesTableView* pTable : {m_pMainOpenFiles, m_pSecondaryOpenFiles})
+    if (m_pWindow)
+        m_pWindow->Unbind(wxEVT_CHAR_HOOK, &OpenFilesController::OnCharHook, this);
+    for (POpenFilesTableView* pTable : {m_pMainOpenFiles.get(), m_pSecondaryOpenFiles.get()})
     {
+        if (pTable == nullptr)
+            continue;
         pTable->setDelegate(nullptr);
         pTable->Unbind(wxEVT_DATAVIEW_SELECTION_CHANGED, &OpenFilesController::OnSelectionChanged, this);
     }

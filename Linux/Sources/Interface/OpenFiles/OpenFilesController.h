@@ -3,6 +3,8 @@
 #include "OpenFileItem.h"
 #include "OpenFilesNavigation.h"
 
+#include <wx/weakref.h>
+
 #include <vector>
 
 struct SFileInfoExtForOpenFiles;
@@ -62,11 +64,11 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnSelectionChanged(wxDataViewEvent& event);
 
-    wxFrame* m_pWindow;
+    wxWeakRef<wxFrame> m_pWindow;
     wxStaticText* m_pMainEditorLabel;
     wxStaticText* m_pSecondaryEditorLabel;
-    POpenFilesTableView* m_pMainOpenFiles;
-    POpenFilesTableView* m_pSecondaryOpenFiles;
+    wxWeakRef<POpenFilesTableView> m_pMainOpenFiles;
+    wxWeakRef<POpenFilesTableView> m_pSecondaryOpenFiles;
     wxStaticBitmap* m_pSelectedFileIcon;
     wxStaticText* m_pSelectedFileName;
     wxStaticText* m_pSelectedFileDateAndSize;
