@@ -1,6 +1,7 @@
 #include "EditorViewsFixture.h"
 
 #include "ExtraSettings.h"
+#include "ReferenceBinder.h"
 #include "LanguagesInfo.h"
 #include "SProjectCodeRecords.h"
 #include "ScintillaConstants.h"
@@ -82,4 +83,20 @@ void EditorViewsTest::ChangeLanguage(int iLangID, int iStyleBits, int iFolds)
     mapLanguages[iLangID].StyleBits = iStyleBits;
     mapLanguages[iLangID].Folds = iFolds;
     ASSERT_TRUE(Languages().SetLanguagesInfoMap(mapLanguages));
+}
+
+void EditorViewsTest::ShowTracked(int iFileID, const std::string& sText)
+{
+    ReferenceBinder& reference = *ReferenceBinder::GetThis();
+    reference.TrackChanges(false);
+    Show(0, iFileID, kHTML, sText);
+    ASSERT_TRUE(Editor().OnEditorActivate(0));
+    reference.SetActiveFile(m_iInterfaceID, iFileID, false);
+    reference.TrackChanges(true);
+}
+
+void EditorViewsTest::ToggleBookmarkOn(int iLine)
+{
+    Msg(0, SCI_GOTOLINE, iLine);
+    ASSERT_TRUE(ReferenceBinder::GetThis()->ToggleBookmarkClick());
 }

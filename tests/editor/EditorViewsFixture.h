@@ -30,6 +30,11 @@ protected:
     long Msg(int iEditorID, int iMessage, long lWParam = 0, long lLParam = 0);
     void Show(int iEditorID, int iFileID, int iLangID, const std::string& sText);
     std::string Text(int iEditorID);
+    // An HTML file in view 0, active and followed by the reference manager,
+    // as after the project manager's show road.
+    void ShowTracked(int iFileID, const std::string& sText);
+    // Toggles a bookmark on the line of view 0.
+    void ToggleBookmarkOn(int iLine);
     void Type(int iEditorID, const std::string& sText);
     // The messages of the log with that number, in order.
     std::vector<RecordingAppController::SScintillaCall> Logged(int iMessage);

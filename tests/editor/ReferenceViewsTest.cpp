@@ -32,20 +32,8 @@ protected:
         };
     }
     ReferenceBinder& Reference() { return *ReferenceBinder::GetThis(); }
-    // The page in view 0, active, as after the project manager's show road.
-    void ShowFile(int iFileID)
-    {
-        Reference().TrackChanges(false);
-        Show(0, iFileID, kHTML, kPageText);
-        ASSERT_TRUE(Editor().OnEditorActivate(0));
-        Reference().SetActiveFile(m_iInterfaceID, iFileID, false);
-        Reference().TrackChanges(true);
-    }
-    void ToggleOn(int iLine)
-    {
-        Msg(0, SCI_GOTOLINE, iLine);
-        ASSERT_TRUE(Reference().ToggleBookmarkClick());
-    }
+    void ShowFile(int iFileID) { ShowTracked(iFileID, kPageText); }
+    void ToggleOn(int iLine) { ToggleBookmarkOn(iLine); }
     std::list<SBookmarkLocation> Bookmarks()
     {
         std::list<SBookmarkLocation> lRows;

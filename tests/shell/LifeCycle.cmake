@@ -4,7 +4,7 @@
 # The end-to-end harness: the real program on an X display of its own.
 add_library(lw_app_harness STATIC ${CMAKE_SOURCE_DIR}/tests/support/AppHarness.cpp)
 target_include_directories(lw_app_harness PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
-target_link_libraries(lw_app_harness PUBLIC lw_test_support PRIVATE PkgConfig::X11SHOT)
+target_link_libraries(lw_app_harness PUBLIC lw_test_support PRIVATE PkgConfig::X11SHOT platform PkgConfig::SQLITE3)
 target_compile_definitions(lw_app_harness PUBLIC
   LW_APPLICATION="$<TARGET_FILE:loomwright>"
   PRIVATE

@@ -1,5 +1,10 @@
 #include "AppHarness.h"
 
+#include "Paths/Paths.h"
+#include "TestEnvironment.h"
+
+#include <sqlite3.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -8,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -246,7 +252,31 @@ pid_t AppHarness::Launch(const std::vector<std::string>& vArguments, const std::
 {
     std::vector<std::string> vCommand{LW_APPLICATION};
     vCommand.insert(vCommand.end(), vArguments.begin(), vArguments.end());
+    if (!m_bAgreementDue)
+        SeedAcceptedAgreement();
     return Start(vCommand, sFolder);
+}
+
+// Only where nothing stands yet: a test that prepares the settings itself,
+// or a folder that cannot be made, is left to the program. The program
+// registers itself first in the copy of the seed, under id 1.
+void AppHarness::SeedAcceptedAgreement() const
+{
+    std::string sSettings;
+    if (!Paths::GetSharedSettingsFile(sSettings) || Exists(sSettings))
+        return;
+    const std::filesystem::path settings(sSettings);
+    std::error_code error;
+    std::filesystem::create_directories(settings.parent_path(), error);
+    if (error || !std::filesystem::copy_file(TestEnvironment::ResourcesFolder() + "SharedSettings.qbs", settings, error))
+        return;
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open(sSettings.c_str(), &pDb) == SQLITE_OK)
+        sqlite3_exec(pDb,
+                     "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) VALUES "
+                     "(1, 'ShowUserAgreement', '0', 0), (1, 'ShowDailyTips', '0', 0)",
+                     nullptr, nullptr, nullptr);
+    sqlite3_close(pDb);
 }
 
 pid_t AppHarness::Start(const std::vector<std::string>& vCommand, const std::string& sFolder)

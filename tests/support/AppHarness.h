@@ -26,8 +26,13 @@ public:
     std::vector<std::string> Environment() const;
 
     // Starts loomwright with these arguments, in this folder (the current
-    // one when empty); -1 when it cannot start.
+    // one when empty); -1 when it cannot start. Unless the agreement is kept
+    // due, a first launch finds a settings database in which the user
+    // agreement was accepted and the daily tips are off, so that no window
+    // comes up over the main window.
     pid_t Launch(const std::vector<std::string>& vArguments = {}, const std::string& sFolder = "");
+    // The next first launch asks for the agreement, as a real first start does.
+    void KeepAgreementDue() { m_bAgreementDue = true; }
     // Starts any program on the display the same way (argv[0] is the program).
     pid_t Start(const std::vector<std::string>& vCommand, const std::string& sFolder = "");
     // The wait status once the process has ended, or nothing after the timeout.
@@ -69,6 +74,7 @@ public:
 
 private:
     bool StartDisplay();
+    void SeedAcceptedAgreement() const;
     bool WaitForWindowManager(int iTimeoutMs) const;
     unsigned long WindowId(const std::string& sTitle) const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
@@ -79,4 +85,5 @@ private:
     pid_t m_xvfb = -1;
     pid_t m_windowManager = -1;
     std::vector<pid_t> m_vStarted;
+    bool m_bAgreementDue = false;
 };

@@ -2,13 +2,21 @@
 
 #include "ERM_RefreshCode.h"
 
-class wxFrame;
+#include <memory>
+#include <wx/frame.h>
+#include <wx/weakref.h>
 
-// The bookmarks window: every bookmark of the open files, one row each.
+class BookmarksController;
+
+// The bookmarks window: every bookmark of the open files, one row each. It
+// forwards everything to its controller.
 class BookmarksDialog
 {
 public:
-    virtual ~BookmarksDialog() = default;
+    BookmarksDialog();
+    virtual ~BookmarksDialog();
+    BookmarksDialog(const BookmarksDialog&) = delete;
+    BookmarksDialog& operator=(const BookmarksDialog&) = delete;
 
     virtual void updateBookmarksList();
     virtual void addBookmark(const SAddBookmark& bookmark);
@@ -21,4 +29,11 @@ public:
     virtual void showWindow();
     virtual void setInterfaceID(int iInterfaceId);
     virtual void setMainWindow(wxFrame* pMainWindow);
+
+    wxFrame* window() const { return m_pWindow.get(); }
+    BookmarksController* controller() const { return m_pBookmarksController.get(); }
+
+private:
+    wxWeakRef<wxFrame> m_pWindow;
+    std::unique_ptr<BookmarksController> m_pBookmarksController;
 };

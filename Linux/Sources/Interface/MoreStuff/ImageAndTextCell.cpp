@@ -12,8 +12,8 @@ namespace
 constexpr int kGapAfterImage = 2;
 }
 
-ImageAndTextCell::ImageAndTextCell(wxDataViewCellMode eMode)
-    : wxDataViewCustomRenderer("string", eMode, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL)
+ImageAndTextCell::ImageAndTextCell(wxDataViewCellMode eMode, const wxString& variantType)
+    : wxDataViewCustomRenderer(variantType, eMode, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL)
 {
     EnableEllipsize(wxELLIPSIZE_END);
 }

@@ -10,7 +10,8 @@
 class ImageAndTextCell : public wxDataViewCustomRenderer
 {
 public:
-    explicit ImageAndTextCell(wxDataViewCellMode eMode = wxDATAVIEW_CELL_EDITABLE);
+    explicit ImageAndTextCell(wxDataViewCellMode eMode = wxDATAVIEW_CELL_EDITABLE,
+                              const wxString& variantType = "string");
 
     const wxBitmap& image() const { return m_pImage; }
     void setImage(const wxBitmap& image) { m_pImage = image; }

@@ -1,0 +1,112 @@
+#include "LexariumWindow.h"
+
+#include "HelperBinder.h"
+#include "HideOnClose.h"
+#include "PKnobSegmentedControl.h"
+#include "SnippetsController.h"
+#include "TagsController.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+LexariumWindow::LexariumWindow()
+    : m_pWindow(new wxFrame(nullptr, wxID_ANY, "Lexarium", wxDefaultPosition, wxSize(320, 560)))
+{
+    auto* pContent = new wxPanel(m_pWindow.get());
+    m_pSelector = new PKnobSegmentedControl(pContent, {{"Tags", 0}, {"Snippets", 1}, {"Helpers", 2}},
+                                            [this](int iTag) { selectorClick(iTag); });
+    m_pHostView = new wxPanel(pContent);
+    m_pHostView->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_pTagsController = std::make_unique<TagsController>(m_pHostView);
+    m_pSnippetsController = std::make_unique<SnippetsController>(m_pHostView);
+    m_pSnippetsController->setMainWindow(m_pWindow.get());
+    m_pHelpersView = new wxPanel(m_pHostView);
+    for (wxWindow* pView : {tagsView(), snippetsView(), static_cast<wxWindow*>(m_pHelpersView)})
+    {
+        pView->Hide();
+        m_pHostView->GetSizer()->Add(pView, 1, wxEXPAND);
+    }
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    pSizer->Add(m_pSelector, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 6);
+    pSizer->Add(m_pHostView, 1, wxEXPAND);
+    pContent->SetSizer(pSizer);
+    HideOnClose(m_pWindow.get());
+}
+
+LexariumWindow::~LexariumWindow()
+{
+    if (m_pWindow)
+        m_pWindow->Destroy();
+}
+
+wxWindow* LexariumWindow::tagsView() const
+{
+    return m_pTagsController->view();
+}
+
+wxWindow* LexariumWindow::snippetsView() const
+{
+    return m_pSnippetsController->view();
+}
+
+void LexariumWindow::updateCurSnippetsForRow(int iRow)
+{
+    m_pSnippetsController->updateCurSnippetsForRow(iRow);
+}
+
+void LexariumWindow::setLangName(const std::string& name)
+{
+    if (name == m_sLangName)
+        return;
+    m_sLangName = name;
+    updateControllersLang();
+}
+
+void LexariumWindow::updateControllersLang()
+{
+    m_pTagsController->setSelLangByName(m_sLangName);
+    m_pSnippetsController->setSelLangByName(m_sLangName);
+}
+
+void LexariumWindow::showWindow()
+{
+    if (!m_pWindow)
+        return;
+    if (!m_bLoaded)
+        windowDidLoad();
+    m_pWindow->Show();
+    m_pWindow->Raise();
+}
+
+void LexariumWindow::windowDidLoad()
+{
+    m_bLoaded = true;
+    std::list<std::string> languages;
+    if (HelperBinder::HasInstance())
+        HelperBinder::GetThis()->GetTagsLangsList(languages);
+    m_pTagsController->loadTagLangsArray(languages);
+    std::list<std::string> snippetLanguages;
+    if (HelperBinder::HasInstance())
+        HelperBinder::GetThis()->GetSnippetsLangsList(snippetLanguages);
+    m_pSnippetsController->loadSnippetLangsArray(snippetLanguages);
+    updateControllersLang();
+    attachView(tagsView());
+    m_pWindow->CentreOnScreen();
+}
+
+void LexariumWindow::attachView(wxWindow* pView)
+{
+    if (m_pActiveView != nullptr)
+        m_pActiveView->Hide();
+    m_pActiveView = pView;
+    if (pView != nullptr)
+        pView->Show();
+    m_pHostView->Layout();
+}
+
+void LexariumWindow::selectorClick(int iTag)
+{
+    wxWindow* const views[] = {tagsView(), snippetsView(), m_pHelpersView};
+    if (iTag >= 0 && iTag < 3)
+        attachView(views[iTag]);
+}

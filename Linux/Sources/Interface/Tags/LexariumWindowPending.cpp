@@ -1,6 +1,0 @@
-#include "LexariumWindow.h"
-
-void LexariumWindow::updateCurSnippetsForRow(int) {}
-
-void LexariumWindow::setLangName(const std::string&) {}
-void LexariumWindow::showWindow() {}
