@@ -1,6 +1,7 @@
 // The main menu on a real menu bar, with the real core on the test's own
 // settings: the actions, check marks and titles, the menus built at run time
 // and the shortcuts.
+#include "CommandsFixture.h"
 #include "CoreFixture.h"
 #include "GuiTest.h"
 
@@ -13,6 +14,7 @@
 #include "MenuController.h"
 #include "MenuQueries.h"
 #include "MenuShortcuts.h"
+#include "ScintillaConstants.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -454,5 +456,71 @@ TEST_F(MenuControllerTest, GoToLineWithNoEditorSendsNothing)
     m_menu.goToLineDialog()->okClick();
     EXPECT_TRUE(m_pFrame->IsEnabled());
     EXPECT_TRUE(m_recorder.ScintillaCalls().empty());
+}
+
+// Go to line with a real editor behind the menu.
+class MenuGoToLineTest : public EditorCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorCommandsTest::SetUp();
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(40, 40), wxSize(800, 500));
+        m_menu.installOn(m_pFrame);
+        m_pFrame->Show();
+        m_menu.setInterfaceId(m_iInterfaceID);
+    }
+
+    void TearDown() override
+    {
+        m_pFrame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        EditorCommandsTest::TearDown();
+    }
+
+    void Open()
+    {
+        wxCommandEvent event(wxEVT_MENU, EMM_GoToLine);
+        m_menu.goToLineClick(event);
+    }
+
+    long CaretLine() { return Msg(0, SCI_LINEFROMPOSITION, Msg(0, SCI_GETCURRENTPOS)); }
+
+    // The lines the editor was told to go to; the view itself would clamp any.
+    std::vector<long> LinesSent()
+    {
+        std::vector<long> vLines;
+        for (const auto& call : Logged(SCI_GOTOLINE))
+            vLines.push_back(call.lWParam);
+        return vLines;
+    }
+
+    MenuController m_menu;
+    wxFrame* m_pFrame = nullptr;
+};
+
+TEST_F(MenuGoToLineTest, ALineAboveTheCountGoesToTheLastLineAndIsLoweredNextTime)
+{
+    Load("|zero\none\ntwo\nthree");
+    Open();
+    GoToLineDialog* pDialog = m_menu.goToLineDialog();
+    ASSERT_NE(nullptr, pDialog);
+    EXPECT_EQ(4, pDialog->maxLines());
+    pDialog->setLine(40);
+    m_relay.Reset();
+    pDialog->okClick();
+    EXPECT_TRUE(PumpUntil([&] { return CaretLine() == 3; })) << "the last line, counted from 0";
+    EXPECT_EQ(std::vector<long>{3}, LinesSent());
+
+    Load("|one\ntwo");
+    pDialog->setLine(4);
+    Open();
+    EXPECT_EQ(2, pDialog->maxLines());
+    EXPECT_EQ(2, pDialog->line()) << "the proposal is lowered to the count";
+    pDialog->setLine(1);
+    m_relay.Reset();
+    pDialog->okClick();
+    EXPECT_TRUE(PumpUntil([&] { return CaretLine() == 0; }));
+    EXPECT_EQ(std::vector<long>{0}, LinesSent());
 }
 } // namespace
