@@ -14,6 +14,7 @@
 #include "MenuController.h"
 #include "MenuQueries.h"
 #include "MenuShortcuts.h"
+#include "ProjectBinder.h"
 #include "ScintillaConstants.h"
 
 #include <wx/app.h>
@@ -458,8 +459,8 @@ TEST_F(MenuControllerTest, GoToLineWithNoEditorSendsNothing)
     EXPECT_TRUE(m_recorder.ScintillaCalls().empty());
 }
 
-// Go to line with a real editor behind the menu.
-class MenuGoToLineTest : public EditorCommandsTest
+// The menu with real editor views behind it.
+class MenuWithEditorTest : public EditorCommandsTest
 {
 protected:
     void SetUp() override
@@ -469,6 +470,7 @@ protected:
         m_menu.installOn(m_pFrame);
         m_pFrame->Show();
         m_menu.setInterfaceId(m_iInterfaceID);
+        ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(m_iInterfaceID));
     }
 
     void TearDown() override
@@ -476,6 +478,12 @@ protected:
         m_pFrame->Destroy();
         wxTheApp->ProcessPendingEvents();
         EditorCommandsTest::TearDown();
+    }
+
+    void Click(MenuController::Action pfnAction, int iId)
+    {
+        wxCommandEvent event(wxEVT_MENU, iId);
+        (m_menu.*pfnAction)(event);
     }
 
     void Open()
@@ -499,7 +507,7 @@ protected:
     wxFrame* m_pFrame = nullptr;
 };
 
-TEST_F(MenuGoToLineTest, ALineAboveTheCountGoesToTheLastLineAndIsLoweredNextTime)
+TEST_F(MenuWithEditorTest, ALineAboveTheCountGoesToTheLastLineAndIsLoweredNextTime)
 {
     Load("|zero\none\ntwo\nthree");
     Open();
@@ -522,5 +530,28 @@ TEST_F(MenuGoToLineTest, ALineAboveTheCountGoesToTheLastLineAndIsLoweredNextTime
     pDialog->okClick();
     EXPECT_TRUE(PumpUntil([&] { return CaretLine() == 0; }));
     EXPECT_EQ(std::vector<long>{0}, LinesSent());
+}
+
+// Save reads the active editor's file: with none active the core is handed
+// file id -1, and nothing is written.
+TEST_F(MenuWithEditorTest, SaveWithNoEditorWritesNothing)
+{
+    const std::string sPath = m_env.WriteFile("site/page.html", "<p>old</p>");
+    ASSERT_TRUE(InterfaceBinder::GetThis()->FileMenuOpenRecent(sPath));
+    ASSERT_TRUE(PumpUntil([&] { return Text(0) == "<p>old</p>"; }));
+    int iEditorId = -1;
+    ASSERT_TRUE(Editor().GetActiveEditorID(iEditorId));
+    Type(iEditorId, "new");
+    // The editor window reports the change this way.
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnCurTextModified(iEditorId));
+
+    ASSERT_TRUE(Editor().SetActiveEditorID(-1));
+    Click(&MenuController::saveClick, EMM_Save);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ("<p>old</p>", ReadFileText(sPath));
+
+    ASSERT_TRUE(Editor().SetActiveEditorID(iEditorId));
+    Click(&MenuController::saveClick, EMM_Save);
+    EXPECT_TRUE(PumpUntil([&] { return ReadFileText(sPath) != "<p>old</p>"; })) << "the same click with the editor active saves";
 }
 } // namespace
