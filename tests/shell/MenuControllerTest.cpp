@@ -15,6 +15,9 @@
 #include "MenuQueries.h"
 #include "MenuShortcuts.h"
 #include "ProjectBinder.h"
+#include "RemoteBinder.h"
+#include "ServersInfo.h"
+#include "SettingsBinder.h"
 #include "ScintillaConstants.h"
 
 #include <wx/app.h>
@@ -271,6 +274,35 @@ TEST_F(MenuControllerTest, TheUploadItemNamesNoServerWithoutOne)
     m_menu.updateUploadItem();
     EXPECT_EQ("Upload", Title(EMM_Upload));
     EXPECT_EQ("Ctrl+Alt+U", Item(EMM_Upload)->GetItemLabel().AfterFirst('\t'));
+}
+
+// The selected row's project is looked up through the core; its server's
+// name is shown as given, "&" included.
+TEST_F(MenuControllerTest, TheUploadItemNamesTheSelectedProjectsServer)
+{
+    void* pRecord = nullptr;
+    ASSERT_TRUE(SettingsBinder::GetThis()->GetInfo(ESM_Servers, pRecord));
+    auto* pServers = static_cast<ServersInfo*>(pRecord);
+    ServerInfo server;
+    server.ServerName = "Tom & Jerry";
+    ASSERT_TRUE(pServers->SetServerList({server}));
+    const int iServerId = pServers->GetServerList(false).at(0).IDServer;
+    constexpr int kProject = 5;
+    ASSERT_TRUE(RemoteBinder::GetThis()->AddProjectRemoteInfo(kProject));
+    ASSERT_TRUE(RemoteBinder::GetThis()->SetProjectRemoteInfo(kProject, iServerId, "/www"));
+    int iSelectedProject = kProject;
+    m_recorder.m_fnOnRefresh = [&](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+    {
+        if (eManager == RecordingAppController::Interface && iCode == EIM_GetSelectedTreeNode)
+            static_cast<SSelectedTreeNode*>(pRecord)->iProjectId = iSelectedProject;
+    };
+    m_menu.updateUploadItem();
+    EXPECT_EQ("Upload to Tom & Jerry", Title(EMM_Upload));
+    EXPECT_EQ("Ctrl+Alt+U", Item(EMM_Upload)->GetItemLabel().AfterFirst('\t'));
+
+    iSelectedProject = kProject + 1;
+    m_menu.updateUploadItem();
+    EXPECT_EQ("Upload", Title(EMM_Upload)) << "a project without remote information";
 }
 
 TEST_F(MenuControllerTest, OpenRecentShowsOnlyTheGroupsThatHaveEntries)
