@@ -15,14 +15,18 @@
 #include "MenuQueries.h"
 #include "MenuShortcuts.h"
 #include "ProjectBinder.h"
+#include "ProjectController.h"
 #include "RemoteBinder.h"
 #include "ServersInfo.h"
 #include "SettingsBinder.h"
 #include "ScintillaConstants.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -535,6 +539,8 @@ protected:
         return vLines;
     }
 
+    // Outlives the menu, which may ask it about the focus until it goes.
+    ProjectController m_project;
     MenuController m_menu;
     wxFrame* m_pFrame = nullptr;
 };
@@ -585,5 +591,34 @@ TEST_F(MenuWithEditorTest, SaveWithNoEditorWritesNothing)
     ASSERT_TRUE(Editor().SetActiveEditorID(iEditorId));
     Click(&MenuController::saveClick, EMM_Save);
     EXPECT_TRUE(PumpUntil([&] { return ReadFileText(sPath) != "<p>old</p>"; })) << "the same click with the editor active saves";
+}
+
+// A text field of the main window being edited takes Paste itself; the
+// editor gets it only once the field has lost the focus.
+TEST_F(MenuWithEditorTest, PasteGoesToTheFocusedFieldOfTheMainWindowOnly)
+{
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject("clip"));
+        wxTheClipboard->Close();
+    }
+    auto* pField = new wxTextCtrl(m_pFrame, wxID_ANY, "", wxPoint(10, 10), wxSize(200, 30));
+    auto* pButton = new wxButton(m_pFrame, wxID_ANY, "other", wxPoint(10, 60));
+    m_project.m_pMainWindow = m_pFrame;
+    m_menu.m_pProjectController = &m_project;
+    Load("ab|c");
+    m_pFrame->Raise();
+    pField->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == pField; }));
+
+    Click(&MenuController::pasteClick, EMM_Paste);
+    EXPECT_TRUE(PumpUntil([&] { return pField->GetValue() == "clip"; }));
+    EXPECT_EQ("ab|c", Marked()) << "the editor is untouched";
+
+    pButton->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == pButton; }));
+    Click(&MenuController::pasteClick, EMM_Paste);
+    EXPECT_TRUE(PumpUntil([&] { return Marked() == "abclip|c"; }));
+    EXPECT_EQ("clip", pField->GetValue());
 }
 } // namespace
