@@ -1,6 +1,7 @@
 // The main menu on a real menu bar, with the real core on the test's own
 // settings: the actions, check marks and titles, the menus built at run time
 // and the shortcuts.
+#include "CommandsFixture.h"
 #include "CoreFixture.h"
 #include "GuiTest.h"
 
@@ -13,10 +14,19 @@
 #include "MenuController.h"
 #include "MenuQueries.h"
 #include "MenuShortcuts.h"
+#include "ProjectBinder.h"
+#include "ProjectController.h"
+#include "RemoteBinder.h"
+#include "ServersInfo.h"
+#include "SettingsBinder.h"
+#include "ScintillaConstants.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +280,35 @@ TEST_F(MenuControllerTest, TheUploadItemNamesNoServerWithoutOne)
     EXPECT_EQ("Ctrl+Alt+U", Item(EMM_Upload)->GetItemLabel().AfterFirst('\t'));
 }
 
+// The selected row's project is looked up through the core; its server's
+// name is shown as given, "&" included.
+TEST_F(MenuControllerTest, TheUploadItemNamesTheSelectedProjectsServer)
+{
+    void* pRecord = nullptr;
+    ASSERT_TRUE(SettingsBinder::GetThis()->GetInfo(ESM_Servers, pRecord));
+    auto* pServers = static_cast<ServersInfo*>(pRecord);
+    ServerInfo server;
+    server.ServerName = "Tom & Jerry";
+    ASSERT_TRUE(pServers->SetServerList({server}));
+    const int iServerId = pServers->GetServerList(false).at(0).IDServer;
+    constexpr int kProject = 5;
+    ASSERT_TRUE(RemoteBinder::GetThis()->AddProjectRemoteInfo(kProject));
+    ASSERT_TRUE(RemoteBinder::GetThis()->SetProjectRemoteInfo(kProject, iServerId, "/www"));
+    int iSelectedProject = kProject;
+    m_recorder.m_fnOnRefresh = [&](RecordingAppController::EManager eManager, int iCode, void* pRecord)
+    {
+        if (eManager == RecordingAppController::Interface && iCode == EIM_GetSelectedTreeNode)
+            static_cast<SSelectedTreeNode*>(pRecord)->iProjectId = iSelectedProject;
+    };
+    m_menu.updateUploadItem();
+    EXPECT_EQ("Upload to Tom & Jerry", Title(EMM_Upload));
+    EXPECT_EQ("Ctrl+Alt+U", Item(EMM_Upload)->GetItemLabel().AfterFirst('\t'));
+
+    iSelectedProject = kProject + 1;
+    m_menu.updateUploadItem();
+    EXPECT_EQ("Upload", Title(EMM_Upload)) << "a project without remote information";
+}
+
 TEST_F(MenuControllerTest, OpenRecentShowsOnlyTheGroupsThatHaveEntries)
 {
     m_menu.initRecentProjects();
@@ -454,5 +493,132 @@ TEST_F(MenuControllerTest, GoToLineWithNoEditorSendsNothing)
     m_menu.goToLineDialog()->okClick();
     EXPECT_TRUE(m_pFrame->IsEnabled());
     EXPECT_TRUE(m_recorder.ScintillaCalls().empty());
+}
+
+// The menu with real editor views behind it.
+class MenuWithEditorTest : public EditorCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorCommandsTest::SetUp();
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(40, 40), wxSize(800, 500));
+        m_menu.installOn(m_pFrame);
+        m_pFrame->Show();
+        m_menu.setInterfaceId(m_iInterfaceID);
+        ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(m_iInterfaceID));
+    }
+
+    void TearDown() override
+    {
+        m_pFrame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        EditorCommandsTest::TearDown();
+    }
+
+    void Click(MenuController::Action pfnAction, int iId)
+    {
+        wxCommandEvent event(wxEVT_MENU, iId);
+        (m_menu.*pfnAction)(event);
+    }
+
+    void Open()
+    {
+        wxCommandEvent event(wxEVT_MENU, EMM_GoToLine);
+        m_menu.goToLineClick(event);
+    }
+
+    long CaretLine() { return Msg(0, SCI_LINEFROMPOSITION, Msg(0, SCI_GETCURRENTPOS)); }
+
+    // The lines the editor was told to go to; the view itself would clamp any.
+    std::vector<long> LinesSent()
+    {
+        std::vector<long> vLines;
+        for (const auto& call : Logged(SCI_GOTOLINE))
+            vLines.push_back(call.lWParam);
+        return vLines;
+    }
+
+    // Outlives the menu, which may ask it about the focus until it goes.
+    ProjectController m_project;
+    MenuController m_menu;
+    wxFrame* m_pFrame = nullptr;
+};
+
+TEST_F(MenuWithEditorTest, ALineAboveTheCountGoesToTheLastLineAndIsLoweredNextTime)
+{
+    Load("|zero\none\ntwo\nthree");
+    Open();
+    GoToLineDialog* pDialog = m_menu.goToLineDialog();
+    ASSERT_NE(nullptr, pDialog);
+    EXPECT_EQ(4, pDialog->maxLines());
+    pDialog->setLine(40);
+    m_relay.Reset();
+    pDialog->okClick();
+    EXPECT_TRUE(PumpUntil([&] { return CaretLine() == 3; })) << "the last line, counted from 0";
+    EXPECT_EQ(std::vector<long>{3}, LinesSent());
+
+    Load("|one\ntwo");
+    pDialog->setLine(4);
+    Open();
+    EXPECT_EQ(2, pDialog->maxLines());
+    EXPECT_EQ(2, pDialog->line()) << "the proposal is lowered to the count";
+    pDialog->setLine(1);
+    m_relay.Reset();
+    pDialog->okClick();
+    EXPECT_TRUE(PumpUntil([&] { return CaretLine() == 0; }));
+    EXPECT_EQ(std::vector<long>{0}, LinesSent());
+}
+
+// Save reads the active editor's file: with none active the core is handed
+// file id -1, and nothing is written.
+TEST_F(MenuWithEditorTest, SaveWithNoEditorWritesNothing)
+{
+    const std::string sPath = m_env.WriteFile("site/page.html", "<p>old</p>");
+    ASSERT_TRUE(InterfaceBinder::GetThis()->FileMenuOpenRecent(sPath));
+    ASSERT_TRUE(PumpUntil([&] { return Text(0) == "<p>old</p>"; }));
+    int iEditorId = -1;
+    ASSERT_TRUE(Editor().GetActiveEditorID(iEditorId));
+    Type(iEditorId, "new");
+    // The editor window reports the change this way.
+    ASSERT_TRUE(ProjectBinder::GetThis()->OnCurTextModified(iEditorId));
+
+    ASSERT_TRUE(Editor().SetActiveEditorID(-1));
+    Click(&MenuController::saveClick, EMM_Save);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ("<p>old</p>", ReadFileText(sPath));
+
+    ASSERT_TRUE(Editor().SetActiveEditorID(iEditorId));
+    Click(&MenuController::saveClick, EMM_Save);
+    EXPECT_TRUE(PumpUntil([&] { return ReadFileText(sPath) != "<p>old</p>"; })) << "the same click with the editor active saves";
+}
+
+// A text field of the main window being edited takes Paste itself; the
+// editor gets it only once the field has lost the focus.
+TEST_F(MenuWithEditorTest, PasteGoesToTheFocusedFieldOfTheMainWindowOnly)
+{
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject("clip"));
+        wxTheClipboard->Close();
+    }
+    auto* pField = new wxTextCtrl(m_pFrame, wxID_ANY, "", wxPoint(10, 10), wxSize(200, 30));
+    auto* pButton = new wxButton(m_pFrame, wxID_ANY, "other", wxPoint(10, 60));
+    m_project.m_pMainWindow = m_pFrame;
+    m_menu.m_pProjectController = &m_project;
+    Load("ab|c");
+    m_pFrame->Raise();
+    pField->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == pField; }));
+
+    Click(&MenuController::pasteClick, EMM_Paste);
+    EXPECT_TRUE(PumpUntil([&] { return pField->GetValue() == "clip"; }));
+    EXPECT_EQ("ab|c", Marked()) << "the editor is untouched";
+
+    pButton->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == pButton; }));
+    Click(&MenuController::pasteClick, EMM_Paste);
+    EXPECT_TRUE(PumpUntil([&] { return Marked() == "abclip|c"; }));
+    EXPECT_EQ("clip", pField->GetValue());
 }
 } // namespace
