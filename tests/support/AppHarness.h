@@ -41,6 +41,9 @@ public:
     // Mapped top-level windows with exactly this title.
     bool HasWindow(const std::string& sTitle) const;
     bool WaitForWindow(const std::string& sTitle, int iTimeoutMs) const;
+    // The X window of a mapped top-level window with this title, 0 when none:
+    // tells apart two windows that share a title.
+    unsigned long WindowId(const std::string& sTitle) const;
     // Waits for the window, lets it paint and saves the screen as PNG.
     bool Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS = 30);
     // Activates the window, then presses keys ("Return", "ctrl+q"), types
@@ -65,7 +68,6 @@ public:
 private:
     bool StartDisplay();
     bool WaitForWindowManager(int iTimeoutMs) const;
-    unsigned long WindowId(const std::string& sTitle) const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
     pid_t Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
                 const std::string& sFolder, int iDisplayFd);
