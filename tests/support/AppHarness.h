@@ -51,6 +51,9 @@ public:
     // Runs a command on the display and waits for it; true when it ended
     // with status 0 within the time.
     bool Run(const std::vector<std::string>& vCommand, int iTimeoutMs = 20000);
+    // The X window of a mapped top-level window with this title, 0 when none:
+    // tells apart two windows that share a title.
+    unsigned long WindowId(const std::string& sTitle) const;
     // Waits for the window, lets it paint and saves the screen as PNG.
     bool Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS = 30);
     // Activates the window, then presses keys ("Return", "ctrl+q"), types
@@ -76,7 +79,6 @@ private:
     bool StartDisplay();
     void SeedAcceptedAgreement() const;
     bool WaitForWindowManager(int iTimeoutMs) const;
-    unsigned long WindowId(const std::string& sTitle) const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
     pid_t Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
                 const std::string& sFolder, int iDisplayFd);
