@@ -23,16 +23,6 @@ const char* const kMain = "Loomwright";
 // The main window's menu bar, above its content, on the test display's theme.
 const int kMenuBarHeight = 25;
 
-// Runs a command on the harness's display and waits for it.
-bool Run(AppHarness& harness, const std::vector<std::string>& vCommand)
-{
-    const pid_t pid = harness.Start(vCommand);
-    const std::optional<int> status = pid > 0 ? harness.WaitForExit(pid, 20000) : std::nullopt;
-    if (!status && pid > 0)
-        harness.Stop(pid);
-    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
-
 // A right click at a point of the main window, then keys for the menu it
 // brings up.
 bool MenuAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vKeys)
@@ -41,25 +31,13 @@ bool MenuAt(AppHarness& harness, const std::string& title, int iX, int iY, const
         return false;
     std::vector<std::string> vCommand{"xdotool", "sleep", "0.7", "key"};
     vCommand.insert(vCommand.end(), vKeys.begin(), vKeys.end());
-    return Run(harness, vCommand);
+    return harness.Run(vCommand);
 }
 
 bool WaitForFile(const std::string& path, int iTimeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
     while (!Exists(path))
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
-
-bool WaitForGone(const AppHarness& harness, const std::string& title, int iTimeoutMs)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
-    while (harness.HasWindow(title))
     {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -92,7 +70,7 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     EXPECT_TRUE(harness.Screenshot("New File", AppHarness::ArtefactsFolder() + "new-file-panel.png", 30));
     ASSERT_TRUE(Enter(harness, "New File", "first.html"));
     ASSERT_TRUE(WaitForFile(documents + "/first.html", 20000));
-    EXPECT_TRUE(WaitForGone(harness, "New File", 5000));
+    EXPECT_TRUE(harness.WaitForNoWindow("New File", 5000));
     ASSERT_TRUE(harness.WaitForWindow("first.html", 20000)) << "the new file is shown";
 
     // Its row, the first below "Non-Project Files": Save As... is the third
@@ -102,7 +80,7 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     ASSERT_TRUE(Enter(harness, "Save As", "second.html"));
     ASSERT_TRUE(WaitForFile(documents + "/second.html", 20000));
     EXPECT_TRUE(Exists(documents + "/first.html"));
-    EXPECT_TRUE(WaitForGone(harness, "Save As", 5000));
+    EXPECT_TRUE(harness.WaitForNoWindow("Save As", 5000));
 
     // The copy is listed but not opened: the title still names the shown
     // file until the copy's row, below first.html, is opened.
