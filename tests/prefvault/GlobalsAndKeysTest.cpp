@@ -3,9 +3,43 @@
 #include "StoreFixture.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
+// About one stored field in 256 deciphers to garbage under a wrong key, and
+// the stored key differs from one database to the next: tests take a wrong
+// key under which no stored field deciphers, so the outcome never depends on
+// the key the database drew. The fields come as Rows() gives them.
+bool AnyFieldDeciphers(const std::string& sKey, const std::string& sFields)
+{
+    CEncrypter2 oWrong(sKey);
+    std::string sField;
+    std::string sPlain;
+    for (char c : sFields + ";")
+    {
+        if (c != '|' && c != ';')
+        {
+            sField += c;
+            continue;
+        }
+        if (!sField.empty() && oWrong.TryDeEncrypt(sField, sPlain))
+            return true;
+        sField.clear();
+    }
+    return false;
+}
+
+std::string WrongKeyForEveryField(const std::string& sFields)
+{
+    for (int i = 0;; ++i)
+    {
+        const std::string sKey = "not the key of the stored fields " + std::to_string(i);
+        if (!AnyFieldDeciphers(sKey, sFields))
+            return sKey;
+    }
+}
+
 class KeyTest : public StoreTest
 {
 protected:
@@ -182,7 +216,11 @@ TEST_F(KeyTest, ChangedSeedIsDetectedAndNothingDecryptsToGarbage)
 {
     MakeStore();
     StoreServers();
-    Exec("UPDATE TGlobalSettings SET GlobalValue = GlobalValue + 1 WHERE GlobalName='MagicNumber'");
+    const std::string sFields = Rows("SELECT ServerUser, ServerPass FROM TServers");
+    int iSeed = std::stoi(Rows("SELECT GlobalValue FROM TGlobalSettings WHERE GlobalName='MagicNumber'")) + 1;
+    while (AnyFieldDeciphers(SharedSettsDB::AutoKeyFromSeed(static_cast<unsigned>(iSeed)), sFields))
+        ++iSeed;
+    Exec("UPDATE TGlobalSettings SET GlobalValue = '" + std::to_string(iSeed) + "' WHERE GlobalName='MagicNumber'");
     auto pDB = OpenStore();
     pDB->m_vLines.clear();
     ServersInfo oServers;
@@ -247,38 +285,6 @@ TEST_F(KeyTest, DatabaseWithoutRegistryOpensWithNothingEncrypted)
     EXPECT_EQ(Rows("SELECT ServerPass FROM TServers"), "plain");
 }
 
-namespace
-{
-// About one stored field in 256 deciphers to garbage under a wrong key, and
-// the stored key differs from one database to the next: take a wrong key
-// under which no stored field deciphers, so the outcome never depends on it.
-std::string WrongKeyForEveryField(const std::string& sFields)
-{
-    std::vector<std::string> vFields;
-    std::string sField;
-    for (char c : sFields + ";")
-    {
-        if (c == '|' || c == ';')
-        {
-            vFields.push_back(sField);
-            sField.clear();
-        }
-        else
-            sField += c;
-    }
-    for (int i = 0;; ++i)
-    {
-        const std::string sKey = "not the key of the stored fields " + std::to_string(i);
-        CEncrypter2 oWrong(sKey);
-        std::string sPlain;
-        bool bAnyDeciphered = false;
-        for (const std::string& sCipher : vFields)
-            bAnyDeciphered = bAnyDeciphered || (!sCipher.empty() && oWrong.TryDeEncrypt(sCipher, sPlain));
-        if (!bAnyDeciphered)
-            return sKey;
-    }
-}
-} // namespace
 
 TEST_F(KeyTest, ListReadWithAWrongKeyRefusesToWriteOverTheCiphertext)
 {
