@@ -36,7 +36,7 @@ public:
     virtual void loadFileInfoList(const std::vector<FtpFileInfo>& files);
     void treatFail();
 
-    // ---- the Part's operations ----------------------------------------------
+    // ---- operations ----------------------------------------------------------
     void addServerToTable(const ServerInfo& server);
     void clearServersList();
     void clearDirectoryList();

@@ -29,7 +29,7 @@ public:
     void setNeighbours(ServerWindowsNeighbours* pNeighbours);
     void setDialogInfo(const SShowServerManagementDialog& record);
 
-    // ---- the Part's operations ----------------------------------------------
+    // ---- operations ----------------------------------------------------------
     void addServerToTable(const ServerInfo& server);
     void clearServersList();
     void reloadServerTable();
