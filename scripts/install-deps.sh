@@ -10,6 +10,7 @@ PACKAGES=(
   libtinyxml-dev libjsoncpp-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libcurl4-openssl-dev libglib2.0-dev
+  libwebkit2gtk-4.0-dev libspeechd-dev
   libx11-dev libgdk-pixbuf-2.0-dev
   xvfb xauth wget python3
   xdotool openbox

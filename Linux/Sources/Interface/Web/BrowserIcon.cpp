@@ -1,0 +1,6 @@
+#include "BrowserIcon.h"
+
+wxBitmap BrowserIcon(const std::string&, int)
+{
+    return wxBitmap();
+}

@@ -1,0 +1,9 @@
+#include "Speech.h"
+
+void Speech::Say(const std::string&)
+{
+}
+
+void Speech::Cancel()
+{
+}
