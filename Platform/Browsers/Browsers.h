@@ -20,7 +20,9 @@ public:
     // browser while the installed set stays the same.
     static std::vector<SInstalledBrowser> List();
     // Launches the application of a desktop entry on one address, without
-    // waiting; false (and one line on standard error) when it cannot start.
+    // waiting; false (and one line on standard error) when the entry cannot
+    // be used. A launch that fails later, on the main loop, writes one line
+    // on standard error.
     static bool OpenWith(const std::string& sDesktopFile, const std::string& sUri);
     // The file:// address of a local path.
     static std::string FileUri(const std::string& sPath);

@@ -1,21 +1,13 @@
 #include "Reveal.h"
 
+#include "Browsers/Browsers.h"
+
 #include <gio/gio.h>
 
 #include <sys/stat.h>
 
 namespace
 {
-std::string UriOf(const std::string& sPath)
-{
-    GFile* pFile = g_file_new_for_path(sPath.c_str());
-    gchar* pszUri = g_file_get_uri(pFile);
-    std::string sUri = pszUri != nullptr ? pszUri : "";
-    g_free(pszUri);
-    g_object_unref(pFile);
-    return sUri;
-}
-
 void TakeError(GError* pError, std::string& sError)
 {
     if (pError == nullptr)
@@ -50,7 +42,7 @@ bool ShowItemsOverBus(const std::string& sUri, std::string& sError)
 bool LaunchDefaultFor(const std::string& sPath, std::string& sError)
 {
     GError* pError = nullptr;
-    if (g_app_info_launch_default_for_uri(UriOf(sPath).c_str(), nullptr, &pError))
+    if (g_app_info_launch_default_for_uri(Browsers::FileUri(sPath).c_str(), nullptr, &pError))
         return true;
     TakeError(pError, sError);
     return false;
@@ -83,7 +75,7 @@ bool Reveal::ShowItem(const std::string& sPath, std::string& sError)
         sError = "no path";
         return false;
     }
-    if (ShowItemsOverBus(UriOf(sPath), sError))
+    if (ShowItemsOverBus(Browsers::FileUri(sPath), sError))
         return true;
     return LaunchDefaultFor(FolderToOpen(sPath), sError);
 }

@@ -10,4 +10,6 @@ class Speech
 public:
     static void Say(const std::string& sText);
     static void Cancel();
+    // Closes the connection; the next call opens it again.
+    static void Close();
 };

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "Process/Process.h"
+#include "BackgroundProcess.h"
 
-#include <mutex>
 #include <string>
-#include <thread>
 
-// python3's http.server on a free port, serving the site fixture.
+// python3's http.server on a free port, serving the site fixture or the
+// given folder.
 class SiteServer
 {
 public:
     SiteServer();
-    ~SiteServer();
-    SiteServer(const SiteServer&) = delete;
-    SiteServer& operator=(const SiteServer&) = delete;
+    explicit SiteServer(const std::string& sFolder);
     // 0 until the server has said where it listens.
     int Port();
 
 private:
-    Process m_process;
-    SProcessResult m_result;
-    std::thread m_runner;
-    std::mutex m_mutex;
-    std::string m_sOutput;
+    BackgroundProcess m_server;
 };

@@ -165,7 +165,7 @@ class RecHiddenWebController : public HiddenWebController
 public:
     REC1("HWC", setCssToRender, const std::string&)
     REC1("HWC", renderPreviewableFiles, const SRelatedCSSInfo&)
-    REC1("HWC", renderWebsite, const CAddPFWebsite&)
+    REC1("HWC", renderWebsite, CAddPFWebsite&)
 };
 
 class RecPluginsController : public PluginsController

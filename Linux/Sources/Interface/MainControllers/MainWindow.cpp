@@ -102,6 +102,7 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     controller.m_pPluginsController = m_pPluginsController.get();
     // The window that holds the views that are never shown.
     controller.m_pHiddenWindow = new wxFrame(nullptr, wxID_ANY, "Loomwright background pages");
+    m_pHiddenWebController->setHiddenWindow(controller.m_pHiddenWindow);
 
     m_pMenuController->m_pProjectController = m_pProjectController.get();
     m_pPluginsController->m_pMenuController = m_pMenuController.get();

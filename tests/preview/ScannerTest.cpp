@@ -1,0 +1,156 @@
+// The page scanner on a real web view that is never shown.
+#include "CAddPFWebsite.h"
+#include "GuiTest.h"
+#include "HiddenWebController.h"
+#include "PreviewFixture.h"
+#include "SRenderFile.h"
+#include "SiteServer.h"
+
+#include <wx/frame.h>
+#include <wx/webview.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+// The scanner's calls reach the recording neighbours of the preview tests.
+class ScannerNeighbours : public WebRenderNeighbours
+{
+public:
+    explicit ScannerNeighbours(WebRenderNeighbours& target) : m_target(target) {}
+    bool GetFileID(const std::string& sPath, int& iFileID) override { return m_target.GetFileID(sPath, iFileID); }
+    bool GetFileContent(const std::string& sPath, std::string& sText) override
+    {
+        return m_target.GetFileContent(sPath, sText);
+    }
+    bool GetSettingsInfo(ESM_SettingsType eType, void*& pRecord) override
+    {
+        return m_target.GetSettingsInfo(eType, pRecord);
+    }
+    bool AddProjectFromWebsiteOk(CAddPFWebsite* pJob) override { return m_target.AddProjectFromWebsiteOk(pJob); }
+    bool LoadRelatedHtmlStructure(std::string& sPath, int iFileID) override
+    {
+        return m_target.LoadRelatedHtmlStructure(sPath, iFileID);
+    }
+    bool SendRelatedHtmlStructure() override { return m_target.SendRelatedHtmlStructure(); }
+
+private:
+    WebRenderNeighbours& m_target;
+};
+
+class ScannerTest : public PreviewTest
+{
+protected:
+    ScannerTest()
+        : m_pHiddenWindow(new wxFrame(nullptr, wxID_ANY, "background pages")),
+          m_scanner(std::make_unique<ScannerNeighbours>(*m_pPreviewNeighbours))
+    {
+        m_scanner.setHiddenWindow(m_pHiddenWindow);
+        m_pPreviewNeighbours->ClearCalls();
+    }
+    ~ScannerTest() override { m_pHiddenWindow->Destroy(); }
+
+    bool WaitForCall(const std::string& sPrefix)
+    {
+        return PumpUntil([&] { return !m_pPreviewNeighbours->Calls(sPrefix).empty(); }, 60000);
+    }
+
+    SFileInfo Page(int iFileID)
+    {
+        SFileInfo info;
+        info.iFileID = iFileID;
+        info.sFilePath = PathOf(iFileID);
+        return info;
+    }
+
+    wxFrame* m_pHiddenWindow;
+    HiddenWebController m_scanner;
+};
+
+TEST_F(ScannerTest, CssUsageScanReportsThePagesThatLinkTheSheetAndPageDialogsStayQuiet)
+{
+    const int iSheet = FileWith("site/style.css", "p { color: red; }");
+    FileWith("site/other.css", "p { color: blue; }");
+    FileWith("site/app.js", "var x = 1;");
+    const int iScript = FileWith("site/one.html", "<html><head><link rel=\"stylesheet\" href=\"style.css\">"
+                                                  "<script src=\"app.js\"></script></head><body><p>one</p></body></html>");
+    const int iOther = FileWith("site/two.html", "<html><head><link rel=\"stylesheet\" href=\"other.css\"></head>"
+                                                 "<body><img src=\"logo.png\"><p>two</p></body></html>");
+    // Saved without the sheet; the editor's unsaved text links it.
+    const int iUnsaved = FileWith("sub/three.html", "<p>three</p>");
+    Edit(iUnsaved, "<html><head><link rel=\"stylesheet\" href=\"../site/style.css\"></head><body>"
+                   "<script>alert('a'); document.title = confirm('c') + '|' + prompt('p', 'd');</script>"
+                   "<p>three</p></body></html>");
+
+    SRelatedCSSInfo info;
+    info.sCssPath = PathOf(iSheet);
+    info.vFiles = {Page(iScript), Page(iOther), Page(iUnsaved)};
+    m_scanner.setCssToRender(info.sCssPath);
+    m_scanner.renderPreviewableFiles(info);
+    ASSERT_TRUE(WaitForCall("SendRelatedHtmlStructure"));
+
+    EXPECT_EQ(Lines({"LoadRelatedHtmlStructure " + PathOf(iScript) + " " + std::to_string(iScript),
+                     "LoadRelatedHtmlStructure " + PathOf(iUnsaved) + " " + std::to_string(iUnsaved),
+                     "SendRelatedHtmlStructure"}),
+              m_pPreviewNeighbours->Calls());
+    ASSERT_NE(nullptr, m_scanner.myWebView());
+    EXPECT_EQ("false|null", m_scanner.myWebView()->GetCurrentTitle().ToStdString(wxConvUTF8));
+}
+
+TEST_F(ScannerTest, WebSiteImportRecordsTheSameHostResourcesAndHandsTheJobBack)
+{
+    const std::string sSite = m_env.Root() + "served/";
+    m_env.WriteFile("served/css/site.css", "body { background: url(../img/back.png); }");
+    m_env.WriteFile("served/js/app.js", "var loaded = true;");
+    m_env.WriteFile("served/img/logo.png", "not really a picture");
+    m_env.WriteFile("served/img/back.png", "not really a picture");
+    SiteServer server(sSite);
+    ASSERT_NE(0, server.Port());
+    const std::string sPort = std::to_string(server.Port());
+    // "localhost" is another host name for the same server: not the site's.
+    m_env.WriteFile("served/index.html", "<html><head><link rel=\"stylesheet\" href=\"/css/site.css\">"
+                                         "<script src=\"js/app.js\"></script></head><body>"
+                                         "<img src=\"img/logo.png\"><img src=\"http://localhost:" +
+                                             sPort + "/img/logo.png?elsewhere\"></body></html>");
+
+    CAddPFWebsite job;
+    job.m_sSiteAddress = "127.0.0.1:" + sPort;
+    job.m_vResources = {"stale"};
+    m_scanner.renderWebsite(job);
+    ASSERT_TRUE(WaitForCall("AddProjectFromWebsiteOk"));
+
+    Lines vResources = job.m_vResources;
+    std::sort(vResources.begin(), vResources.end());
+    for (const char* pExpected : {"/index.html", "/css/site.css", "/js/app.js", "/img/logo.png", "/img/back.png"})
+        EXPECT_TRUE(std::count(vResources.begin(), vResources.end(), pExpected) == 1) << pExpected;
+    for (const std::string& sResource : vResources)
+        EXPECT_EQ('/', sResource.empty() ? '?' : sResource[0]) << sResource;
+    EXPECT_EQ(1u, m_pPreviewNeighbours->Calls("AddProjectFromWebsiteOk").size());
+}
+
+TEST_F(ScannerTest, AWebSiteThatCannotBeReachedIsHandedBackAllTheSame)
+{
+    // A port that was free a moment ago: nothing listens there.
+    const int iSocket = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_LE(0, iSocket);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t iLength = sizeof(address);
+    ASSERT_EQ(0, bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength));
+    close(iSocket);
+
+    CAddPFWebsite job;
+    job.m_sSiteAddress = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    m_scanner.renderWebsite(job);
+    ASSERT_TRUE(WaitForCall("AddProjectFromWebsiteOk"));
+    EXPECT_EQ(1u, m_pPreviewNeighbours->Calls("AddProjectFromWebsiteOk").size());
+}
+} // namespace
