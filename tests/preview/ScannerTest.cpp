@@ -61,6 +61,22 @@ protected:
         return PumpUntil([&] { return !m_pPreviewNeighbours->Calls(sPrefix).empty(); }, 60000);
     }
 
+    std::string Noted(int iFileID)
+    {
+        return "LoadRelatedHtmlStructure " + PathOf(iFileID) + " " + std::to_string(iFileID);
+    }
+
+    // Scans the pages and waits for the results.
+    Lines Scan(const std::vector<int>& vPages)
+    {
+        SRelatedCSSInfo info;
+        for (int iPage : vPages)
+            info.vFiles.push_back(Page(iPage));
+        m_scanner.renderPreviewableFiles(info);
+        EXPECT_TRUE(WaitForCall("SendRelatedHtmlStructure"));
+        return m_pPreviewNeighbours->Calls();
+    }
+
     SFileInfo Page(int iFileID)
     {
         SFileInfo info;
@@ -88,19 +104,29 @@ TEST_F(ScannerTest, CssUsageScanReportsThePagesThatLinkTheSheetAndPageDialogsSta
                    "<script>alert('a'); document.title = confirm('c') + '|' + prompt('p', 'd');</script>"
                    "<p>three</p></body></html>");
 
-    SRelatedCSSInfo info;
-    info.sCssPath = PathOf(iSheet);
-    info.vFiles = {Page(iScript), Page(iOther), Page(iUnsaved)};
-    m_scanner.setCssToRender(info.sCssPath);
-    m_scanner.renderPreviewableFiles(info);
-    ASSERT_TRUE(WaitForCall("SendRelatedHtmlStructure"));
-
-    EXPECT_EQ(Lines({"LoadRelatedHtmlStructure " + PathOf(iScript) + " " + std::to_string(iScript),
-                     "LoadRelatedHtmlStructure " + PathOf(iUnsaved) + " " + std::to_string(iUnsaved),
-                     "SendRelatedHtmlStructure"}),
-              m_pPreviewNeighbours->Calls());
+    m_scanner.setCssToRender(PathOf(iSheet));
+    EXPECT_EQ(Lines({Noted(iScript), Noted(iUnsaved), "SendRelatedHtmlStructure"}),
+              Scan({iScript, iOther, iUnsaved}));
     ASSERT_NE(nullptr, m_scanner.myWebView());
     EXPECT_EQ("false|null", m_scanner.myWebView()->GetCurrentTitle().ToStdString(wxConvUTF8));
+}
+
+TEST_F(ScannerTest, ANewScanWhileOneRunsStartsOverWithTheNewPages)
+{
+    const int iSheet = FileWith("site/style.css", "p { color: red; }");
+    const char* const kLinking = "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body>p</body></html>";
+    const int iFirst = FileWith("site/first.html", kLinking);
+    const int iSecond = FileWith("site/second.html", kLinking);
+    const int iThird = FileWith("site/third.html", kLinking);
+    m_scanner.setCssToRender(PathOf(iSheet));
+    ASSERT_EQ(Lines({Noted(iFirst), "SendRelatedHtmlStructure"}), Scan({iFirst}));
+    m_pPreviewNeighbours->ClearCalls();
+
+    // The second request replaces the first one's load at once.
+    SRelatedCSSInfo replaced;
+    replaced.vFiles = {Page(iFirst), Page(iSecond)};
+    m_scanner.renderPreviewableFiles(replaced);
+    EXPECT_EQ(Lines({Noted(iThird), Noted(iSecond), "SendRelatedHtmlStructure"}), Scan({iThird, iSecond}));
 }
 
 TEST_F(ScannerTest, WebSiteImportRecordsTheSameHostResourcesAndHandsTheJobBack)
