@@ -299,6 +299,52 @@ TEST_F(PreferencesTest, SaveAsWritesAThemeFileThatBecomesTheCurrentTheme)
     EXPECT_EQ(dialog.exportDialog()->savePanel(), nullptr);
 }
 
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(PreferencesTest, OkWithAModifiedUserThemeAsksOrSavesItThenStoresAndCloses)
+{
+    PreferencesDialog& dialog = Open();
+    dialog.exportClick();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.exportDialog() != nullptr && dialog.exportDialog()->savePanel() != nullptr; }));
+    SavePanel* pPanel = dialog.exportDialog()->savePanel();
+    const std::string folder = pPanel->locationUtf8();
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder), 0755, wxPATH_MKDIR_FULL));
+    pPanel->setName("Mine");
+    dialog.exportDialog()->panelUserEnteredFilename();
+    ASSERT_TRUE(PumpUntil([&] { return Panes().themesPopup()->GetStringSelection() == "Mine"; }, 30000));
+    const std::string path = folder + "/Mine.lwct";
+    const std::string before = FileText(path);
+    ASSERT_FALSE(before.empty());
+
+    SetPreview(false);
+    ChangeRowOne(kGreen);
+    EXPECT_EQ(Panes().themesPopup()->GetStringSelection(), "Mine*");
+
+    // With the alert on, OK asks with Save and Cancel only; Cancel keeps the window.
+    dialog.okClick();
+    ASSERT_TRUE(PumpUntil([&] { return Panes().modifiedThemeAlert() != nullptr && Panes().modifiedThemeAlert()->IsShown(); }));
+    SwapModifiedThemeAlert* pAlert = Panes().modifiedThemeAlert();
+    EXPECT_EQ(pAlert->titleLabel()->GetLabel(), "Save Color Scheme?");
+    EXPECT_FALSE(pAlert->discardButton()->IsShown());
+    EXPECT_TRUE(pAlert->messageLabel()->GetLabel().Contains("\"Mine\"?."));
+    pAlert->cancelClick();
+    Settle();
+    EXPECT_TRUE(dialog.window()->IsShown());
+    EXPECT_TRUE(Panes().getModifiedThemeStatus());
+
+    // With the alert off, OK overwrites the theme, then runs again and closes.
+    auto* pExtra = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
+    ASSERT_TRUE(pExtra->SetProgramSetting("ShowModifiedThemeAlert", 0));
+    dialog.okClick();
+    EXPECT_TRUE(PumpUntil([&] { return !dialog.window()->IsShown(); }, 30000));
+    EXPECT_NE(FileText(path), before);
+    EXPECT_EQ(StoredForeground(Panes().model().row(1)->typeIndex), kGreen);
+}
+
 TEST_F(PreferencesTest, AnExportNameWithASlashMeetsTheInvalidNameAlertAndNothingIsWritten)
 {
     PreferencesDialog& dialog = Open();

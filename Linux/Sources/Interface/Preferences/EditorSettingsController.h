@@ -100,6 +100,7 @@ public:
     bool updateModifiedThemeAlert();
     void showModifiedThemesDialog(bool bFromOK, bool bFromModifiedDropdown);
     void forceSaveOption(bool bFromOK);
+    void storeColoursForSave();
     void showImportDialog(const SShowImportThemeDialog& request);
     void closeImportDialog();
     void showWrongThemeFileImportAlert(const SShow_IT_WrongThemeFile& alert);

@@ -22,6 +22,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <fontconfig/fontconfig.h>
+
 namespace
 {
 
@@ -227,15 +229,40 @@ bool EditorSettingsController::IsRefusedFont(const std::string& postScriptName)
     return postScriptName.find("PTSans") != std::string::npos;
 }
 
-// The family without spaces, with the style the engine reads after "-".
+// The name fontconfig gives the face of that family, weight and slant; else
+// the family without spaces, with the style the engine reads after "-".
 std::string EditorSettingsController::PostScriptName(const wxFont& font)
 {
-    std::string name;
-    for (char c : font.GetFaceName().ToStdString(wxConvUTF8))
-        if (c != ' ')
-            name += c;
+    const std::string family = font.GetFaceName().ToStdString(wxConvUTF8);
     const bool bBold = font.GetWeight() >= wxFONTWEIGHT_BOLD;
     const bool bItalic = font.GetStyle() != wxFONTSTYLE_NORMAL;
+    if (FcPattern* pPattern = FcPatternCreate())
+    {
+        FcPatternAddString(pPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pPattern, FC_WEIGHT, bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pPattern, FC_SLANT, bItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcConfigSubstitute(nullptr, pPattern, FcMatchPattern);
+        FcDefaultSubstitute(pPattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* pMatch = FcFontMatch(nullptr, pPattern, &result);
+        FcChar8* pMatchedFamily = nullptr;
+        FcChar8* pPostScript = nullptr;
+        std::string found;
+        // A match of another family is a fallback face, not this font's name.
+        if (pMatch != nullptr && FcPatternGetString(pMatch, FC_FAMILY, 0, &pMatchedFamily) == FcResultMatch &&
+            family == reinterpret_cast<const char*>(pMatchedFamily) &&
+            FcPatternGetString(pMatch, FC_POSTSCRIPT_NAME, 0, &pPostScript) == FcResultMatch)
+            found = reinterpret_cast<const char*>(pPostScript);
+        if (pMatch != nullptr)
+            FcPatternDestroy(pMatch);
+        FcPatternDestroy(pPattern);
+        if (!found.empty())
+            return found;
+    }
+    std::string name;
+    for (char c : family)
+        if (c != ' ')
+            name += c;
     if (bBold || bItalic)
         name += std::string("-") + (bBold ? "Bold" : "") + (bItalic ? "Italic" : "");
     return name;

@@ -152,7 +152,10 @@ void EditorSettingsController::showModifiedThemesDialog(bool bFromOK, bool bFrom
     if (iModified == -1 || m_pMainWindow == nullptr)
         return;
     if (m_pModifiedThemeAlert == nullptr)
+    {
         m_pModifiedThemeAlert = new SwapModifiedThemeAlert(m_pMainWindow);
+        m_pModifiedThemeAlert->setBeforeSave([this] { storeColoursForSave(); });
+    }
     const SColorThemeInfo& theme = m_model.colorThemes()[static_cast<size_t>(iModified)];
     m_pModifiedThemeAlert->setInterfaceId(m_iInterfaceId);
     m_pModifiedThemeAlert->setSwapModifiedThemeAlertInfo(theme.sThemeName, theme.sPath, theme.bBundleTheme, bFromOK,
@@ -167,8 +170,20 @@ void EditorSettingsController::forceSaveOption(bool bFromOK)
     const int iModified = m_model.validThemeIndex(m_model.currentlyModifiedIndex());
     if (iModified == -1 || Settings() == nullptr)
         return;
+    storeColoursForSave();
     const SColorThemeInfo& theme = m_model.colorThemes()[static_cast<size_t>(iModified)];
     Settings()->SMT_SaveModifications(m_iInterfaceId, theme.sPath, theme.bBundleTheme, bFromOK, !bFromOK);
+}
+
+// The core writes a theme file from the stored colours: with the box off
+// the pane's edits are stored first, as Save As does, or the saved theme
+// would lose them. Cancel then restores the opening's colours.
+void EditorSettingsController::storeColoursForSave()
+{
+    if (getPreviewState())
+        return;
+    setVolatileChanges();
+    m_model.setUsedInEditor(true);
 }
 
 // ---------------------------------------------------------------- theme import panel

@@ -118,6 +118,8 @@ void SwapModifiedThemeAlert::storeSupressionState()
 void SwapModifiedThemeAlert::saveClick()
 {
     finish();
+    if (m_fnBeforeSave)
+        m_fnBeforeSave();
     if (SettingsBinder::HasInstance())
         SettingsBinder::GetThis()->SMT_SaveModifications(m_iInterfaceId, m_sModifiedThemePath, m_bModifiedThemeType,
                                                          m_bShownFromPreferencesOK, m_bFromModifiedDropdown);

@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
 #include <string>
 
 class wxButton;
@@ -17,6 +18,8 @@ public:
     explicit SwapModifiedThemeAlert(wxWindow* pParent);
 
     void setInterfaceId(int iInterfaceId) { m_iInterfaceId = iInterfaceId; }
+    // Runs before Save hands the theme to the core.
+    void setBeforeSave(std::function<void()> fnBeforeSave) { m_fnBeforeSave = std::move(fnBeforeSave); }
     void setSwapModifiedThemeAlertInfo(const std::string& name, const std::string& path, bool bApplicationTheme,
                                        bool bFromPreferencesOK, bool bFromModifiedDropdown);
     void saveClick();
@@ -41,6 +44,7 @@ private:
     void storeSupressionState();
 
     int m_iInterfaceId = -1;
+    std::function<void()> m_fnBeforeSave;
     std::string m_sModifiedThemePath;
     std::string m_sModifiedThemeName;
     bool m_bModifiedThemeType = false;
