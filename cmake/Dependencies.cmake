@@ -13,6 +13,7 @@ pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0 gio-unix-2.0)
 pkg_check_modules(WEBKIT2GTK REQUIRED IMPORTED_TARGET webkit2gtk-4.0)
 pkg_check_modules(SPEECHD REQUIRED IMPORTED_TARGET speech-dispatcher)
 pkg_check_modules(X11SHOT REQUIRED IMPORTED_TARGET x11 gdk-pixbuf-2.0)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # FindwxWidgets offers variables, not targets; wrap them so that code below
 # the interface can take wx base alone and the interface the GUI libraries.

@@ -11,7 +11,7 @@ PACKAGES=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libcurl4-openssl-dev libglib2.0-dev
   libwebkit2gtk-4.0-dev libspeechd-dev
-  libx11-dev libgdk-pixbuf-2.0-dev
+  libx11-dev libgdk-pixbuf-2.0-dev libfontconfig-dev
   xvfb xauth wget python3
   xdotool openbox
   fonts-dejavu-core

@@ -625,6 +625,7 @@ const std::vector<SRow<SettingsBinder>> kSettingsBinderRows = {
      [](SettingsBinder& b, Outputs&) { return b.OnExportThemeDialogOK(std::string(), std::string(), false, false, false); }},
     {"On_ET_FileNameIsEmpty_OK", kTrue, [](SettingsBinder& b, Outputs&) { return b.On_ET_FileNameIsEmpty_OK(); }},
     {"On_ET_NotValidFileName_OK", kTrue, [](SettingsBinder& b, Outputs&) { return b.On_ET_NotValidFileName_OK(); }},
+    {"On_ET_NameMatchAppTheme_OK", kTrue, [](SettingsBinder& b, Outputs&) { return b.On_ET_NameMatchAppTheme_OK(); }},
     {"On_ET_FileNameExistsInFS_OK", kTrue,
      [](SettingsBinder& b, Outputs&) { return b.On_ET_FileNameExistsInFS_OK(false, false, false, false); }},
     {"SMT_DiscardModifications", kTrue, [](SettingsBinder& b, Outputs&) { return b.SMT_DiscardModifications(false); }},
@@ -811,7 +812,7 @@ TEST_F(ForwarderPolicyTest, HelperBinder)
 
 TEST_F(ForwarderPolicyTest, SettingsBinder)
 {
-    RunTable(kSettingsBinderRows, 19);
+    RunTable(kSettingsBinderRows, 20);
 }
 
 TEST_F(ForwarderPolicyTest, WebRenderBinder)

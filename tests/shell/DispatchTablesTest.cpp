@@ -64,6 +64,7 @@ struct SRecords
     SPreferences preferences;
     SShowImportThemeDialog import;
     SShowExportThemeDialog exportTheme;
+    SExportThemeName exportName{0, "Light.lwct"};
     SShowSettingsAlert alert{0, "Theme Alert.", "", "", "", ""};
     std::string theme = "Night";
     std::map<int, std::vector<std::string>> vim{{1, {"a"}}, {2, {"b"}}};
@@ -204,7 +205,7 @@ std::vector<SRow> SettingsRows(SRecords& r)
         {9, &r.alert, {"PD showEmptyFilenameExportAlert &"}},
         {10, &r.alert, {"PD showInvalidFilenameExportAlert &"}},
         {11, &r.alert, {"PD showFilenameExistsExportAlert &"}},
-        {12, &r.alert, {}},
+        {12, &r.exportName, {"PD showNameMatchAppThemeAlert &"}},
         {13, &r.alert, {}},
         {14, &r.theme, {"PD setThemeAfterExport 'Night'"}},
         {15, &r.bTrue, {"PD resetColorThemesParams"}},
@@ -404,7 +405,7 @@ TEST_F(DispatchTablesTest, CodesOutsideEachTableDoNothing)
 TEST_F(DispatchTablesTest, NothingCodesLeadStraightToTheReturn)
 {
     int iRecord = 1;
-    for (int iCode : {5, 12, 13, 17})
+    for (int iCode : {5, 13, 17})
         EXPECT_EQ(Send(MSettings, iCode, &iRecord), Lines{}) << "settings code " << iCode;
 }
 
@@ -448,7 +449,7 @@ TEST(DispatchTableShape, KindsOfTheMarkedEntries)
         {InterfaceCodesTable(), 15, EDP_Value},   {InterfaceCodesTable(), 23, EDP_Hop},
         {InterfaceCodesTable(), 49, EDP_Guarded}, {EditorCodesTable(), 1, EDP_Value},
         {EditorCodesTable(), 3, EDP_Value},       {SettingsCodesTable(), 5, EDP_Nothing},
-        {SettingsCodesTable(), 12, EDP_Nothing},  {SettingsCodesTable(), 13, EDP_Nothing},
+        {SettingsCodesTable(), 12, EDP_Guarded},  {SettingsCodesTable(), 13, EDP_Nothing},
         {SettingsCodesTable(), 17, EDP_Nothing},  {SettingsCodesTable(), 19, EDP_Copied},
         {SettingsCodesTable(), 20, EDP_Copied},   {SettingsCodesTable(), 21, EDP_Copied},
         {WebRenderCodesTable(), 15, EDP_Copied},  {RemoteCodesTable(), 2, EDP_Hop},

@@ -5,6 +5,7 @@
 
 #include "AppController.h"
 #include "ConfigureSavePanel.h"
+#include "InitialMenuDialog.h"
 #include "SettingsBinder.h"
 #include "SheetHost.h"
 
@@ -93,7 +94,12 @@ TEST_F(LaunchTest, TheWelcomeWindowIsUpBeforeItsBoxIsTickedUnlessTheSettingIsZer
 TEST_F(LaunchTest, TheWelcomeWindowMadeOnItsFirstShowGetsTheMainWindow)
 {
     m_controller.showInitialMenu();
-    EXPECT_NE(m_controller.m_pInitialMenuDialog, nullptr);
+    ASSERT_NE(m_controller.m_pInitialMenuDialog, nullptr);
+    wxWindow* pWelcome = m_controller.m_pInitialMenuDialog->window();
+    EXPECT_EQ(pWelcome->GetParent(), m_pFrame);
+    EXPECT_TRUE(SheetHost::isSheet(pWelcome));
+    EXPECT_FALSE(m_pFrame->IsEnabled());
+    m_controller.m_pInitialMenuDialog->closeClick();
     EXPECT_TRUE(m_pFrame->IsEnabled());
 }
 

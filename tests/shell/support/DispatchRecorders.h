@@ -212,6 +212,7 @@ public:
     REC1("PD", showEmptyFilenameExportAlert, const SShow_ET_FileNameIsEmpty&)
     REC1("PD", showInvalidFilenameExportAlert, const SShow_ET_NotValidFileName&)
     REC1("PD", showFilenameExistsExportAlert, const SShow_ET_FileNameExistsInFS&)
+    REC1("PD", showNameMatchAppThemeAlert, const SExportThemeName&)
     REC1("PD", setThemeAfterExport, const std::string&)
     REC0("PD", resetColorThemesParams)
     REC0("PD", attemptOkAgain)

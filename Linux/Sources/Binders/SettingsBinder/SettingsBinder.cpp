@@ -148,6 +148,11 @@ bool SettingsBinder::On_ET_NotValidFileName_OK()
     return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_ET_NotValidFileName_OK(); });
 }
 
+bool SettingsBinder::On_ET_NameMatchAppTheme_OK()
+{
+    return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_ET_NameMatchAppTheme_OK(); });
+}
+
 bool SettingsBinder::On_ET_FileNameExistsInFS_OK(bool bArg1, bool bArg2, bool bArg3, bool bArg4)
 {
     return ForwardTrue(m_pManager, [&](SettingsManager& m) { return m.On_ET_FileNameExistsInFS_OK(bArg1, bArg2, bArg3, bArg4); });

@@ -44,6 +44,7 @@ public:
     bool OnExportThemeDialogOK(const std::string&, const std::string&, bool, bool, bool);
     bool On_ET_FileNameIsEmpty_OK();
     bool On_ET_NotValidFileName_OK();
+    bool On_ET_NameMatchAppTheme_OK();
     bool On_ET_FileNameExistsInFS_OK(bool, bool, bool, bool);
     bool SMT_DiscardModifications(bool);
     bool SMT_ResetToOriginal();

@@ -1,0 +1,133 @@
+// The Colours pane over the real core and real editor views: live colours
+// reach the open editor, and imported schemes fill the table.
+#include "EditorViewsFixture.h"
+
+#include "EditorCommon.h"
+#include "EditorExtraSettings.h"
+#include "EditorSettingsController.h"
+#include "EditorTypesInfo.h"
+#include "ExtraSettings.h"
+#include "LanguagesInfo.h"
+#include "LanguagesStyles.h"
+#include "PreferencesDialog.h"
+#include "ScintillaConstants.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stc/stc.h>
+
+namespace
+{
+
+class PreferencesEditorTest : public EditorViewsTest
+{
+protected:
+    void TearDown() override
+    {
+        m_dialog.reset();
+        EditorViewsTest::TearDown();
+    }
+
+    // The window filled from the stored records, as code 1 would fill it.
+    PreferencesDialog& Open()
+    {
+        SPreferences record;
+        record.languagesInfoMap = Languages().GetLanguagesInfoMap();
+        record.editorTypesInfoMap = static_cast<EditorTypesInfo*>(Settings(ESM_EditorTypes))->GetEditorTypesInfoMap();
+        record.editorExtraMap =
+            static_cast<EditorExtraSettings*>(Settings(ESM_EditorExtraSettings))->GetEdExtraMap();
+        record.iCurrentTheme = ProgramSettings().GetProgramSettingAsInt("CurrentTheme", -1);
+        record.iTabSpaces = 4;
+        m_dialog = std::make_unique<PreferencesDialog>();
+        m_dialog->showWindow();
+        m_dialog->setPreferences(record);
+        return *m_dialog;
+    }
+    EditorSettingsController& Panes() { return *m_dialog->editorSettings(); }
+
+    void SetPreview(bool bOn)
+    {
+        wxCheckBox* pBox = Panes().previewBox();
+        pBox->SetValue(bOn);
+        Panes().useInEditorClick();
+    }
+
+    // The pane's row of a language's style slot.
+    int RowOfSlot(int iLang, int iSlot)
+    {
+        unsigned long ulCount = 0;
+        const SStyleSlot* pSlots =
+            static_cast<LanguagesStyles*>(Settings(ESM_LanguagesStyles))->GetLanguageStyles(iLang, ulCount);
+        EXPECT_NE(pSlots, nullptr);
+        const LangInfoData* pLanguage = Panes().model().selectedLanguage();
+        for (size_t i = 0; pLanguage != nullptr && pSlots != nullptr && i < pLanguage->edTypes.size(); ++i)
+            if (pLanguage->edTypes[i].typeIndex == pSlots[iSlot].IDType)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    static int StoredForeground(int iTypeIndex)
+    {
+        EditorTypeInfo info;
+        EXPECT_TRUE(static_cast<EditorTypesInfo*>(Settings(ESM_EditorTypes))->GetEditorTypeInfo(iTypeIndex, info));
+        return info.Foreground & 0xFFFFFF;
+    }
+
+    std::unique_ptr<PreferencesDialog> m_dialog;
+};
+
+TEST_F(PreferencesEditorTest, ALiveColourChangeShowsInTheOpenEditorAtOnce)
+{
+    Show(0, 1, kHTML, "<p>x</p>");
+    Open();
+    Panes().setCurLangName("HTML 5");
+    SetPreview(true);
+    const int iRow = RowOfSlot(kHTML, 1);
+    ASSERT_GT(iRow, 0);
+    ASSERT_TRUE(Panes().colorCellClick(iRow, EditorSettingsModel::kForegroundColumn));
+    Panes().colorChanged(0x123456);
+    EXPECT_EQ(Msg(0, SCI_STYLEGETFORE, 1), 0x123456);
+    EXPECT_TRUE(Panes().getModifiedThemeStatus());
+
+    // With the box off the editor keeps what it shows.
+    SetPreview(false);
+    Panes().colorChanged(0x654321);
+    EXPECT_NE(Msg(0, SCI_STYLEGETFORE, 1), 0x654321);
+}
+
+TEST_F(PreferencesEditorTest, AVimSchemeFillsTheTableAndIsStoredOnlyWithTheBoxOn)
+{
+    Open();
+    Panes().setSelLangIndex(2);
+    const std::map<int, std::vector<std::string>> scheme{{1, {"0000ff", "102030"}}};
+    SetPreview(false);
+    Panes().setUsedInEditor(false);
+    Panes().setSelLangIndex(0);
+    const int iType = Panes().model().row(0)->typeIndex;
+    const int iStored = StoredForeground(iType);
+    Panes().setSelLangIndex(2);
+    Panes().loadVimColorScheme(scheme);
+    EXPECT_EQ(Panes().model().selLangIndex(), 2) << "the language selected before";
+    EXPECT_EQ(StoredForeground(iType), iStored) << "the box is off";
+    EXPECT_FALSE(Panes().getUsedInEditor());
+    const wxString marked = Panes().themesPopup()->GetStringSelection();
+    EXPECT_TRUE(marked.EndsWith("*"));
+
+    SetPreview(true);
+    Panes().loadVimColorScheme(scheme);
+    EXPECT_EQ(StoredForeground(iType), 0x0000FF) << "\"0000ff\" is red";
+    EXPECT_EQ(Panes().themesPopup()->GetStringSelection(), marked) << "one mark over two imports";
+    EXPECT_TRUE(Panes().getUsedInEditor());
+}
+
+TEST_F(PreferencesEditorTest, ABoldFontReachesTheOpenEditor)
+{
+    Show(0, 1, kHTML, "<p>x</p>");
+    Open();
+    ASSERT_TRUE(Panes().changeFont(wxFont(wxFontInfo(12.7).FaceName("DejaVu Sans Mono").Bold())));
+    EXPECT_EQ(ProgramSettings().GetProgramSettingAsString("LeftEditorFont", ""), "DejaVuSansMono-Bold");
+    EXPECT_EQ(Msg(0, SCI_STYLEGETBOLD, STYLE_DEFAULT), 1);
+    EXPECT_EQ(Msg(0, SCI_STYLEGETSIZE, STYLE_DEFAULT), 12);
+}
+
+} // namespace
