@@ -70,11 +70,21 @@ void ScintillaQB::BindHooks()
              event.Skip();
              focusChanged(true);
          });
+    // Only a move of the focus inside this editor's own window deactivates
+    // it: while another window has the focus the editor stays the active one,
+    // so that the code reference window inserts at its caret. Where the focus
+    // went is known once the move is over.
     Bind(wxEVT_KILL_FOCUS,
          [this](wxFocusEvent& event)
          {
              event.Skip();
-             focusChanged(false);
+             CallAfter(
+                 [this]
+                 {
+                     wxWindow* pFocus = wxWindow::FindFocus();
+                     if (pFocus != nullptr && pFocus != this && wxGetTopLevelParent(pFocus) == wxGetTopLevelParent(this))
+                         focusChanged(false);
+                 });
          });
     for (const auto& entry : kNotifications)
         Bind(*entry.pType, &ScintillaQB::OnNotification, this);
