@@ -12,7 +12,7 @@ class wxWindow;
 
 // The common frame of the insert dialogs: a plain window of labelled
 // fields with Cancel and OK, created once and hidden, not closed, so that
-// it is reused. Return presses OK; Escape cancels.
+// it is reused. OK is the default button; Escape cancels.
 class HelperDialog
 {
 public:
