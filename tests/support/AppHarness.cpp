@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -87,6 +88,31 @@ Window FindMapped(::Display* pDisplay, Window parent, const std::string& sTitle,
     if (pChildren != nullptr)
         XFree(pChildren);
     return found;
+}
+
+// Menus are override-redirect windows that name a menu type.
+bool IsMenu(::Display* pDisplay, Window window)
+{
+    const Atom windowType = XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE", False);
+    const Atom menuTypes[] = {XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
+                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_MENU", False)};
+    Atom type;
+    int iFormat;
+    unsigned long nCount, nAfter;
+    unsigned char* pData = nullptr;
+    bool bMenu = false;
+    if (XGetWindowProperty(pDisplay, window, windowType, 0, 16, False, XA_ATOM, &type, &iFormat, &nCount, &nAfter,
+                           &pData) == Success &&
+        pData != nullptr)
+    {
+        const Atom* pTypes = reinterpret_cast<const Atom*>(pData);
+        for (unsigned long i = 0; i < nCount && !bMenu; ++i)
+            bMenu = std::find(std::begin(menuTypes), std::end(menuTypes), pTypes[i]) != std::end(menuTypes);
+    }
+    if (pData != nullptr)
+        XFree(pData);
+    return bMenu;
 }
 
 int IgnoreXErrors(::Display*, XErrorEvent*)
@@ -390,6 +416,42 @@ bool AppHarness::WaitForNoWindow(const std::string& sTitle, int iTimeoutMs) cons
         if (Clock::now() >= deadline)
             return false;
         Sleep(100);
+    }
+    return true;
+}
+
+bool AppHarness::HasOpenMenu() const
+{
+    if (!Ready())
+        return false;
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    if (pDisplay == nullptr)
+        return false;
+    Window root, parent, *pChildren = nullptr;
+    unsigned int nCount = 0;
+    if (!XQueryTree(pDisplay, DefaultRootWindow(pDisplay), &root, &parent, &pChildren, &nCount))
+        return false;
+    bool bOpen = false;
+    for (unsigned int i = 0; i < nCount && !bOpen; ++i)
+    {
+        XWindowAttributes attributes;
+        bOpen = XGetWindowAttributes(pDisplay, pChildren[i], &attributes) && attributes.map_state == IsViewable &&
+                attributes.override_redirect && IsMenu(pDisplay, pChildren[i]);
+    }
+    if (pChildren != nullptr)
+        XFree(pChildren);
+    return bOpen;
+}
+
+bool AppHarness::WaitForOpenMenu(int iTimeoutMs) const
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    while (!HasOpenMenu())
+    {
+        if (Clock::now() >= deadline)
+            return false;
+        Sleep(50);
     }
     return true;
 }

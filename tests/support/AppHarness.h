@@ -48,6 +48,9 @@ public:
     bool WaitForWindow(const std::string& sTitle, int iTimeoutMs) const;
     // Waits until no mapped window has this title.
     bool WaitForNoWindow(const std::string& sTitle, int iTimeoutMs) const;
+    // Waits until one of the program's menus is up (a menu of the menu bar or
+    // a pop-up menu), so that keys sent next go to it.
+    bool WaitForOpenMenu(int iTimeoutMs) const;
     // Runs a command on the display and waits for it; true when it ended
     // with status 0 within the time.
     bool Run(const std::vector<std::string>& vCommand, int iTimeoutMs = 20000);
@@ -79,6 +82,7 @@ private:
     bool StartDisplay();
     void SeedAcceptedAgreement() const;
     bool WaitForWindowManager(int iTimeoutMs) const;
+    bool HasOpenMenu() const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
     pid_t Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
                 const std::string& sFolder, int iDisplayFd);

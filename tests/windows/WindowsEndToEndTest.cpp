@@ -1,13 +1,51 @@
-// The real program from outside: the agreement at the first start.
+// The real program from outside: the agreement at the first start, the
+// Lexarium inserting into the open file, the Help menu's windows.
 #include "AppHarness.h"
 #include "GuiTest.h"
+#include "SiteFixture.h"
 #include "StoredSetting.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace
 {
 using WindowsEndToEndTest = GuiTest;
+
+// The first tag of the HTML tree, and a point of its row in the Lexarium:
+// the tree starts 82 pixels down, below the selector and the language list,
+// and its rows are 23 pixels high on the test display's theme.
+const char kFirstTag[] = "<a></a>";
+const int kFirstRowX = 80;
+const int kFirstRowY = 82 + 13;
+
+// Waits for a condition that the program brings about on its own time.
+bool WaitFor(const std::function<bool()>& done, int iTimeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// Opens the Help menu from the keyboard and, once it is up, moves to an item
+// and chooses it.
+bool HelpMenuItem(AppHarness& harness, const std::string& title, const std::vector<std::string>& vMoves)
+{
+    if (!harness.SendKeys(title, {"alt+h"}) || !harness.WaitForOpenMenu(20000))
+        return false;
+    std::vector<std::string> vCommand{"xdotool", "key"};
+    vCommand.insert(vCommand.end(), vMoves.begin(), vMoves.end());
+    vCommand.push_back("Return");
+    return harness.Run(vCommand);
+}
 
 // The first start asks for the agreement over a disabled main window; once
 // accepted the tips follow, and the next start goes straight to the window.
@@ -30,6 +68,65 @@ TEST_F(WindowsEndToEndTest, TheFirstStartAsksForTheAgreementAndAfterAcceptTheNex
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
     EXPECT_FALSE(harness.WaitForWindow("User Agreement", 3000));
+    harness.Stop(pid);
+}
+
+// Ctrl+Shift+R brings up the Lexarium on the open file's language; a double
+// click on a tag inserts it at the caret, and Ctrl+S writes it to disk. The
+// keys of one Ctrl+S may come before the click's insertion has reached the
+// editor: it is pressed again until the file shows the tag.
+TEST_F(WindowsEndToEndTest, TheLexariumInsertsATagIntoTheOpenFileAndCtrlSWritesIt)
+{
+    // A small project that shows its page in the main editor when opened.
+    const std::string project = SiteFixture::WriteSmallProject(m_env, "Site");
+    std::string xml = ReadFileText(project);
+    ASSERT_NE(std::string::npos, xml.find("<ShowedFiles />"));
+    xml.replace(xml.find("<ShowedFiles />"), std::string("<ShowedFiles />").size(),
+                "<ShowedFiles><ShowedFileEditor1 FirstVisibleLine=\"0\" CursorPosition=\"0\">./Site.html"
+                "</ShowedFileEditor1></ShowedFiles>");
+    m_env.WriteFile("Site/Site.lwproj", xml);
+    const std::string file = m_env.Root() + "Site/Site.html";
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const pid_t pid = harness.Launch({project});
+    ASSERT_GT(pid, 0);
+    const std::string title = "Site - Site.html";
+    ASSERT_TRUE(harness.WaitForWindow(title, 60000));
+
+    // The main editor takes the focus from the project tree, then the
+    // Lexarium comes up.
+    ASSERT_TRUE(harness.SendKeys(title, {"ctrl+3", "ctrl+shift+r"}));
+    ASSERT_TRUE(harness.WaitForWindow("Lexarium", 30000));
+    EXPECT_TRUE(harness.Screenshot("Lexarium", AppHarness::ArtefactsFolder() + "lexarium.png", 30));
+    ASSERT_TRUE(harness.Click("Lexarium", kFirstRowX, kFirstRowY, {"--repeat", "2", "--delay", "80", "1"}));
+
+    const std::string expected = std::string(kFirstTag) + "<p>Site</p>\n";
+    EXPECT_TRUE(WaitFor(
+        [&] { return harness.SendKeys(title, {"ctrl+s"}) && WaitFor([&] { return ReadFileText(file) == expected; }, 2000); },
+        30000))
+        << ReadFileText(file);
+    harness.Stop(pid);
+}
+
+// Help > Keyboard Shortcuts and Help > About Loomwright through the menu bar.
+TEST_F(WindowsEndToEndTest, TheHelpMenuOpensTheShortcutListAndTheAboutBox)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    const std::string title = "Loomwright";
+    ASSERT_TRUE(harness.WaitForWindow(title, 60000));
+
+    // The menu comes up with its first item, Loomwright Help, chosen.
+    ASSERT_TRUE(HelpMenuItem(harness, title, {"Down", "Down", "Down", "Down"}));
+    ASSERT_TRUE(harness.WaitForWindow("Keyboard Shortcuts", 30000));
+    EXPECT_TRUE(harness.Screenshot("Keyboard Shortcuts", AppHarness::ArtefactsFolder() + "keyboard-shortcuts.png", 30));
+
+    // Up from the first item wraps to the last.
+    ASSERT_TRUE(HelpMenuItem(harness, title, {"Up"}));
+    ASSERT_TRUE(harness.WaitForWindow("About Loomwright", 30000));
+    EXPECT_TRUE(harness.Screenshot("About Loomwright", AppHarness::ArtefactsFolder() + "about-box.png", 30));
     harness.Stop(pid);
 }
 } // namespace

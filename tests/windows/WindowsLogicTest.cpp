@@ -1,7 +1,10 @@
 // The windows' rules that need no display.
 #include "ClickFilter.h"
+#include "HelperInfo.h"
+#include "HelperItem.h"
 #include "KeyboardShortcutsItem.h"
 #include "MacKeys.h"
+#include "MarkupEscaped.h"
 #include "OpenFilesNavigation.h"
 #include "PreferencesKeyRule.h"
 #include "SplashText.h"
@@ -294,5 +297,48 @@ TEST(TagTreeTest, LanguageImages)
     };
     for (const auto& [pszLanguage, pszImage] : images)
         EXPECT_EQ(pszImage, TagNodeData::imageForTagLang(pszLanguage)) << pszLanguage;
+}
+
+// Whatever is typed stays inside its attribute or element and reads back
+// as typed; a text without the four characters is left alone.
+TEST(HelperMarkupTest, TypedTextsAreEscaped)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"index.html", "index.html"},
+        {"a.html?x=1&y=2", "a.html?x=1&amp;y=2"},
+        {"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"&amp;", "&amp;amp;"},
+        {"it's caf\xC3\xA9", "it's caf\xC3\xA9"},
+    };
+    for (const auto& [typed, escaped] : cases)
+        EXPECT_EQ(escaped, MarkupEscaped(typed)) << typed;
+}
+
+TEST(HelperItemTest, RowsInTheMapsOrderWithTheirKindsImage)
+{
+    std::map<int, HelperInfo> helpers;
+    for (const auto& [iKey, szLabel] : {std::pair<int, const char*>{3, "Mail"}, {1, "Link"}, {7, "Other"}, {2, "Anchor"}})
+    {
+        HelperInfo& info = helpers[iKey];
+        info.Identifier = iKey;
+        info.IDHelper = 100 - iKey;
+        info.Label = szLabel;
+        info.Description = std::string("about ") + szLabel;
+    }
+    const std::vector<HelperItem> rows = HelperItem::itemsFromHelpers(helpers);
+    ASSERT_EQ(4u, rows.size());
+    const std::tuple<const char*, int, const char*> expected[] = {{"Link", 1, "world_link_16.png"},
+                                                                  {"Anchor", 2, "page_white_target_16.png"},
+                                                                  {"Mail", 3, "email_link_16.png"},
+                                                                  {"Other", 7, "page_white_16.png"}};
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(std::get<0>(expected[i]), rows[i].label);
+        EXPECT_EQ(std::string("about ") + std::get<0>(expected[i]), rows[i].description);
+        EXPECT_EQ(std::get<1>(expected[i]), rows[i].identifier);
+        EXPECT_EQ(std::get<2>(expected[i]), rows[i].imageName());
+    }
+    EXPECT_EQ("page_white_16.png", HelperItem::imageForHelperIdent(-1));
 }
 } // namespace

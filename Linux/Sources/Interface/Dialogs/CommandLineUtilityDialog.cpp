@@ -1,5 +1,6 @@
 #include "CommandLineUtilityDialog.h"
 
+#include "CancelOnEscape.h"
 #include "HideOnClose.h"
 #include "InterfaceBinder.h"
 
@@ -35,12 +36,7 @@ CommandLineUtilityDialog::CommandLineUtilityDialog()
     pOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { okClick(); });
     pCancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { cancelClick(); });
     HideOnClose(m_pWindow.get());
-    m_pWindow->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            cancelClick();
-        else
-            event.Skip();
-    });
+    CancelOnEscape(m_pWindow.get(), [this] { cancelClick(); });
 }
 
 CommandLineUtilityDialog::~CommandLineUtilityDialog()

@@ -53,6 +53,24 @@ ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY
     BindHooks();
 }
 
+namespace
+{
+// Only a move of the focus to another control of the editor's own window
+// deactivates it: while another window has the focus the editor stays the
+// active one, so that the code reference window inserts at its caret. Where
+// the focus went is known once the move is over; an editor that took it has
+// already reported itself active, so it reports again after this one.
+void ReportFocusLeft(ScintillaQB& editor)
+{
+    wxWindow* pFocus = wxWindow::FindFocus();
+    if (pFocus == nullptr || pFocus == &editor || wxGetTopLevelParent(pFocus) != wxGetTopLevelParent(&editor))
+        return;
+    editor.focusChanged(false);
+    if (auto* pOther = dynamic_cast<ScintillaQB*>(pFocus))
+        pOther->focusChanged(true);
+}
+} // namespace
+
 void ScintillaQB::BindHooks()
 {
     // Bound handlers run before the control's own event table.
@@ -74,7 +92,7 @@ void ScintillaQB::BindHooks()
          [this](wxFocusEvent& event)
          {
              event.Skip();
-             focusChanged(false);
+             CallAfter([this] { ReportFocusLeft(*this); });
          });
     for (const auto& entry : kNotifications)
         Bind(*entry.pType, &ScintillaQB::OnNotification, this);

@@ -4,6 +4,7 @@
 #include "CoreText.h"
 #include "HelperBinder.h"
 #include "ImageByName.h"
+#include "ReferenceTable.h"
 #include "SnippetsDialog.h"
 #include "TagNodeData.h"
 
@@ -12,48 +13,29 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-
-namespace
-{
-const std::vector<SnippetItem> kNoSnippets;
-} // namespace
 
 SnippetsController::SnippetsController(wxWindow* pParent)
     : m_pView(new wxPanel(pParent)), m_pLangChoice(new wxChoice(m_pView, wxID_ANY)),
-      m_pSnippetsTableView(new wxListCtrl(m_pView, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_HEADER)),
-      m_pSnippetDescTextView(new wxTextCtrl(m_pView, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 120),
-                                            wxTE_MULTILINE | wxTE_READONLY)),
+      m_pSnippetsTableView(NewReferenceTable(m_pView, "IDSnippetImage", "IDSnippetLabel")),
+      m_pSnippetDescTextView(NewReferenceDescription(m_pView)),
       m_pAddSnippetButton(new wxButton(m_pView, wxID_ANY, "Add")),
       m_pDeleteSnippetButton(new wxButton(m_pView, wxID_ANY, "Delete")),
       m_pEditSnippetButton(new wxButton(m_pView, wxID_ANY, "Edit"))
 {
-    m_pSnippetsTableView->AssignImageList(new wxImageList(16, 16, true), wxIMAGE_LIST_SMALL);
-    m_pSnippetsTableView->AppendColumn("IDSnippetImage", wxLIST_FORMAT_LEFT, 24);
-    m_pSnippetsTableView->AppendColumn("IDSnippetLabel", wxLIST_FORMAT_LEFT, 240);
-    m_pSnippetDescTextView->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->Add(m_pAddSnippetButton, 0, wxRIGHT, 4);
     pButtons->Add(m_pEditSnippetButton, 0, wxRIGHT, 4);
     pButtons->Add(m_pDeleteSnippetButton);
-    auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    pSizer->Add(m_pLangChoice, 0, wxEXPAND | wxALL, 6);
-    pSizer->Add(m_pSnippetsTableView, 1, wxEXPAND);
-    pSizer->Add(m_pSnippetDescTextView, 0, wxEXPAND | wxTOP, 6);
+    wxBoxSizer* pSizer = ReferencePanelSizer(m_pLangChoice, m_pSnippetsTableView, m_pSnippetDescTextView);
     pSizer->Add(pButtons, 0, wxALL, 6);
     m_pView->SetSizer(pSizer);
     m_pLangChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { setSelLang(event.GetSelection()); });
-    m_pSnippetsTableView->Bind(wxEVT_LIST_ITEM_SELECTED,
-                               [this](wxListEvent&) { updateSnippetSelection(selectedRow()); });
-    m_pSnippetsTableView->Bind(wxEVT_LIST_ITEM_DESELECTED,
-                               [this](wxListEvent&) { updateSnippetSelection(selectedRow()); });
-    m_pSnippetsTableView->Bind(wxEVT_LIST_ITEM_ACTIVATED,
-                               [this](wxListEvent& event) { snippetsDoubleClick(static_cast<int>(event.GetIndex())); });
+    BindReferenceTable(
+        m_pSnippetsTableView, [this](int iRow) { updateSnippetSelection(iRow); },
+        [this](int iRow) { snippetsDoubleClick(iRow); });
     m_pAddSnippetButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { addSnippetClick(); });
     m_pEditSnippetButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { editSnippetClick(); });
     m_pDeleteSnippetButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { deleteSnippetClick(); });
@@ -62,58 +44,44 @@ SnippetsController::SnippetsController(wxWindow* pParent)
 
 SnippetsController::~SnippetsController() = default;
 
-const std::vector<SnippetItem>& SnippetsController::currentSnippets() const
-{
-    return m_iSelLang >= 0 && static_cast<size_t>(m_iSelLang) < m_vSnippetsArray.size()
-               ? m_vSnippetsArray[static_cast<size_t>(m_iSelLang)]
-               : kNoSnippets;
-}
-
-const SnippetItem* SnippetsController::rowAt(int iRow) const
-{
-    const std::vector<SnippetItem>& rows = currentSnippets();
-    return iRow >= 0 && static_cast<size_t>(iRow) < rows.size() ? &rows[static_cast<size_t>(iRow)] : nullptr;
-}
-
 int SnippetsController::selectedRow() const
 {
-    return static_cast<int>(m_pSnippetsTableView->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+    return SelectedReferenceRow(*m_pSnippetsTableView);
 }
 
 void SnippetsController::loadSnippetLangsArray(const std::list<std::string>& languages)
 {
-    m_vSnippetLangsArray.assign(languages.begin(), languages.end());
-    m_vSnippetsArray.assign(m_vSnippetLangsArray.size(), {});
+    m_snippets.load(languages);
     m_pLangChoice->Clear();
-    for (const std::string& language : m_vSnippetLangsArray)
+    for (const std::string& language : m_snippets.names())
         m_pLangChoice->Append(CoreText(language));
-    setSelLang(m_vSnippetLangsArray.empty() ? -1 : 0);
+    setSelLang(m_snippets.names().empty() ? -1 : 0);
 }
 
 void SnippetsController::setSelLang(int iIndex)
 {
-    const bool bListed = iIndex >= 0 && static_cast<size_t>(iIndex) < m_vSnippetLangsArray.size();
+    const bool bListed = m_snippets.listed(iIndex);
     m_iSelLang = bListed ? iIndex : -1;
     m_pLangChoice->SetSelection(bListed ? iIndex : wxNOT_FOUND);
     if (bListed)
-        updateSnippetsForLang(m_vSnippetLangsArray[static_cast<size_t>(iIndex)]);
+        updateSnippetsForLang(m_snippets.nameAt(iIndex));
     else
         reloadData();
 }
 
 void SnippetsController::setSelLangByName(const std::string& name)
 {
-    const auto found = std::find(m_vSnippetLangsArray.begin(), m_vSnippetLangsArray.end(), name);
-    if (found != m_vSnippetLangsArray.end())
-        setSelLang(static_cast<int>(found - m_vSnippetLangsArray.begin()));
+    const int iIndex = m_snippets.indexOf(name);
+    if (iIndex >= 0)
+        setSelLang(iIndex);
 }
 
 void SnippetsController::updateSnippetsForLang(const std::string& language)
 {
-    const auto found = std::find(m_vSnippetLangsArray.begin(), m_vSnippetLangsArray.end(), language);
-    if (found == m_vSnippetLangsArray.end())
+    const int iIndex = m_snippets.indexOf(language);
+    if (iIndex < 0)
         return;
-    if (m_vSnippetsArray[static_cast<size_t>(found - m_vSnippetLangsArray.begin())].empty())
+    if (m_snippets.rowsAt(iIndex).empty())
         reloadSnippetsForLang(language);
     reloadData();
     updateSnippetSelection(selectedRow());
@@ -121,10 +89,10 @@ void SnippetsController::updateSnippetsForLang(const std::string& language)
 
 void SnippetsController::reloadSnippetsForLang(const std::string& language)
 {
-    const auto found = std::find(m_vSnippetLangsArray.begin(), m_vSnippetLangsArray.end(), language);
-    if (found == m_vSnippetLangsArray.end())
+    const int iIndex = m_snippets.indexOf(language);
+    if (iIndex < 0)
         return;
-    std::vector<SnippetItem>& rows = m_vSnippetsArray[static_cast<size_t>(found - m_vSnippetLangsArray.begin())];
+    std::vector<SnippetItem>& rows = m_snippets.rowsAt(iIndex);
     rows.clear();
     std::vector<SnippetInfo> snippets;
     if (HelperBinder::HasInstance())
@@ -142,7 +110,7 @@ void SnippetsController::reloadData()
     pImages->RemoveAll();
     const std::vector<SnippetItem>& rows = currentSnippets();
     const wxBitmap image =
-        m_iSelLang >= 0 ? ImageByName(TagNodeData::imageForTagLang(m_vSnippetLangsArray[static_cast<size_t>(m_iSelLang)]))
+        m_iSelLang >= 0 ? ImageByName(TagNodeData::imageForTagLang(m_snippets.nameAt(m_iSelLang)))
                         : wxBitmap();
     const int iImage = image.IsOk() ? pImages->Add(image) : -1;
     for (size_t i = 0; i < rows.size(); ++i)
@@ -156,7 +124,7 @@ void SnippetsController::updateCurSnippetsForRow(int iRow)
 {
     if (m_iSelLang < 0)
         return;
-    reloadSnippetsForLang(m_vSnippetLangsArray[static_cast<size_t>(m_iSelLang)]);
+    reloadSnippetsForLang(m_snippets.nameAt(m_iSelLang));
     reloadData();
     if (rowAt(iRow) != nullptr)
         m_pSnippetsTableView->SetItemState(iRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -196,7 +164,7 @@ void SnippetsController::addSnippetClick()
     showSnippetsDialog();
     m_pSnippetsDialog->clearDialog();
     if (m_iSelLang >= 0)
-        m_pSnippetsDialog->setLangName(m_vSnippetLangsArray[static_cast<size_t>(m_iSelLang)]);
+        m_pSnippetsDialog->setLangName(m_snippets.nameAt(m_iSelLang));
 }
 
 void SnippetsController::editSnippetClick()

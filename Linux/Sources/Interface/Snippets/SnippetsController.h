@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LanguageRows.h"
 #include "SnippetItem.h"
 
 #include <list>
@@ -31,7 +32,7 @@ public:
     void setMainWindow(wxWindow* pMainWindow) { m_pMainWindow = pMainWindow; }
     // An empty list selects nothing and asks the core for nothing.
     void loadSnippetLangsArray(const std::list<std::string>& languages);
-    const std::vector<std::string>& snippetLangsArray() const { return m_vSnippetLangsArray; }
+    const std::vector<std::string>& snippetLangsArray() const { return m_snippets.names(); }
     int selLang() const { return m_iSelLang; }
     void setSelLang(int iIndex);
     void setSelLangByName(const std::string& name);
@@ -55,13 +56,13 @@ public:
     wxButton* editButton() const { return m_pEditSnippetButton; }
     wxButton* deleteButton() const { return m_pDeleteSnippetButton; }
     SnippetsDialog* dialog() const { return m_pSnippetsDialog.get(); }
-    const std::vector<SnippetItem>& currentSnippets() const;
+    const std::vector<SnippetItem>& currentSnippets() const { return m_snippets.rowsOf(m_iSelLang); }
 
 private:
     void showSnippetsDialog();
     void reloadData();
     int selectedRow() const;
-    const SnippetItem* rowAt(int iRow) const;
+    const SnippetItem* rowAt(int iRow) const { return m_snippets.rowAt(m_iSelLang, iRow); }
 
     wxPanel* m_pView;
     wxChoice* m_pLangChoice;
@@ -70,8 +71,7 @@ private:
     wxButton* m_pAddSnippetButton;
     wxButton* m_pDeleteSnippetButton;
     wxButton* m_pEditSnippetButton;
-    std::vector<std::string> m_vSnippetLangsArray;
-    std::vector<std::vector<SnippetItem>> m_vSnippetsArray;
+    LanguageRows<SnippetItem> m_snippets;
     std::unique_ptr<SnippetsDialog> m_pSnippetsDialog;
     int m_iSelLang = -1;
     wxWindow* m_pMainWindow = nullptr;

@@ -1,6 +1,7 @@
 #include "LexariumWindow.h"
 
 #include "HelperBinder.h"
+#include "HelpersController.h"
 #include "HideOnClose.h"
 #include "PKnobSegmentedControl.h"
 #include "SnippetsController.h"
@@ -8,6 +9,18 @@
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
+
+namespace
+{
+// One of the core's language lists; none while the core is not running.
+std::list<std::string> LangsList(bool (HelperBinder::*pfnList)(std::list<std::string>&))
+{
+    std::list<std::string> languages;
+    if (HelperBinder::HasInstance())
+        (HelperBinder::GetThis()->*pfnList)(languages);
+    return languages;
+}
+} // namespace
 
 LexariumWindow::LexariumWindow()
     : m_pWindow(new wxFrame(nullptr, wxID_ANY, "Lexarium", wxDefaultPosition, wxSize(320, 560)))
@@ -20,8 +33,8 @@ LexariumWindow::LexariumWindow()
     m_pTagsController = std::make_unique<TagsController>(m_pHostView);
     m_pSnippetsController = std::make_unique<SnippetsController>(m_pHostView);
     m_pSnippetsController->setMainWindow(m_pWindow.get());
-    m_pHelpersView = new wxPanel(m_pHostView);
-    for (wxWindow* pView : {tagsView(), snippetsView(), static_cast<wxWindow*>(m_pHelpersView)})
+    m_pHelpersController = std::make_unique<HelpersController>(m_pHostView);
+    for (wxWindow* pView : {tagsView(), snippetsView(), helpersView()})
     {
         pView->Hide();
         m_pHostView->GetSizer()->Add(pView, 1, wxEXPAND);
@@ -49,6 +62,11 @@ wxWindow* LexariumWindow::snippetsView() const
     return m_pSnippetsController->view();
 }
 
+wxWindow* LexariumWindow::helpersView() const
+{
+    return m_pHelpersController->view();
+}
+
 void LexariumWindow::updateCurSnippetsForRow(int iRow)
 {
     m_pSnippetsController->updateCurSnippetsForRow(iRow);
@@ -66,6 +84,7 @@ void LexariumWindow::updateControllersLang()
 {
     m_pTagsController->setSelLangByName(m_sLangName);
     m_pSnippetsController->setSelLangByName(m_sLangName);
+    m_pHelpersController->setSelLangByName(m_sLangName);
 }
 
 void LexariumWindow::showWindow()
@@ -81,14 +100,9 @@ void LexariumWindow::showWindow()
 void LexariumWindow::windowDidLoad()
 {
     m_bLoaded = true;
-    std::list<std::string> languages;
-    if (HelperBinder::HasInstance())
-        HelperBinder::GetThis()->GetTagsLangsList(languages);
-    m_pTagsController->loadTagLangsArray(languages);
-    std::list<std::string> snippetLanguages;
-    if (HelperBinder::HasInstance())
-        HelperBinder::GetThis()->GetSnippetsLangsList(snippetLanguages);
-    m_pSnippetsController->loadSnippetLangsArray(snippetLanguages);
+    m_pTagsController->loadTagLangsArray(LangsList(&HelperBinder::GetTagsLangsList));
+    m_pSnippetsController->loadSnippetLangsArray(LangsList(&HelperBinder::GetSnippetsLangsList));
+    m_pHelpersController->loadHelperLangsArray(LangsList(&HelperBinder::GetHelpersLangsList));
     updateControllersLang();
     attachView(tagsView());
     m_pWindow->CentreOnScreen();
@@ -106,7 +120,7 @@ void LexariumWindow::attachView(wxWindow* pView)
 
 void LexariumWindow::selectorClick(int iTag)
 {
-    wxWindow* const views[] = {tagsView(), snippetsView(), m_pHelpersView};
+    wxWindow* const views[] = {tagsView(), snippetsView(), helpersView()};
     if (iTag >= 0 && iTag < 3)
         attachView(views[iTag]);
 }

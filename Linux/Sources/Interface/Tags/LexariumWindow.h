@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+class HelpersController;
 class PKnobSegmentedControl;
 class SnippetsController;
 class TagsController;
@@ -40,7 +41,8 @@ public:
     wxWindow* tagsView() const;
     SnippetsController* snippetsController() const { return m_pSnippetsController.get(); }
     wxWindow* snippetsView() const;
-    wxPanel* helpersView() const { return m_pHelpersView; }
+    HelpersController* helpersController() const { return m_pHelpersController.get(); }
+    wxWindow* helpersView() const;
     PKnobSegmentedControl* selector() const { return m_pSelector; }
 
 private:
@@ -53,6 +55,6 @@ private:
     PKnobSegmentedControl* m_pSelector = nullptr;
     std::unique_ptr<TagsController> m_pTagsController;
     std::unique_ptr<SnippetsController> m_pSnippetsController;
-    wxPanel* m_pHelpersView = nullptr;
+    std::unique_ptr<HelpersController> m_pHelpersController;
     bool m_bLoaded = false;
 };

@@ -1,0 +1,13 @@
+#include "CancelOnEscape.h"
+
+#include <wx/toplevel.h>
+
+void CancelOnEscape(wxTopLevelWindow* pWindow, std::function<void()> fnCancel)
+{
+    pWindow->Bind(wxEVT_CHAR_HOOK, [fnCancel](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            fnCancel();
+        else
+            event.Skip();
+    });
+}

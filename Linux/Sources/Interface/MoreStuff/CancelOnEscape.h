@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+class wxTopLevelWindow;
+
+// Escape anywhere in the window runs fnCancel; every other key goes on.
+void CancelOnEscape(wxTopLevelWindow* pWindow, std::function<void()> fnCancel);
