@@ -552,4 +552,18 @@ TEST_F(PreferencesTest, HoveringFadesTheChoiceTextsInAndTheDefaultTextsBack)
     EXPECT_EQ(FadingLabel::Blend(*wxBLACK, *wxWHITE, 1.0), *wxBLACK);
 }
 
+TEST_F(PreferencesTest, CreateEmptyProjectEndsTheWelcomeSheetAndLeadsToAQuickProject)
+{
+    InitialMenuDialog welcome;
+    welcome.setMainWindow(m_pFrame);
+    SheetHost::begin(welcome.window(), m_pFrame);
+    ASSERT_TRUE(SheetHost::isSheet(welcome.window()));
+    ASSERT_TRUE(InterfaceBinder::GetThis()->OnInterfaceActivate(Window()));
+    const int iBefore = m_iLastProjectId;
+    welcome.choiceClick(0);
+    EXPECT_FALSE(SheetHost::isSheet(welcome.window()));
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+    EXPECT_TRUE(PumpUntil([&] { return m_iLastProjectId != iBefore; }, 30000));
+}
+
 } // namespace
