@@ -12,6 +12,7 @@
 #include "PluginsController.h"
 #include "EPLM_RefreshCode.h"
 #include "PluginsRecords.h"
+#include "MenuController.h"
 
 #include <glib.h>
 #include <wx/filedlg.h>
@@ -66,18 +67,33 @@ std::string Uri(const std::string& sPath)
 class ExpectChosenFile : public wxExpectModalBase<wxFileDialog>
 {
 public:
-    explicit ExpectChosenFile(const wxString& path) : m_path(path) {}
+    ExpectChosenFile(const wxString& path, bool* pShown, int iAnswer = wxID_OK)
+        : m_path(path), m_pShown(pShown), m_iAnswer(iAnswer)
+    {
+    }
 
 protected:
     int OnInvoked(wxFileDialog* pDialog) const override
     {
+        *m_pShown = true;
+        EXPECT_EQ("Load File:", pDialog->GetMessage());
         pDialog->SetPath(m_path);
         PumpUntil([&] { return pDialog->GetPath() == m_path; }, 20000);
-        return wxID_OK;
+        return m_iAnswer;
     }
 
 private:
     wxString m_path;
+    bool* m_pShown;
+    int m_iAnswer;
+};
+
+// The Plug-ins menu's record as it arrives.
+class RecordingMenu : public MenuController
+{
+public:
+    void setPluginsMenuItems(const SSetPluginsMenuItems& items) override { m_vRecords.push_back(&items); }
+    std::vector<const SSetPluginsMenuItems*> m_vRecords;
 };
 
 class PluginBridgeTest : public CoreTest
@@ -318,22 +334,24 @@ TEST_F(PluginBridgeTest, AskForPathPushesTheChosenFileWithItsRequestIdAndNothing
     ASSERT_NE(pPlugin, nullptr);
     const wxString askFor = "ask(" + wxString::FromUTF8(PluginBridge::ScriptLiteral(
                                          Request("AskForPath", false, "{\"request_id\": 7}"))) + ")";
+    bool bShown = false;
     wxTEST_DIALOG(
         {
             EXPECT_EQ("", Eval(pPlugin, askFor));
             EXPECT_TRUE(PumpUntil([&] { return Eval(pPlugin, "String(received.length)") == "1"; }, 30000));
         },
-        ExpectChosenFile(wxString::FromUTF8(sChosen)));
+        ExpectChosenFile(wxString::FromUTF8(sChosen), &bShown));
     const wxString response = Eval(pPlugin, "(function () { var r = JSON.parse(received[0]); return r.result.request_id + '|' + r.result.path; })()");
     EXPECT_EQ("7|" + sChosen, response.utf8_string()) << Eval(pPlugin, "received[0]");
     EXPECT_EQ(7, pPlugin->delegate().requestId());
 
+    bShown = false;
     wxTEST_DIALOG(
         {
             EXPECT_EQ("", Eval(pPlugin, askFor));
-            PumpUntil([] { return false; }, 500);
+            EXPECT_TRUE(PumpUntil([&] { return bShown; }, 30000));
         },
-        wxExpectModal<wxFileDialog>(wxString::FromUTF8(sChosen), wxID_CANCEL));
+        ExpectChosenFile(wxString::FromUTF8(sChosen), &bShown, wxID_CANCEL));
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ("1", Eval(pPlugin, "String(received.length)"));
 }
@@ -341,7 +359,21 @@ TEST_F(PluginBridgeTest, AskForPathPushesTheChosenFileWithItsRequestIdAndNothing
 TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesThemAll)
 {
     const std::string sFolder = AddPlugin("Codes");
+    AddPlugin("Floating", kPage, {{"is_modal", "true"}, {"is_visible", "false"}});
+    RecordingMenu menu;
+    m_controller.m_pMenuController = &menu;
+    const SSetPluginsMenuItems* pSent = nullptr;
+    m_recorder.m_fnOnRefresh = [&, fnForward = m_recorder.m_fnOnRefresh](RecordingAppController::EManager eManager,
+                                                                         int iCode, void* pRecord)
+    {
+        if (eManager == RecordingAppController::Plugins && iCode == EPLM_SetPluginsMenuItems)
+            pSent = static_cast<SSetPluginsMenuItems*>(pRecord);
+        fnForward(eManager, iCode, pRecord);
+    };
     Start();
+    m_controller.m_pMenuController = nullptr;
+    ASSERT_FALSE(menu.m_vRecords.empty());
+    EXPECT_EQ(pSent, menu.m_vRecords.back());
     int iID = m_ids.at("Codes");
     for (int iCode : {-1, 9})
         m_controller.refreshWithIUserParam(iCode, &iID);
@@ -353,10 +385,21 @@ TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesTh
     Plugin* pPlugin = Run("Codes", "Codes");
     ASSERT_NE(pPlugin, nullptr);
     wxFrame* pWindow = pPlugin->window();
+    EXPECT_TRUE(pWindow->IsShown());
+    EXPECT_FALSE(pWindow->HasFlag(wxSTAY_ON_TOP));
+    Plugin* pFloating = Run("Floating", "Floating");
+    ASSERT_NE(pFloating, nullptr);
+    EXPECT_TRUE(pFloating->window()->HasFlag(wxSTAY_ON_TOP));
+    EXPECT_FALSE(pFloating->window()->IsShown());
+    // The close box only hides.
+    pWindow->Close();
+    EXPECT_FALSE(pWindow->IsShown());
+    EXPECT_EQ(pPlugin, m_controller.plugin(iID));
     pWindow->SetSize(wxRect(40, 50, 333, 222));
     WriteBytes(sFolder + "index.html", std::string(kPage).replace(std::string(kPage).find("first"), 5, "second"));
     Run("Codes", "Again");
     EXPECT_EQ(pPlugin, m_controller.plugin(iID));
+    EXPECT_TRUE(pWindow->IsShown());
     EXPECT_EQ(pWindow, pPlugin->window());
     EXPECT_EQ(wxSize(333, 222), pWindow->GetSize());
     EXPECT_TRUE(PumpUntil([&] { return Eval(pPlugin, "document.getElementById('version').textContent") == "second"; },
@@ -369,6 +412,30 @@ TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesTh
     ASSERT_TRUE(PluginsBinder::GetThis()->RefreshPlugins());
     EXPECT_EQ(nullptr, m_controller.plugin(iID));
     EXPECT_TRUE(PumpUntil([&] { return window.get() == nullptr; }, 30000));
+}
+
+TEST_F(PluginBridgeTest, PluginAlertsComeUpOnTheMainWindowWithTheirTextAsItStands)
+{
+    Start();
+    auto* pMain = new wxFrame(nullptr, wxID_ANY, "Main");
+    pMain->Show();
+    m_controller.m_pMainWindow = pMain;
+    SShowPluginAlert record{"Plugin Alert.", "OK", "", "", "100% done %s %d"};
+    SShownAlert shown;
+    wxWindow* pParent = nullptr;
+    wxTEST_DIALOG(
+        {
+            m_controller.refreshWithIUserParam(EPLM_ShowPluginAlert, &record);
+            record.informativeText = "changed after the call";
+            EXPECT_TRUE(PumpUntil([&] { return shown.bShown; }, 30000));
+        },
+        wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown, &pParent));
+    EXPECT_EQ("Plugin Alert.", shown.messageText);
+    EXPECT_EQ("100% done %s %d", shown.informativeText);
+    EXPECT_EQ((std::vector<std::string>{"OK", "", ""}), shown.buttons);
+    EXPECT_EQ(pMain, pParent);
+    m_controller.m_pMainWindow = nullptr;
+    pMain->Destroy();
 }
 
 } // namespace
