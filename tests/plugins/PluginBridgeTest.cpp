@@ -414,6 +414,18 @@ TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesTh
     EXPECT_TRUE(PumpUntil([&] { return window.get() == nullptr; }, 30000));
 }
 
+TEST_F(PluginBridgeTest, TheShippedPluginShowsTheInstalledPlugins)
+{
+    AddPlugin("Fixture");
+    Start();
+    Plugin* pPlugin = Run("Installed Plugins", "Installed Plugins");
+    ASSERT_NE(pPlugin, nullptr);
+    EXPECT_TRUE(pPlugin->window()->IsShown());
+    const wxString list = Eval(pPlugin, "document.getElementById('list').textContent");
+    EXPECT_NE(list.Find("Installed Plugins"), wxNOT_FOUND) << list;
+    EXPECT_NE(list.Find("Fixture"), wxNOT_FOUND) << list;
+}
+
 TEST_F(PluginBridgeTest, PluginAlertsComeUpOnTheMainWindowWithTheirTextAsItStands)
 {
     Start();
