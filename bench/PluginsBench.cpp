@@ -6,6 +6,7 @@
 // take at most twice one styled write of that text, and replacing it at
 // most three times one parse of the request (the request is read twice).
 #include "support/BenchFolder.h"
+#include "support/BenchPluginsNeighbours.h"
 #include "PluginsManager.h"
 
 #include <benchmark/benchmark.h>
@@ -49,36 +50,6 @@ const char* const kManifest = R"({
 }
 )";
 
-// Folders from members; the task bar is not there.
-class BenchNeighbours : public PluginsNeighbours
-{
-public:
-    BenchNeighbours(std::string sBundle, std::string sUser) : m_sBundle(std::move(sBundle)), m_sUser(std::move(sUser)) {}
-    bool GetAppVersion(std::string& sVersion, int& iBuild) override
-    {
-        sVersion = "2.0";
-        iBuild = 1;
-        return true;
-    }
-    bool GetBundlePluginsFolder(std::string& sFolder) override
-    {
-        sFolder = m_sBundle;
-        return true;
-    }
-    bool GetUserPluginsFolder(std::string& sFolder) override
-    {
-        sFolder = m_sUser;
-        return true;
-    }
-    bool ShowTaskBarMessage() override { return true; }
-    bool SendTaskBarMessage(const wxString&, bool) override { return true; }
-    bool HideTaskBarMessage() override { return true; }
-
-private:
-    std::string m_sBundle;
-    std::string m_sUser;
-};
-
 void WritePlugins(const std::string& sFolder)
 {
     mkdir(sFolder.c_str(), 0755);
@@ -104,7 +75,7 @@ void InstallPlugins(benchmark::State& state)
     WritePlugins(base.Path() + "bundle/");
     WritePlugins(base.Path() + "user/");
     PluginsManager manager;
-    manager.SetNeighbours(std::make_unique<BenchNeighbours>(base.Path() + "bundle/", base.Path() + "user/"));
+    manager.SetNeighbours(std::make_unique<BenchPluginsNeighbours>(base.Path() + "bundle/", base.Path() + "user/"));
     manager.Init();
     size_t uInMenu = 0;
     manager.RegisterCallback(CountMenu, &uInMenu);
@@ -145,16 +116,6 @@ public:
     std::string m_sText;
 };
 
-// About 5 MB of page source, with quotes, tabs and newlines to escape.
-std::string PageText()
-{
-    const std::string sLine = "\t<div class=\"row\"><a href=\"page.html\">A link to another page</a></div>\n";
-    std::string sText;
-    while (sText.size() < 5u * 1024u * 1024u)
-        sText += sLine;
-    return sText;
-}
-
 template <class TFunction> double Seconds(TFunction fnRun)
 {
     const auto start = Clock::now();
@@ -184,7 +145,7 @@ void GetEditorText5MB(benchmark::State& state)
     PluginsManager manager;
     EditorNeighbours* pEditor = nullptr;
     StartWithEditor(manager, pEditor);
-    pEditor->m_sText = PageText();
+    pEditor->m_sText = BenchPageText();
     const std::string sRequest = R"({"api_version": 1, "command": "GetEditorText", "synchronous": true,
         "parameters": {"editor_id": -1, "selection_only": false}})";
     Json::Value object(Json::objectValue);
@@ -216,7 +177,7 @@ void PutEditorText5MB(benchmark::State& state)
     request["synchronous"] = true;
     request["parameters"]["editor_id"] = 0;
     request["parameters"]["selection_only"] = false;
-    request["parameters"]["text"] = PageText();
+    request["parameters"]["text"] = BenchPageText();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     const std::string sRequest = Json::FastWriter().write(request);

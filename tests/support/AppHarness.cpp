@@ -90,29 +90,35 @@ Window FindMapped(::Display* pDisplay, Window parent, const std::string& sTitle,
     return found;
 }
 
-// Menus are override-redirect windows that name a menu type.
-bool IsMenu(::Display* pDisplay, Window window)
+// Up to iCount numbers of a 32-bit property of the window (longs in Xlib).
+std::vector<unsigned long> Cardinals(::Display* pDisplay, Window window, const char* pszName, Atom type, long iCount)
 {
-    const Atom windowType = XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE", False);
-    const Atom menuTypes[] = {XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
-                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
-                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_MENU", False)};
-    Atom type;
+    Atom actual;
     int iFormat;
     unsigned long nCount, nAfter;
     unsigned char* pData = nullptr;
-    bool bMenu = false;
-    if (XGetWindowProperty(pDisplay, window, windowType, 0, 16, False, XA_ATOM, &type, &iFormat, &nCount, &nAfter,
-                           &pData) == Success &&
-        pData != nullptr)
-    {
-        const Atom* pTypes = reinterpret_cast<const Atom*>(pData);
-        for (unsigned long i = 0; i < nCount && !bMenu; ++i)
-            bMenu = std::find(std::begin(menuTypes), std::end(menuTypes), pTypes[i]) != std::end(menuTypes);
-    }
+    std::vector<unsigned long> vValues;
+    if (XGetWindowProperty(pDisplay, window, XInternAtom(pDisplay, pszName, False), 0, iCount, False, type, &actual,
+                           &iFormat, &nCount, &nAfter, &pData) == Success &&
+        pData != nullptr && iFormat == 32)
+        vValues.assign(reinterpret_cast<unsigned long*>(pData), reinterpret_cast<unsigned long*>(pData) + nCount);
     if (pData != nullptr)
         XFree(pData);
-    return bMenu;
+    return vValues;
+}
+
+// Menus are override-redirect windows that name a menu type.
+bool IsMenu(::Display* pDisplay, Window window)
+{
+    const Atom menuTypes[] = {XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
+                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_MENU", False)};
+    for (unsigned long type : Cardinals(pDisplay, window, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16))
+    {
+        if (std::find(std::begin(menuTypes), std::end(menuTypes), type) != std::end(menuTypes))
+            return true;
+    }
+    return false;
 }
 
 int IgnoreXErrors(::Display*, XErrorEvent*)
@@ -518,4 +524,58 @@ bool AppHarness::Click(const std::string& sTitle, int iX, int iY, const std::vec
                                      std::to_string(iY), "click"};
     vAction.insert(vAction.end(), vClick.begin(), vClick.end());
     return RunXdotool(sTitle, vAction);
+}
+
+// The window manager's list holds clients only, and a window that vanishes
+// meanwhile merely fails its own queries.
+std::vector<unsigned long> AppHarness::ClientWindows(pid_t pid) const
+{
+    std::vector<unsigned long> vWindows;
+    if (!Ready())
+        return vWindows;
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    if (pDisplay == nullptr)
+        return vWindows;
+    for (unsigned long window :
+         Cardinals(pDisplay, DefaultRootWindow(pDisplay), "_NET_CLIENT_LIST", XA_WINDOW, 4096))
+    {
+        XWindowAttributes attributes;
+        const std::vector<unsigned long> vPid = Cardinals(pDisplay, window, "_NET_WM_PID", XA_CARDINAL, 1);
+        if (XGetWindowAttributes(pDisplay, window, &attributes) && attributes.map_state == IsViewable &&
+            vPid.size() == 1 && static_cast<pid_t>(vPid[0]) == pid)
+            vWindows.push_back(window);
+    }
+    return vWindows;
+}
+
+unsigned long AppHarness::WaitForNewWindow(pid_t pid, const std::vector<unsigned long>& vBefore, int iTimeoutMs) const
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    for (;;)
+    {
+        for (unsigned long window : ClientWindows(pid))
+            if (std::find(vBefore.begin(), vBefore.end(), window) == vBefore.end())
+                return window;
+        if (Clock::now() >= deadline)
+            return 0;
+        Sleep(100);
+    }
+}
+
+bool AppHarness::OuterSize(unsigned long window, int& iWidth, int& iHeight) const
+{
+    if (!Ready())
+        return false;
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    XWindowAttributes attributes;
+    if (pDisplay == nullptr || !XGetWindowAttributes(pDisplay, window, &attributes))
+        return false;
+    // Left, right, top, bottom.
+    std::vector<unsigned long> vExtents = Cardinals(pDisplay, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    vExtents.resize(4, 0);
+    iWidth = attributes.width + static_cast<int>(vExtents[0] + vExtents[1]);
+    iHeight = attributes.height + static_cast<int>(vExtents[2] + vExtents[3]);
+    return true;
 }

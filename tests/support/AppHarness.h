@@ -57,6 +57,14 @@ public:
     // The X window of a mapped top-level window with this title, 0 when none:
     // tells apart two windows that share a title.
     unsigned long WindowId(const std::string& sTitle) const;
+    // Windows without a title: the mapped top-level windows of process pid,
+    // as the window manager lists them (it sees every client it manages).
+    std::vector<unsigned long> ClientWindows(pid_t pid) const;
+    // The first mapped window of pid that is not in vBefore, 0 after the timeout.
+    unsigned long WaitForNewWindow(pid_t pid, const std::vector<unsigned long>& vBefore, int iTimeoutMs) const;
+    // The window's size with the window manager's frame around it; false
+    // when the window is gone.
+    bool OuterSize(unsigned long window, int& iWidth, int& iHeight) const;
     // Waits for the window, lets it paint and saves the screen as PNG.
     bool Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS = 30);
     // Activates the window, then presses keys ("Return", "ctrl+q"), types

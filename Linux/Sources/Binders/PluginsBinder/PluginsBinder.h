@@ -23,6 +23,8 @@ public:
     bool InitPostInterface() override { return false; }
     void Done() override;
     bool Clear() override;
+    // The manager itself, for code already on the main thread; null before Init.
+    PluginsManager* GetManager() { return m_pManager; }
 
     bool InstallPlugins();
 

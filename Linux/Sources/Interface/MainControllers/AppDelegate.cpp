@@ -5,6 +5,7 @@
 #include "InterfaceBinder.h"
 #include "MainWindow.h"
 #include "MasterBinder.h"
+#include "PluginsController.h"
 #include "ProjectBinder.h"
 #include "SearchWorkers.h"
 #include "SettingsBinder.h"
@@ -271,6 +272,8 @@ void AppDelegate::applicationWillTerminate()
     {
         m_pAppController->closePreferencesDialog();
         m_pAppController->closeOpenFiles();
+        if (m_pAppController->m_pPluginsController != nullptr)
+            m_pAppController->m_pPluginsController->closeAll();
     }
     destroyWindows();
     if (MasterBinder::HasInstance())

@@ -106,6 +106,7 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
 
     m_pMenuController->m_pProjectController = m_pProjectController.get();
     m_pPluginsController->m_pMenuController = m_pMenuController.get();
+    m_pPluginsController->m_pMainWindow = m_pFrame;
     m_pMenuController->installOn(m_pFrame);
     controller.m_pMode1LayoutMenuItem = m_pMenuController->m_pMode1LayoutMenuItem;
     controller.m_pMode2LayoutMenuItem = m_pMenuController->m_pMode2LayoutMenuItem;

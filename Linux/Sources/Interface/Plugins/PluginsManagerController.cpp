@@ -1,0 +1,184 @@
+#include "PluginsManagerController.h"
+
+#include "CoreText.h"
+
+#include <wx/dataview.h>
+#include <wx/dc.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+
+#include <cstdio>
+
+namespace
+{
+
+// "Valid" in the status colour.
+class StatusRenderer : public wxDataViewCustomRenderer
+{
+public:
+    StatusRenderer() : wxDataViewCustomRenderer("string", wxDATAVIEW_CELL_INERT) {}
+
+    bool SetValue(const wxVariant& value) override
+    {
+        m_text = value.GetString();
+        return true;
+    }
+    bool GetValue(wxVariant& value) const override
+    {
+        value = m_text;
+        return true;
+    }
+    wxSize GetSize() const override { return GetTextExtent(m_text); }
+    bool Render(wxRect rect, wxDC* pDC, int iState) override
+    {
+        pDC->SetTextForeground(PluginsManagerController::StatusColour((iState & wxDATAVIEW_CELL_SELECTED) != 0));
+        pDC->DrawText(m_text, rect.x, rect.y + (rect.height - pDC->GetCharHeight()) / 2);
+        return true;
+    }
+
+private:
+    wxString m_text;
+};
+
+// A "Go!" push button that runs its action.
+class LaunchRenderer : public wxDataViewCustomRenderer
+{
+public:
+    explicit LaunchRenderer(const PluginsManagerController& controller)
+        : wxDataViewCustomRenderer("string", wxDATAVIEW_CELL_ACTIVATABLE), m_controller(controller)
+    {
+    }
+
+    bool SetValue(const wxVariant&) override { return true; }
+    bool GetValue(wxVariant& value) const override
+    {
+        value = wxString();
+        return true;
+    }
+    wxSize GetSize() const override { return wxSize(56, 24); }
+    bool Render(wxRect rect, wxDC* pDC, int) override
+    {
+        wxWindow* pWindow = GetOwner() != nullptr ? GetOwner()->GetOwner() : nullptr;
+        if (pWindow != nullptr)
+            wxRendererNative::Get().DrawPushButton(pWindow, *pDC, rect.Deflate(2), 0);
+        const wxSize text = pDC->GetTextExtent("Go!");
+        pDC->SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+        pDC->DrawText("Go!", rect.x + (rect.width - text.x) / 2, rect.y + (rect.height - text.y) / 2);
+        return true;
+    }
+    bool ActivateCell(const wxRect&, wxDataViewModel*, const wxDataViewItem& item, unsigned int,
+                      const wxMouseEvent*) override
+    {
+        if (wxDataViewCtrl* pView = GetView())
+            pView->Select(item);
+        m_controller.launchClick();
+        return true;
+    }
+
+private:
+    const PluginsManagerController& m_controller;
+};
+
+} // namespace
+
+PluginsManagerController::PluginsManagerController(wxDataViewListCtrl* pTable) : m_pPluginsManagerTableView(pTable)
+{
+    pTable->AppendTextColumn("Name", wxDATAVIEW_CELL_INERT, 160);
+    pTable->AppendColumn(new wxDataViewColumn("Status", new StatusRenderer(), EPMC_Status, 70), "string");
+    pTable->AppendTextColumn("Desc", wxDATAVIEW_CELL_INERT, 240);
+    pTable->AppendColumn(new wxDataViewColumn("Active", new wxDataViewCheckIconTextRenderer(), EPMC_Active, 90),
+                         "wxDataViewCheckIconText");
+    pTable->AppendColumn(new wxDataViewColumn("Launch", new LaunchRenderer(*this), EPMC_Launch, 64), "string");
+    pTable->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &PluginsManagerController::OnValueChanged, this);
+}
+
+void PluginsManagerController::cleanTableview()
+{
+    m_pPluginsArray.clear();
+}
+
+void PluginsManagerController::addPluginItem(const SPluginsManagerInfo& info)
+{
+    PluginManagerNode node = PluginManagerNode::nodeDataWithName(info.menuItem.sName);
+    node.m_iPluginID = info.iPluginID;
+    node.m_pDescription = info.sShortDescription;
+    node.m_bEnabled = true;
+    m_pPluginsArray.push_back(node);
+}
+
+void PluginsManagerController::updatePluginsList()
+{
+    m_pPluginsManagerTableView->DeleteAllItems();
+    for (const PluginManagerNode& node : m_pPluginsArray)
+    {
+        wxVector<wxVariant> vRow;
+        vRow.push_back(NameValue(node.m_pName));
+        vRow.push_back(wxString("Valid"));
+        vRow.push_back(CoreText(node.m_pDescription));
+        wxDataViewCheckIconText active("Enabled");
+        active.SetCheckedState(node.m_bEnabled ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+        wxVariant activeValue;
+        activeValue << active;
+        vRow.push_back(activeValue);
+        vRow.push_back(wxString());
+        m_pPluginsManagerTableView->AppendItem(vRow);
+    }
+}
+
+void PluginsManagerController::launchClick() const
+{
+    if (const PluginManagerNode* pNode = selectedNode())
+    {
+        std::printf("execute plugin with ID=%d\n", pNode->m_iPluginID);
+        std::fflush(stdout);
+    }
+}
+
+void PluginsManagerController::enableClick() const
+{
+    if (const PluginManagerNode* pNode = selectedNode())
+    {
+        std::printf("%s plugin with ID=%d\n", pNode->m_bEnabled ? "disabling" : "enabling", pNode->m_iPluginID);
+        std::fflush(stdout);
+    }
+}
+
+void PluginsManagerController::setActive(int iRow, bool bEnabled)
+{
+    if (iRow < 0 || static_cast<size_t>(iRow) >= m_pPluginsArray.size())
+        return;
+    enableClick();
+    m_pPluginsArray[static_cast<size_t>(iRow)].m_bEnabled = bEnabled;
+}
+
+void PluginsManagerController::OnValueChanged(wxDataViewEvent& event)
+{
+    if (event.GetColumn() != EPMC_Active)
+        return;
+    const int iRow = m_pPluginsManagerTableView->ItemToRow(event.GetItem());
+    if (iRow == wxNOT_FOUND)
+        return;
+    wxVariant value;
+    m_pPluginsManagerTableView->GetValue(value, static_cast<unsigned>(iRow), EPMC_Active);
+    wxDataViewCheckIconText active;
+    active << value;
+    setActive(iRow, active.GetCheckedState() == wxCHK_CHECKED);
+}
+
+wxColour PluginsManagerController::StatusColour(bool bSelected)
+{
+    return bSelected ? *wxWHITE : wxColour(34, 139, 34);
+}
+
+wxString PluginsManagerController::NameValue(const std::string& sName)
+{
+    return " " + CoreText(sName);
+}
+
+const PluginManagerNode* PluginsManagerController::selectedNode() const
+{
+    const int iRow = m_pPluginsManagerTableView->GetSelectedRow();
+    if (iRow == wxNOT_FOUND || static_cast<size_t>(iRow) >= m_pPluginsArray.size())
+        return nullptr;
+    return &m_pPluginsArray[static_cast<size_t>(iRow)];
+}
