@@ -92,7 +92,7 @@ void TagsController::updateTagsForLang(const std::string& language)
     {
         std::map<std::string, STagNode> tags;
         if (HelperBinder::GetThis()->GetTags(language, tags))
-            m_pTagsRootTreeNode->buildChildren(language, tags);
+            m_pTagsRootTreeNode->buildChildren(language, std::move(tags));
     }
     reloadData();
 }
@@ -113,7 +113,7 @@ void TagsController::addChildren(const wxTreeItemId& parent, const TagNodeData& 
         const int iImage = imageIndex(pChild->imageName());
         const wxTreeItemId item =
             m_pTagsOutlineView->AppendItem(parent, CoreText(pChild->name()), iImage, iImage, new TagItemData(pChild));
-        m_pTagsOutlineView->SetItemHasChildren(item, pChild->container() && !pChild->children().empty());
+        m_pTagsOutlineView->SetItemHasChildren(item, pChild->container());
     }
 }
 
