@@ -94,6 +94,7 @@ WebController::~WebController()
     if (m_pExternalWindow != nullptr)
     {
         m_pExternalWindow->Unbind(wxEVT_CLOSE_WINDOW, &WebController::OnExternalClose, this);
+        m_pExternalWindow->Unbind(wxEVT_DESTROY, &WebController::OnExternalDestroyed, this);
         m_pExternalWindow->Destroy();
     }
 }
@@ -106,11 +107,26 @@ void WebController::awakeFromNib(wxWindow* pPreviewView)
         m_pPreviewView->SetSizer(new wxBoxSizer(wxVERTICAL));
     buildToolbar(m_pPreviewView);
     buildViews(m_pPreviewView);
+    m_pPreviewView->Layout();
+}
+
+// The separate window is made the first time the preview goes out.
+void WebController::buildExternalWindow()
+{
     m_pExternalWindow = new wxFrame(nullptr, wxID_ANY, "Preview", wxDefaultPosition, wxSize(800, 600));
     m_pExternalView = m_pExternalWindow;
     m_pExternalWindow->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_pExternalWindow->Bind(wxEVT_CLOSE_WINDOW, &WebController::OnExternalClose, this);
-    m_pPreviewView->Layout();
+    m_pExternalWindow->Bind(wxEVT_DESTROY, &WebController::OnExternalDestroyed, this);
+}
+
+void WebController::OnExternalDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_pExternalWindow)
+        return;
+    m_pExternalWindow = nullptr;
+    m_pExternalView = nullptr;
 }
 
 // The page script's text is an expression whose value is its source, put
@@ -230,8 +246,14 @@ std::string WebController::mainViewAddress() const
 
 void WebController::insertPreview(bool bInsert)
 {
-    if (m_pBook == nullptr)
+    if (m_pBook == nullptr || m_pPreviewView == nullptr)
         return;
+    if (m_pExternalWindow == nullptr)
+    {
+        if (bInsert)
+            return;
+        buildExternalWindow();
+    }
     wxWindow* pHost = bInsert ? m_pPreviewView : m_pExternalView;
     wxWindow* pOther = bInsert ? m_pExternalView : m_pPreviewView;
     if (m_pBook->GetParent() != pHost)
@@ -268,6 +290,7 @@ void WebController::setPreviewAreaButtonState(bool bCollapsed)
 {
     if (m_pPreviewAreaButton != nullptr)
         m_pPreviewAreaButton->SetLabel(bCollapsed ? "+" : "-");
+    enableSplitButton(!bCollapsed);
 }
 
 void WebController::setSplitPreviewAreaModeButtonState(bool) {}

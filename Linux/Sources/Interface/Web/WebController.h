@@ -184,7 +184,9 @@ private:
     void buildViews(wxWindow* pParent);
     void configureView(PWebView* pView, bool bMainView);
     void readInjectionSnippet();
+    void buildExternalWindow();
     void OnExternalClose(wxCloseEvent& event);
+    void OnExternalDestroyed(wxWindowDestroyEvent& event);
     void OnViewDestroyed(wxWindowDestroyEvent& event);
 
     // Renders and load events (WebControllerLoad.cpp).
@@ -216,6 +218,7 @@ private:
     void OnHudDestroyed(wxWindowDestroyEvent& event);
     void setRelatedFilesDisplay(const std::vector<std::string>& vTitles);
     void setModeImages();
+    void enableSplitButton(bool bEnable);
     bool showTransition(int iSegment);
     void createEditBrowseHUD(int iSegment);
     void closeHud();

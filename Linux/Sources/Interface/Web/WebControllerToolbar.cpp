@@ -325,6 +325,12 @@ void WebController::setEnableEditBrowseControl(bool bEnable)
     m_bEnableEditBrowseControl = bEnable;
 }
 
+void WebController::enableSplitButton(bool bEnable)
+{
+    if (m_pToolBar != nullptr)
+        m_pToolBar->EnableTool(EPT_Split, bEnable);
+}
+
 void WebController::setEnableBrowsersList(bool bEnable)
 {
     m_bEnableBrowsersList = bEnable;
