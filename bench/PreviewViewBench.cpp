@@ -1,8 +1,8 @@
 // A re-render of a scrolled 1 MB page, from the render request to the main
 // view shown again at its place, should take at most 1.5 times a bare web
 // view loading the same served page to its load event.
-#include "BenchFolder.h"
-#include "BenchWxMain.h"
+#include "support/BenchFolder.h"
+#include "support/BenchWxMain.h"
 #include "PWebView.h"
 #include "SpecialProtocol.h"
 #include "SpecialProtocolHandler.h"

@@ -89,6 +89,9 @@ public:
     const PreviewRules::SScrollState& scrollState() const { return m_scroll; }
     const std::vector<std::string>& loadedResources() const { return m_pCssFilesLoaded; }
     bool mainViewShown() const;
+    // How often the buffer has covered a reload.
+    int bufferShows() const { return m_iBufferShows; }
+    bool bufferLoaded() const { return m_bBufferLoaded; }
     bool hudVisible() const;
     const std::vector<BrowserData>& browsers() const { return m_pBrowsersArray; }
     wxMenu* browsersMenu() const { return m_pBrowsersMenu; }
@@ -289,6 +292,7 @@ private:
     PageScript* m_pMainScript = nullptr;
     PageScript* m_pBufferScript = nullptr;
     bool m_bBufferLoaded = false;
+    int m_iBufferShows = 0;
     bool m_bAwaitingAnswer = false;
     bool m_bScrollReadPending = false;
     bool m_bLoadPendingOnRead = false;

@@ -152,6 +152,7 @@ void WebController::loadHTML()
     m_pBufferScript->Ask(PageScript::Call("scrollTo", {std::to_string(m_scroll.iX), std::to_string(m_scroll.iY)}),
                          [this, startMainLoad](bool, bool, const std::string&) {
                              showBufferView();
+                             ++m_iBufferShows;
                              m_scroll.bOriginalEnded = false;
                              startMainLoad();
                              runDeferred();
