@@ -1,0 +1,325 @@
+#include "WebController.h"
+
+#include "InterfaceBinder.h"
+#include "PWebView.h"
+#include "PageBridge.h"
+#include "PageScript.h"
+#include "Paths/Paths.h"
+
+#include <webkit2/webkit2.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/popupwin.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+constexpr int kMainPage = 0;
+constexpr int kBufferPage = 1;
+
+WebKitWebView* NativeOf(PWebView* pView)
+{
+    return pView != nullptr ? WEBKIT_WEB_VIEW(pView->GetNativeBackend()) : nullptr;
+}
+
+void OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptResult* pResult, gpointer pController)
+{
+    JSCValue* pValue = webkit_javascript_result_get_js_value(pResult);
+    if (pValue == nullptr || !jsc_value_is_object(pValue))
+        return;
+    gchar* pJson = jsc_value_to_json(pValue, 0);
+    if (pJson == nullptr)
+        return;
+    const std::string sJson(pJson);
+    g_free(pJson);
+    static_cast<WebController*>(pController)->bridgeMessage(sJson);
+}
+
+gboolean OnScriptDialog(WebKitWebView* pView, WebKitScriptDialog* pDialog, gpointer pController)
+{
+    auto* pSelf = static_cast<WebController*>(pController);
+    return pSelf->scriptDialog(pView == NativeOf(pSelf->webView()), pDialog) ? TRUE : FALSE;
+}
+
+gboolean OnContextMenu(WebKitWebView* pView, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* pHit, gpointer pController)
+{
+    auto* pSelf = static_cast<WebController*>(pController);
+    if (pView != NativeOf(pSelf->webView()))
+        return TRUE;
+    return pSelf->contextMenuAllowed(webkit_hit_test_result_context_is_editable(pHit)) ? FALSE : TRUE;
+}
+} // namespace
+
+WebController::WebController() : m_sBridgeToken(PageBridge::NewToken())
+{
+    SpecialProtocolHandler::Register();
+    m_delayTimer.Bind(wxEVT_TIMER, &WebController::OnDelayedRender, this);
+    m_hudTimer.Bind(wxEVT_TIMER, &WebController::OnHudTimer, this);
+}
+
+namespace
+{
+void DisconnectView(PWebView* pView, void* pController)
+{
+    if (pView == nullptr)
+        return;
+    SpecialProtocolHandler::Detach(pView->GetNativeBackend());
+    pView->delegate = nullptr;
+    g_signal_handlers_disconnect_by_data(pView->GetNativeBackend(), pController);
+    g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(NativeOf(pView)), pController);
+}
+} // namespace
+
+WebController::~WebController()
+{
+    m_delayTimer.Stop();
+    m_hudTimer.Stop();
+    unbindToolbar();
+    for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
+    {
+        DisconnectView(pView, this);
+        if (pView == nullptr)
+            continue;
+        pView->Unbind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
+        pView->Unbind(wxEVT_WEBVIEW_LOADED, &WebController::OnMainLoaded, this);
+        pView->Unbind(wxEVT_WEBVIEW_LOADED, &WebController::OnBufferLoaded, this);
+    }
+    delete m_pMainScript;
+    delete m_pBufferScript;
+    closeHud();
+    if (m_pExternalWindow != nullptr)
+    {
+        m_pExternalWindow->Unbind(wxEVT_CLOSE_WINDOW, &WebController::OnExternalClose, this);
+        m_pExternalWindow->Unbind(wxEVT_DESTROY, &WebController::OnExternalDestroyed, this);
+        m_pExternalWindow->Destroy();
+    }
+}
+
+void WebController::awakeFromNib(wxWindow* pPreviewView)
+{
+    m_pPreviewView = pPreviewView;
+    readInjectionSnippet();
+    if (m_pPreviewView->GetSizer() == nullptr)
+        m_pPreviewView->SetSizer(new wxBoxSizer(wxVERTICAL));
+    buildToolbar(m_pPreviewView);
+    buildViews(m_pPreviewView);
+    m_pPreviewView->Layout();
+}
+
+// The separate window is made the first time the preview goes out.
+void WebController::buildExternalWindow()
+{
+    m_pExternalWindow = new wxFrame(nullptr, wxID_ANY, "Preview", wxDefaultPosition, wxSize(800, 600));
+    m_pExternalView = m_pExternalWindow;
+    m_pExternalWindow->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_pExternalWindow->Bind(wxEVT_CLOSE_WINDOW, &WebController::OnExternalClose, this);
+    m_pExternalWindow->Bind(wxEVT_DESTROY, &WebController::OnExternalDestroyed, this);
+}
+
+void WebController::OnExternalDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_pExternalWindow)
+        return;
+    m_pExternalWindow = nullptr;
+    m_pExternalView = nullptr;
+}
+
+// The page script's text is an expression whose value is its source, put
+// in unquoted.
+void WebController::readInjectionSnippet()
+{
+    std::string sFolder;
+    std::string sScript;
+    if (Paths::GetResourcesFolder(sFolder))
+    {
+        if (!sFolder.empty() && sFolder.back() != '/')
+            sFolder += '/';
+        std::ifstream in(sFolder + "preview/Marrowby.js", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        sScript = text.str();
+    }
+    if (sScript.empty())
+        sScript = "''";
+    m_pJavaScript = "var script = document.createElement('script');script.type = 'text/javascript';script.text = " +
+                    sScript + ";document.getElementsByTagName('head')[0].appendChild(script);";
+}
+
+void WebController::buildViews(wxWindow* pParent)
+{
+    m_pBook = new wxSimplebook(pParent);
+    pParent->GetSizer()->Add(m_pBook, 1, wxEXPAND);
+    m_pWebView = new PWebView();
+    m_pDoubleBufferWebView = new PWebView();
+    for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
+    {
+        pView->Create(m_pBook, wxID_ANY, wxWebViewDefaultURLStr);
+        pView->delegate = this;
+        m_pBook->AddPage(pView, wxString());
+    }
+    configureView(m_pWebView, true);
+    configureView(m_pDoubleBufferWebView, false);
+    m_pMainScript = new PageScript(m_pWebView);
+    m_pBufferScript = new PageScript(m_pDoubleBufferWebView);
+    m_pWebView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
+    m_pDoubleBufferWebView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
+    m_pWebView->Bind(wxEVT_WEBVIEW_LOADED, &WebController::OnMainLoaded, this);
+    m_pDoubleBufferWebView->Bind(wxEVT_WEBVIEW_LOADED, &WebController::OnBufferLoaded, this);
+    // A page's link with a target opens no window.
+    for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
+        pView->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
+    m_pBook->ChangeSelection(kMainPage);
+}
+
+void WebController::configureView(PWebView* pView, bool bMainView)
+{
+    WebKitWebView* pNative = NativeOf(pView);
+    WebKitSettings* pSettings = webkit_web_view_get_settings(pNative);
+    webkit_settings_set_default_font_size(pSettings, 16);
+    webkit_settings_set_default_charset(pSettings, "utf-8");
+    gtk_drag_dest_unset(GTK_WIDGET(pNative));
+    g_signal_connect(pNative, "script-dialog", G_CALLBACK(OnScriptDialog), this);
+    g_signal_connect(pNative, "context-menu", G_CALLBACK(OnContextMenu), this);
+    SpecialProtocolHandler::Attach(pNative, this, bMainView);
+    if (!bMainView)
+        return;
+    g_signal_connect(pNative, "load-changed", G_CALLBACK(&WebController::OnLoadChanged), this);
+    WebKitUserContentManager* pContent = webkit_web_view_get_user_content_manager(pNative);
+    const std::string sSignal = "script-message-received::" + PageBridge::Channel();
+    g_signal_connect(pContent, sSignal.c_str(), G_CALLBACK(OnBridgeMessage), this);
+    webkit_user_content_manager_register_script_message_handler(pContent, PageBridge::Channel().c_str());
+    WebKitUserScript* pScript = webkit_user_script_new(
+        PageBridge::UserScript(m_sBridgeToken).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(pContent, pScript);
+    webkit_user_script_unref(pScript);
+}
+
+// The window may go before the controller: forget the views then.
+void WebController::OnViewDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    PWebView** ppView = event.GetEventObject() == m_pWebView ? &m_pWebView
+                        : event.GetEventObject() == m_pDoubleBufferWebView ? &m_pDoubleBufferWebView
+                                                                            : nullptr;
+    if (ppView == nullptr)
+        return;
+    DisconnectView(*ppView, this);
+    PageScript*& pScript = *ppView == m_pWebView ? m_pMainScript : m_pBufferScript;
+    delete pScript;
+    pScript = nullptr;
+    *ppView = nullptr;
+    if (m_pWebView == nullptr && m_pDoubleBufferWebView == nullptr)
+        m_pBook = nullptr;
+}
+
+bool WebController::mainViewShown() const
+{
+    return m_pBook != nullptr && m_pBook->GetSelection() == kMainPage;
+}
+
+void WebController::showMainView()
+{
+    if (m_pBook != nullptr && m_pBook->GetSelection() != kMainPage)
+        m_pBook->ChangeSelection(kMainPage);
+}
+
+void WebController::showBufferView()
+{
+    if (m_pBook != nullptr && m_pBook->GetSelection() != kBufferPage)
+        m_pBook->ChangeSelection(kBufferPage);
+}
+
+std::string WebController::mainViewAddress() const
+{
+    WebKitWebView* pNative = NativeOf(m_pWebView);
+    const gchar* pUri = pNative != nullptr ? webkit_web_view_get_uri(pNative) : nullptr;
+    return pUri != nullptr ? std::string(pUri) : std::string();
+}
+
+// ---- placement -----------------------------------------------------------------
+
+void WebController::insertPreview(bool bInsert)
+{
+    if (m_pBook == nullptr || m_pPreviewView == nullptr)
+        return;
+    if (m_pExternalWindow == nullptr)
+    {
+        if (bInsert)
+            return;
+        buildExternalWindow();
+    }
+    wxWindow* pHost = bInsert ? m_pPreviewView : m_pExternalView;
+    wxWindow* pOther = bInsert ? m_pExternalView : m_pPreviewView;
+    if (m_pBook->GetParent() != pHost)
+    {
+        pOther->GetSizer()->Detach(m_pBook);
+        m_pBook->Reparent(pHost);
+        pHost->GetSizer()->Add(m_pBook, 1, wxEXPAND);
+    }
+    if (bInsert)
+        m_pExternalWindow->Hide();
+    else
+    {
+        m_pExternalWindow->Show();
+        m_pExternalWindow->Raise();
+    }
+    pHost->Layout();
+    pOther->Layout();
+    showMainView();
+}
+
+void WebController::OnExternalClose(wxCloseEvent& event)
+{
+    if (event.CanVeto())
+    {
+        event.Veto();
+        if (InterfaceBinder::HasInstance())
+            InterfaceBinder::GetThis()->OutsidePreviewCloseClick();
+        return;
+    }
+    event.Skip();
+}
+
+void WebController::setPreviewAreaButtonState(bool bCollapsed)
+{
+    if (m_pPreviewAreaButton != nullptr)
+        m_pPreviewAreaButton->SetLabel(bCollapsed ? "+" : "-");
+    enableSplitButton(!bCollapsed);
+}
+
+void WebController::setSplitPreviewAreaModeButtonState(bool) {}
+
+void WebController::setInOutPreviewButtonState(bool) {}
+
+void WebController::previewClick()
+{
+    if (!InterfaceBinder::HasInstance())
+        return;
+    const bool bHidden = m_pPreviewView == nullptr || !m_pPreviewView->IsShownOnScreen();
+    const bool bOutside = m_pExternalWindow != nullptr && m_pExternalWindow->IsShown();
+    InterfaceBinder::GetThis()->PreviewClick(bHidden, bOutside);
+}
+
+void WebController::inOutPreviewClick()
+{
+    if (InterfaceBinder::HasInstance())
+        InterfaceBinder::GetThis()->InOutPreviewClick();
+}
+
+void WebController::splitPreviewModeClick()
+{
+    if (InterfaceBinder::HasInstance())
+        InterfaceBinder::GetThis()->SplitPreviewAreaModeClick();
+}
+
+void WebController::showPreferencesClick()
+{
+    if (InterfaceBinder::HasInstance())
+        InterfaceBinder::GetThis()->ShowPreferencesClick();
+}

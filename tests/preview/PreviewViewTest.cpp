@@ -1,0 +1,340 @@
+// The preview view controller with real web views: renders and the double
+// buffer, the preview scheme, the page bridge and its checks, the image page,
+// page dialogs and the placement of the views. The page server answers from
+// the test's own neighbours; no core runs, so no binder is called.
+#include "GuiTest.h"
+#include "PWebView.h"
+#include "SpecialProtocol.h"
+#include "SpecialProtocolHandler.h"
+#include "WebController.h"
+#include "WebRenderNeighbours.h"
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/panel.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/webview.h>
+
+#include <map>
+
+namespace
+{
+// The page's text as the preview manager holds it, and unsaved files.
+class PageNeighbours : public WebRenderNeighbours
+{
+public:
+    std::string m_sPage;
+    std::map<std::string, std::string> m_mUnsaved;
+
+    bool GetCurrentHtmlContent(const std::string&, std::string& sHtml) override
+    {
+        sHtml = m_sPage;
+        return true;
+    }
+    bool GetFileID(const std::string& sPath, int& iFileID) override
+    {
+        iFileID = -1;
+        int i = 0;
+        for (const auto& file : m_mUnsaved)
+        {
+            if (file.first == sPath)
+                iFileID = 100 + i;
+            ++i;
+        }
+        return true;
+    }
+    bool GetFileName(int iFileID, std::string& sPath) override
+    {
+        auto it = Nth(iFileID);
+        sPath = it != m_mUnsaved.end() ? it->first : std::string();
+        return true;
+    }
+    bool IsModifiedFile(int iFileID, bool& bModified) override
+    {
+        bModified = Nth(iFileID) != m_mUnsaved.end();
+        return true;
+    }
+    bool GetFileContent(int iFileID, std::string& sText) override
+    {
+        auto it = Nth(iFileID);
+        sText = it != m_mUnsaved.end() ? it->second : std::string();
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string>::iterator Nth(int iFileID)
+    {
+        auto it = m_mUnsaved.begin();
+        for (int i = 100; i < iFileID && it != m_mUnsaved.end(); ++i)
+            ++it;
+        return iFileID >= 100 ? it : m_mUnsaved.end();
+    }
+};
+
+class PreviewViewTest : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        SpecialProtocolHandler::SetNeighbours(&m_neighbours);
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "preview", wxDefaultPosition, wxSize(700, 500));
+        m_pArea = new wxPanel(m_pFrame);
+        m_pArea->SetSizer(new wxBoxSizer(wxVERTICAL));
+        auto* pSizer = new wxBoxSizer(wxVERTICAL);
+        pSizer->Add(m_pArea, 1, wxEXPAND);
+        m_pFrame->SetSizer(pSizer);
+        m_pController = std::make_unique<WebController>();
+        m_pController->awakeFromNib(m_pArea);
+        m_pFrame->Show();
+        m_pFrame->Layout();
+        m_sPagePath = m_env.WriteFile("site/index.html", "<p>saved on disk</p>");
+    }
+
+    void TearDown() override
+    {
+        // Loads still running (the buffer's) finish before the views go.
+        PumpUntil([&] { return !m_pController->waitingForAnswer(); }, 10000);
+        PumpUntil([] { return false; }, 300);
+        m_pFrame->Destroy();
+        m_pController.reset();
+        SpecialProtocolHandler::SetNeighbours(nullptr);
+        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 5000);
+    }
+
+    PWebView& Main() { return *m_pController->webView(); }
+
+    // Renders the page and waits until the main view shows it, scrolled.
+    void Render(const std::string& sText)
+    {
+        m_neighbours.m_sPage = sText;
+        const int iServed = SpecialProtocolHandler::ServedCount();
+        SRenderFile file;
+        file.sPath = m_sPagePath;
+        m_pController->renderFile(file);
+        ASSERT_TRUE(PumpUntil([&] { return ShownAgain(iServed); }, 30000));
+        ASSERT_TRUE(PumpUntil([&] { return Run("typeof getYScroll") == "function"; }, 30000));
+    }
+
+    // The main view shows a page served after iServed, scrolled, with nothing pending.
+    bool ShownAgain(int iServed)
+    {
+        return SpecialProtocolHandler::ServedCount() > iServed && m_pController->scrollState().bOriginalEnded &&
+               m_pController->mainViewShown() && !m_pController->waitingForAnswer();
+    }
+
+    std::string Run(const std::string& sScript, wxWebView* pView = nullptr)
+    {
+        wxString sResult;
+        (pView != nullptr ? pView : static_cast<wxWebView*>(&Main()))->RunScript(wxString::FromUTF8(sScript), &sResult);
+        return sResult.ToStdString(wxConvUTF8);
+    }
+
+    PageNeighbours m_neighbours;
+    wxFrame* m_pFrame = nullptr;
+    wxPanel* m_pArea = nullptr;
+    std::unique_ptr<WebController> m_pController;
+    std::string m_sPagePath;
+};
+
+const char* const kLongPage = "<html><head><title>long</title><link rel=\"stylesheet\" href=\"style.css\"></head>"
+                              "<body><p id=\"p\" qbid=\"2\" class=\"x\">caf\xC3\xA9 text <b qbid=\"3\">bold</b></p>"
+                              "<div qbid=\"4\" style=\"height: 5000px\">tall</div></body></html>";
+} // namespace
+
+TEST_F(PreviewViewTest, UnsavedPageAndStyleSheetShowAndAReRenderKeepsTheScroll)
+{
+    m_env.WriteFile("site/style.css", ".x { color: rgb(0, 0, 255); }");
+    m_neighbours.m_mUnsaved[m_env.Root() + "site/style.css"] = ".x { color: rgb(255, 0, 0); }";
+    Render(kLongPage);
+    // The first render shows the loading page directly, without the buffer.
+    EXPECT_TRUE(m_pController->mainViewShown());
+    EXPECT_EQ("index.html", m_pController->previewTitle());
+    EXPECT_EQ("caf\xC3\xA9 text bold", Run("document.getElementById('p').textContent"));
+    const std::string sColour = "getComputedStyle(document.getElementById('p')).color";
+    EXPECT_TRUE(PumpUntil([&] { return Run(sColour) == "rgb(255, 0, 0)"; }, 20000)) << Run(sColour);
+    const auto& vLoaded = m_pController->loadedResources();
+    EXPECT_NE(vLoaded.end(), std::find(vLoaded.begin(), vLoaded.end(), m_env.Root() + "site/style.css"));
+
+    // Wait until the buffer holds the page too, then scroll and re-render.
+    ASSERT_TRUE(PumpUntil([&] { return m_pController->bufferLoaded(); }, 30000));
+    Run("window.scrollTo(0, 1200)");
+    ASSERT_TRUE(PumpUntil([&] { return Run("String(window.scrollY)") == "1200"; }, 10000));
+    const int iBufferShows = m_pController->bufferShows();
+    const int iServed = SpecialProtocolHandler::ServedCount();
+    SRenderFile file;
+    file.sPath = m_sPagePath;
+    m_pController->renderFile(file);
+    ASSERT_TRUE(PumpUntil([&] { return ShownAgain(iServed); }, 30000));
+    // The buffer covered the reload, scrolled where the reader was.
+    EXPECT_EQ(iBufferShows + 1, m_pController->bufferShows());
+    EXPECT_EQ(1200, m_pController->scrollState().iY);
+    EXPECT_TRUE(PumpUntil([&] { return Run("String(window.scrollY)") == "1200"; }, 10000)) << Run("String(window.scrollY)");
+}
+
+TEST_F(PreviewViewTest, BridgeEditsFromThePreviewPageOnly)
+{
+    Render(kLongPage);
+    EXPECT_EQ("object", Run("typeof window.nativeApp"));
+    EXPECT_EQ("true", Run("String(Object.isFrozen(window.nativeApp))"));
+
+    // A double click on a bold element edits nothing; on the paragraph it edits.
+    Run("document.querySelector('b').dispatchEvent(new MouseEvent('dblclick', {bubbles: true}))");
+    Run("document.getElementById('p').dispatchEvent(new MouseEvent('dblclick', {bubbles: true}))");
+    ASSERT_TRUE(PumpUntil([&] { return m_pController->isEditable(); }, 20000));
+    EXPECT_EQ("P", m_pController->curEditTagName());
+    EXPECT_EQ("2", m_pController->curEditCustomID());
+    EXPECT_TRUE(PumpUntil([&] { return Run("document.getElementById('p').isContentEditable ? 'yes' : 'no'") == "yes"; }));
+
+    // A message posted past the bridge object, without the token, is dropped.
+    Run("window.webkit.messageHandlers.lwbridge.postMessage({channel: 'lwbridge', token: 'guess',"
+        " method: 'deleteCurrentTag', args: []}); 1");
+    EXPECT_FALSE(PumpUntil([&] { return !m_pController->isEditable(); }, 1500));
+
+    // A click inside the edited element keeps the edit; Apply ends it.
+    Run("nativeApp.elementClickedWithTag_index_customId_elementId_('B', 0, '3', '')");
+    EXPECT_FALSE(PumpUntil([&] { return !m_pController->isEditable(); }, 1500));
+    Run("document.getElementById('LW_Apply').click()");
+    ASSERT_TRUE(PumpUntil([&] { return !m_pController->isEditable() && !m_pController->waitingForAnswer(); }, 20000));
+    EXPECT_EQ("", m_pController->curEditTagName());
+
+    // A page outside the preview scheme gets no bridge object.
+    m_env.WriteFile("site/other.html", "<html><body><p>elsewhere</p></body></html>");
+    Main().LoadURL(wxString::FromUTF8(SpecialProtocol::FileAddress(m_env.Root() + "site/other.html")));
+    ASSERT_TRUE(PumpUntil([&] { return Run("document.body ? document.body.textContent : ''") == "elsewhere"; }, 30000));
+    EXPECT_EQ("undefined", Run("typeof window.nativeApp"));
+}
+
+TEST_F(PreviewViewTest, OtherViewsCannotLoadThePreviewScheme)
+{
+    Render(kLongPage);
+    wxWebView* pOther = wxWebView::New(m_pFrame, wxID_ANY, wxWebViewDefaultURLStr);
+    bool bLoaded = false;
+    pOther->Bind(wxEVT_WEBVIEW_ERROR, [&](wxWebViewEvent&) { bLoaded = true; });
+    pOther->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
+        if (event.GetURL().StartsWith(wxString::FromUTF8(SpecialProtocol::Scheme())))
+            bLoaded = true;
+    });
+    const int iRefused = SpecialProtocolHandler::RefusedCount();
+    pOther->LoadURL(wxString::FromUTF8(SpecialProtocol::PageAddress(m_sPagePath)));
+    ASSERT_TRUE(PumpUntil([&] { return bLoaded || SpecialProtocolHandler::RefusedCount() > iRefused; }, 30000));
+    EXPECT_GT(SpecialProtocolHandler::RefusedCount(), iRefused);
+    // The refusal ends the load: the view never shows the page.
+    bool bBlank = false;
+    pOther->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
+        if (event.GetURL() == wxWebViewDefaultURLStr)
+            bBlank = true;
+    });
+    pOther->LoadURL(wxWebViewDefaultURLStr);
+    ASSERT_TRUE(PumpUntil([&] { return bBlank; }, 30000));
+    EXPECT_NE("long", Run("document.title", pOther));
+    // The engine is let finish with the view before the window goes.
+    bool bGone = false;
+    pOther->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { bGone = true; });
+    pOther->Destroy();
+    PumpUntil([&] { return bGone; }, 5000);
+    PumpUntil([] { return false; }, 500);
+}
+
+TEST_F(PreviewViewTest, SelectorArgumentsCannotRunScriptAndUnloadQuestionsDoNotStopRenders)
+{
+    const std::string sPage = "<html><head><title>kept</title></head><body><a title=\"x\">link</a>"
+                              "<script>window.onbeforeunload = function (e) { e.preventDefault(); return 'stay'; };"
+                              "</script></body></html>";
+    Render(sPage);
+    m_pController->highlightSelectorInDOM("a[title=\"x'); document.title=('pwned\"]");
+    Render(sPage);
+    EXPECT_EQ("kept", Run("document.title"));
+}
+
+TEST_F(PreviewViewTest, ImagePageCaptionsTheFileNameLiterally)
+{
+    wxImage image(4, 3);
+    image.SetRGB(wxRect(0, 0, 4, 3), 200, 10, 10);
+    const std::string sPath = m_env.Root() + "site/a&<b>.png";
+    m_env.WriteFile("site/placeholder", "");
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(sPath), wxBITMAP_TYPE_PNG));
+    SRenderImage record;
+    record.sPath = sPath;
+    m_pController->renderImage(record);
+    ASSERT_TRUE(PumpUntil([&] { return Run("document.querySelector('p') ? document.querySelector('p').textContent : ''") ==
+                                       "a&<b>.png (4x3)"; },
+                          30000));
+    EXPECT_TRUE(PumpUntil([&] { return Run("String(document.querySelector('img').naturalWidth)") == "4"; }, 20000));
+}
+
+TEST_F(PreviewViewTest, ViewsMoveToTheSeparateWindowAndBackWithThePageLoaded)
+{
+    Render(kLongPage);
+    m_pController->insertPreview(false);
+    EXPECT_EQ(m_pController->externalWindow(), m_pController->viewsBook()->GetParent());
+    EXPECT_TRUE(m_pController->externalWindow()->IsShown());
+    m_pController->insertPreview(true);
+    EXPECT_EQ(m_pArea, m_pController->viewsBook()->GetParent());
+    EXPECT_FALSE(m_pController->externalWindow()->IsShown());
+    EXPECT_TRUE(m_pController->mainViewShown());
+    EXPECT_EQ("long", Run("document.title"));
+}
+
+TEST_F(PreviewViewTest, ModesKeysAndTheBrowsersMenu)
+{
+    // The mode notice shows on a change of mode and closes by itself.
+    m_pController->setModeClick(0);
+    EXPECT_FALSE(m_pController->editMode());
+    EXPECT_TRUE(m_pController->hudVisible());
+    EXPECT_TRUE(PumpUntil([&] { return !m_pController->hudVisible(); }, 20000));
+    m_pController->setModeClick(0);
+    EXPECT_FALSE(m_pController->hudVisible());
+
+    // Backspace belongs to the preview in browse mode only.
+    EXPECT_TRUE(m_pController->keyDownHandled(127, false, false));
+    m_pController->setEditMode();
+    EXPECT_TRUE(m_pController->editMode());
+    EXPECT_FALSE(m_pController->keyDownHandled(127, false, false));
+    EXPECT_FALSE(m_pController->keyDownHandled('c', false, true));
+
+    // Discovery that finds nothing adds nothing; the favourite ticks its item.
+    std::vector<SBrowserData> vFound;
+    m_pController->getAndUpdateBrowsers(vFound);
+    EXPECT_TRUE(vFound.empty());
+    EXPECT_TRUE(m_pController->browsers().empty());
+    wxMenu* pMenu = m_pController->browsersMenu();
+    ASSERT_NE(nullptr, pMenu);
+    for (int i = 0; i < 3; ++i)
+        pMenu->AppendCheckItem(WebController::kBrowserItemBase + i, wxString::Format("browser %d", i));
+    m_pController->setFavoriteBrowser(2);
+    EXPECT_FALSE(pMenu->FindItemByPosition(0)->IsChecked());
+    EXPECT_TRUE(pMenu->FindItemByPosition(2)->IsChecked());
+    m_pController->setFavoriteBrowser(5);
+    EXPECT_EQ(5, m_pController->favoriteBrowser());
+    EXPECT_TRUE(pMenu->FindItemByPosition(2)->IsChecked());
+    // Segment 1 only opens the menu; with no browser nothing launches.
+    m_pController->favoriteBrowserClick(1);
+    m_pController->browserMenuClick(0);
+}
+
+TEST_F(PreviewViewTest, PageConfirmsGetTheDialogsAnswer)
+{
+    Render("<html><head><title>none</title></head><body><p>confirm</p></body></html>");
+    wxString sTitle;
+    Main().Bind(wxEVT_WEBVIEW_TITLE_CHANGED, [&](wxWebViewEvent& event) { sTitle = event.GetString(); });
+    struct SCase
+    {
+        int iAnswer;
+        const char* pTitle;
+    };
+    for (const SCase& c : {SCase{wxID_OK, "true"}, SCase{wxID_CANCEL, "false"}})
+    {
+        sTitle.clear();
+        wxTEST_DIALOG(
+            {
+                Main().RunScriptAsync("setTimeout(function () { document.title = String(confirm('Sure?')); }, 0); 1");
+                PumpUntil([&] { return !sTitle.empty(); }, 30000);
+            },
+            wxExpectModal<wxMessageDialog>(c.iAnswer).Describe("the page's confirm"));
+        EXPECT_EQ(c.pTitle, sTitle.ToStdString());
+    }
+}
