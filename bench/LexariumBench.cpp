@@ -86,6 +86,8 @@ void BM_BareGetTags(benchmark::State& state)
         HelperBinder::GetThis()->GetTags("HTML 5", tags);
         benchmark::DoNotOptimize(tags);
         state.PauseTiming();
+        tags.clear();
+        html.clear();
         pCore.reset();
         state.ResumeTiming();
     }
