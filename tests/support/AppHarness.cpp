@@ -370,6 +370,20 @@ unsigned long AppHarness::WindowId(const std::string& sTitle) const
     return FindMapped(connection.get(), DefaultRootWindow(connection.get()), sTitle, 0);
 }
 
+std::optional<std::pair<int, int>> AppHarness::WindowSize(const std::string& sTitle) const
+{
+    if (!Ready())
+        return std::nullopt;
+    XConnection connection(m_sDisplay);
+    if (connection.get() == nullptr)
+        return std::nullopt;
+    const Window window = FindMapped(connection.get(), DefaultRootWindow(connection.get()), sTitle, 0);
+    XWindowAttributes attributes;
+    if (window == 0 || !XGetWindowAttributes(connection.get(), window, &attributes))
+        return std::nullopt;
+    return std::make_pair(attributes.width, attributes.height);
+}
+
 // The root's children come bottom first.
 bool AppHarness::StackedAbove(const std::string& sUpper, const std::string& sLower)
 {

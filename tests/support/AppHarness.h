@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <sys/types.h>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     // The window's size with the window manager's frame around it; false
     // when the window is gone.
     bool OuterSize(unsigned long window, int& iWidth, int& iHeight) const;
+    // The width and height of a mapped top-level window with this title
+    // (its own area, without the window manager's frame).
+    std::optional<std::pair<int, int>> WindowSize(const std::string& sTitle) const;
     // Waits for the window, lets it paint and saves the screen as PNG.
     bool Screenshot(const std::string& sTitle, const std::string& sOutput, int iTimeoutS = 30);
     // Activates the window, then presses keys ("Return", "ctrl+q"), types

@@ -220,14 +220,16 @@ void PreferencesDialog::attachView(EPD_Pane ePane)
     m_pCancelButton->Show(bColors);
     wxFrame* pFrame = m_pWindow.get();
     const wxPoint topLeft = pFrame->GetPosition();
+    // The frame's first child is its toolbar; the panes and the button row
+    // live in the host's parent, whose best size is stale after the swap.
+    wxWindow* pRoot = m_pHostView->GetParent();
+    m_pHostView->InvalidateBestSize();
+    pRoot->InvalidateBestSize();
     if (iDelta != 0 || !pFrame->IsShown())
-    {
-        pFrame->Layout();
-        pFrame->GetChildren().front()->Layout();
-        pFrame->Fit();
-    }
+        pFrame->SetClientSize(pRoot->GetBestSize());
     pFrame->Move(topLeft);
     pFrame->Layout();
+    pRoot->Layout();
 }
 
 // ---------------------------------------------------------------- showing and filling

@@ -1,0 +1,98 @@
+// The real program with a page open: Preferences opened by the menu's key, the Colours pane,
+// the Midnight theme picked in the pop-up, then OK; the settings database
+// holds Midnight's place in the theme list, and the editor in its colours is
+// kept as a picture.
+#include "AppHarness.h"
+#include "GuiTest.h"
+#include "StoredSetting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using PreferencesEndToEndTest = GuiTest;
+
+// Points in the Preferences window, from its own layout (measured on its
+// screenshots): the toolbar's tools are as wide as each other (about 86
+// pixels), left to right; the theme pop-up heads the Colours pane below the
+// toolbar; OK ends the button row at the window's foot, 10 pixels in.
+constexpr int kToolWidth = 88;
+constexpr int kToolbarMiddle = 28;
+constexpr int kColoursTool = 2;
+constexpr int kThemePopupX = 150;
+constexpr int kThemePopupY = 95;
+constexpr int kOkFromRight = 40;
+constexpr int kOkFromBottom = 27;
+
+// One page open in the main editor, so that the picture shows its colours.
+const char kSiteProject[] = R"(<?xml version="1.0" ?>
+<LoomwrightProject>
+    <ProjectInformation>
+        <ProjectName>Site</ProjectName>
+        <ProjectVersion>2.0</ProjectVersion>
+        <ServerInfo ServerID="-1"></ServerInfo>
+        <VantryURL></VantryURL>
+    </ProjectInformation>
+    <ProjectTreeFirstLevel>
+        <Node Type="4" LinkName="">./index.html</Node>
+    </ProjectTreeFirstLevel>
+    <ShowedFiles>
+        <ShowedFileEditor1 FirstVisibleLine="0" CursorPosition="0">./index.html</ShowedFileEditor1>
+    </ShowedFiles>
+</LoomwrightProject>
+)";
+const char kMainTitle[] = "Site - index.html";
+
+int WindowHeight(const AppHarness& harness, const std::string& sTitle)
+{
+    const auto size = harness.WindowSize(sTitle);
+    return size ? size->second : 0;
+}
+
+TEST_F(PreferencesEndToEndTest, MidnightPickedInTheColoursPaneIsStoredByOK)
+{
+    m_env.WriteFile("fixture/Site.lwproj", kSiteProject);
+    m_env.WriteFile("fixture/index.html", "<!-- a page -->\n<p class=\"x\">page &amp; text</p>\n");
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.CopyFixture(m_env.Root() + "fixture", "Site"));
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    const pid_t later = harness.Launch({m_env.Home() + "Site/Site.lwproj"});
+    ASSERT_GT(later, 0);
+    ASSERT_TRUE(harness.WaitForExit(later, 30000).has_value()) << "the later start did not end";
+    ASSERT_TRUE(harness.WaitForWindow(kMainTitle, 30000));
+    ASSERT_TRUE(harness.SendKeys(kMainTitle, {"ctrl+comma"}));
+    ASSERT_TRUE(harness.WaitForWindow("Preferences", 30000));
+    harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-general.png", 30);
+
+    // The Colours pane is taller than the General one: the window grows.
+    const int iGeneralHeight = WindowHeight(harness, "Preferences");
+    ASSERT_GT(iGeneralHeight, 0);
+    ASSERT_TRUE(harness.Click("Preferences", kToolWidth * kColoursTool + kToolWidth / 2, kToolbarMiddle));
+    ASSERT_TRUE(PumpUntil([&] { return WindowHeight(harness, "Preferences") > iGeneralHeight; }, 30000));
+    harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-colours.png", 30);
+    ASSERT_TRUE(harness.Click("Preferences", kThemePopupX, kThemePopupY));
+    ASSERT_TRUE(harness.SendKeys("Preferences", {"Down", "Return"}));
+    harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-midnight.png", 30);
+    // OK is the last button of the row at the foot of the window.
+    const auto size = harness.WindowSize("Preferences");
+    ASSERT_TRUE(size.has_value());
+    // A click that only closes a lingering pop-up menu is followed by another.
+    bool bClosed = false;
+    for (int i = 0; i < 6 && !bClosed; ++i)
+    {
+        ASSERT_TRUE(harness.Click("Preferences", size->first - kOkFromRight, size->second - kOkFromBottom));
+        bClosed = harness.WaitForNoWindow("Preferences", 5000);
+    }
+    ASSERT_TRUE(bClosed);
+
+    EXPECT_TRUE(PumpUntil([] { return StoredSetting("CurrentTheme") == 1; }, 30000))
+        << "CurrentTheme is " << StoredSetting("CurrentTheme");
+    EXPECT_TRUE(harness.Screenshot(kMainTitle, AppHarness::ArtefactsFolder() + "editor-midnight.png", 30));
+    harness.Stop(pid);
+}
+} // namespace
