@@ -137,7 +137,7 @@ void PreferencesDialog::build()
 
 wxPanel* PreferencesDialog::buildGeneralPane(wxWindow* pHost)
 {
-    auto* pPane = new wxPanel(pHost, wxID_ANY, wxDefaultPosition, wxSize(640, 300));
+    auto* pPane = new wxPanel(pHost, wxID_ANY, wxDefaultPosition, wxSize(640, -1));
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     for (int i = 0; i < EPD_BoxCount; ++i)
     {
@@ -155,7 +155,7 @@ wxPanel* PreferencesDialog::buildGeneralPane(wxWindow* pHost)
     pColumn->Add(pLocationRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     m_pLocationWarning = new wxStaticText(pPane, wxID_ANY, "This folder does not exist.");
     m_pLocationWarning->SetForegroundColour(*wxRED);
-    pColumn->Add(m_pLocationWarning, 0, wxLEFT | wxTOP, 10);
+    pColumn->Add(m_pLocationWarning, 0, wxLEFT | wxTOP | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 10);
     auto* pBrowserRow = new wxBoxSizer(wxHORIZONTAL);
     pBrowserRow->Add(new wxStaticText(pPane, wxID_ANY, "Preview browser:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_pBrowsersPopupButton = new wxBitmapComboBox(pPane, wxID_ANY, wxString(), wxDefaultPosition, wxSize(260, -1), 0,
