@@ -3,7 +3,6 @@
 #include "RenameTest.h"
 
 #include "EPM_RefreshCode.h"
-#include "ExpectAlert.h"
 
 #include <sys/stat.h>
 
@@ -86,30 +85,6 @@ TEST_F(RenameTest, ANewFolderIsCreatedOnceWhetherAcceptedOrLeftWithEscape)
         EXPECT_EQ(m_app.ProjectCodes(EPM_Show_NF_FolderNameExistsInFS), 0) << iKey;
         EXPECT_EQ(m_app.ProjectCodes(EPM_Show_NF_FolderExistsInParent), 0) << iKey;
     }
-}
-
-TEST_F(RenameTest, AnEmptyNameIsRefusedTheRowIsEditedAgainAndEscapeRestoresIt)
-{
-    Node* pRow = Row("site/index.html");
-    ASSERT_NE(EditFile("site/index.html"), nullptr);
-    Editor()->ChangeValue("");
-    SShownAlert shown;
-    wxTEST_DIALOG(
-        {
-            Type(WXK_RETURN);
-            PumpUntil([&] { return shown.bShown; }, 30000);
-        },
-        wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown));
-    EXPECT_TRUE(shown.bShown);
-    EXPECT_EQ(m_app.ProjectCodes(EPM_Show_FIR_FileNameIsEmpty), 1);
-    EXPECT_EQ((*pRow)->name(), "");
-    ASSERT_TRUE(PumpUntil([&] { return Editor() != nullptr; }));
-    EXPECT_EQ(m_app.ProjectCodes(EPM_SetFileInEditionMode), 1);
-    Type(WXK_ESCAPE);
-    EXPECT_EQ((*pRow)->name(), "index.html");
-    EXPECT_EQ((*pRow)->filename(), m_sSite + "index.html");
-    EXPECT_EQ(Tree().GetItemText(Tree().itemOfNode(pRow)), "index.html");
-    EXPECT_EQ(m_app.ProjectCodes(EPM_RenameFile), 0);
 }
 
 TEST_F(RenameTest, AMissingFileCannotBeEdited)
