@@ -424,6 +424,8 @@ TEST_F(PluginBridgeTest, TheShippedPluginShowsTheInstalledPlugins)
     const wxString list = Eval(pPlugin, "document.getElementById('list').textContent");
     EXPECT_NE(list.Find("Installed Plugins"), wxNOT_FOUND) << list;
     EXPECT_NE(list.Find("Fixture"), wxNOT_FOUND) << list;
+    EXPECT_EQ(list.Find("</br>"), wxNOT_FOUND) << list;
+    EXPECT_NE(list.Find("\n"), wxNOT_FOUND) << list;
 }
 
 TEST_F(PluginBridgeTest, PluginAlertsComeUpOnTheMainWindowWithTheirTextAsItStands)
