@@ -81,9 +81,8 @@ TEST_F(ContextMenusTest, UploadIsTitledWithTheProjectsServer)
     const std::vector<ServerInfo> servers = pServers->GetServerList(true);
     ASSERT_EQ(servers.size(), 1u);
     m_env.WriteFile("shop/index.html", "<p>shop</p>\n");
-    const std::string shop =
-        m_env.WriteFile("shop/shop.lwproj",
-                        ProjectText("shop", servers[0].IDServer, "        <Node Type=\"4\" LinkName=\"\">./index.html</Node>\n"));
+    const std::string shop = m_env.WriteFile(
+        "shop/shop.lwproj", SProjectXml{"shop", servers[0].IDServer, {{ENT_File, "./index.html", ""}}, {}}.Text());
     ASSERT_TRUE(ProjectBinder::GetThis()->OnOpenRecentElement(m_pPanel->interfaceId(), shop));
     Tree().ExpandAll();
 

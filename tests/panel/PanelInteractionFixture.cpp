@@ -39,14 +39,6 @@ int NotingAppController::Codes(char cManager, int iCode) const
     return iCount;
 }
 
-std::string PanelInteractionTest::ProjectText(const std::string& name, int iServerId, const std::string& nodes)
-{
-    return "<?xml version=\"1.0\" ?>\n<LoomwrightProject>\n    <ProjectInformation>\n        <ProjectName>" + name +
-           "</ProjectName>\n        <ProjectVersion>2.0</ProjectVersion>\n        <ServerInfo ServerID=\"" +
-           std::to_string(iServerId) + "\"></ServerInfo>\n        <VantryURL></VantryURL>\n    </ProjectInformation>\n" +
-           "    <ProjectTreeFirstLevel>\n" + nodes + "    </ProjectTreeFirstLevel>\n    <ShowedFiles />\n</LoomwrightProject>\n";
-}
-
 void PanelInteractionTest::SetUp()
 {
     PanelFixture<CoreTest>::SetUp();
@@ -59,16 +51,18 @@ void PanelInteractionTest::SetUp()
     m_env.WriteFile("outside/ref.html", "<p>ref</p>\n");
     if (m_bWithSubfolder)
         m_env.WriteFile("site/css/fonts/face.woff", "font\n");
-    const std::string project =
-        m_env.WriteFile("site/site.lwproj", ProjectText("site", -1, R"(        <Node Type="1" LinkName="">./css/</Node>
-        <Node Type="1" LinkName="">./pages/</Node>
-        <Node Type="2" LinkName="">../nowhere/</Node>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./Makefile</Node>
-        <Node Type="4" LinkName="">./.htaccess</Node>
-        <Node Type="5" LinkName="">../outside/ref.html</Node>
-        <Node Type="5" LinkName="">../outside/lost.html</Node>
-)"));
+    const SProjectXml site{"site",
+                           -1,
+                           {{ENT_Folder, "./css/", ""},
+                            {ENT_Folder, "./pages/", ""},
+                            {ENT_FolderReference, "../nowhere/", ""},
+                            {ENT_File, "./index.html", ""},
+                            {ENT_File, "./Makefile", ""},
+                            {ENT_File, "./.htaccess", ""},
+                            {ENT_FileReference, "../outside/ref.html", ""},
+                            {ENT_FileReference, "../outside/lost.html", ""}},
+                           {}};
+    const std::string project = m_env.WriteFile("site/site.lwproj", site.Text());
     m_app.m_pProjectController = m_pPanel;
     if (m_bWithEditors)
         for (wxWindow** ppArea : {&m_app.m_pMainEditorView, &m_app.m_pEditor2View})

@@ -2,6 +2,7 @@
 
 #include "AppController.h"
 #include "PanelFixture.h"
+#include "ProjectXml.h"
 
 #include <string>
 #include <utility>
@@ -41,9 +42,6 @@ protected:
     using Node = ProjectController::ProjectTreeNode;
 
     void SetUp() override;
-
-    // A project file's text; nodes are its first-level node lines.
-    static std::string ProjectText(const std::string& name, int iServerId, const std::string& nodes);
 
     POutlineView& Tree() const { return *m_pPanel->m_pProjectOutlineView; }
     // The row at the end of a path of names from the top level: "site/css".

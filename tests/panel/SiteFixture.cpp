@@ -1,28 +1,6 @@
 #include "SiteFixture.h"
 
-namespace
-{
-
-std::string ProjectXml(const std::string& name, const std::string& nodes)
-{
-    return R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>)" +
-           name + R"(</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-)" + nodes +
-           R"(    </ProjectTreeFirstLevel>
-    <ShowedFiles />
-</LoomwrightProject>
-)";
-}
-
-} // namespace
+#include "ProjectXml.h"
 
 std::string SiteFixture::WriteSite(TestEnvironment& env)
 {
@@ -33,22 +11,24 @@ std::string SiteFixture::WriteSite(TestEnvironment& env)
     env.WriteFile("lib/main.css", "b { }\n");
     env.WriteFile("outside/ref.html", "<p>ref</p>\n");
     env.WriteFile("shared/s.js", "var s;\n");
-    return env.WriteFile("site/site.lwproj", ProjectXml("site", R"(        <Node Type="1" LinkName="">./css/</Node>
-        <Node Type="1" LinkName="">./pages/</Node>
-        <Node Type="2" LinkName="">../shared/</Node>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./logo.png</Node>
-        <Node Type="4" LinkName="">./missing.html</Node>
-        <Node Type="5" LinkName="">../outside/ref.html</Node>
-        <Node Type="6" LinkName="./main.css">../lib/main.css</Node>
-)"));
+    const SProjectXml site{"site",
+                           -1,
+                           {{ENT_Folder, "./css/", ""},
+                            {ENT_Folder, "./pages/", ""},
+                            {ENT_FolderReference, "../shared/", ""},
+                            {ENT_File, "./index.html", ""},
+                            {ENT_File, "./logo.png", ""},
+                            {ENT_File, "./missing.html", ""},
+                            {ENT_FileReference, "../outside/ref.html", ""},
+                            {ENT_FileLink, "../lib/main.css", "./main.css"}},
+                           {}};
+    return env.WriteFile("site/site.lwproj", site.Text());
 }
 
 std::string SiteFixture::WriteSmallProject(TestEnvironment& env, const std::string& name)
 {
     env.WriteFile(name + "/" + name + ".html", "<p>" + name + "</p>\n");
     env.WriteFile(name + "/css/a.css", "a { }\n");
-    return env.WriteFile(name + "/" + name + ".lwproj", ProjectXml(name, R"(        <Node Type="1" LinkName="">./css/</Node>
-        <Node Type="4" LinkName="">./)" + name + R"(.html</Node>
-)"));
+    return env.WriteFile(name + "/" + name + ".lwproj",
+                         SProjectXml{name, -1, {{ENT_Folder, "./css/", ""}, {ENT_File, "./" + name + ".html", ""}}, {}}.Text());
 }

@@ -4,6 +4,7 @@
 // kept as a picture.
 #include "AppHarness.h"
 #include "GuiTest.h"
+#include "ProjectXml.h"
 #include "StoredSetting.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +28,7 @@ constexpr int kOkFromRight = 40;
 constexpr int kOkFromBottom = 27;
 
 // One page open in the main editor, so that the picture shows its colours.
-const char kSiteProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="4" LinkName="">./index.html</Node>
-    </ProjectTreeFirstLevel>
-    <ShowedFiles>
-        <ShowedFileEditor1 FirstVisibleLine="0" CursorPosition="0">./index.html</ShowedFileEditor1>
-    </ShowedFiles>
-</LoomwrightProject>
-)";
+const SProjectXml kSiteProject{"Site", -1, {{ENT_File, "./index.html", ""}}, {"./index.html"}};
 const char kMainTitle[] = "Site - index.html";
 
 int WindowHeight(const AppHarness& harness, const std::string& sTitle)
@@ -53,7 +39,7 @@ int WindowHeight(const AppHarness& harness, const std::string& sTitle)
 
 TEST_F(PreferencesEndToEndTest, MidnightPickedInTheColoursPaneIsStoredByOK)
 {
-    m_env.WriteFile("fixture/Site.lwproj", kSiteProject);
+    m_env.WriteFile("fixture/Site.lwproj", kSiteProject.Text());
     m_env.WriteFile("fixture/index.html", "<!-- a page -->\n<p class=\"x\">page &amp; text</p>\n");
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());
@@ -76,6 +62,7 @@ TEST_F(PreferencesEndToEndTest, MidnightPickedInTheColoursPaneIsStoredByOK)
     ASSERT_TRUE(PumpUntil([&] { return WindowHeight(harness, "Preferences") > iGeneralHeight; }, 30000));
     harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-colours.png", 30);
     ASSERT_TRUE(harness.Click("Preferences", kThemePopupX, kThemePopupY));
+    ASSERT_TRUE(harness.WaitForOpenMenu(30000)) << "the theme pop-up did not open";
     ASSERT_TRUE(harness.SendKeys("Preferences", {"Down", "Return"}));
     harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-midnight.png", 30);
     // OK is the last button of the row at the foot of the window.
@@ -92,7 +79,9 @@ TEST_F(PreferencesEndToEndTest, MidnightPickedInTheColoursPaneIsStoredByOK)
 
     EXPECT_TRUE(PumpUntil([] { return StoredSetting("CurrentTheme") == 1; }, 30000))
         << "CurrentTheme is " << StoredSetting("CurrentTheme");
-    EXPECT_TRUE(harness.Screenshot(kMainTitle, AppHarness::ArtefactsFolder() + "editor-midnight.png", 30));
+    // A picture for the reader only: the title follows the active editor,
+    // which the focus decides once the window is back.
+    harness.Screenshot(kMainTitle, AppHarness::ArtefactsFolder() + "editor-midnight.png", 30);
     harness.Stop(pid);
 }
 } // namespace

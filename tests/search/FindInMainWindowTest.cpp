@@ -7,10 +7,11 @@
 
 #include "AppHarness.h"
 #include "EditorBinder.h"
+#include "PSearchResultTableView.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectManager.h"
-#include "PSearchResultTableView.h"
+#include "ProjectXml.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
 
@@ -35,21 +36,8 @@ extern char** environ;
 
 namespace
 {
-const char kProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./about.html</Node>
-        <Node Type="4" LinkName="">./style.css</Node>
-    </ProjectTreeFirstLevel>
-</LoomwrightProject>
-)";
+const SProjectXml kProject{
+    "Site", -1, {{ENT_File, "./index.html", ""}, {ENT_File, "./about.html", ""}, {ENT_File, "./style.css", ""}}, {}};
 
 const char kIndex[] = "<p>needle</p>\n<p>NEEDLE</p>\n";
 const char kAbout[] = "<p>nothing here</p>\n";
@@ -65,7 +53,7 @@ protected:
         m_env.WriteFile("Site/index.html", kIndex);
         m_env.WriteFile("Site/about.html", kAbout);
         m_env.WriteFile("Site/style.css", kStyle);
-        m_env.WriteFile("Site/Site.lwproj", kProject);
+        m_env.WriteFile("Site/Site.lwproj", kProject.Text());
         m_pController->m_pMainWindow->Show();
     }
 

@@ -2,6 +2,7 @@
 // manager: its split views at start and after the window is resized.
 #include "AppHarness.h"
 #include "GuiTest.h"
+#include "ProjectXml.h"
 
 #include <wx/image.h>
 
@@ -63,30 +64,14 @@ TEST_F(LayoutEndToEndTest, TheMainWindowShowsItsThreeSplitsBeforeAndAfterAResize
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
     harness.Stop(pid);
 }
-const char kSiteProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./style.css</Node>
-    </ProjectTreeFirstLevel>
-    <ShowedFiles>
-        <ShowedFileEditor1 FirstVisibleLine="0" CursorPosition="0">./index.html</ShowedFileEditor1>
-        <ShowedFileEditor2 FirstVisibleLine="0" CursorPosition="0">./style.css</ShowedFileEditor2>
-    </ShowedFiles>
-</LoomwrightProject>
-)";
+const SProjectXml kSiteProject{
+    "Site", -1, {{ENT_File, "./index.html", ""}, {ENT_File, "./style.css", ""}}, {"./index.html", "./style.css"}};
 
 // A project handed over by a later start opens in the running window with
 // a file in each editor.
 TEST_F(LayoutEndToEndTest, AProjectOpenedByASecondStartShowsAFileInEachEditor)
 {
-    m_env.WriteFile("fixture/Site.lwproj", kSiteProject);
+    m_env.WriteFile("fixture/Site.lwproj", kSiteProject.Text());
     m_env.WriteFile("fixture/index.html", "<html><body><p>Hello from the main editor</p></body></html>\n");
     m_env.WriteFile("fixture/style.css", "body { color: #336699; margin: 0 auto; }\n");
     AppHarness harness;

@@ -11,6 +11,7 @@
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "ProjectXml.h"
 #include "SProjectCodeRecords.h"
 #include "SettingsBinder.h"
 
@@ -27,20 +28,7 @@
 
 namespace
 {
-const char kSiteProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="1" LinkName="">./css/</Node>
-    </ProjectTreeFirstLevel>
-    <ShowedFiles />
-</LoomwrightProject>
-)";
+const SProjectXml kSiteProject{"Site", -1, {{ENT_Folder, "./css/", ""}}, {}};
 
 // Records what the life cycle asks of the controller. The core's reports are
 // recorded and not dispatched, except the two the life cycle depends on,
@@ -190,7 +178,7 @@ TEST_F(LifeCycleTest, APathOpensByItsKindWithTheFolderTestFirstAndTheExtensionIn
 {
     Start();
     m_env.WriteFile("Site/css/a.css", "a{}");
-    const std::string sProject = m_env.WriteFile("Site/Site.LWPROJ", kSiteProject);
+    const std::string sProject = m_env.WriteFile("Site/Site.LWPROJ", kSiteProject.Text());
     const std::string sFolder = m_env.Root() + "site.lwproj";
     m_env.WriteFile("site.lwproj/index.html", "<p>");
     const std::string sPage = m_env.WriteFile("page.html", "<p>");

@@ -4,6 +4,7 @@
 // program.
 #include "AppHarness.h"
 #include "GuiTest.h"
+#include "ProjectXml.h"
 
 #include <sys/wait.h>
 
@@ -16,22 +17,7 @@ namespace
 {
 using MenuEndToEndTest = GuiTest;
 
-const char kSiteProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="4" LinkName="">./index.html</Node>
-    </ProjectTreeFirstLevel>
-    <ShowedFiles>
-        <ShowedFileEditor1 FirstVisibleLine="0" CursorPosition="0">./index.html</ShowedFileEditor1>
-    </ShowedFiles>
-</LoomwrightProject>
-)";
+const SProjectXml kSiteProject{"Site", -1, {{ENT_File, "./index.html", ""}}, {"./index.html"}};
 
 bool WaitForText(const std::string& path, const std::string& text, int iTimeoutMs)
 {
@@ -47,7 +33,7 @@ bool WaitForText(const std::string& path, const std::string& text, int iTimeoutM
 
 TEST_F(MenuEndToEndTest, TypedTextIsSavedWithCtrlSAndCtrlQEndsTheProgram)
 {
-    m_env.WriteFile("fixture/Site.lwproj", kSiteProject);
+    m_env.WriteFile("fixture/Site.lwproj", kSiteProject.Text());
     m_env.WriteFile("fixture/index.html", "<p>page</p>\n");
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());

@@ -112,7 +112,8 @@ bool IsMenu(::Display* pDisplay, Window window)
 {
     const Atom menuTypes[] = {XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
                               XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
-                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_MENU", False)};
+                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_MENU", False),
+                              XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_COMBO", False)};
     for (unsigned long type : Cardinals(pDisplay, window, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16))
     {
         if (std::find(std::begin(menuTypes), std::end(menuTypes), type) != std::end(menuTypes))

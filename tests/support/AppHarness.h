@@ -49,8 +49,8 @@ public:
     bool WaitForWindow(const std::string& sTitle, int iTimeoutMs) const;
     // Waits until no mapped window has this title.
     bool WaitForNoWindow(const std::string& sTitle, int iTimeoutMs) const;
-    // Waits until one of the program's menus is up (a menu of the menu bar or
-    // a pop-up menu), so that keys sent next go to it.
+    // Waits until one of the program's menus is up (a menu of the menu bar, a
+    // pop-up menu or a choice's list), so that keys sent next go to it.
     bool WaitForOpenMenu(int iTimeoutMs) const;
     // Runs a command on the display and waits for it; true when it ended
     // with status 0 within the time.
