@@ -190,7 +190,9 @@ protected:
         client.join();
     }
 
-    void Pump(size_t uCount) { PumpUntil([&] { return m_vReceived.size() >= uCount; }, 10000); }
+    // lw hands its paths to a program it starts and does not wait for, which
+    // a sanitizer build on a busy machine starts slowly.
+    void Pump(size_t uCount) { PumpUntil([&] { return m_vReceived.size() >= uCount; }, 30000); }
 
     SingleInstance m_instance;
     std::vector<SInstanceMessage> m_vReceived;
