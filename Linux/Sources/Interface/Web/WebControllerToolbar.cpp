@@ -12,6 +12,7 @@
 #include "Speech/Speech.h"
 #include "WebRenderBinder.h"
 
+#include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
@@ -47,6 +48,26 @@ WebRenderBinder* Preview()
     return WebRenderBinder::HasInstance() ? WebRenderBinder::GetThis() : nullptr;
 }
 
+constexpr int kTitleWidth = 56;
+constexpr int kRelatedWidth = 80;
+constexpr int kMinimumWidth = 60;
+
+// The pop-up's width stays put however long its entries are.
+void EllipsizeEntries(wxChoice* pChoice, int iWidth)
+{
+    GtkWidget* pCombo = static_cast<GtkWidget*>(pChoice->GetHandle());
+    if (GTK_IS_CELL_LAYOUT(pCombo))
+    {
+        GList* pCells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(pCombo));
+        for (GList* pCell = pCells; pCell != nullptr; pCell = pCell->next)
+            if (GTK_IS_CELL_RENDERER_TEXT(pCell->data))
+                g_object_set(pCell->data, "ellipsize", PANGO_ELLIPSIZE_END, "width-chars", 1, nullptr);
+        g_list_free(pCells);
+    }
+    pChoice->SetMinSize(wxSize(iWidth, -1));
+    pChoice->SetSize(wxSize(iWidth, -1));
+}
+
 std::string FileNameOf(int iFileId)
 {
     std::string sPath;
@@ -61,9 +82,12 @@ std::string FileNameOf(int iFileId)
 void WebController::buildToolbar(wxWindow* pParent)
 {
     m_pToolBar = new wxToolBar(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
-    m_pTitleLabel = new wxStaticText(m_pToolBar, wxID_ANY, wxString::FromUTF8(m_pPreviewTitle));
+    // Long titles and file names are cut short, so the tools keep their place.
+    m_pTitleLabel = new wxStaticText(m_pToolBar, wxID_ANY, wxString::FromUTF8(m_pPreviewTitle), wxDefaultPosition,
+                                     m_pToolBar->FromDIP(wxSize(kTitleWidth, -1)), wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE);
     m_pToolBar->AddControl(m_pTitleLabel);
     m_pRelatedFilesControl = new PPopUpButton(m_pToolBar, wxID_ANY);
+    EllipsizeEntries(m_pRelatedFilesControl, m_pToolBar->FromDIP(kRelatedWidth));
     m_pRelatedFilesControl->Enable(false);
     m_pToolBar->AddControl(m_pRelatedFilesControl);
     m_pRelatedFilesControl->Bind(wxEVT_CHOICE, &WebController::OnRelatedChoice, this);
@@ -90,6 +114,11 @@ void WebController::buildToolbar(wxWindow* pParent)
     m_pToolBar->Bind(wxEVT_MENU, &WebController::OnBrowserItem, this, kBrowserItemBase,
                      kBrowserItemBase + kBrowserItemCount - 1);
     m_pToolBar->Bind(wxEVT_DESTROY, &WebController::OnToolbarDestroyed, this);
+    // A preview narrower still puts the last tools behind the toolbar's
+    // overflow arrow instead of cutting them off.
+    if (GTK_IS_TOOLBAR(m_pToolBar->GetHandle()))
+        gtk_toolbar_set_show_arrow(GTK_TOOLBAR(m_pToolBar->GetHandle()), TRUE);
+    m_pToolBar->SetMinSize(wxSize(m_pToolBar->FromDIP(kMinimumWidth), -1));
     pParent->GetSizer()->Add(m_pToolBar, 0, wxEXPAND);
 }
 
