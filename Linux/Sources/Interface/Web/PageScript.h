@@ -41,6 +41,9 @@ public:
     void Finished(std::uintptr_t uId, bool bOk, const std::string& sAnswer);
 
 private:
+    // Tests hold an answer to queue work behind it.
+    friend struct WebControllerProbe;
+
     struct SPending
     {
         long long iGeneration = 0;

@@ -183,6 +183,9 @@ public:
     bool contextMenuAllowed(bool bEditableNode) const { return m_bEditable && bEditableNode; }
 
 private:
+    // Tests hold a script's answer and watch the actions queued behind it.
+    friend struct WebControllerProbe;
+
     // Life cycle and placement (WebController.cpp).
     void buildViews(wxWindow* pParent);
     void configureView(PWebView* pView, bool bMainView);
