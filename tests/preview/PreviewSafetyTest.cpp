@@ -179,6 +179,10 @@ TEST_F(PreviewSafetyTest, WorkArrivingDuringAScrollReadRunsOnceAfterItInArrivalO
     // One load, covered once by the buffer: no second read, no second render.
     EXPECT_EQ(1, *pLoads);
     EXPECT_EQ(iShows + 1, m_pController->bufferShows());
+    // The double click named an element of the page the render replaced:
+    // no edit starts that the new page would not show.
+    EXPECT_FALSE(m_pController->isEditable());
+    EXPECT_EQ("false", Evaluate("String(document.querySelector('p').isContentEditable)"));
 }
 
 TEST_F(PreviewSafetyTest, RemotePageFollowedFromThePreviewGetsNoBridgeAndNoFiles)

@@ -240,7 +240,7 @@ private:
     void clickAfterEditCheck(const std::string& sTag, int iIndex, const std::string& sCustomId);
     void selectTagInEditor(const std::string& sTag, const std::string& sCustomId);
     std::string deleteControlBackground() const;
-    void runBridgeCall(const SBridgeCall& call);
+    void runBridgeCall(const SBridgeCall& call, long long iPage);
 
     // Browsers (WebControllerBrowsers.cpp).
     void fillBrowsersMenu(std::size_t uFirstNew);
