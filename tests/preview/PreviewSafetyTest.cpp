@@ -188,14 +188,14 @@ TEST_F(PreviewSafetyTest, WorkArrivingDuringAScrollReadRunsOnceAfterItInArrivalO
 TEST_F(PreviewSafetyTest, RemotePageFollowedFromThePreviewGetsNoBridgeAndNoFiles)
 {
     const std::string sSecret = WriteImage("site/secret.png");
-    SiteServer server(m_env.Root() + "remote");
-    ASSERT_NE(0, server.Port()) << "http.server did not start";
-    const std::string sRemote = "http://127.0.0.1:" + std::to_string(server.Port()) + "/remote.html";
     m_env.WriteFile("remote/remote.html",
                     std::string("<html><head><title>remote</title>") + kRecorders +
                         "</head><body><p>remote page</p><img src=\"" + SpecialProtocol::PageAddress(sSecret) +
                         "\" onload=\"document.body.dataset.img = 'loaded'\""
                         " onerror=\"document.body.dataset.img = 'failed'\"></body></html>");
+    SiteServer server(m_env.Root() + "remote");
+    ASSERT_NE(0, server.Port()) << "http.server did not start";
+    const std::string sRemote = "http://127.0.0.1:" + std::to_string(server.Port()) + "/remote.html";
     const std::string sProject = "<html><head><title>project</title></head><body><p qbid=\"2\">first</p>"
                                  "<a id=\"out\" href=\"" + sRemote + "\">out</a></body></html>";
 
@@ -239,8 +239,6 @@ TEST_F(PreviewSafetyTest, RemotePageFollowedFromThePreviewGetsNoBridgeAndNoFiles
 
 TEST_F(PreviewSafetyTest, CrossOriginFrameInAProjectPageCannotCallTheBridge)
 {
-    SiteServer server(m_env.Root() + "remote");
-    ASSERT_NE(0, server.Port()) << "http.server did not start";
     // On the parent's word the frame tries the parent's bridge object and
     // the handler itself, then reports what it could see.
     m_env.WriteFile("remote/frame.html",
@@ -258,6 +256,8 @@ TEST_F(PreviewSafetyTest, CrossOriginFrameInAProjectPageCannotCallTheBridge)
                     "});"
                     "parent.postMessage('ready', '*');"
                     "</script></body></html>");
+    SiteServer server(m_env.Root() + "remote");
+    ASSERT_NE(0, server.Port()) << "http.server did not start";
     Render("<html><head><title>framed</title><script>"
            "window.addEventListener('message', function (e) { window.lwFrame = String(e.data); });</script></head>"
            "<body><p id=\"p\" qbid=\"2\">first</p><iframe src=\"http://127.0.0.1:" +
