@@ -1,144 +1,21 @@
 // The preview view controller with real web views: renders and the double
 // buffer, the preview scheme, the page bridge and its checks, the image page,
-// page dialogs and the placement of the views. The page server answers from
-// the test's own neighbours; no core runs, so no binder is called.
-#include "GuiTest.h"
-#include "PWebView.h"
+// page dialogs and the placement of the views.
+#include "PreviewViewFixture.h"
 #include "SpecialProtocol.h"
-#include "SpecialProtocolHandler.h"
-#include "WebController.h"
-#include "WebRenderNeighbours.h"
 
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
-#include <wx/panel.h>
 #include <wx/simplebook.h>
-#include <wx/sizer.h>
 #include <wx/webview.h>
 
-#include <map>
+#include <algorithm>
 
 namespace
 {
-// The page's text as the preview manager holds it, and unsaved files.
-class PageNeighbours : public WebRenderNeighbours
-{
-public:
-    std::string m_sPage;
-    std::map<std::string, std::string> m_mUnsaved;
-
-    bool GetCurrentHtmlContent(const std::string&, std::string& sHtml) override
-    {
-        sHtml = m_sPage;
-        return true;
-    }
-    bool GetFileID(const std::string& sPath, int& iFileID) override
-    {
-        iFileID = -1;
-        int i = 0;
-        for (const auto& file : m_mUnsaved)
-        {
-            if (file.first == sPath)
-                iFileID = 100 + i;
-            ++i;
-        }
-        return true;
-    }
-    bool GetFileName(int iFileID, std::string& sPath) override
-    {
-        auto it = Nth(iFileID);
-        sPath = it != m_mUnsaved.end() ? it->first : std::string();
-        return true;
-    }
-    bool IsModifiedFile(int iFileID, bool& bModified) override
-    {
-        bModified = Nth(iFileID) != m_mUnsaved.end();
-        return true;
-    }
-    bool GetFileContent(int iFileID, std::string& sText) override
-    {
-        auto it = Nth(iFileID);
-        sText = it != m_mUnsaved.end() ? it->second : std::string();
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string>::iterator Nth(int iFileID)
-    {
-        auto it = m_mUnsaved.begin();
-        for (int i = 100; i < iFileID && it != m_mUnsaved.end(); ++i)
-            ++it;
-        return iFileID >= 100 ? it : m_mUnsaved.end();
-    }
-};
-
-class PreviewViewTest : public GuiTest
-{
-protected:
-    void SetUp() override
-    {
-        SpecialProtocolHandler::SetNeighbours(&m_neighbours);
-        m_pFrame = new wxFrame(nullptr, wxID_ANY, "preview", wxDefaultPosition, wxSize(700, 500));
-        m_pArea = new wxPanel(m_pFrame);
-        m_pArea->SetSizer(new wxBoxSizer(wxVERTICAL));
-        auto* pSizer = new wxBoxSizer(wxVERTICAL);
-        pSizer->Add(m_pArea, 1, wxEXPAND);
-        m_pFrame->SetSizer(pSizer);
-        m_pController = std::make_unique<WebController>();
-        m_pController->awakeFromNib(m_pArea);
-        m_pFrame->Show();
-        m_pFrame->Layout();
-        m_sPagePath = m_env.WriteFile("site/index.html", "<p>saved on disk</p>");
-    }
-
-    void TearDown() override
-    {
-        // Loads still running (the buffer's) finish before the views go.
-        PumpUntil([&] { return !m_pController->waitingForAnswer(); }, 10000);
-        PumpUntil([] { return false; }, 300);
-        m_pFrame->Destroy();
-        m_pController.reset();
-        SpecialProtocolHandler::SetNeighbours(nullptr);
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 5000);
-    }
-
-    PWebView& Main() { return *m_pController->webView(); }
-
-    // Renders the page and waits until the main view shows it, scrolled.
-    void Render(const std::string& sText)
-    {
-        m_neighbours.m_sPage = sText;
-        const int iServed = SpecialProtocolHandler::ServedCount();
-        SRenderFile file;
-        file.sPath = m_sPagePath;
-        m_pController->renderFile(file);
-        ASSERT_TRUE(PumpUntil([&] { return ShownAgain(iServed); }, 30000));
-        ASSERT_TRUE(PumpUntil([&] { return Run("typeof getYScroll") == "function"; }, 30000));
-    }
-
-    // The main view shows a page served after iServed, scrolled, with nothing pending.
-    bool ShownAgain(int iServed)
-    {
-        return SpecialProtocolHandler::ServedCount() > iServed && m_pController->scrollState().bOriginalEnded &&
-               m_pController->mainViewShown() && !m_pController->waitingForAnswer();
-    }
-
-    std::string Run(const std::string& sScript, wxWebView* pView = nullptr)
-    {
-        wxString sResult;
-        (pView != nullptr ? pView : static_cast<wxWebView*>(&Main()))->RunScript(wxString::FromUTF8(sScript), &sResult);
-        return sResult.ToStdString(wxConvUTF8);
-    }
-
-    PageNeighbours m_neighbours;
-    wxFrame* m_pFrame = nullptr;
-    wxPanel* m_pArea = nullptr;
-    std::unique_ptr<WebController> m_pController;
-    std::string m_sPagePath;
-};
+using PreviewViewTest = PreviewViewFixture;
 
 const char* const kLongPage = "<html><head><title>long</title><link rel=\"stylesheet\" href=\"style.css\"></head>"
                               "<body><p id=\"p\" qbid=\"2\" class=\"x\">caf\xC3\xA9 text <b qbid=\"3\">bold</b></p>"

@@ -30,6 +30,8 @@ public:
     void Ask(const std::string& sScript, Continuation then);
     // A load of the view started: later answers belong to the old page.
     void LoadStarted() { ++m_iGeneration; }
+    // Changes with every load started: which page an event came from.
+    long long Generation() const { return m_iGeneration; }
     // Calls sent and not answered yet, those without a continuation included.
     int Outstanding() const { return m_iOutstanding; }
     void Detach();
@@ -41,6 +43,9 @@ public:
     void Finished(std::uintptr_t uId, bool bOk, const std::string& sAnswer);
 
 private:
+    // Tests hold an answer to queue work behind it.
+    friend struct WebControllerProbe;
+
     struct SPending
     {
         long long iGeneration = 0;

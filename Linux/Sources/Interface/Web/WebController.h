@@ -183,6 +183,9 @@ public:
     bool contextMenuAllowed(bool bEditableNode) const { return m_bEditable && bEditableNode; }
 
 private:
+    // Tests hold a script's answer and watch the actions queued behind it.
+    friend struct WebControllerProbe;
+
     // Life cycle and placement (WebController.cpp).
     void buildViews(wxWindow* pParent);
     void configureView(PWebView* pView, bool bMainView);
@@ -237,7 +240,7 @@ private:
     void clickAfterEditCheck(const std::string& sTag, int iIndex, const std::string& sCustomId);
     void selectTagInEditor(const std::string& sTag, const std::string& sCustomId);
     std::string deleteControlBackground() const;
-    void runBridgeCall(const SBridgeCall& call);
+    void runBridgeCall(const SBridgeCall& call, long long iPage);
 
     // Browsers (WebControllerBrowsers.cpp).
     void fillBrowsersMenu(std::size_t uFirstNew);

@@ -71,16 +71,23 @@ void WebController::bridgeMessage(const std::string& sMessageJson)
     std::string sPath;
     if (!PageBridge::Read(sMessageJson, m_sBridgeToken, call) || !SpecialProtocol::PathOfAddress(mainViewAddress(), sPath))
         return;
-    whenAnswered([this, call] { runBridgeCall(call); });
+    const long long iPage = m_pMainScript != nullptr ? m_pMainScript->Generation() : 0;
+    whenAnswered([this, call, iPage] { runBridgeCall(call, iPage); });
 }
 
-void WebController::runBridgeCall(const SBridgeCall& call)
+void WebController::runBridgeCall(const SBridgeCall& call, long long iPage)
 {
     if (m_pMainScript == nullptr)
         return;
+    const bool bDoubleClick = call.sMethod == "elementDblClickedWithTag_index_customId_elementId_";
+    // A double click queued behind a reload names an element of the page
+    // that went: its answer would come from the outgoing page and leave an
+    // edit that the new page does not show.
+    if (bDoubleClick && iPage != m_pMainScript->Generation())
+        return;
     if (call.sMethod == "elementClickedWithTag_index_customId_elementId_")
         elementClickedWithTag(call.sTag, call.iIndex, call.sCustomId, call.sElementId);
-    else if (call.sMethod == "elementDblClickedWithTag_index_customId_elementId_")
+    else if (bDoubleClick)
         elementDblClickedWithTag(call.sTag, call.iIndex, call.sCustomId, call.sElementId);
     else if (call.sMethod == "forceOutOfWYSIWYGMode")
         forceOutOfWYSIWYGMode();
