@@ -58,20 +58,7 @@ protected:
     }
 
     // The project's files by name, once the core lists all three.
-    bool OpenProject()
-    {
-        if (!m_pDelegate->application(m_sSite + "Site.lwproj"))
-            return false;
-        return PumpUntil(
-            [&]
-            {
-                std::vector<SFileInfo> vFiles;
-                Manager().GetAllEditableFiles(vFiles);
-                for (const SFileInfo& file : vFiles)
-                    m_mapIds[file.sFileName.substr(file.sFileName.rfind('/') + 1)] = file.iFileID;
-                return m_mapIds.size() == 3;
-            });
-    }
+    bool OpenProject() { return MainWindowCoreTest::OpenProject(m_sSite + "Site.lwproj", 3); }
 
     SearchReplaceDialog& Find() const { return *m_pController->m_pSearchReplaceDialog; }
 
@@ -213,7 +200,6 @@ protected:
     }
 
     std::string m_sSite;
-    std::map<std::string, int> m_mapIds;
 };
 
 TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLeavesTheDiskAlone)

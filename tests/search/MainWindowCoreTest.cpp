@@ -5,9 +5,12 @@
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "ProjectManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+
+#include <vector>
 
 void MainWindowCoreTest::SetUp()
 {
@@ -32,4 +35,20 @@ void MainWindowCoreTest::TearDown()
 ProjectManager& MainWindowCoreTest::Manager()
 {
     return *ProjectBinder::GetThis()->GetManager();
+}
+
+bool MainWindowCoreTest::OpenProject(const std::string& sProjectFile, std::size_t uFiles)
+{
+    if (!m_pDelegate->application(sProjectFile))
+        return false;
+    return PumpUntil(
+        [&]
+        {
+            std::vector<SFileInfo> vFiles;
+            Manager().GetAllEditableFiles(vFiles);
+            for (const SFileInfo& file : vFiles)
+                m_mapIds[file.sFileName.substr(file.sFileName.rfind('/') + 1)] = file.iFileID;
+            return m_mapIds.size() == uFiles;
+        },
+        30000);
 }

@@ -5,7 +5,10 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 
 class ProjectManager;
 
@@ -26,8 +29,12 @@ protected:
 
     static ProjectManager& Manager();
     int Window() const { return m_pDelegate->interfaceId(); }
+    // Opens the project and waits until the core lists its uFiles files;
+    // m_mapIds then gives each file's id by its name.
+    bool OpenProject(const std::string& sProjectFile, std::size_t uFiles);
 
     wxAppConsole* m_pTestApp = wxAppConsole::GetInstance();
     std::unique_ptr<TestDelegate> m_pDelegate;
     AppController* m_pController = nullptr;
+    std::map<std::string, int> m_mapIds;
 };

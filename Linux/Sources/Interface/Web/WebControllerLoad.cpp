@@ -183,11 +183,18 @@ void WebController::OnBufferLoaded(wxWebViewEvent& event)
 void WebController::OnLoadChanged(void* pWebView, int iEvent, void* pController)
 {
     auto* pSelf = static_cast<WebController*>(pController);
-    if (iEvent != WEBKIT_LOAD_STARTED || pSelf->m_pMainScript == nullptr)
+    if (pSelf->m_pMainScript == nullptr)
         return;
-    pSelf->m_pMainScript->LoadStarted();
-    const gchar* pUri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(pWebView));
-    pSelf->provisionalLoadStarted(pUri != nullptr ? pUri : "");
+    if (iEvent == WEBKIT_LOAD_STARTED)
+        pSelf->m_pMainScript->LoadStarted();
+    // The view gives a load's own address only from its commit on: when the
+    // load starts it still gives the page being left, which would enter the
+    // history in place of the page being loaded.
+    else if (iEvent == WEBKIT_LOAD_COMMITTED)
+    {
+        const gchar* pUri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(pWebView));
+        pSelf->provisionalLoadStarted(pUri != nullptr ? pUri : "");
+    }
 }
 
 void WebController::provisionalLoadStarted(const std::string& sAddress)
