@@ -13,6 +13,7 @@
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectManager.h"
+#include "ProjectXml.h"
 #include "ScintillaQB.h"
 #include "SpecialProtocol.h"
 #include "WebController.h"
@@ -34,23 +35,14 @@
 
 namespace
 {
-const char kProject[] = R"(<?xml version="1.0" ?>
-<LoomwrightProject>
-    <ProjectInformation>
-        <ProjectName>Site</ProjectName>
-        <ProjectVersion>2.0</ProjectVersion>
-        <ServerInfo ServerID="-1"></ServerInfo>
-        <VantryURL></VantryURL>
-    </ProjectInformation>
-    <ProjectTreeFirstLevel>
-        <Node Type="4" LinkName="">./index.html</Node>
-        <Node Type="4" LinkName="">./about.html</Node>
-        <Node Type="4" LinkName="">./style.css</Node>
-        <Node Type="4" LinkName="">./other.css</Node>
-        <Node Type="4" LinkName="">./script.js</Node>
-    </ProjectTreeFirstLevel>
-</LoomwrightProject>
-)";
+const SProjectXml kProject{"Site",
+                          -1,
+                          {{ENT_File, "./index.html", ""},
+                           {ENT_File, "./about.html", ""},
+                           {ENT_File, "./style.css", ""},
+                           {ENT_File, "./other.css", ""},
+                           {ENT_File, "./script.js", ""}},
+                          {}};
 
 const char kIndex[] = "<html><head><title>Home</title>\n"
                       "<link rel=\"stylesheet\" href=\"style.css\">\n"
@@ -102,7 +94,7 @@ protected:
         m_env.WriteFile("Site/style.css", kStyle);
         m_env.WriteFile("Site/other.css", kOther);
         m_env.WriteFile("Site/script.js", kScript);
-        m_env.WriteFile("Site/Site.lwproj", kProject);
+        m_env.WriteFile("Site/Site.lwproj", kProject.Text());
         m_pController->m_pMainWindow->Show();
         ASSERT_NE(nullptr, m_pController->m_pWebController);
         ASSERT_NE(nullptr, Web().webView());
