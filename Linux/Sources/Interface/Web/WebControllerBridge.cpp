@@ -162,6 +162,11 @@ void WebController::startEdit(const std::string& sTag, int iIndex, const std::st
     m_bEditable = true;
     setEditableMode();
     m_pMainScript->Run("window.getSelection().removeAllRanges();");
+    // The clicks of the double click sent their selectors first, which may
+    // have given the style sheet's editor the keyboard: typing belongs to
+    // the element.
+    if (m_pWebView != nullptr)
+        m_pWebView->SetFocus();
     SetSpellChecking(true);
     m_pCurEditTagName = sTag;
     m_pCurEditCustomID = sCustomId;

@@ -1,0 +1,232 @@
+#include "PreviewWindowFixture.h"
+
+#include "AppHarness.h"
+#include "EditorBinder.h"
+#include "GuiTest.h"
+#include "PWebView.h"
+#include "PageScript.h"
+#include "PreviewRules.h"
+#include "ProjectBinder.h"
+#include "ProjectController.h"
+#include "ProjectManager.h"
+#include "ProjectXml.h"
+#include "WebController.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/time.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+const int kLimitMs = 30000;
+
+const SProjectXml kProject{"Preview site", -1, {{ENT_File, "./index.html", ""}, {ENT_File, "./style.css", ""}}, {}};
+} // namespace
+
+void PreviewWindowFixture::SetUp()
+{
+    MainWindowCoreTest::SetUp();
+    m_sSite = m_env.Root() + "site/";
+    wxFrame* pWindow = m_pController->m_pMainWindow;
+    pWindow->SetSize(0, 0, 1200, 760);
+    pWindow->Show();
+    pWindow->Raise();
+}
+
+void PreviewWindowFixture::TearDown()
+{
+    // Answers still on their way reach a controller that is still there.
+    if (m_pController != nullptr && m_pController->m_pWebController != nullptr)
+        PumpUntil([&] { return !Preview().waitingForAnswer(); }, kLimitMs);
+    MainWindowCoreTest::TearDown();
+}
+
+void PreviewWindowFixture::WriteSite(const std::string& sPage, const std::string& sStyle)
+{
+    m_env.WriteFile("site/index.html", sPage);
+    m_env.WriteFile("site/style.css", sStyle);
+    m_env.WriteFile("site/site.lwproj", kProject.Text());
+}
+
+bool PreviewWindowFixture::OpenProject()
+{
+    return MainWindowCoreTest::OpenProject(m_sSite + "site.lwproj", 2);
+}
+
+bool PreviewWindowFixture::ShowPage(const std::string& sName)
+{
+    const int iFileId = FileId(sName);
+    ProjectBinder::GetThis()->OnShowFile(Window(), iFileId, true, true);
+    if (!PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == iFileId; }, kLimitMs))
+        return false;
+    if (!PumpUntil([&] { return Preview().basePath() == m_sSite + sName; }, kLimitMs))
+        return false;
+    return WaitForPage("typeof window.nativeApp === 'object' && typeof getYScroll === 'function'");
+}
+
+WebController& PreviewWindowFixture::Preview() const
+{
+    return *m_pController->m_pWebController;
+}
+
+wxWebView& PreviewWindowFixture::MainView() const
+{
+    return *Preview().webView();
+}
+
+std::string PreviewWindowFixture::PageAnswer(const std::string& sScript)
+{
+    // A script runner of its own, never the wx one, which spins the event
+    // loop inside the call.
+    PageScript script(&MainView());
+    bool bAnswered = false;
+    std::string sAnswer;
+    script.Ask(sScript,
+               [&](bool, bool bOk, const std::string& sText)
+               {
+                   bAnswered = true;
+                   sAnswer = bOk ? sText : std::string();
+               });
+    PumpUntil([&] { return bAnswered; }, kLimitMs);
+    return sAnswer;
+}
+
+bool PreviewWindowFixture::Await(const std::function<bool()>& done)
+{
+    wxLongLong lastAsked = wxGetLocalTimeMillis();
+    return PumpUntil(
+        [&]
+        {
+            if (wxGetLocalTimeMillis() - lastAsked > 2000)
+            {
+                PageAnswer("1");
+                lastAsked = wxGetLocalTimeMillis();
+            }
+            return done();
+        },
+        kLimitMs);
+}
+
+bool PreviewWindowFixture::WaitForPage(const std::string& sCondition)
+{
+    const std::string sScript = "(function () { try { return (" + sCondition + ") ? 'yes' : 'no'; }"
+                                " catch (e) { return 'no'; } })()";
+    return PumpUntil(
+        [&]
+        {
+            const WebController& preview = Preview();
+            return preview.scrollState().bOriginalEnded && preview.mainViewShown() && !preview.waitingForAnswer() &&
+                   PageAnswer(sScript) == "yes";
+        },
+        kLimitMs);
+}
+
+bool PreviewWindowFixture::ElementPoint(const std::string& sSelector, bool bNearStart, wxPoint& point)
+{
+    const std::string sAnswer =
+        PageAnswer("(function () { var e = document.querySelector(" + PreviewRules::JsString(sSelector) +
+                   "); if (!e) return ''; var r = e.getBoundingClientRect();"
+                   " if (r.width < 1 || r.height < 1) return '';"
+                   " var x = " + std::string(bNearStart ? "Math.min(r.width / 2, 12)" : "r.width / 2") + ";"
+                   " return Math.round(r.left + x) + ' ' + Math.round(r.top + r.height / 2); })()");
+    int iX = 0;
+    int iY = 0;
+    if (std::sscanf(sAnswer.c_str(), "%d %d", &iX, &iY) != 2)
+        return false;
+    point = MainView().ClientToScreen(wxPoint(iX, iY));
+    return true;
+}
+
+bool PreviewWindowFixture::ClickElement(const std::string& sSelector, bool bDouble, bool bNearStart)
+{
+    wxPoint point;
+    if (!ElementPoint(sSelector, bNearStart, point))
+        return false;
+    ClickAt(point, bDouble);
+    return true;
+}
+
+void PreviewWindowFixture::ClickAt(const wxPoint& screenPoint, bool bDouble)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(screenPoint);
+    wxYield();
+    if (bDouble)
+        mouse.MouseDblClick();
+    else
+        mouse.MouseClick();
+    wxYield();
+}
+
+bool PreviewWindowFixture::ClickIntoEditor()
+{
+    m_pController->m_pMainWindow->Raise();
+    wxWindow* pEditor = m_pController->m_pMainEditorView;
+    const wxSize size = pEditor->GetClientSize();
+    ClickAt(pEditor->ClientToScreen(wxPoint(size.x / 2, size.y / 2)), false);
+    return PumpUntil(
+        []
+        {
+            int iActive = -1;
+            return EditorBinder::GetThis()->GetActiveEditorID(iActive) && iActive != -1;
+        },
+        kLimitMs);
+}
+
+int PreviewWindowFixture::FileId(const std::string& sName) const
+{
+    auto it = m_mapIds.find(sName);
+    return it != m_mapIds.end() ? it->second : -1;
+}
+
+std::string PreviewWindowFixture::EditorText() const
+{
+    int iEditorId = -1;
+    std::string sText;
+    if (ProjectBinder::GetThis()->GetMainEditorID(Window(), iEditorId))
+        EditorBinder::GetThis()->GetCurStrContent(iEditorId, sText);
+    return sText;
+}
+
+std::string PreviewWindowFixture::EditorSelection() const
+{
+    int iEditorId = -1;
+    std::string sText;
+    if (ProjectBinder::GetThis()->GetMainEditorID(Window(), iEditorId))
+        EditorBinder::GetThis()->GetSelectedText(iEditorId, sText);
+    return sText;
+}
+
+std::string PreviewWindowFixture::OnDisk(const std::string& sName) const
+{
+    std::ifstream in(m_sSite + sName, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void PreviewWindowFixture::KeepScreenshot(const std::string& sName) const
+{
+    PumpUntil([] { return false; }, 300);
+    const wxRect rect = m_pController->m_pMainWindow->GetScreenRect();
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(AppHarness::ArtefactsFolder() + sName), wxBITMAP_TYPE_PNG)) << sName;
+}
