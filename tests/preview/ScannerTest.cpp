@@ -108,7 +108,10 @@ TEST_F(ScannerTest, CssUsageScanReportsThePagesThatLinkTheSheetAndPageDialogsSta
     EXPECT_EQ(Lines({Noted(iScript), Noted(iUnsaved), "SendRelatedHtmlStructure"}),
               Scan({iScript, iOther, iUnsaved}));
     ASSERT_NE(nullptr, m_scanner.myWebView());
-    EXPECT_EQ("false|null", m_scanner.myWebView()->GetCurrentTitle().ToStdString(wxConvUTF8));
+    // The title reaches this process after the load's end.
+    wxWebView* pView = m_scanner.myWebView();
+    PumpUntil([&] { return pView->GetCurrentTitle() == "false|null"; }, 30000);
+    EXPECT_EQ("false|null", pView->GetCurrentTitle().ToStdString(wxConvUTF8));
 }
 
 TEST_F(ScannerTest, ANewScanWhileOneRunsStartsOverWithTheNewPages)
