@@ -157,18 +157,6 @@ bool PreviewWindowFixture::ClickElement(const std::string& sSelector, bool bDoub
     return true;
 }
 
-void PreviewWindowFixture::ClickAt(const wxPoint& screenPoint, bool bDouble)
-{
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(screenPoint);
-    wxYield();
-    if (bDouble)
-        mouse.MouseDblClick();
-    else
-        mouse.MouseClick();
-    wxYield();
-}
-
 bool PreviewWindowFixture::ClickIntoEditor()
 {
     m_pController->m_pMainWindow->Raise();

@@ -48,7 +48,6 @@ protected:
     bool ElementPoint(const std::string& sSelector, bool bNearStart, wxPoint& point);
     // A real click (two for a double click) at that point of the element.
     bool ClickElement(const std::string& sSelector, bool bDouble = false, bool bNearStart = false);
-    static void ClickAt(const wxPoint& screenPoint, bool bDouble);
     // A real click into the middle of the main editor; waits until an editor
     // is the active one.
     bool ClickIntoEditor();

@@ -72,14 +72,8 @@ protected:
     // the window.
     static void ClickAt(wxWindow* pWindow, const wxRect& rect, bool bDouble)
     {
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(pWindow->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)));
-        wxYield();
-        if (bDouble)
-            mouse.MouseDblClick();
-        else
-            mouse.MouseClick();
-        wxYield();
+        MainWindowCoreTest::ClickAt(pWindow->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)),
+                                    bDouble);
     }
 
     static void Click(wxButton* pButton) { ClickAt(pButton, wxRect(pButton->GetClientSize()), false); }

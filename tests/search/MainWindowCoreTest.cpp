@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -51,4 +52,16 @@ bool MainWindowCoreTest::OpenProject(const std::string& sProjectFile, std::size_
             return m_mapIds.size() == uFiles;
         },
         30000);
+}
+
+void MainWindowCoreTest::ClickAt(const wxPoint& screenPoint, bool bDouble)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(screenPoint);
+    wxYield();
+    if (bDouble)
+        mouse.MouseDblClick();
+    else
+        mouse.MouseClick();
+    wxYield();
 }

@@ -5,6 +5,8 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 
+#include <wx/gdicmn.h>
+
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -32,6 +34,8 @@ protected:
     // Opens the project and waits until the core lists its uFiles files;
     // m_mapIds then gives each file's id by its name.
     bool OpenProject(const std::string& sProjectFile, std::size_t uFiles);
+    // A real click, or double click, at a point of the screen.
+    static void ClickAt(const wxPoint& screenPoint, bool bDouble);
 
     wxAppConsole* m_pTestApp = wxAppConsole::GetInstance();
     std::unique_ptr<TestDelegate> m_pDelegate;
