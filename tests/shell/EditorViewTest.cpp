@@ -7,6 +7,8 @@
 #include "ToolTip.h"
 
 #include <gtest/gtest.h>
+#include <glib.h>
+#include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/popupwin.h>
@@ -20,6 +22,7 @@ namespace
 {
 const int kGetLength = 2006;     // SCI_GETLENGTH
 const int kGetSelText = 2161;    // SCI_GETSELTEXT
+const int kCanPaste = 2173;      // SCI_CANPASTE
 
 // A main window controller with the window's two views (texts of 4 and 6
 // bytes) and three separate windows (texts of 5, 7 and 9 bytes).
@@ -126,6 +129,44 @@ TEST_F(RelayTest, PassesMessageAndParametersUnchanged)
     EXPECT_STREQ("ai", buffer);
     m_pMain->SetEmptySelection(0);
     EXPECT_EQ(1, m_controller.sendScintilla(0, kGetSelText, 0, 0));
+}
+
+// The menus ask at every idle time: the answer comes from what the clipboard
+// last reported, without running the event loop under the caller.
+TEST_F(RelayTest, WhetherAViewCanPasteIsAnsweredWithoutRunningTheEventLoop)
+{
+    SetIds(0, 1);
+    auto setClipboard = [](const char* pText) {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        if (pText != nullptr)
+            wxTheClipboard->SetData(new wxTextDataObject(pText));
+        else
+            wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    };
+    // With no owner the toolkit would have to ask the display server.
+    setClipboard(nullptr);
+    bool bRan = false;
+    // At the priority of the web views' messages.
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer pRan) {
+            *static_cast<bool*>(pRan) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &bRan, nullptr);
+    EXPECT_EQ(0, m_controller.sendScintilla(1, kCanPaste, 0, 0));
+    EXPECT_FALSE(bRan) << "a source of the event loop ran inside the question";
+    PumpUntil([&] { return bRan; }, 2000);
+
+    setClipboard("clip");
+    EXPECT_TRUE(PumpUntil([&] { return m_controller.sendScintilla(0, kCanPaste, 0, 0) == 1; }, 5000));
+    m_pSecond->SetReadOnly(true);
+    EXPECT_EQ(0, m_controller.sendScintilla(1, kCanPaste, 0, 0)) << "a read-only view";
+    EXPECT_EQ(-1, m_controller.sendScintilla(7, kCanPaste, 0, 0)) << "no such view";
+    setClipboard(nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return m_controller.sendScintilla(0, kCanPaste, 0, 0) == 0; }, 5000))
+        << "an emptied clipboard";
 }
 
 TEST_F(RelayTest, OpeningASeparateWindowTwiceGivesOneWindow)

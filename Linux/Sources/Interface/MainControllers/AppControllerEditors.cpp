@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "BackgroundView.h"
+#include "ClipboardWatch.h"
 #include "EditorFocusIndicator.h"
 #include "EditorPrintout.h"
 #include "FloatingTextDialog.h"
@@ -13,6 +14,8 @@
 
 namespace
 {
+constexpr int kCanPaste = 2173; // SCI_CANPASTE
+
 // An editor view with its focus strip under it, in the box the layout made
 // for it, or in a box of its own inside the area when the layout made none.
 ScintillaQB* BuildEditorInBox(wxWindow& area, int iEditorId, int iInterfaceId, wxWindow*& rBox,
@@ -40,9 +43,11 @@ ScintillaQB* BuildEditorInBox(wxWindow& area, int iEditorId, int iInterfaceId, w
 }
 } // namespace
 
-// On the path of every message of the core: two comparisons, one look-up for
+// On the path of every message of the core: a few comparisons, one look-up for
 // a separate window, nothing allocated. The window's two ids come first, so
-// they win over an equal index of a separate window.
+// they win over an equal index of a separate window. Whether a view can paste
+// is answered from the clipboard watch: the component would ask the clipboard
+// in a nested event loop, in which a page's click could reach the editors.
 long AppController::sendScintilla(int editorId, int message, long wParam, long lParam)
 {
     ScintillaQB* pView = nullptr;
@@ -55,6 +60,8 @@ long AppController::sendScintilla(int editorId, int message, long wParam, long l
     // A view not built yet answers as a missing one does.
     if (pView == nullptr)
         return -1;
+    if (message == kCanPaste)
+        return !pView->GetReadOnly() && ClipboardWatch::HasText() ? 1 : 0;
     return static_cast<long>(pView->SendMsg(message, static_cast<wxUIntPtr>(wParam), static_cast<wxIntPtr>(lParam)));
 }
 
