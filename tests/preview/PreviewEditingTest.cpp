@@ -19,9 +19,9 @@ namespace
 {
 // One element a line, so that the line the editor selects names the
 // element; the margins leave room for the edit bar above each paragraph.
-// The paragraphs' rule is the page's own: a style sheet rule that matched
-// them would open the sheet in the second editor at the double click, and
-// the render that follows reloads the page under the running edit.
+// The paragraphs' rule is the style sheet's: each click on a paragraph shows
+// the sheet in the second editor and gives it the keyboard, which an edit
+// must take back for its typing.
 // The second paragraph's quotes are ones the page writes differently, so a
 // write-back of it would show.
 const char kLineA[] = "<p id=\"a\">Alpha text</p>\n";
@@ -29,12 +29,12 @@ const char kLineB[] = "<p id='b'>Beta text with <b>bold</b> words</p>\n";
 const char kLineC[] = "<p id=\"c\">Gamma text</p>\n";
 const std::string kPage = std::string("<html><head><title>Editing</title>"
                                       "<link rel=\"stylesheet\" href=\"style.css\">"
-                                      "<style>p { margin: 48px 0; }</style></head><body>\n"
+                                      "</head><body>\n"
                                       "<h1>Editing page</h1>\n") +
                           kLineA + kLineB + kLineC +
                           "<img id=\"pic\" src=\"missing.png\" width=\"60\" height=\"40\" alt=\"\">\n"
                           "</body></html>\n";
-const char kStyle[] = "h1 { color: navy; }\nimg { display: block; border: 1px solid black; }\n";
+const char kStyle[] = "p { margin: 48px 0; }\nh1 { color: navy; }\nimg { display: block; border: 1px solid black; }\n";
 
 std::string Replaced(std::string sText, const std::string& sOld, const std::string& sNew)
 {

@@ -164,9 +164,13 @@ void WebController::startEdit(const std::string& sTag, int iIndex, const std::st
     m_pMainScript->Run("window.getSelection().removeAllRanges();");
     // The clicks of the double click sent their selectors first, which may
     // have given the style sheet's editor the keyboard: typing belongs to
-    // the element.
+    // the element. The toolkit's focus decides where keys go; wx skips a view
+    // it still counts as focused when the window heard of no focus change.
     if (m_pWebView != nullptr)
+    {
         m_pWebView->SetFocus();
+        gtk_widget_grab_focus(GTK_WIDGET(m_pWebView->GetNativeBackend()));
+    }
     SetSpellChecking(true);
     m_pCurEditTagName = sTag;
     m_pCurEditCustomID = sCustomId;
