@@ -221,7 +221,9 @@ void BM_BareWebViewLoad(benchmark::State& state)
 BENCHMARK(BM_BareWebViewLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The two in turn, so that a change in the machine's load between them
-// touches both alike; the time is the re-render's.
+// touches both alike; the time is the re-render's. A load of this page takes
+// either about 0.4 s or about 1 s, in either view, at random: forty pairs keep
+// the ratio from following that draw.
 void BM_RerenderAgainstBareLoad(benchmark::State& state)
 {
     SFixture& fixture = Fixture();
@@ -244,5 +246,5 @@ void BM_RerenderAgainstBareLoad(benchmark::State& state)
     state.counters["bare_ms"] = dBare / static_cast<double>(state.iterations());
     state.counters["ratio_max_1.5"] = dBare > 0 ? dRerender / dBare : 0;
 }
-BENCHMARK(BM_RerenderAgainstBareLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_RerenderAgainstBareLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 } // namespace
