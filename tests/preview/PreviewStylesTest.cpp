@@ -88,13 +88,12 @@ protected:
     void SetUp() override
     {
         MainWindowCoreTest::SetUp();
-        m_sSite = m_env.Root() + "Site/";
-        m_env.WriteFile("Site/index.html", kIndex);
-        m_env.WriteFile("Site/about.html", kAbout);
-        m_env.WriteFile("Site/style.css", kStyle);
-        m_env.WriteFile("Site/other.css", kOther);
-        m_env.WriteFile("Site/script.js", kScript);
-        m_env.WriteFile("Site/Site.lwproj", kProject.Text());
+        WriteSite({{"index.html", kIndex},
+                   {"about.html", kAbout},
+                   {"style.css", kStyle},
+                   {"other.css", kOther},
+                   {"script.js", kScript}},
+                  kProject.Text());
         m_pController->m_pMainWindow->Show();
         ASSERT_NE(nullptr, m_pController->m_pWebController);
         ASSERT_NE(nullptr, Web().webView());
@@ -300,7 +299,6 @@ protected:
         return Preview().GetNextURLString(sAddress) ? PathOf(sAddress) : std::string();
     }
 
-    std::string m_sSite;
     std::unique_ptr<PageScript> m_pReader;
     std::vector<std::string> m_vLoaded;
     std::string m_sLastAnswer;

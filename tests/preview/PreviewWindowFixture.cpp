@@ -22,9 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace
@@ -37,7 +35,6 @@ const SProjectXml kProject{"Preview site", -1, {{ENT_File, "./index.html", ""}, 
 void PreviewWindowFixture::SetUp()
 {
     MainWindowCoreTest::SetUp();
-    m_sSite = m_env.Root() + "site/";
     wxFrame* pWindow = m_pController->m_pMainWindow;
     pWindow->SetSize(0, 0, 1200, 760);
     pWindow->Show();
@@ -54,14 +51,12 @@ void PreviewWindowFixture::TearDown()
 
 void PreviewWindowFixture::WriteSite(const std::string& sPage, const std::string& sStyle)
 {
-    m_env.WriteFile("site/index.html", sPage);
-    m_env.WriteFile("site/style.css", sStyle);
-    m_env.WriteFile("site/site.lwproj", kProject.Text());
+    MainWindowCoreTest::WriteSite({{"index.html", sPage}, {"style.css", sStyle}}, kProject.Text());
 }
 
 bool PreviewWindowFixture::OpenProject()
 {
-    return MainWindowCoreTest::OpenProject(m_sSite + "site.lwproj", 2);
+    return MainWindowCoreTest::OpenProject(m_sSite + "Site.lwproj", 2);
 }
 
 bool PreviewWindowFixture::ShowPage(const std::string& sName)
@@ -196,13 +191,6 @@ std::string PreviewWindowFixture::EditorSelection() const
     return sText;
 }
 
-std::string PreviewWindowFixture::OnDisk(const std::string& sName) const
-{
-    std::ifstream in(m_sSite + sName, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void PreviewWindowFixture::KeepScreenshot(const std::string& sName) const
 {

@@ -21,7 +21,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes "site/index.html", "site/style.css" and the project that lists
+    // Writes the site's "index.html", "style.css" and the project that lists
     // them; call before OpenProject.
     void WriteSite(const std::string& sPage, const std::string& sStyle);
     // Opens the project and waits until the core lists its files.
@@ -56,9 +56,6 @@ protected:
     // The main editor's whole text and its selection.
     std::string EditorText() const;
     std::string EditorSelection() const;
-    std::string OnDisk(const std::string& sName) const;
     // The main window as the screen shows it, kept for people to look at.
     void KeepScreenshot(const std::string& sName) const;
-
-    std::string m_sSite;
 };

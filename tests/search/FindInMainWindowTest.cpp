@@ -23,9 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,11 +47,7 @@ protected:
     void SetUp() override
     {
         MainWindowCoreTest::SetUp();
-        m_sSite = m_env.Root() + "Site/";
-        m_env.WriteFile("Site/index.html", kIndex);
-        m_env.WriteFile("Site/about.html", kAbout);
-        m_env.WriteFile("Site/style.css", kStyle);
-        m_env.WriteFile("Site/Site.lwproj", kProject.Text());
+        WriteSite({{"index.html", kIndex}, {"about.html", kAbout}, {"style.css", kStyle}}, kProject.Text());
         m_pController->m_pMainWindow->Show();
     }
 
@@ -140,13 +134,6 @@ protected:
                EditorBinder::GetThis()->GetSelectedText(sText) && sText == sSelected;
     }
 
-    std::string OnDisk(const std::string& sName) const
-    {
-        std::ifstream in(m_sSite + sName, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     // The whole screen once the window has painted, for people to look at.
     // The shot is taken by a program of its own while this one paints.
@@ -192,8 +179,6 @@ protected:
         ProjectBinder::GetThis()->GetFileContent(m_mapIds[sName], sText);
         return sText;
     }
-
-    std::string m_sSite;
 };
 
 TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLeavesTheDiskAlone)

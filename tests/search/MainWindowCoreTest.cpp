@@ -54,6 +54,20 @@ bool MainWindowCoreTest::OpenProject(const std::string& sProjectFile, std::size_
         30000);
 }
 
+void MainWindowCoreTest::WriteSite(const std::vector<std::pair<std::string, std::string>>& vFiles,
+                                   const std::string& sProjectXml)
+{
+    m_sSite = m_env.Root() + "Site/";
+    for (const auto& [sName, sText] : vFiles)
+        m_env.WriteFile("Site/" + sName, sText);
+    m_env.WriteFile("Site/Site.lwproj", sProjectXml);
+}
+
+std::string MainWindowCoreTest::OnDisk(const std::string& sName) const
+{
+    return ReadFileText(m_sSite + sName);
+}
+
 void MainWindowCoreTest::ClickAt(const wxPoint& screenPoint, bool bDouble)
 {
     wxUIActionSimulator mouse;

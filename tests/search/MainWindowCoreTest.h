@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ProjectManager;
 
@@ -36,9 +38,15 @@ protected:
     bool OpenProject(const std::string& sProjectFile, std::size_t uFiles);
     // A real click, or double click, at a point of the screen.
     static void ClickAt(const wxPoint& screenPoint, bool bDouble);
+    // Writes each named text into the site folder m_sSite, "Site/" of the
+    // test folder, with the project "Site.lwproj" of the given text.
+    void WriteSite(const std::vector<std::pair<std::string, std::string>>& vFiles, const std::string& sProjectXml);
+    // A file of the site as the disk holds it.
+    std::string OnDisk(const std::string& sName) const;
 
     wxAppConsole* m_pTestApp = wxAppConsole::GetInstance();
     std::unique_ptr<TestDelegate> m_pDelegate;
     AppController* m_pController = nullptr;
     std::map<std::string, int> m_mapIds;
+    std::string m_sSite;
 };
