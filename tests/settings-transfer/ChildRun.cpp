@@ -2,10 +2,13 @@
 
 #include "TestEnvironment.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -38,6 +41,29 @@ std::vector<char*> Pointers(std::vector<std::string>& rvTexts)
     vOut.push_back(nullptr);
     return vOut;
 }
+int WaitForChild(pid_t iPid, int iDeadlineMs)
+{
+    int iStatus = 0;
+    if (iDeadlineMs <= 0)
+    {
+        while (waitpid(iPid, &iStatus, 0) < 0)
+        {
+        }
+        return iStatus;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iDeadlineMs);
+    while (waitpid(iPid, &iStatus, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            kill(iPid, SIGKILL);
+            waitpid(iPid, &iStatus, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return iStatus;
+}
 } // namespace
 
 SChildResult RunChild(const SChildRun& rRun)
@@ -64,10 +90,7 @@ SChildResult RunChild(const SChildRun& rRun)
     pid_t iPid = 0;
     if (posix_spawn(&iPid, rRun.sProgram.c_str(), &oActions, nullptr, vArgvPtr.data(), vEnvPtr.data()) == 0)
     {
-        int iStatus = 0;
-        while (waitpid(iPid, &iStatus, 0) < 0)
-        {
-        }
+        const int iStatus = WaitForChild(iPid, rRun.iDeadlineMs);
         oResult.iStatus = WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : 128 + WTERMSIG(iStatus);
     }
     posix_spawn_file_actions_destroy(&oActions);

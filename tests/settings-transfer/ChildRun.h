@@ -23,6 +23,9 @@ struct SChildRun
     std::string sFolder;
     std::map<std::string, std::optional<std::string>> mEnv;
     std::string sStdoutFile;
+    // A child still running this long after its start is killed (status
+    // 128 + SIGKILL), so a run that hangs fails its test; 0 waits for ever.
+    int iDeadlineMs = 0;
 };
 
 // Runs the program to its end with standard output and error captured apart.

@@ -41,6 +41,8 @@ SChildResult TransferTest::Run(const std::vector<std::string>& vArgs,
     if (oRun.mEnv.count("SETTINGS_TRANSFER_PASSWORD") == 0)
         oRun.mEnv["SETTINGS_TRANSFER_PASSWORD"] = std::nullopt;
     oRun.sStdoutFile = sStdoutFile;
+    // Far beyond any run's need: only a hang reaches it.
+    oRun.iDeadlineMs = 60000;
     return RunChild(oRun);
 }
 

@@ -1,5 +1,7 @@
 #include "DocumentCheck.h"
 
+#include "TextFile/TextFile.h"
+
 #include <json/json.h>
 
 #include <climits>
@@ -35,12 +37,16 @@ bool DocumentCheck::CheckMember(const Json::Value& rValue, const SMember& rMembe
         const char* szBegin = nullptr;
         const char* szEnd = nullptr;
         rValue.getString(&szBegin, &szEnd);
-        if (szBegin != nullptr && memchr(szBegin, '\0', static_cast<size_t>(szEnd - szBegin)) != nullptr)
-        {
+        const size_t iLength = szBegin != nullptr ? static_cast<size_t>(szEnd - szBegin) : 0;
+        if (iLength > kMaxTextBytes)
+            rsError = "text longer than " + std::to_string(kMaxTextBytes) + " bytes";
+        else if (iLength > 0 && memchr(szBegin, '\0', iLength) != nullptr)
             rsError = "text holding a NUL character";
-            return false;
-        }
-        return true;
+        else if (iLength > 0 && !TextFile::IsValidUtf8(szBegin, iLength))
+            rsError = "text that is not valid UTF-8";
+        else
+            return true;
+        return false;
     }
     const bool bIntegral = rValue.type() == Json::intValue || rValue.type() == Json::uintValue;
     if (!bIntegral)

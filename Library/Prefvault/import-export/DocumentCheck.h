@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Json
@@ -15,6 +16,10 @@ class DocumentCheck
 public:
     static bool CheckServers(const Json::Value& rRoot, std::string& rsError);
     static bool CheckColors(const Json::Value& rRoot, std::string& rsError);
+
+    // No name, address, path or other text of a real setting comes near
+    // this; a longer one would only cost the windows that show it.
+    static constexpr size_t kMaxTextBytes = 4096;
 
     // A JSON integer (not 1.0, not true) that fits 32 bits signed.
     static bool IsInt32(const Json::Value& rValue);

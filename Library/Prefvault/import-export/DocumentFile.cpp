@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -63,7 +64,8 @@ mode_t CurrentUmask()
 
 bool DocumentFile::Read(const std::string& sPath, Json::Value& rRoot, std::string& rsError)
 {
-    const int iFd = open(sPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a FIFO would wait for a writer.
+    const int iFd = open(sPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (iFd < 0)
     {
         rsError = SystemError("cannot open the file", errno);
@@ -143,6 +145,71 @@ bool DocumentFile::WriteAtomically(const std::string& sPath, const std::string& 
         rsError = strerror(iError);
     }
     return bDone;
+}
+
+bool DocumentFile::WriteInPlace(const std::string& sPath, const std::string& sText, std::string& rsError)
+{
+    // A FIFO without a reader fails at once instead of waiting for one.
+    const int iFd = open(sPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (iFd < 0)
+    {
+        rsError = strerror(errno);
+        return false;
+    }
+    const int iFlags = fcntl(iFd, F_GETFL);
+    bool bDone = iFlags >= 0 && fcntl(iFd, F_SETFL, iFlags & ~O_NONBLOCK) == 0 && WriteAll(iFd, sText);
+    int iError = errno;
+    if (close(iFd) != 0 && bDone)
+    {
+        bDone = false;
+        iError = errno;
+    }
+    if (!bDone)
+        rsError = strerror(iError);
+    return bDone;
+}
+
+bool DocumentFile::Write(const std::string& sPath, const std::string& sText, mode_t iMode, std::string& rsError)
+{
+    struct stat oStat;
+    if (stat(sPath.c_str(), &oStat) != 0)
+    {
+        if (errno != ENOENT)
+        {
+            rsError = strerror(errno);
+            return false;
+        }
+        return WriteAtomically(FinalTarget(sPath), sText, iMode, rsError);
+    }
+    if (S_ISDIR(oStat.st_mode))
+    {
+        rsError = "it is a folder";
+        return false;
+    }
+    if (!S_ISREG(oStat.st_mode))
+        return WriteInPlace(sPath, sText, rsError);
+    return WriteAtomically(FinalTarget(sPath), sText, iMode, rsError);
+}
+
+// Where a rename must happen for a link to stay a link: the end of the
+// chain of links, which may not exist yet.
+std::string DocumentFile::FinalTarget(const std::string& sPath)
+{
+    std::string sTarget = sPath;
+    for (int i = 0; i < 40; ++i)
+    {
+        struct stat oStat;
+        if (lstat(sTarget.c_str(), &oStat) != 0 || !S_ISLNK(oStat.st_mode))
+            return sTarget;
+        std::string sLink(PATH_MAX, '\0');
+        const ssize_t iLength = readlink(sTarget.c_str(), &sLink[0], sLink.size());
+        if (iLength <= 0 || static_cast<size_t>(iLength) >= sLink.size())
+            return sTarget;
+        sLink.resize(static_cast<size_t>(iLength));
+        const size_t iSlash = sTarget.rfind('/');
+        sTarget = sLink[0] == '/' || iSlash == std::string::npos ? sLink : sTarget.substr(0, iSlash + 1) + sLink;
+    }
+    return sTarget;
 }
 
 bool DocumentFile::WriteStdout(const std::string& sText, std::string& rsError)

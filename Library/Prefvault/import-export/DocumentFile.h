@@ -21,9 +21,17 @@ public:
     static std::string Compact(const Json::Value& rRoot);
     static std::string Styled(const Json::Value& rRoot);
 
-    // Writes atomically: a temporary file beside the target, flushed to disk,
-    // then renamed over it, so the old file survives a failed write.
-    static bool WriteAtomically(const std::string& sPath, const std::string& sText, mode_t iMode, std::string& rsError);
+    // Writes a regular or a missing file atomically: a temporary file beside
+    // the target, flushed to disk, then renamed over it, so the old file
+    // survives a failed write; through a link the rename happens at its
+    // target. A device, FIFO or socket is written in place, never replaced;
+    // a folder is refused.
+    static bool Write(const std::string& sPath, const std::string& sText, mode_t iMode, std::string& rsError);
     // Writes and flushes standard output.
     static bool WriteStdout(const std::string& sText, std::string& rsError);
+
+private:
+    static bool WriteAtomically(const std::string& sPath, const std::string& sText, mode_t iMode, std::string& rsError);
+    static bool WriteInPlace(const std::string& sPath, const std::string& sText, std::string& rsError);
+    static std::string FinalTarget(const std::string& sPath);
 };

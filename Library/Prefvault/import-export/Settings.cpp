@@ -204,7 +204,7 @@ bool Settings::WriteDocument(const char* szFile, const Json::Value& rRoot, bool 
         if (DocumentFile::WriteStdout("\nOutput:\n" + DocumentFile::Styled(rRoot), sError))
             return true;
     }
-    else if (DocumentFile::WriteAtomically(szFile, DocumentFile::Compact(rRoot), bPrivate ? 0600 : 0666, sError))
+    else if (DocumentFile::Write(szFile, DocumentFile::Compact(rRoot), bPrivate ? 0600 : 0666, sError))
     {
         return true;
     }

@@ -124,14 +124,25 @@ bool IsComplete(const SOptions& rOptions)
            (!IsImport(rOptions.eOperation) || rOptions.szFile != nullptr);
 }
 
-// The log holds what an export of servers holds: private to its user.
+// The log holds what an export of servers holds: private to its user, and
+// never written through a link or into anything but a regular file.
 bool RedirectToLog()
 {
     fflush(stdout);
-    const int iFd = open("myfile.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (iFd < 0 || fchmod(iFd, 0600) != 0 || dup2(iFd, STDOUT_FILENO) < 0)
+    const char* const szLog = "myfile.txt";
+    struct stat oStat;
+    const bool bExists = lstat(szLog, &oStat) == 0;
+    if (bExists && !S_ISREG(oStat.st_mode))
     {
-        fprintf(stderr, "Log file `myfile.txt' could not be opened: %s\n", strerror(errno));
+        fprintf(stderr, "Log file `%s' is not a regular file.\n", szLog);
+        return false;
+    }
+    const int iFd = open(szLog, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    const bool bRegular = iFd >= 0 && fstat(iFd, &oStat) == 0 && S_ISREG(oStat.st_mode);
+    if (!bRegular || ftruncate(iFd, 0) != 0 || fchmod(iFd, 0600) != 0 || dup2(iFd, STDOUT_FILENO) < 0)
+    {
+        fprintf(stderr, "Log file `%s' could not be opened: %s\n", szLog,
+                iFd >= 0 && !bRegular ? "not a regular file" : strerror(errno));
         if (iFd >= 0)
             close(iFd);
         return false;
