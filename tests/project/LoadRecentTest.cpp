@@ -56,12 +56,16 @@ TEST_F(LoadRecentTest, ProjectFilesThatCannotBeReadLeaveTheListAndOpenedOnesAreR
         ASSERT_TRUE(m_manager.RemoveRecentProject(RecentProjectEntries().front().ProjectPath));
     const std::string sGone = m_env.Root() + "Gone/Gone.lwproj";
     const std::string sBroken = m_env.WriteFile("Broken/Broken.lwproj", "not xml <");
+    const std::string sTyped = m_env.WriteFile(
+        "Typed/Typed.lwproj", "<!DOCTYPE LoomwrightProject [ <!ENTITY n \"Typed\"> ]><LoomwrightProject><ProjectInformation>"
+                              "<ProjectName>&n;</ProjectName></ProjectInformation></LoomwrightProject>");
     const std::string sKept = m_env.Root() + "Kept/Kept.lwproj";
     RecordProject("Gone", sGone);
     RecordProject("Broken", sBroken);
+    RecordProject("Typed", sTyped);
     RecordProject("Kept", sKept);
 
-    for (const std::string& sPath : {sGone, sBroken})
+    for (const std::string& sPath : {sGone, sBroken, sTyped})
     {
         SCOPED_TRACE(sPath);
         m_callback.Reset();

@@ -152,10 +152,25 @@ TEST_F(ProjectFileTest, LoadOutcomes)
     for (int i = 0; i < 200000; ++i)
         sNested += "</a>";
     const std::string sDeep = ProjectText("Deep", sNested);
+    // Entities that would expand to gigabytes, and a declaration alone.
+    const std::string sRoot = "<LoomwrightProject><ProjectInformation><ProjectName>&l9;</ProjectName>"
+                              "</ProjectInformation></LoomwrightProject>";
+    std::string sLaughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE LoomwrightProject [\n <!ENTITY l0 \"lol\">\n";
+    for (int i = 1; i < 10; ++i)
+    {
+        sLaughs += " <!ENTITY l" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k)
+            sLaughs += "&l" + std::to_string(i - 1) + ";";
+        sLaughs += "\">\n";
+    }
+    sLaughs += "]>\n" + sRoot;
+    const std::string sDocType = "<!DOCTYPE LoomwrightProject>" + sRoot;
     const SCase cases[] = {
         {"missing.lwproj", nullptr, false, EPM_ShowProjectLoadFail, false},
         {"text.lwproj", "not xml", false, EPM_ShowProjectLoadFail, false},
-        {"other.lwproj", "<?xml version=\"1.0\" ?><Other/>", true, -1, false},
+        {"other.lwproj", "<?xml version=\"1.0\" ?><Other/>", false, EPM_ShowProjectLoadFail, false},
+        {"laughs.lwproj", sLaughs.c_str(), false, EPM_ShowProjectLoadFail, false},
+        {"doctype.lwproj", sDocType.c_str(), false, EPM_ShowProjectLoadFail, false},
         {"noinfo.lwproj", "<LoomwrightProject><ProjectTreeFirstLevel/></LoomwrightProject>", false,
          EPM_ShowProjectLoadFail, false},
         {"noname.lwproj", "<LoomwrightProject><ProjectInformation/></LoomwrightProject>", false,

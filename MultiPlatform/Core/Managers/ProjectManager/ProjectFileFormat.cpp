@@ -100,3 +100,13 @@ bool ProjectFileFormat::IsUsableProjectName(const std::string& sName)
 {
     return sName.find('/') == std::string::npos && sName != "." && sName != "..";
 }
+
+const TiXmlElement* ProjectFileFormat::ProjectRoot(const TiXmlDocument& document)
+{
+    for (const TiXmlNode* pNode = document.FirstChild(); pNode != nullptr; pNode = pNode->NextSibling())
+    {
+        if (pNode->ToUnknown() != nullptr)
+            return nullptr;
+    }
+    return document.FirstChildElement("LoomwrightProject");
+}

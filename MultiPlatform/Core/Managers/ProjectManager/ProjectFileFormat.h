@@ -28,6 +28,10 @@ public:
     static std::string Text(const TiXmlElement* pElement);
     // The only forms the writer gives a path: "./…" and "../…".
     static bool IsWrittenRelativeForm(const std::string& sPath);
+    // The root of a document read whole; none for a document that holds a
+    // document type declaration or other markup the parser skips: it does
+    // not read a declaration's entities and stops quietly after its subset.
+    static const TiXmlElement* ProjectRoot(const TiXmlDocument& document);
     // A name that keeps the project file in its folder.
     static bool IsUsableProjectName(const std::string& sName);
 };

@@ -179,15 +179,13 @@ bool ProjectManager::LoadProjectFile(int iInterfaceID, const std::string& sPath)
     loadFail.defaultButton = AlertText::Translated(L"OK");
     TiXmlDocument document;
     std::string sError;
-    if (!XmlFile::Load(sPath, document, sError))
+    const TiXmlElement* pRoot = XmlFile::Load(sPath, document, sError) ? ProjectFileFormat::ProjectRoot(document) : nullptr;
+    if (pRoot == nullptr)
     {
         RemoveRecentProject(sPath);
         SendToInterface(EPM_ShowProjectLoadFail, &loadFail);
         return false;
     }
-    const TiXmlElement* pRoot = document.FirstChildElement("LoomwrightProject");
-    if (pRoot == nullptr)
-        return true;
     const TiXmlElement* pInformation = pRoot->FirstChildElement("ProjectInformation");
     const TiXmlElement* pName = pInformation != nullptr ? pInformation->FirstChildElement("ProjectName") : nullptr;
     const std::string sName = ProjectFileFormat::Text(pName);
