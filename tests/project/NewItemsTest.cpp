@@ -322,6 +322,21 @@ TEST_F(NewItemsTest, NewFileOfAProjectStaysOutOfTheRecentFiles)
     EXPECT_FALSE(InRecentFiles(m_sDocuments + "a.css"));
 }
 
+// One file on disk is one row: the next reading of the folders from disk
+// finds the new file already there.
+TEST_F(NewItemsTest, NewFileInsideAFolderOfTheProjectIsThatFoldersOneRow)
+{
+    const std::string sCss = m_sDocuments + "A/css/";
+    ASSERT_TRUE(Paths::MakeFolder(sCss, 0700));
+    const int iA = m_build.Project(0, "A", m_sDocuments + "A/A.lwproj");
+    const int iFolder = m_build.Folder(iA, iA, ENT_Project, sCss);
+    ASSERT_TRUE(m_manager.OnNewFile(0));
+    EXPECT_TRUE(m_manager.OnNewFileDialogOK("A", "new.css", sCss, "CSS File"));
+    EXPECT_TRUE(m_manager.UpdateNewItemsInProjectArea());
+    EXPECT_EQ((std::vector<std::string>{"1 css"}), Children(iA, iA, ENT_Project));
+    EXPECT_EQ((std::vector<std::string>{"4 new.css"}), Children(iA, iFolder, ENT_Folder));
+}
+
 TEST_F(NewItemsTest, ReplaceMatchesTheExactPathInEveryProject)
 {
     const std::string sUpper = m_env.WriteFile("home/Documents/Index.html", "upper");

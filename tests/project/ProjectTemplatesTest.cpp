@@ -240,8 +240,9 @@ TEST_F(ShippedTemplatesTest, ProjectTemplatesMakeTheirFolders)
 {
     const std::string sRoot = m_env.Root() + "work/";
     ASSERT_TRUE(m_manager.CreateFolderFromTemplate(sRoot + "Empty/", "Empty Project"));
-    EXPECT_TRUE(FolderTree(sRoot + "Empty/").empty());
-    EXPECT_TRUE(Exists(sRoot + "Empty"));
+    EXPECT_EQ((std::vector<std::string>{"css", "css/style.css", "index.html"}), FolderTree(sRoot + "Empty/"));
+    EXPECT_EQ("", ReadFileText(sRoot + "Empty/css/style.css"));
+    EXPECT_NE(std::string::npos, ReadFileText(sRoot + "Empty/index.html").find("href=\"css/style.css\""));
 
     ASSERT_TRUE(m_manager.CreateFolderFromTemplate(sRoot + "Site/", "Sample Project"));
     EXPECT_EQ((std::vector<std::string>{"css", "css/style.css", "images", "images/logo.png", "index.html"}),

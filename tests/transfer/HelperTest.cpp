@@ -120,8 +120,8 @@ TEST(HelperCommandTest, WgetWordsForEachDownloadType)
     };
     const SCase cases[] = {
         {0, "example.org", {"-A.html", "--", "http://example.org"}},
-        {1, "https://example.org/a b", {"-E", "-H", "-K", "-p", "--", "https://example.org/a b"}},
-        {2, "-Opwned", {"-m", "-K", "-E", "--", "http://-Opwned"}},
+        {1, "https://example.org/a b", {"-E", "-H", "-p", "--", "https://example.org/a b"}},
+        {2, "-Opwned", {"-m", "-E", "--", "http://-Opwned"}},
     };
     for (const SCase& c : cases)
     {

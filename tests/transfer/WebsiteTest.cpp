@@ -63,6 +63,9 @@ TEST_F(WebsiteTest, TheSiteArrivesWithUpdatesAndAHostileFolderNameRunsNothing)
         EXPECT_TRUE(Exists(sFolder + "/" + pFile)) << pFile;
     EXPECT_GE(m_pEvents->Updates(iId), 2);
     EXPECT_EQ("http://" + sAddress, m_pEvents->JobNames(iId).at(0));
+    // Only the site's files: no backups of the pages whose links were converted.
+    for (const std::string& sPath : FolderTree(sFolder))
+        EXPECT_EQ(std::string::npos, sPath.find(".orig")) << sPath;
     for (const std::string& sPath : FolderTree(m_env.Root()))
         EXPECT_TRUE(sPath != "pwned" && (sPath.size() < 6 || sPath.compare(sPath.size() - 6, 6, "/pwned") != 0)) << sPath;
     EXPECT_FALSE(Exists("pwned"));

@@ -488,10 +488,25 @@ bool ProjectManager::DoNewFile()
     ENodeType eRootType = ENT_Project;
     const std::string sPath = request.sLocation + request.sFileName;
     int iFileID = -1;
-    if (!GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType) ||
-        (request.iReplaceAllowed == 1 && !ReplaceFileAtPath(request.iInterfaceID, sPath)) ||
-        !AddNewFile(request.iInterfaceID, iProjectID, iRootID, eRootType, sPath, "", ENT_FileReference,
-                    request.sTemplateName, false, iFileID))
+    if (!GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType))
+        return false;
+    // A file inside a folder of the project is that folder's file: a
+    // reference at the root would be a second row for it once the folder is
+    // read again.
+    int iParentID = iRootID;
+    ENodeType eParentType = eRootType;
+    ENodeType eType = ENT_FileReference;
+    int iFolderID = -1;
+    const SFolder* pFolder = GetFolderID(iProjectID, request.sLocation, iFolderID) ? FindFolder(iFolderID) : nullptr;
+    if (pFolder != nullptr)
+    {
+        iParentID = iFolderID;
+        eParentType = pFolder->nodeType;
+        eType = ENT_File;
+    }
+    if ((request.iReplaceAllowed == 1 && !ReplaceFileAtPath(request.iInterfaceID, sPath)) ||
+        !AddNewFile(request.iInterfaceID, iProjectID, iParentID, eParentType, sPath, "", eType, request.sTemplateName,
+                    false, iFileID))
         return false;
     return ShowNewFile(request.iInterfaceID, iProjectID, iFileID);
 }

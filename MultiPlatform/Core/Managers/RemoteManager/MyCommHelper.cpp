@@ -13,6 +13,8 @@
 
 namespace
 {
+// No -K: the backups of the converted pages would land in the new project
+// beside the site's own files.
 const char* DownloadOptions(int iType)
 {
     switch (iType)
@@ -20,9 +22,9 @@ const char* DownloadOptions(int iType)
     case 0:
         return "-A.html";
     case 1:
-        return "-E -H -K -p";
+        return "-E -H -p";
     default:
-        return "-m -K -E";
+        return "-m -E";
     }
 }
 }
