@@ -1,6 +1,6 @@
 // The real program with its shipped plug-in: "Installed Plugins", chosen from
-// the Plug-ins menu by the keyboard as a user would, comes up in a window of
-// its own, without a title, at the size its manifest asks for.
+// the Plugins menu by the keyboard as a user would, comes up in a window of
+// its own, titled with its menu title, at the size its manifest asks for.
 #include "AppHarness.h"
 #include "GuiTest.h"
 
@@ -42,7 +42,7 @@ TEST_F(PluginsEndToEndTest, TheSamplePluginChosenFromThePluginsMenuComesUpInAWin
     const std::vector<unsigned long> vBefore = harness.ClientWindows(pid);
     ASSERT_FALSE(vBefore.empty());
 
-    // File, Edit, Find, View, Remote, then Plug-ins, opened with nothing
+    // File, Edit, Find, View, Remote, then Plugins, opened with nothing
     // chosen; its first item is the only installed plug-in. A menu that missed its keys on a slow machine
     // is closed and the keys are given again; a second run shows the same
     // window.
@@ -60,6 +60,8 @@ TEST_F(PluginsEndToEndTest, TheSamplePluginChosenFromThePluginsMenuComesUpInAWin
     int iHeight = 0;
     EXPECT_TRUE(WaitForOuterSize(harness, window, iWidth, iHeight)) << iWidth << "x" << iHeight;
     EXPECT_EQ(vBefore.size() + 1, harness.ClientWindows(pid).size());
+    EXPECT_TRUE(harness.WaitForWindow("Installed Plugins", 20000));
+    EXPECT_EQ(window, harness.WindowId("Installed Plugins"));
 
     // The whole screen, the plug-in's window over the main one.
     std::this_thread::sleep_for(std::chrono::seconds(2));

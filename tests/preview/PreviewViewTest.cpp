@@ -173,13 +173,18 @@ TEST_F(PreviewViewTest, ModesKeysAndTheBrowsersMenu)
     EXPECT_FALSE(m_pController->keyDownHandled(127, false, false));
     EXPECT_FALSE(m_pController->keyDownHandled('c', false, true));
 
-    // Discovery that finds nothing adds nothing; the favourite ticks its item.
+    // Discovery that finds nothing adds no browser: the menu says so in one
+    // item that cannot be chosen. The favourite ticks its item.
     std::vector<SBrowserData> vFound;
     m_pController->getAndUpdateBrowsers(vFound);
     EXPECT_TRUE(vFound.empty());
     EXPECT_TRUE(m_pController->browsers().empty());
     wxMenu* pMenu = m_pController->browsersMenu();
     ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(1u, pMenu->GetMenuItemCount());
+    EXPECT_EQ("No browser found", pMenu->FindItemByPosition(0)->GetItemLabelText());
+    EXPECT_FALSE(pMenu->FindItemByPosition(0)->IsEnabled());
+    pMenu->Destroy(pMenu->FindItemByPosition(0));
     for (int i = 0; i < 3; ++i)
         pMenu->AppendCheckItem(WebController::kBrowserItemBase + i, wxString::Format("browser %d", i));
     m_pController->setFavoriteBrowser(2);

@@ -371,6 +371,45 @@ unsigned long AppHarness::WindowId(const std::string& sTitle) const
     return FindMapped(connection.get(), DefaultRootWindow(connection.get()), sTitle, 0);
 }
 
+std::optional<std::vector<int>> AppHarness::FrameOnScreen(unsigned long window) const
+{
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    XWindowAttributes attributes;
+    Window child;
+    int iX = 0, iY = 0;
+    if (!Ready() || pDisplay == nullptr || !XGetWindowAttributes(pDisplay, window, &attributes) ||
+        !XTranslateCoordinates(pDisplay, window, DefaultRootWindow(pDisplay), 0, 0, &iX, &iY, &child))
+        return std::nullopt;
+    std::vector<unsigned long> vExtents = Cardinals(pDisplay, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    vExtents.resize(4, 0);
+    const int iLeft = static_cast<int>(vExtents[0]), iTop = static_cast<int>(vExtents[2]);
+    return std::vector<int>{iX - iLeft, iY - iTop, attributes.width + iLeft + static_cast<int>(vExtents[1]),
+                            attributes.height + iTop + static_cast<int>(vExtents[3])};
+}
+
+std::optional<std::pair<int, int>> AppHarness::ScreenSize() const
+{
+    XConnection connection(m_sDisplay);
+    if (!Ready() || connection.get() == nullptr)
+        return std::nullopt;
+    const int iScreen = DefaultScreen(connection.get());
+    return std::make_pair(DisplayWidth(connection.get(), iScreen), DisplayHeight(connection.get(), iScreen));
+}
+
+// The property holds, for each picture, its width, its height, then its pixels.
+std::vector<int> AppHarness::IconWidths(unsigned long window) const
+{
+    XConnection connection(m_sDisplay);
+    std::vector<int> vWidths;
+    if (!Ready() || connection.get() == nullptr)
+        return vWidths;
+    const std::vector<unsigned long> vIcon = Cardinals(connection.get(), window, "_NET_WM_ICON", XA_CARDINAL, 1L << 20);
+    for (size_t i = 0; i + 1 < vIcon.size(); i += 2 + vIcon[i] * vIcon[i + 1])
+        vWidths.push_back(static_cast<int>(vIcon[i]));
+    return vWidths;
+}
+
 std::optional<std::pair<int, int>> AppHarness::WindowSize(const std::string& sTitle) const
 {
     if (!Ready())

@@ -66,6 +66,13 @@ public:
     // The window's size with the window manager's frame around it; false
     // when the window is gone.
     bool OuterSize(unsigned long window, int& iWidth, int& iHeight) const;
+    // The window's frame on the screen, the window manager's frame included
+    // (x, y, width, height); nothing when the window is gone.
+    std::optional<std::vector<int>> FrameOnScreen(unsigned long window) const;
+    // The width and height of the display's screen.
+    std::optional<std::pair<int, int>> ScreenSize() const;
+    // The widths of the pictures the window gives as its icon (_NET_WM_ICON).
+    std::vector<int> IconWidths(unsigned long window) const;
     // The width and height of a mapped top-level window with this title
     // (its own area, without the window manager's frame).
     std::optional<std::pair<int, int>> WindowSize(const std::string& sTitle) const;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -127,6 +129,45 @@ TEST_F(WindowsEndToEndTest, TheHelpMenuOpensTheShortcutListAndTheAboutBox)
     ASSERT_TRUE(HelpMenuItem(harness, title, {"Up"}));
     ASSERT_TRUE(harness.WaitForWindow("About Loomwright", 30000));
     EXPECT_TRUE(harness.Screenshot("About Loomwright", AppHarness::ArtefactsFolder() + "about-box.png", 30));
+    harness.Stop(pid);
+}
+
+// A first start opens the main window centred inside the screen, at a share
+// of it that leaves room around, and gives it the program's icon in every
+// size the desktop may draw.
+TEST_F(WindowsEndToEndTest, AFirstStartOpensTheMainWindowCentredInsideTheScreenWithItsIcon)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    const unsigned long window = harness.WindowId("Loomwright");
+    const std::optional<std::pair<int, int>> screen = harness.ScreenSize();
+    ASSERT_TRUE(screen.has_value());
+    const int iWidth = screen->first, iHeight = screen->second;
+    std::vector<int> frame;
+    // The window manager frames the window a moment after it is mapped.
+    const bool bPlaced = WaitFor(
+        [&]
+        {
+            frame = harness.FrameOnScreen(window).value_or(std::vector<int>{});
+            return frame.size() == 4 && std::abs(frame[0] + frame[2] / 2 - iWidth / 2) <= 16 &&
+                   std::abs(frame[1] + frame[3] / 2 - iHeight / 2) <= 16;
+        },
+        10000);
+    ASSERT_EQ(frame.size(), 4u);
+    EXPECT_TRUE(bPlaced) << frame[0] << "," << frame[1] << " " << frame[2] << "x" << frame[3];
+    EXPECT_GE(frame[0], 0);
+    EXPECT_GE(frame[1], 0);
+    EXPECT_LE(frame[0] + frame[2], iWidth);
+    EXPECT_LE(frame[1] + frame[3], iHeight);
+    EXPECT_GE(frame[2], iWidth * 2 / 3);
+    EXPECT_GE(frame[3], iHeight * 2 / 3);
+
+    std::vector<int> vIcons = harness.IconWidths(window);
+    std::sort(vIcons.begin(), vIcons.end());
+    EXPECT_EQ(vIcons, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
     harness.Stop(pid);
 }
 } // namespace

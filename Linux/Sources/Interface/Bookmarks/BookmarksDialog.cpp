@@ -1,7 +1,9 @@
 #include "BookmarksDialog.h"
 
+#include "CancelOnEscape.h"
 #include "HideOnClose.h"
 #include "BookmarksController.h"
+#include "WindowPlacement.h"
 
 #include <wx/dataview.h>
 #include <wx/sizer.h>
@@ -14,6 +16,7 @@ BookmarksDialog::BookmarksDialog()
     pSizer->Add(m_pBookmarksController->table(), 1, wxEXPAND);
     m_pWindow->SetSizer(pSizer);
     HideOnClose(m_pWindow.get());
+    CloseOnEscape(m_pWindow.get());
 }
 
 BookmarksDialog::~BookmarksDialog()
@@ -56,8 +59,7 @@ void BookmarksDialog::showWindow()
 {
     if (!m_pWindow)
         return;
-    m_pWindow->Show();
-    m_pWindow->Raise();
+    WindowPlacement::ShowOverMainWindow(m_pWindow.get());
 }
 
 void BookmarksDialog::setInterfaceID(int iInterfaceId)

@@ -1,6 +1,7 @@
 #include "AddCurrentFileDialog.h"
 
 #include "CoreText.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -41,8 +42,7 @@ void AddCurrentFileDialog::showWindow()
     if (m_iSelProject >= 0 && static_cast<size_t>(m_iSelProject) < m_pProjectsArray.size())
         m_pProjects->SetSelection(m_iSelProject);
     window.Fit();
-    window.Show();
-    window.Raise();
+    WindowPlacement::ShowOverMainWindow(&window);
 }
 
 void AddCurrentFileDialog::okClick()

@@ -3,6 +3,7 @@
 #include "CancelOnEscape.h"
 #include "HideOnClose.h"
 #include "InterfaceBinder.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -49,10 +50,7 @@ void CommandLineUtilityDialog::showWindow()
 {
     if (!m_pWindow)
         return;
-    if (!m_pWindow->IsShown())
-        m_pWindow->CentreOnScreen();
-    m_pWindow->Show();
-    m_pWindow->Raise();
+    WindowPlacement::ShowOverMainWindow(m_pWindow.get());
 }
 
 void CommandLineUtilityDialog::okClick()

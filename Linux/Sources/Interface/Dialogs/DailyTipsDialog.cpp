@@ -1,5 +1,6 @@
 #include "DailyTipsDialog.h"
 
+#include "CancelOnEscape.h"
 #include "HideOnClose.h"
 #include "CoreText.h"
 #include "ExtraSettings.h"
@@ -7,8 +8,10 @@
 #include "ImageByName.h"
 #include "InterfaceBinder.h"
 #include "QBTipsView.h"
+#include "RowFromRight.h"
 #include "SettingsRecord.h"
 #include "TipsCheckRule.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -59,11 +62,13 @@ void DailyTipsDialog::build()
                                   FromBottom(iWidth - 155, 20, 24), wxSize(56, 24));
     m_pDoNotShow = new wxCheckBox(m_pTipsView, wxID_ANY, CoreText(TranslatedText(54, "Do not show this dialog again")),
                                   FromBottom(iWidth - 415, 20, 24), wxSize(250, 24));
+    PlaceRowFromRight({m_pDoNotShow, m_pCloseButton, m_pNextButton}, iWidth - 14, kPictureSize.y - 20 - 12, 6);
     m_pNextButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { nextTipClick(); });
     m_pCloseButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { closeClick(); });
     m_pDoNotShow->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { doNotShowAgainClick(); });
     HideOnClose(m_pWindow.get(), [this] { closeClick(); });
-    m_pWindow->CentreOnScreen();
+    CloseOnEscape(m_pWindow.get());
+    WindowPlacement::CentreOverMainWindow(m_pWindow.get());
     m_bLoaded = true;
 }
 

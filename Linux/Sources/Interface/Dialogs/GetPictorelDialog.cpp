@@ -1,11 +1,14 @@
 #include "GetPictorelDialog.h"
 
 #include "BackgroundView.h"
+#include "CancelOnEscape.h"
 #include "CoreText.h"
 #include "HideOnClose.h"
 #include "ImageByName.h"
 #include "InterfaceBinder.h"
 #include "MakerPageUrl.h"
+#include "RowFromRight.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/utils.h>
@@ -36,10 +39,12 @@ GetPictorelDialog::GetPictorelDialog()
                                   wxPoint(530, size.y - 20 - 24), wxSize(50, 24));
     m_pGetPictorelButton = new wxButton(m_pPictorelView, wxID_ANY, CoreText(TranslatedText(73, "Buy Now")),
                                         wxPoint(450, size.y - 20 - 24), wxSize(70, 24));
+    PlaceRowFromRight({m_pGetPictorelButton, m_pCloseButton}, 580, size.y - 20 - 12, 10);
     m_pCloseButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { customClose(); });
     m_pGetPictorelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { buyPictorel(); });
     HideOnClose(m_pWindow.get());
-    m_pWindow->CentreOnScreen();
+    CloseOnEscape(m_pWindow.get());
+    WindowPlacement::CentreOverMainWindow(m_pWindow.get());
 }
 
 GetPictorelDialog::~GetPictorelDialog()

@@ -2,6 +2,7 @@
 
 #include "CancelOnEscape.h"
 #include "HideOnClose.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -66,10 +67,7 @@ void HelperDialog::showWindow()
 {
     if (!m_pWindow)
         return;
-    if (!m_pWindow->IsShown())
-        m_pWindow->CentreOnScreen();
-    m_pWindow->Show();
-    m_pWindow->Raise();
+    WindowPlacement::ShowOverMainWindow(m_pWindow.get());
 }
 
 void HelperDialog::cancelClick()

@@ -27,7 +27,7 @@ InsertLinkDialog::InsertLinkDialog() : HelperDialog("Insert Link")
 {
     m_pLinkText = addTextRow("Link text:");
     m_pUrlToLink = new wxTextCtrl(panel(), wxID_ANY);
-    m_pChooseButton = new wxButton(panel(), wxID_ANY, "Choose…");
+    m_pChooseButton = new wxButton(panel(), wxID_ANY, wxString::FromUTF8("Choose…"));
     auto* pUrlRow = new wxBoxSizer(wxHORIZONTAL);
     pUrlRow->Add(m_pUrlToLink, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pUrlRow->Add(m_pChooseButton, 0, wxALIGN_CENTER_VERTICAL);

@@ -1,8 +1,10 @@
 #include "KeyboardShortcutsDialog.h"
 
+#include "CancelOnEscape.h"
 #include "HideOnClose.h"
 #include "KeyboardShortcutsController.h"
 #include "ProjectBinder.h"
+#include "WindowPlacement.h"
 
 #include <wx/dataview.h>
 #include <wx/frame.h>
@@ -28,7 +30,8 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog()
     pSizer->Add(m_pKeyboardShortcutsController->table(), 1, wxEXPAND);
     m_pWindow->SetSizer(pSizer);
     HideOnClose(m_pWindow.get());
-    m_pWindow->CentreOnScreen();
+    CloseOnEscape(m_pWindow.get());
+    WindowPlacement::CentreOverMainWindow(m_pWindow.get());
 }
 
 KeyboardShortcutsDialog::~KeyboardShortcutsDialog()

@@ -16,11 +16,11 @@
 #include "SettingsRecord.h"
 #include "SheetHost.h"
 #include "UserAgreementDialog.h"
+#include "WindowPlacement.h"
 
 #include "ExtraSettings.h"
 #include "RecentProjects.h"
 
-#include <wx/display.h>
 #include <wx/frame.h>
 
 #include <gio/gio.h>
@@ -35,15 +35,6 @@ int ProgramSetting(const std::string& name, int iDefault)
 {
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
     return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name, iDefault) : iDefault;
-}
-
-// The window centred on the display that shows the main window.
-void CentreOnDisplayOf(wxWindow* pWindow, const wxWindow* pMainWindow)
-{
-    const int iFound = pMainWindow != nullptr ? wxDisplay::GetFromWindow(pMainWindow) : wxNOT_FOUND;
-    const wxRect area = wxDisplay(iFound != wxNOT_FOUND ? static_cast<unsigned>(iFound) : 0u).GetGeometry();
-    const wxSize size = pWindow->GetSize();
-    pWindow->Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
 }
 
 } // namespace
@@ -114,7 +105,7 @@ void AppController::showAboutBoxWithText()
     ProjectManager::SplitAppVersion(LW_APP_VERSION, version, build);
     QBSplashWindow& about = windowOnce(m_pAbout, "about.png", version, build);
     if (wxWindow* pWindow = about.window())
-        CentreOnDisplayOf(pWindow, m_pMainWindow);
+        WindowPlacement::CentreOverMainWindow(pWindow, m_pMainWindow);
     about.showSplash(0.0);
 }
 

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppController.h"
+#include "AppIcon.h"
 #include "ExtraSettings.h"
 #include "InterfaceBinder.h"
 #include "MainWindow.h"
@@ -11,6 +12,7 @@
 #include "SettingsBinder.h"
 #include "SingleInstance.h"
 #include "StartupNotification.h"
+#include "WindowPlacement.h"
 
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
@@ -95,6 +97,8 @@ bool AppDelegate::OnInit()
     });
     if (m_pMainWindow != nullptr)
     {
+        AppIcon::Install(m_pMainWindow);
+        WindowPlacement::PlaceMainWindow(m_pMainWindow);
         m_pMainWindow->Show();
         SetTopWindow(m_pMainWindow);
     }

@@ -232,7 +232,7 @@ wxMenu* HelpMenu(MC& c, wxEvtHandler& h)
           Item(EMM_DailyTips, "Daily Tips", "", &MC::dailyTipsClick),
           Item(EMM_OpenSampleProject, "Open Sample Project", "", &MC::openOurSampleProjectClick),
           kSeparator,
-          Item(EMM_ShowPluginsManager, "Plug-ins Manager…", "", &MC::showPluginsManagerClick),
+          Item(EMM_ShowPluginsManager, "Plugins Manager…", "", &MC::showPluginsManagerClick),
           Item(EMM_ShowCommandLineUtility, "Command Line Utility…", "", &MC::showCommandLineUtilityClick,
                &MC::m_pShowCommandLineUtilityMenuItem),
           kSeparator,
@@ -250,7 +250,7 @@ wxMenuBar* MainMenu::build(MenuController& controller, wxEvtHandler& handler)
     pBar->Append(ViewMenu(controller, handler), "&View");
     pBar->Append(RemoteMenu(controller, handler), "&Remote");
     controller.m_pPluginsMenu = new wxMenu();
-    pBar->Append(controller.m_pPluginsMenu, "&Plug-ins");
+    pBar->Append(controller.m_pPluginsMenu, "&Plugins");
     pBar->Append(HelpMenu(controller, handler), "&Help");
     // The dynamic items' clicks, whatever their number.
     handler.Bind(wxEVT_MENU, &MenuController::recentProjectItemClick, &controller, EMM_RecentFirst, EMM_RecentLast);

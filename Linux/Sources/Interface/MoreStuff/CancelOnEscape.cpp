@@ -11,3 +11,8 @@ void CancelOnEscape(wxTopLevelWindow* pWindow, std::function<void()> fnCancel)
             event.Skip();
     });
 }
+
+void CloseOnEscape(wxTopLevelWindow* pWindow)
+{
+    CancelOnEscape(pWindow, [pWindow] { pWindow->Close(); });
+}

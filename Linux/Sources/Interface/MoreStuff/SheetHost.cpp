@@ -1,5 +1,7 @@
 #include "SheetHost.h"
 
+#include "WindowPlacement.h"
+
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -61,18 +63,6 @@ void OnSheetDestroyed(wxWindowDestroyEvent& event)
         Release(it);
 }
 
-void CentreOn(wxWindow* pSheet, const wxWindow* pParent)
-{
-    if (pParent == nullptr)
-    {
-        pSheet->Centre();
-        return;
-    }
-    const wxRect area = pParent->GetScreenRect();
-    const wxSize size = pSheet->GetSize();
-    pSheet->Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
-}
-
 } // namespace
 
 void SheetHost::begin(wxWindow* pSheet, wxWindow* pParent, EndFn fnEnd)
@@ -94,7 +84,7 @@ void SheetHost::begin(wxWindow* pSheet, wxWindow* pParent, EndFn fnEnd)
     Sheets().push_back(
         {pSheet, wxWeakRef<wxWindow>(pParent), std::move(fnEnd), bWasEnabled, wxWeakRef<wxWindow>(wxWindow::FindFocus())});
     pSheet->Bind(wxEVT_DESTROY, &OnSheetDestroyed);
-    CentreOn(pSheet, pParent);
+    WindowPlacement::CentreOverMainWindow(pSheet, pParent);
     pSheet->Show();
     pSheet->Raise();
 }

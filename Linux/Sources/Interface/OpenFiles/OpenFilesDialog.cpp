@@ -1,9 +1,11 @@
 #include "OpenFilesDialog.h"
 
+#include "CancelOnEscape.h"
 #include "HideOnClose.h"
 #include "InterfaceBinder.h"
 #include "OpenFilesController.h"
 #include "POpenFilesTableView.h"
+#include "WindowPlacement.h"
 
 OpenFilesDialog::OpenFilesDialog()
     : m_pWindow(new wxFrame(nullptr, wxID_ANY, "Open Files", wxDefaultPosition, wxSize(560, 400),
@@ -11,7 +13,8 @@ OpenFilesDialog::OpenFilesDialog()
       m_pOpenFilesController(std::make_unique<OpenFilesController>(m_pWindow.get()))
 {
     HideOnClose(m_pWindow.get(), [this] { close(); });
-    m_pWindow->CentreOnScreen();
+    CloseOnEscape(m_pWindow.get());
+    WindowPlacement::CentreOverMainWindow(m_pWindow.get());
 }
 
 OpenFilesDialog::~OpenFilesDialog()

@@ -77,6 +77,9 @@ Plugin::~Plugin()
 
 void Plugin::execute(const std::string& sTitle)
 {
+    // The window manager names the window by the plug-in's menu title.
+    if (m_pWindow != nullptr)
+        m_pWindow->SetTitle(wxString::FromUTF8(sTitle));
     if (m_bIsVisible && m_pWindow != nullptr)
     {
         m_pWindow->Show();

@@ -1,7 +1,9 @@
 #include "PluginErrors.h"
 
+#include "CancelOnEscape.h"
 #include "PluginErrorsController.h"
 #include "PluginWindowClose.h"
+#include "WindowPlacement.h"
 
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
@@ -17,14 +19,14 @@ PluginErrors::PluginErrors()
     m_pPluginErrorsController = std::make_unique<PluginErrorsController>(pTree);
     m_pPluginErrorsController->initOutlineViewData();
     HideOnClose(*this);
+    CloseOnEscape(this);
 }
 
 PluginErrors::~PluginErrors() = default;
 
 void PluginErrors::showWindow(wxWindow*)
 {
-    Show();
-    Raise();
+    WindowPlacement::ShowOverMainWindow(this);
 }
 
 void PluginErrors::loadDialogInfo(std::vector<SPluginErrorInfo> vErrors)

@@ -1,7 +1,9 @@
 #include "PluginsManagerDialog.h"
 
+#include "CancelOnEscape.h"
 #include "PluginWindowClose.h"
 #include "PluginsManagerController.h"
+#include "WindowPlacement.h"
 
 #include <wx/dataview.h>
 #include <wx/sizer.h>
@@ -16,14 +18,14 @@ PluginsManagerDialog::PluginsManagerDialog()
     SetSizer(pSizer);
     m_pPluginsManagerController = std::make_unique<PluginsManagerController>(pTable);
     HideOnClose(*this);
+    CloseOnEscape(this);
 }
 
 PluginsManagerDialog::~PluginsManagerDialog() = default;
 
 void PluginsManagerDialog::showWindow(wxWindow*)
 {
-    Show();
-    Raise();
+    WindowPlacement::ShowOverMainWindow(this);
 }
 
 void PluginsManagerDialog::loadDialogInfo(std::vector<SPluginsManagerInfo> vPlugins)

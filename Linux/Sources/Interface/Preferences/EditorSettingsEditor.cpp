@@ -2,6 +2,7 @@
 // placeholders, and the making of the four panes.
 #include "EditorSettingsController.h"
 
+#include "AddRemoveButtons.h"
 #include "CoreText.h"
 #include "EditorBinder.h"
 #include "ExtraSettings.h"
@@ -118,8 +119,9 @@ wxPanel* EditorSettingsController::buildExtensionsPane(wxWindow* pHost)
     m_pLangExtTableView->AppendTextColumn("Extension", wxDATAVIEW_CELL_EDITABLE, 220);
     pColumn->Add(m_pLangExtTableView, 1, wxEXPAND);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    auto* pAdd = new wxButton(pPane, wxID_ANY, "+", wxDefaultPosition, wxSize(32, -1));
-    auto* pDelete = new wxButton(pPane, wxID_ANY, "-", wxDefaultPosition, wxSize(32, -1));
+    const SAddRemoveButtons ext = MakeAddRemoveButtons(pPane, "Add an extension", "Remove the selected extension");
+    wxButton* pAdd = ext.pAdd;
+    wxButton* pDelete = ext.pRemove;
     pButtons->Add(pAdd);
     pButtons->Add(pDelete);
     pColumn->Add(pButtons, 0, wxTOP, 4);
@@ -142,8 +144,10 @@ wxPanel* EditorSettingsController::buildPlaceholdersPane(wxWindow* pHost)
     m_pPlaceholdersTableView->AppendTextColumn("Value", wxDATAVIEW_CELL_EDITABLE, 380);
     pColumn->Add(m_pPlaceholdersTableView, 1, wxEXPAND | wxALL, 10);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    auto* pAdd = new wxButton(pPane, wxID_ANY, "+", wxDefaultPosition, wxSize(32, -1));
-    auto* pDelete = new wxButton(pPane, wxID_ANY, "-", wxDefaultPosition, wxSize(32, -1));
+    const SAddRemoveButtons placeholder =
+        MakeAddRemoveButtons(pPane, "Add a placeholder", "Remove the selected placeholder");
+    wxButton* pAdd = placeholder.pAdd;
+    wxButton* pDelete = placeholder.pRemove;
     pButtons->Add(pAdd);
     pButtons->Add(pDelete);
     pColumn->Add(pButtons, 0, wxLEFT | wxBOTTOM, 10);

@@ -12,6 +12,7 @@
 #include "SettingsRecord.h"
 #include "WebRenderBinder.h"
 #include "WindowKeyEvents.h"
+#include "WindowPlacement.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpcbox.h>
@@ -132,7 +133,7 @@ void PreferencesDialog::build()
     fillInstalledBrowsers();
     m_eActivePane = EPD_Editor; // so that the first attach shows General
     attachView(EPD_General);
-    pFrame->CentreOnScreen();
+    WindowPlacement::CentreOverMainWindow(pFrame);
 }
 
 wxPanel* PreferencesDialog::buildGeneralPane(wxWindow* pHost)
@@ -230,6 +231,16 @@ void PreferencesDialog::attachView(EPD_Pane ePane)
     pFrame->Move(topLeft);
     pFrame->Layout();
     pRoot->Layout();
+    pNew->SetFocus();
+}
+
+// Keys reach the window's own handling (Escape, Ctrl+W) only through a
+// focused control; a pane that went took the focus with it.
+void PreferencesDialog::focusActivePane()
+{
+    wxWindow* pFocus = wxWindow::FindFocus();
+    if (pFocus == nullptr || !pFocus->IsShownOnScreen() || wxGetTopLevelParent(pFocus) != m_pWindow.get())
+        paneView(m_eActivePane)->SetFocus();
 }
 
 // ---------------------------------------------------------------- showing and filling
@@ -240,6 +251,7 @@ void PreferencesDialog::showWindow()
         build();
     m_pWindow->Show();
     m_pWindow->Raise();
+    focusActivePane();
 }
 
 void PreferencesDialog::setInterfaceid(int iInterfaceId)

@@ -115,6 +115,7 @@ private:
     void defProjectLocationChooseClick();
     void windowWillClose();
     wxPanel* paneView(EPD_Pane ePane) const;
+    void focusActivePane();
 
     wxWeakRef<wxFrame> m_pWindow;
     int m_iInterfaceId = 0;

@@ -1,6 +1,8 @@
 #include "ProjectServerConfiguration.h"
 
+#include "CancelOnEscape.h"
 #include "ProjectServerConfigurationController.h"
+#include "WindowPlacement.h"
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -23,6 +25,7 @@ wxFrame& ProjectServerConfiguration::Window(wxFrame* pMainWindow)
     pWindow->SetSizerAndFit(pSizer);
     pWindow->Bind(wxEVT_CLOSE_WINDOW,
                   [this](wxCloseEvent&) { m_pProjectServerConfigurationController->cancelClick(); });
+    CancelOnEscape(pWindow, [this] { m_pProjectServerConfigurationController->cancelClick(); });
     m_pWindow = pWindow;
     return *pWindow;
 }
@@ -36,9 +39,7 @@ void ProjectServerConfiguration::setNeighbours(ServerWindowsNeighbours* pNeighbo
 
 void ProjectServerConfiguration::showWindow(wxFrame* pMainWindow)
 {
-    wxFrame& window = Window(pMainWindow);
-    window.Show();
-    window.Raise();
+    WindowPlacement::ShowOverMainWindow(&Window(pMainWindow), pMainWindow);
 }
 
 void ProjectServerConfiguration::setInterfaceID(int iInterfaceId)

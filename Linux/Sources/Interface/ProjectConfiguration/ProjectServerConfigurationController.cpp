@@ -11,7 +11,7 @@
 ProjectServerConfigurationController::ProjectServerConfigurationController(wxWindow* pParent)
     : RemoteFolderBrowser(pParent, false)
 {
-    m_pPToServerManagement = new wxButton(this, wxID_ANY, "Servers…");
+    m_pPToServerManagement = new wxButton(this, wxID_ANY, wxString::FromUTF8("Servers…"));
     m_pPToServerManagement->SetToolTip("Open the Server Management dialog");
     m_pCancelButton = new wxButton(this, wxID_CANCEL, "Cancel");
     m_pOKButton = new wxButton(this, wxID_OK, "OK");

@@ -357,6 +357,11 @@ wxButton* SearchReplaceDialog::button(ESB_Button eButton) const
 void SearchReplaceDialog::OnCharHook(wxKeyEvent& event)
 {
     const int iKey = event.GetKeyCode();
+    if (iKey == WXK_ESCAPE && !event.HasAnyModifiers())
+    {
+        close();
+        return;
+    }
     const bool bReturn = iKey == WXK_RETURN || iKey == WXK_NUMPAD_ENTER;
     wxWindow* pFocus = wxWindow::FindFocus();
     const bool bInTable = pFocus != nullptr && m_pSearchResultController != nullptr &&

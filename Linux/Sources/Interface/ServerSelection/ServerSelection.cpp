@@ -1,6 +1,7 @@
 #include "ServerSelection.h"
 
 #include "ServerSelectionController.h"
+#include "WindowPlacement.h"
 
 ServerSelection::~ServerSelection()
 {
@@ -21,8 +22,7 @@ void ServerSelection::showWindow(wxFrame* pMainWindow)
         m_pServerSelectionController = new ServerSelectionController(pMainWindow);
         m_pServerSelectionController->setNeighbours(m_pNeighbours);
     }
-    m_pServerSelectionController->Show();
-    m_pServerSelectionController->Raise();
+    WindowPlacement::ShowOverMainWindow(m_pServerSelectionController, pMainWindow);
 }
 
 void ServerSelection::setInterfaceID(int iInterfaceId)

@@ -1,6 +1,8 @@
 #include "ServerSelectionController.h"
 
+#include "AddRemoveButtons.h"
 #include "AlertSheet.h"
+#include "CancelOnEscape.h"
 #include "CoreText.h"
 #include "InterfaceRecords.h"
 #include "MakerPageUrl.h"
@@ -62,8 +64,9 @@ void ServerSelectionController::makeControls()
     auto* pPanel = new wxPanel(this);
     m_pServers = new wxDataViewListCtrl(pPanel, wxID_ANY, wxDefaultPosition, wxSize(190, 280), wxDV_SINGLE);
     m_pServers->AppendTextColumn("Servers", wxDATAVIEW_CELL_INERT, 180);
-    m_pAddServer = new wxButton(pPanel, wxID_ANY, "+", wxDefaultPosition, wxSize(32, -1));
-    m_pRemoveServer = new wxButton(pPanel, wxID_ANY, "-", wxDefaultPosition, wxSize(32, -1));
+    const SAddRemoveButtons buttons = MakeAddRemoveButtons(pPanel, "Add a server", "Remove the selected server");
+    m_pAddServer = buttons.pAdd;
+    m_pRemoveServer = buttons.pRemove;
     m_pNickNameLabel = new wxStaticText(pPanel, wxID_ANY, "Nickname:");
     m_pNickName = new wxTextCtrl(pPanel, wxID_ANY);
     m_pProtocolLabel = new wxStaticText(pPanel, wxID_ANY, "Protocol:");
@@ -80,7 +83,7 @@ void ServerSelectionController::makeControls()
     m_pPasiveMode = new wxCheckBox(pPanel, wxID_ANY, "Passive mode");
     m_pShowPassword = new wxCheckBox(pPanel, wxID_ANY, "Show password");
     m_pRememberPassword = new wxCheckBox(pPanel, wxID_ANY, "Remember password");
-    m_pPToProjectConfiguration = new wxButton(pPanel, wxID_ANY, "Project Configuration…");
+    m_pPToProjectConfiguration = new wxButton(pPanel, wxID_ANY, wxString::FromUTF8("Project Configuration…"));
 }
 
 void ServerSelectionController::layoutControls()
@@ -143,6 +146,7 @@ void ServerSelectionController::bindActions()
                      });
     m_pPToProjectConfiguration->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { toProjectConfiguration(); });
     Bind(wxEVT_CLOSE_WINDOW, &ServerSelectionController::OnClose, this);
+    CloseOnEscape(this);
     Bind(wxEVT_ACTIVATE,
          [this](wxActivateEvent& event)
          {

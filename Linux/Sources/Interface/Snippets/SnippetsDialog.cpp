@@ -4,6 +4,7 @@
 #include "HelperBinder.h"
 #include "HideOnClose.h"
 #include "SnippetItem.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -47,8 +48,7 @@ void SnippetsDialog::showWindow()
 {
     if (!m_pWindow)
         return;
-    m_pWindow->Show();
-    m_pWindow->Raise();
+    WindowPlacement::ShowOverMainWindow(m_pWindow.get());
 }
 
 void SnippetsDialog::clearDialog()

@@ -1,11 +1,13 @@
 #include "LexariumWindow.h"
 
+#include "CancelOnEscape.h"
 #include "HelperBinder.h"
 #include "HelpersController.h"
 #include "HideOnClose.h"
 #include "PKnobSegmentedControl.h"
 #include "SnippetsController.h"
 #include "TagsController.h"
+#include "WindowPlacement.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -44,6 +46,7 @@ LexariumWindow::LexariumWindow()
     pSizer->Add(m_pHostView, 1, wxEXPAND);
     pContent->SetSizer(pSizer);
     HideOnClose(m_pWindow.get());
+    CloseOnEscape(m_pWindow.get());
 }
 
 LexariumWindow::~LexariumWindow()
@@ -105,7 +108,7 @@ void LexariumWindow::windowDidLoad()
     m_pHelpersController->loadHelperLangsArray(LangsList(&HelperBinder::GetHelpersLangsList));
     updateControllersLang();
     attachView(tagsView());
-    m_pWindow->CentreOnScreen();
+    WindowPlacement::CentreOverMainWindow(m_pWindow.get());
 }
 
 void LexariumWindow::attachView(wxWindow* pView)

@@ -54,6 +54,8 @@ public:
     // The browsers menu's items have the ids kBrowserItemBase + index.
     static constexpr int kBrowserItemBase = wxID_HIGHEST + 800;
     static constexpr int kBrowserItemCount = 100;
+    // The one item, never enabled, of a browsers menu that found no browser.
+    static constexpr int kNoBrowserItem = kBrowserItemBase + kBrowserItemCount;
 
     WebController();
     ~WebController() override;

@@ -30,6 +30,8 @@ void WebController::fillBrowsersMenu(std::size_t uFirstNew)
 {
     if (m_pBrowsersMenu == nullptr)
         return;
+    if (wxMenuItem* pNone = m_pBrowsersMenu->FindItem(kNoBrowserItem))
+        m_pBrowsersMenu->Destroy(pNone);
     for (std::size_t i = uFirstNew; i < m_pBrowsersArray.size() && i < static_cast<std::size_t>(kBrowserItemCount); ++i)
     {
         const BrowserData& data = m_pBrowsersArray[i];
@@ -40,6 +42,9 @@ void WebController::fillBrowsersMenu(std::size_t uFirstNew)
             pItem->SetBitmap(data.icon);
         m_pBrowsersMenu->Insert(i - uFirstNew, pItem);
     }
+    // An empty menu would open as an empty box.
+    if (m_pBrowsersMenu->GetMenuItemCount() == 0)
+        m_pBrowsersMenu->Append(kNoBrowserItem, "No browser found")->Enable(false);
 }
 
 void WebController::setFavoriteBrowser(int iIndex)

@@ -1,9 +1,12 @@
 #include "QBSplashWindow.h"
 
+#include "CancelOnEscape.h"
 #include "CoreText.h"
 #include "ImageByName.h"
 #include "QBSplashView.h"
+#include "RowFromRight.h"
 #include "SplashText.h"
+#include "WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -29,9 +32,11 @@ QBSplashWindow::QBSplashWindow(const std::string& imageName, const std::string& 
     m_pView->SetSize(size);
     m_pOkButton = new wxButton(m_pView, wxID_OK, CoreText(TranslatedText(18, "Close")),
                                wxPoint(size.x - 94, size.y - 14 - 24), wxSize(80, 24));
+    PlaceRowFromRight({m_pOkButton}, size.x - 14, size.y - 14 - 12, 0);
     m_pOkButton->Hide();
     m_pOkButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { customClose(); });
-    m_pWindow->CentreOnScreen();
+    CancelOnEscape(m_pWindow.get(), [this] { customClose(); });
+    WindowPlacement::CentreOverMainWindow(m_pWindow.get());
     m_pView->Bind(wxEVT_LEFT_DOWN, &QBSplashWindow::OnLeftDown, this);
     m_pView->Bind(wxEVT_MOTION, &QBSplashWindow::OnMotion, this);
     m_pView->Bind(wxEVT_LEFT_UP, &QBSplashWindow::OnLeftUp, this);

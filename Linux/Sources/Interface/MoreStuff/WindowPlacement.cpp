@@ -1,0 +1,95 @@
+#include "WindowPlacement.h"
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+// The main window's share of the work area at a first start, in percent.
+const int kMainWidthShare = 85;
+const int kMainHeightShare = 88;
+
+// The toolkit may grow a window to its content once it is shown: the first
+// such growth is centred again.
+void RecentreOnFirstGrowth(wxWindow* pWindow, const wxWindow* pOwner)
+{
+    auto pDone = std::make_shared<bool>(false);
+    const wxSize centred = pWindow->GetSize();
+    pWindow->Bind(wxEVT_SIZE,
+                  [pWindow, pOwner, pDone, centred](wxSizeEvent& event)
+                  {
+                      event.Skip();
+                      if (*pDone || pWindow->GetSize() == centred)
+                          return;
+                      *pDone = true;
+                      WindowPlacement::CentreOverMainWindow(pWindow, pOwner);
+                  });
+}
+
+int Clamped(int iStart, int iLength, int iAreaStart, int iAreaLength)
+{
+    return std::max(iAreaStart, std::min(iStart, iAreaStart + iAreaLength - iLength));
+}
+} // namespace
+
+wxRect WindowPlacement::FirstMainFrame(const wxRect& workArea)
+{
+    const wxSize size(workArea.width * kMainWidthShare / 100, workArea.height * kMainHeightShare / 100);
+    return CentredOver(size, workArea, workArea);
+}
+
+wxRect WindowPlacement::Inside(const wxRect& frame, const wxRect& workArea)
+{
+    wxRect inside(frame.GetPosition(), wxSize(std::min(frame.width, workArea.width), std::min(frame.height, workArea.height)));
+    inside.x = Clamped(inside.x, inside.width, workArea.x, workArea.width);
+    inside.y = Clamped(inside.y, inside.height, workArea.y, workArea.height);
+    return inside;
+}
+
+wxRect WindowPlacement::CentredOver(const wxSize& size, const wxRect& owner, const wxRect& workArea)
+{
+    const wxRect centred(owner.x + (owner.width - size.x) / 2, owner.y + (owner.height - size.y) / 2, size.x, size.y);
+    return Inside(centred, workArea);
+}
+
+wxRect WindowPlacement::WorkAreaOf(const wxWindow* pWindow)
+{
+    const int iFound = pWindow != nullptr ? wxDisplay::GetFromWindow(pWindow) : wxNOT_FOUND;
+    return wxDisplay(iFound != wxNOT_FOUND ? static_cast<unsigned>(iFound) : 0u).GetClientArea();
+}
+
+void WindowPlacement::PlaceMainWindow(wxTopLevelWindow* pMainWindow)
+{
+    if (pMainWindow != nullptr)
+        pMainWindow->SetSize(FirstMainFrame(WorkAreaOf(pMainWindow)));
+}
+
+void WindowPlacement::CentreOverMainWindow(wxWindow* pWindow, const wxWindow* pOwner)
+{
+    if (pWindow == nullptr)
+        return;
+    if (pOwner == nullptr && wxTheApp != nullptr)
+        pOwner = wxTheApp->GetTopWindow();
+    if (pOwner == pWindow || (pOwner != nullptr && !pOwner->IsShown()))
+        pOwner = nullptr;
+    const wxRect workArea = WorkAreaOf(pOwner != nullptr ? pOwner : pWindow);
+    const wxRect frame = CentredOver(pWindow->GetSize(), pOwner != nullptr ? pOwner->GetScreenRect() : workArea, workArea);
+    pWindow->SetSize(frame);
+}
+
+void WindowPlacement::ShowOverMainWindow(wxWindow* pWindow, const wxWindow* pOwner)
+{
+    if (pWindow == nullptr)
+        return;
+    if (!pWindow->IsShown())
+    {
+        CentreOverMainWindow(pWindow, pOwner);
+        RecentreOnFirstGrowth(pWindow, pOwner);
+    }
+    pWindow->Show();
+    pWindow->Raise();
+}

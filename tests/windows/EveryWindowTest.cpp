@@ -1,0 +1,317 @@
+// Every window the menus open, behind the real main window controller over
+// the real core, under the C locale and a UTF-8 one: each button shows a
+// label (or a picture) with room for it, a button without words says what it
+// does in its tooltip, the window opens centred over the main window and
+// inside the screen, Escape closes it, and the toolkit warns of nothing.
+#include "DialogFixture.h"
+
+#include "InterfaceRecords.h"
+#include "SProjectCodeRecords.h"
+#include "SRemoteCodeRecords.h"
+#include "PreferencesDialog.h"
+#include "RemoteBinder.h"
+#include "SettingsBinder.h"
+
+#include <wx/anybutton.h>
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+// What the toolkit warned of, from the start of the process: its log writer
+// can only be set before anything logs.
+std::mutex g_logMutex;
+std::vector<std::string>& ToolkitWarnings()
+{
+    static std::vector<std::string> vWarnings;
+    return vWarnings;
+}
+
+GLogWriterOutput NoteToolkitWarning(GLogLevelFlags eLevel, const GLogField* pFields, gsize iFields, gpointer pData)
+{
+    if ((eLevel & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) != 0)
+    {
+        std::string domain, message;
+        for (gsize i = 0; i < iFields; ++i)
+        {
+            const std::string key = pFields[i].key;
+            const char* pszValue = static_cast<const char*>(pFields[i].value);
+            if (key == "GLIB_DOMAIN" && pszValue != nullptr)
+                domain = pszValue;
+            else if (key == "MESSAGE" && pszValue != nullptr)
+                message = pszValue;
+        }
+        if (domain.rfind("Gtk", 0) == 0 || domain.rfind("Gdk", 0) == 0 || domain.rfind("GLib-GObject", 0) == 0)
+        {
+            std::lock_guard<std::mutex> lock(g_logMutex);
+            ToolkitWarnings().push_back(domain + ": " + message);
+        }
+    }
+    return g_log_writer_default(eLevel, pFields, iFields, pData);
+}
+
+const bool g_bWriterSet = []
+{
+    g_log_set_writer_func(&NoteToolkitWarning, nullptr, nullptr);
+    return true;
+}();
+
+std::vector<std::string> TakeToolkitWarnings()
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    std::vector<std::string> vWarnings;
+    vWarnings.swap(ToolkitWarnings());
+    return vWarnings;
+}
+
+void Buttons(wxWindow* pWindow, std::vector<wxAnyButton*>& vButtons)
+{
+    if (!pWindow->IsShown())
+        return;
+    if (auto* pButton = dynamic_cast<wxAnyButton*>(pWindow))
+        vButtons.push_back(pButton);
+    for (wxWindow* pChild : pWindow->GetChildren())
+        if (!pChild->IsTopLevel())
+            Buttons(pChild, vButtons);
+}
+
+bool HasWords(const std::string& text)
+{
+    for (unsigned char c : text)
+        if (std::isalnum(c) || c >= 0x80)
+            return true;
+    return false;
+}
+
+bool Narrower(GtkWidget* pWidget)
+{
+    int iMinimum = 0, iNatural = 0;
+    gtk_widget_get_preferred_width(pWidget, &iMinimum, &iNatural);
+    return gtk_widget_get_allocated_width(pWidget) < iMinimum;
+}
+
+// Each shown button of the window, as the toolkit holds it once a layout
+// under way has ended.
+void ExpectButtonsFinished(wxWindow* pWindow, const std::string& sWhere)
+{
+    std::vector<wxAnyButton*> vButtons;
+    Buttons(pWindow, vButtons);
+    PumpUntil(
+        [&]
+        {
+            return std::none_of(vButtons.begin(), vButtons.end(),
+                                [](wxAnyButton* pButton) { return Narrower(pButton->GetHandle()); });
+        },
+        3000);
+    for (wxAnyButton* pButton : vButtons)
+    {
+        GtkWidget* pWidget = pButton->GetHandle();
+        if (!GTK_IS_BUTTON(pWidget))
+            continue;
+        const char* pszLabel = gtk_button_get_label(GTK_BUTTON(pWidget));
+        const std::string label = pszLabel != nullptr ? pszLabel : "";
+        const bool bPicture = gtk_button_get_image(GTK_BUTTON(pWidget)) != nullptr ||
+                              GTK_IS_IMAGE(gtk_bin_get_child(GTK_BIN(pWidget)));
+        const std::string sButton = sWhere + " button \"" + label + "\"";
+        EXPECT_TRUE(!label.empty() || bPicture) << sButton << " has neither label nor picture";
+        EXPECT_FALSE(Narrower(pWidget)) << sButton << " is narrower than its content";
+        if (!label.empty() && !HasWords(label))
+        {
+            gchar* pszTip = gtk_widget_get_tooltip_text(pWidget);
+            EXPECT_TRUE(pszTip != nullptr && *pszTip != '\0') << sButton << " has no tooltip";
+            g_free(pszTip);
+        }
+    }
+}
+
+// Inside the work area, and centred over the main window as far as the
+// work area lets it be.
+void ExpectPlacedOver(const wxWindow* pWindow, const wxWindow* pMain, const std::string& sWhere)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxRect frame = pWindow->GetScreenRect();
+    EXPECT_TRUE(area.Contains(frame)) << sWhere << " lies outside the screen";
+    const wxRect main = pMain->GetScreenRect();
+    const wxPoint centre(frame.x + frame.width / 2, frame.y + frame.height / 2);
+    const wxPoint mainCentre(main.x + main.width / 2, main.y + main.height / 2);
+    const bool bPushedX = frame.x == area.x || frame.GetRight() == area.GetRight();
+    const bool bPushedY = frame.y == area.y || frame.GetBottom() == area.GetBottom();
+    const std::string sFrames = " (" + std::to_string(frame.x) + "," + std::to_string(frame.y) + " " +
+                                std::to_string(frame.width) + "x" + std::to_string(frame.height) + " over " +
+                                std::to_string(main.x) + "," + std::to_string(main.y) + " " + std::to_string(main.width) +
+                                "x" + std::to_string(main.height) + ")";
+    EXPECT_TRUE(bPushedX || std::abs(centre.x - mainCentre.x) <= 2) << sWhere << " is not centred over the main window" << sFrames;
+    EXPECT_TRUE(bPushedY || std::abs(centre.y - mainCentre.y) <= 2) << sWhere << " is not centred over the main window" << sFrames;
+}
+
+// A key pressed and released on the window, through the toolkit's own event
+// handling as a keyboard's would be.
+void PressKey(wxWindow* pWindow, guint iKey)
+{
+    GdkWindow* pGdkWindow = gtk_widget_get_window(pWindow->GetHandle());
+    GdkDisplay* pDisplay = gdk_window_get_display(pGdkWindow);
+    guint16 iCode = 0;
+    GdkKeymapKey* pKeys = nullptr;
+    gint iKeys = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(pDisplay), iKey, &pKeys, &iKeys) && iKeys > 0)
+        iCode = static_cast<guint16>(pKeys[0].keycode);
+    g_free(pKeys);
+    for (GdkEventType eType : {GDK_KEY_PRESS, GDK_KEY_RELEASE})
+    {
+        GdkEvent* pEvent = gdk_event_new(eType);
+        pEvent->key.window = GDK_WINDOW(g_object_ref(pGdkWindow));
+        pEvent->key.send_event = TRUE;
+        pEvent->key.time = GDK_CURRENT_TIME;
+        pEvent->key.keyval = iKey;
+        pEvent->key.hardware_keycode = iCode;
+        gdk_event_set_device(pEvent, gdk_seat_get_keyboard(gdk_display_get_default_seat(pDisplay)));
+        gtk_main_do_event(pEvent);
+        gdk_event_free(pEvent);
+    }
+}
+
+class EveryWindowTest : public DialogTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        // A main window away from the screen's centre, so that a window
+        // centred on the screen is told apart.
+        m_pFrame->SetSize(wxRect(60, 40, 760, 520));
+        m_pFrame->Show();
+        wxTheApp->SetTopWindow(m_pFrame);
+        PumpUntil([this] { return m_pFrame->IsShownOnScreen(); });
+        Settle(200);
+    }
+
+    void TearDown() override
+    {
+        wxTheApp->SetTopWindow(nullptr);
+        DialogTest::TearDown();
+    }
+
+    // The top-level windows shown now, but the main window.
+    std::set<wxWindow*> Shown() const
+    {
+        std::set<wxWindow*> shown;
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (pWindow != m_pFrame && pWindow->IsShown())
+                shown.insert(pWindow);
+        return shown;
+    }
+
+    // The window that fnOpen brings up, once the toolkit has laid it out.
+    wxWindow* Open(const std::function<void()>& fnOpen)
+    {
+        const std::set<wxWindow*> before = Shown();
+        fnOpen();
+        wxWindow* pOpened = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (wxWindow* pWindow : Shown())
+                    if (before.count(pWindow) == 0 && pWindow->IsShownOnScreen())
+                        pOpened = pWindow;
+                return pOpened != nullptr;
+            },
+            30000);
+        Settle(300);
+        return pOpened;
+    }
+
+    // Escape closes the window; what stays is hidden so that the next
+    // window is seen alone.
+    void ExpectEscapeCloses(wxWindow* pWindow, const std::string& sWhere)
+    {
+        wxWeakRef<wxWindow> window(pWindow);
+        PressKey(pWindow, GDK_KEY_Escape);
+        EXPECT_TRUE(PumpUntil([&] { return !window || !window->IsShown(); }, 5000)) << sWhere << " stays after Escape";
+        if (window && window->IsShown())
+            window->Hide();
+        Settle(100);
+    }
+};
+
+struct SWindowCase
+{
+    const char* pszName;
+    std::function<void(AppController&, int)> fnOpen;
+};
+
+const std::vector<SWindowCase>& Windows()
+{
+    static const std::vector<SWindowCase> vCases = {
+        {"About", [](AppController& app, int) { app.showAboutBoxWithText(); }},
+        {"Tip of the Day", [](AppController& app, int) { app.AppController::showDailyTips(1); }},
+        {"Keyboard Shortcuts", [](AppController& app, int) { app.showKeyboardShortcutsDialogWithParams({}); }},
+        {"Command-Line Launcher", [](AppController& app, int) { app.showCommandLineUtilityDialog(); }},
+        {"Bookmarks", [](AppController& app, int) { app.showBookmarks(); }},
+        {"Open Files", [](AppController& app, int) { app.showOpenFiles({}); }},
+        {"Lexarium", [](AppController& app, int) { app.showLexarium(); }},
+        {"Preferences", [](AppController&, int) { SettingsBinder::GetThis()->OnPreferences(false); }},
+        {"Servers", [](AppController&, int iWindow) { RemoteBinder::GetThis()->ShowServerManagementDialog(iWindow); }},
+        {"Project Server Configuration",
+         [](AppController& app, int iWindow)
+         {
+             SShowProjectServersConfDialog request;
+             request.iInterfaceID = iWindow;
+             app.showProjectServerConfigurationDialogWithParams(request);
+         }},
+        {"Welcome", [](AppController& app, int) { app.showInitialMenu(); }},
+        {"Pictorel", [](AppController& app, int) { app.showGetPictorelDialog(); }},
+        {"Find", [](AppController& app, int) { app.showFindDlgWithText(std::nullopt, 0); }},
+        {"New Plugin", [](AppController& app, int) { app.showNewPluginProjDialog({}); }},
+        {"New Project", [](AppController& app, int) { app.showNewProjDialog({}); }},
+        {"New File", [](AppController& app, int) { app.showNewFileDialog({}); }},
+    };
+    return vCases;
+}
+
+TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAndEscapeClosesIt)
+{
+    const std::string locale = GetParam();
+    ASSERT_NE(setlocale(LC_ALL, locale.c_str()), nullptr) << locale;
+    TakeToolkitWarnings();
+    for (const SWindowCase& entry : Windows())
+    {
+        const std::string sWhere = std::string(entry.pszName) + " (" + locale + ")";
+        wxWindow* pWindow = Open([&] { entry.fnOpen(m_app, Window()); });
+        ASSERT_NE(pWindow, nullptr) << sWhere << " did not open";
+        ExpectButtonsFinished(pWindow, sWhere);
+        ExpectPlacedOver(pWindow, m_pFrame, sWhere);
+        if (m_app.m_pPreferencesDialog != nullptr && pWindow == m_app.m_pPreferencesDialog->window())
+            for (PreferencesDialog::EPD_Pane ePane : {PreferencesDialog::EPD_Editor, PreferencesDialog::EPD_Colors,
+                                                      PreferencesDialog::EPD_Extensions, PreferencesDialog::EPD_Placeholders})
+            {
+                m_app.m_pPreferencesDialog->attachView(ePane);
+                Settle(200);
+                ExpectButtonsFinished(pWindow, sWhere + " pane " + std::to_string(ePane));
+            }
+        ExpectEscapeCloses(pWindow, sWhere);
+    }
+    for (const std::string& warning : TakeToolkitWarnings())
+        ADD_FAILURE() << locale << ": " << warning;
+    setlocale(LC_ALL, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EveryWindowTest, testing::Values("C", "C.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param) == "C" ? std::string("C") : std::string("CUtf8"); });
+
+} // namespace
