@@ -12,6 +12,7 @@
 namespace
 {
 const char* const kSystemCertificates = "/etc/ssl/certs";
+const long kTidyingMs = 3000;
 
 bool IsFtpFamily(int iProtocol)
 {
@@ -109,6 +110,8 @@ void CurlSession::SetCommon()
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, iStallSeconds);
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, iStallSeconds);
+    if (m_bTidying)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, kTidyingMs);
     curl_easy_setopt(e, CURLOPT_USERNAME, server.ServerUser.c_str());
     curl_easy_setopt(e, CURLOPT_PASSWORD, m_settings.sPassword.c_str());
     // Neither the environment's proxy variables nor stored proxies apply.

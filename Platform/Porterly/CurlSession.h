@@ -34,7 +34,10 @@ public:
     CURLcode Perform();
     long ResponseCode();
     const std::string& LastReply() const { return m_sLastReply; }
-    bool Aborted() const { return m_task.IsAborted(); }
+    bool Aborted() const { return !m_bTidying && m_task.IsAborted(); }
+    // While tidying, requests run even in a cancelled task, each within a
+    // short time: they clear what a broken-off transfer left on the server.
+    void SetTidying(bool bTidying) { m_bTidying = bTidying; }
     // Called by the transfer with the bytes moved since the last call.
     void SetProgressHook(std::function<void(curl_off_t)> hook) { m_progress = std::move(hook); }
 
@@ -68,5 +71,6 @@ private:
     curl_off_t m_iLastProgress = 0;
     std::string m_sLastReply;
     bool m_bSentAuth = false;
+    bool m_bTidying = false;
     char m_aError[CURL_ERROR_SIZE];
 };

@@ -164,10 +164,15 @@ bool DavLink::Upload(int iLocalFd, uint64_t iSize, const std::string& sFolder, c
         eResult = SendFile(iLocalFd, iSize, m_address.Url(sTemp));
         iStatus = eResult == CURLE_OK ? m_session.ResponseCode() : 0;
     }
-    if (eResult != CURLE_OK)
-        return Fail(eResult, "Uploading to \"" + sTarget + "\"");
-    if (iStatus < 200 || iStatus >= 300)
-        return Fail(iStatus, "Uploading to \"" + sTarget + "\" failed. " + m_session.LastReply());
+    if (eResult != CURLE_OK || iStatus < 200 || iStatus >= 300)
+    {
+        if (eResult != CURLE_OK)
+            Fail(eResult, "Uploading to \"" + sTarget + "\"");
+        else
+            Fail(iStatus, "Uploading to \"" + sTarget + "\" failed. " + m_session.LastReply());
+        RemovePartial([&] { Request("DELETE", sTemp, {}, eResult); });
+        return false;
+    }
     iStatus = Request("MOVE", sTemp, {"Destination: " + m_address.Url(sTarget), "Overwrite: T"}, eResult);
     if (eResult != CURLE_OK)
         return Fail(eResult, "Replacing \"" + sTarget + "\"");

@@ -108,7 +108,11 @@ bool FileLink::Upload(int iLocalFd, uint64_t iSize, const std::string& sFolder, 
     if (eResult == CURLE_OK)
         return true;
     if (eResult != CURLE_QUOTE_ERROR)
-        return Fail(eResult, "Uploading to \"" + sTarget + "\"");
+    {
+        Fail(eResult, "Uploading to \"" + sTarget + "\"");
+        RemovePartial([&] { Quote(sFolder, {DeleteCommand(sTemp)}); });
+        return false;
+    }
     const long iReply = m_session.ResponseCode();
     if (!m_bSftp && (iReply == 500 || iReply == 502))
         return UploadStraight(iLocalFd, iSize, sFolder, sTemp, sTarget);

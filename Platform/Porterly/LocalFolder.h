@@ -23,6 +23,8 @@ public:
     bool Write(const char* pData, size_t iLength);
     bool CommitFile(std::string& sError);
     void DiscardFile();
+    // The full local path of a relative one.
+    std::string PathOf(const std::string& sRelative) const { return m_sRootPath + "/" + sRelative; }
     // Makes the folder (and its parents) at a relative path.
     bool MakeFolder(const std::string& sRelative, std::string& sError);
 

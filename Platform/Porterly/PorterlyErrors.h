@@ -17,6 +17,7 @@ enum EPorterlyError : long
     EPE_Wget = -1011,
     EPE_UnknownTask = -1012,
     EPE_NotFolder = -1013,
+    EPE_Endless = -1014,
 };
 
 // Task types and states as the engine's callers read them.

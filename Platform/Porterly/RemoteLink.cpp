@@ -40,6 +40,13 @@ bool RemoteLink::Fail(long iCode, const std::string& sText)
     return false;
 }
 
+void RemoteLink::RemovePartial(const std::function<void()>& request)
+{
+    m_session.SetTidying(true);
+    request();
+    m_session.SetTidying(false);
+}
+
 CURLcode RemoteLink::ListRaw(const std::string& sFolder, bool bNamesOnly, std::string& sText)
 {
     m_session.Prepare(m_address.Url(sFolder));

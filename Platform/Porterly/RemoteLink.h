@@ -5,6 +5,7 @@
 #include "ServerAddress.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
 protected:
     bool Fail(CURLcode eCode, const std::string& sWhat);
     bool Fail(long iCode, const std::string& sText);
+    // Runs the request that removes a broken-off upload's partial file, when
+    // the server can still be reached, in a cancelled task too.
+    void RemovePartial(const std::function<void()>& request);
     CURLcode ListRaw(const std::string& sFolder, bool bNamesOnly, std::string& sText);
     CURLcode SendFile(int iLocalFd, uint64_t iSize, const std::string& sUrl,
                       const std::vector<std::string>& vAfter = {});

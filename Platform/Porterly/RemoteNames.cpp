@@ -10,6 +10,12 @@
 
 namespace
 {
+// What a local file system takes as one name.
+const size_t kLongestName = 255;
+// A row holds a name, a link's target (a path) and a few short words; a
+// longer line is not a listing row.
+const size_t kLongestRow = 8192;
+
 const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
 
 int MonthIndex(const std::string& sWord)
@@ -191,7 +197,8 @@ bool RemoteNames::IsSafeText(const std::string& sText)
 
 bool RemoteNames::IsAcceptableName(const std::string& sName)
 {
-    if (sName.empty() || sName == "." || sName == ".." || sName.find('/') != std::string::npos)
+    if (sName.empty() || sName.size() > kLongestName || sName == "." || sName == ".." ||
+        sName.find('/') != std::string::npos)
         return false;
     return IsSafeText(sName);
 }
@@ -238,7 +245,7 @@ std::vector<SRemoteEntry> RemoteNames::ParseListing(const std::string& sText)
         if (iEnd == std::string::npos)
             iEnd = sText.size();
         SRemoteEntry entry;
-        if (ParseListLine(sText.substr(iFrom, iEnd - iFrom), entry))
+        if (iEnd - iFrom <= kLongestRow && ParseListLine(sText.substr(iFrom, iEnd - iFrom), entry))
             vEntries.push_back(std::move(entry));
         iFrom = iEnd + 1;
     }

@@ -21,7 +21,8 @@ public:
     // The name of a listing row: for a link row ("name -> target") the part
     // before " -> ".
     static std::string RowName(const std::string& sRow);
-    // Not empty, ".", ".."; no "/", NUL, control character or invalid UTF-8.
+    // Not empty, ".", ".." or longer than a local file name (255 bytes); no
+    // "/", NUL, control character or invalid UTF-8.
     static bool IsAcceptableName(const std::string& sName);
     // A relative path whose every segment is acceptable (empty segments from
     // doubled or trailing slashes excepted).
@@ -31,6 +32,7 @@ public:
 
     // One LIST line (Unix "ls -l" or DOS form); false for a line in another form.
     static bool ParseListLine(const std::string& sLine, SRemoteEntry& entry);
-    // Every parsable line of a listing; unknown forms are skipped.
+    // Every parsable line of a listing; unknown forms and lines too long to be
+    // a row are skipped.
     static std::vector<SRemoteEntry> ParseListing(const std::string& sText);
 };

@@ -11,14 +11,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+// Deeper than any site: a server that goes on beyond this is answering with
+// made-up folders.
+const size_t kDeepestWalk = 64;
+
+size_t ListingDigest(const std::vector<SRemoteEntry>& vEntries)
+{
+    std::string sAll;
+    for (const SRemoteEntry& entry : vEntries)
+        sAll += entry.sName + '\0' + (entry.bFolder ? 'd' : 'f') + std::to_string(entry.iSize) + '\n';
+    return std::hash<std::string>()(sAll);
+}
+
 std::string LastComponent(const std::string& sPath)
 {
     std::string sTrimmed = sPath;
@@ -227,6 +241,11 @@ bool TaskRunner::RunDownload()
 
 bool TaskRunner::DownloadItem(const std::string& sRelative, bool bFolder, LocalFolder& local)
 {
+    // Room for the temporary name the file is written under first.
+    const std::string sLocalPath = local.PathOf(sRelative);
+    if (sLocalPath.size() + std::strlen("..lwpart") >= PATH_MAX)
+        return Fail(EPE_LocalWrite, "The local path \"" + sLocalPath +
+                                        "\" is longer than this system allows: the download stops there.");
     return bFolder ? DownloadFolder(sRelative, local) : DownloadFile(sRelative, local);
 }
 
@@ -239,6 +258,10 @@ bool TaskRunner::DownloadFolder(const std::string& sRelative, LocalFolder& local
     std::vector<SRemoteEntry> vEntries;
     if (!ListFolder(sFolder, vEntries, true))
         return false;
+    const size_t iDigest = ListingDigest(vEntries);
+    if (!CheckWalk(sFolder, iDigest))
+        return false;
+    m_vWalk.emplace_back(sFolder, iDigest);
     for (const SRemoteEntry& entry : vEntries)
     {
         // A link to a folder met inside a walk is not entered.
@@ -249,6 +272,23 @@ bool TaskRunner::DownloadFolder(const std::string& sRelative, LocalFolder& local
         const std::string sChild = ServerAddress::Join(sRelative, RemoteNames::RowName(entry.sName));
         if (!DownloadItem(sChild, entry.bFolder, local))
             return false;
+    }
+    m_vWalk.pop_back();
+    return true;
+}
+
+// A server that answers every folder alike, or with ever new folders, would
+// keep a walk going for as long as it runs.
+bool TaskRunner::CheckWalk(const std::string& sFolder, size_t iDigest)
+{
+    if (m_vWalk.size() >= kDeepestWalk)
+        return Fail(EPE_Endless, "The folder \"" + sFolder + "\" lies more than " + std::to_string(kDeepestWalk) +
+                                     " folders deep: the download stops there.");
+    for (const auto& [sAbove, iAbove] : m_vWalk)
+    {
+        if (iAbove == iDigest)
+            return Fail(EPE_Endless, "The server lists the folder \"" + sFolder + "\" with the same items as \"" + sAbove +
+                                         "\", which holds it: the download stops there, as it would never end.");
     }
     return true;
 }

@@ -50,6 +50,9 @@ private:
     bool ListFolder(const std::string& sFolder, std::vector<SRemoteEntry>& vEntries, bool bWalk);
     bool DownloadItem(const std::string& sRelative, bool bFolder, LocalFolder& local);
     bool DownloadFolder(const std::string& sRelative, LocalFolder& local);
+    // Whether a folder of a download walk, with its listing's digest, may be
+    // entered: not too deep, and not listed like a folder that holds it.
+    bool CheckWalk(const std::string& sFolder, size_t iDigest);
     bool DownloadFile(const std::string& sRelative, LocalFolder& local);
     bool PlanUpload(SUploadPlan& plan);
     bool WalkLocal(const std::string& sPath, const std::string& sFolder, std::vector<std::pair<dev_t, ino_t>>& vChain,
@@ -67,6 +70,8 @@ private:
     ServerAddress m_address;
     std::unique_ptr<CurlSession> m_pSession;
     std::unique_ptr<RemoteLink> m_pLink;
+    // The folders a download walk is inside, each with its listing's digest.
+    std::vector<std::pair<std::string, size_t>> m_vWalk;
     std::chrono::steady_clock::time_point m_lastUpdate;
     unsigned long m_iLastJob = 0;
     bool m_bAnyJob = false;

@@ -62,6 +62,12 @@ bool ZipArchive::Fail(const std::string& error)
     return false;
 }
 
+bool ZipArchive::Refuse(const std::string& error)
+{
+    m_bOversized = true;
+    return Fail(error);
+}
+
 bool ZipArchive::Open(const std::string& path)
 {
     Close();
@@ -132,6 +138,7 @@ bool ZipArchive::CheckAllEntries()
     int iResult = unzGoToFirstFile(Zip(m_pZip));
     if (iResult != UNZ_OK)
         return Fail("The archive holds no entry.");
+    uint64_t iStated = 0;
     for (; iResult == UNZ_OK; iResult = unzGoToNextFile(Zip(m_pZip)))
     {
         std::string name;
@@ -140,11 +147,14 @@ bool ZipArchive::CheckAllEntries()
             return Fail("Error occurs while getting file info");
         if (!IsSafeEntryName(name) || IsSpecialMode(info.external_fa))
             return Fail("The archive holds an entry that would be written outside its folder, or a link or device.");
+        if (info.uncompressed_size > m_iSizeLimit - iStated)
+            return Refuse("The archive would unpack to more than its bound.");
+        iStated += info.uncompressed_size;
     }
     return iResult == UNZ_END_OF_LIST_OF_FILE || Fail("The archive's list of entries cannot be read.");
 }
 
-bool ZipArchive::ExtractCurrent(const std::string& folder)
+bool ZipArchive::ExtractCurrent(const std::string& folder, uint64_t& iWritten)
 {
     std::string name;
     unz_file_info64 info;
@@ -166,24 +176,37 @@ bool ZipArchive::ExtractCurrent(const std::string& folder)
     std::vector<char> buffer(64 * 1024);
     int iRead = 0;
     bool bWritten = true;
-    while (bWritten && (iRead = unzReadCurrentFile(Zip(m_pZip), buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
-        bWritten = write(fd, buffer.data(), static_cast<size_t>(iRead)) == iRead;
+    uint64_t iEntry = 0;
+    bool bWithinStated = true;
+    while (bWritten && bWithinStated &&
+           (iRead = unzReadCurrentFile(Zip(m_pZip), buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
+    {
+        iEntry += static_cast<uint64_t>(iRead);
+        bWithinStated = iEntry <= info.uncompressed_size && iWritten + iEntry <= m_iSizeLimit;
+        bWritten = bWithinStated && write(fd, buffer.data(), static_cast<size_t>(iRead)) == iRead;
+    }
     const bool bClosed = close(fd) == 0;
-    // Closing the entry checks its CRC.
-    const bool bChecked = unzCloseCurrentFile(Zip(m_pZip)) == UNZ_OK;
-    return (bWritten && bClosed && iRead == 0 && bChecked) || Fail("A file of the archive cannot be read.");
+    // Closing the entry checks its CRC. The reader stops at the stated size,
+    // so an entry that holds more than it states ends with a wrong CRC there.
+    const int iChecked = unzCloseCurrentFile(Zip(m_pZip));
+    iWritten += iEntry;
+    if (!bWithinStated || (iChecked == UNZ_CRCERROR && iEntry == info.uncompressed_size))
+        return Refuse("A file of the archive is not the size it states.");
+    return (bWritten && bClosed && iRead == 0 && iChecked == UNZ_OK) || Fail("A file of the archive cannot be read.");
 }
 
 bool ZipArchive::ExtractAll(const std::string& folder)
 {
+    m_bOversized = false;
     if (m_pZip == nullptr)
         return Fail("No archive is open.");
     const std::string root = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     if (!CheckAllEntries())
         return false;
+    uint64_t iWritten = 0;
     int iResult = unzGoToFirstFile(Zip(m_pZip));
     for (; iResult == UNZ_OK; iResult = unzGoToNextFile(Zip(m_pZip)))
-        if (!ExtractCurrent(root))
+        if (!ExtractCurrent(root, iWritten))
             return false;
     return iResult == UNZ_END_OF_LIST_OF_FILE || Fail("The archive's list of entries cannot be read.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Reads a zip archive with minizip. Extraction checks every entry's name
@@ -17,6 +18,12 @@ public:
     void Close();
     // Nothing in the system sets one; an encrypted entry needs it.
     void SetPassword(const std::string& password) { m_sPassword = password; }
+
+    // ExtractAll refuses an archive whose entries state more bytes than this
+    // in all, and stops at an entry that turns out other than it states.
+    void SetSizeLimit(uint64_t iBytes) { m_iSizeLimit = iBytes; }
+    // Whether the last failure was such a refusal.
+    bool Oversized() const { return m_bOversized; }
 
     // The name of the archive's first entry; false when there is none or it
     // cannot be opened.
@@ -38,10 +45,13 @@ public:
 private:
     bool Fail(const std::string& error);
     bool CheckAllEntries();
-    bool ExtractCurrent(const std::string& folder);
+    bool ExtractCurrent(const std::string& folder, uint64_t& iWritten);
+    bool Refuse(const std::string& error);
     bool OpenCurrent();
 
     void* m_pZip = nullptr;
     std::string m_sPassword;
     std::string m_sLastError;
+    uint64_t m_iSizeLimit = UINT64_MAX;
+    bool m_bOversized = false;
 };

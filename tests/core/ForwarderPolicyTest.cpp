@@ -289,6 +289,8 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
      [](ProjectBinder& b, Outputs&) { return b.OnImportMarrowbyThemeOpenError(std::string()); }},
     {"OnImportMarrowbyThemeReadError", kTrue,
      [](ProjectBinder& b, Outputs&) { return b.OnImportMarrowbyThemeReadError(std::string()); }},
+    {"OnImportMarrowbyThemeTooLarge", kTrue,
+     [](ProjectBinder& b, Outputs&) { return b.OnImportMarrowbyThemeTooLarge(std::string()); }},
     {"OnProjectClose", kTrue, [](ProjectBinder& b, Outputs&) { return b.OnProjectClose(-5, -5); }},
     {"OnCloseNormalProjectDialogOK", kTrue,
      [](ProjectBinder& b, Outputs& o) { return b.OnCloseNormalProjectDialogOK(o.mSaveFiles); }},
@@ -792,7 +794,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 272);
+    RunTable(kProjectBinderRows, 273);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

@@ -333,5 +333,10 @@ TEST_F(ThemeImportTest, ArchiveErrorsNameThePackage)
     EXPECT_TRUE(m_manager.OnImportMarrowbyThemeReadError("/t/c.qbt"));
     EXPECT_EQ("Theme Alert. / Can't read \"/t/c.qbt\" theme file.", AlertText());
     EXPECT_EQ("OK", m_callback.First<SShowPlainAlert>(EPM_ShowGenericAlert)->defaultButton);
+    m_callback.Reset();
+    EXPECT_TRUE(m_manager.OnImportMarrowbyThemeTooLarge("/t/%s.qbt"));
+    EXPECT_EQ("Theme Alert. / The theme package \"/t/%s.qbt\" was not unpacked: it would unpack to more than 512 MB, "
+              "or holds files other than it states.",
+              AlertText());
 }
 } // namespace

@@ -54,6 +54,8 @@ TEST(RemoteTextsTest, AlertTextsPutValuesInByteForByte)
               RemoteManager::InvalidRemoteText(true, "/%s"));
     EXPECT_EQ("Could not verify the remote FTP path: \"/www\". \nPlease check that it is still valid.",
               RemoteManager::InvalidRemoteText(false, "/www"));
+    EXPECT_EQ("Could not verify the remote FTP path: \"/www\". \nPlease check that it is still valid.\n\n530 %s",
+              RemoteManager::InvalidRemoteText(false, "/www", "530 %s"));
 }
 
 TEST(RemoteTextsTest, PathHelpers)

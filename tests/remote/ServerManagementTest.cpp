@@ -130,24 +130,37 @@ TEST_F(ServerManagementTest, EditsKeepTheIdAndTheFieldsTheWindowDoesNotShow)
     EXPECT_TRUE(stored.ModDateSet);
 }
 
-TEST_F(ServerManagementTest, ChoosingTheHostedServiceStoresItsAddressAndHidesTheFtpFields)
+// The hosted service cannot be reached from here: it is not offered, and a
+// server of that kind stored earlier still shows as it is, marked.
+TEST_F(ServerManagementTest, TheHostedServiceIsNotOfferedAndAStoredOneStillShowsMarked)
 {
-    Seed({Server("one"), Server("two")});
+    ServerInfo hosted = Server("hosted", 7);
+    hosted.connections = 2;
+    Seed({hosted, Server("plain")});
+    const std::vector<ServerInfo> before = Stored();
     ServerSelectionController& window = OpenServers();
-    Choose(window.m_pProtocol, 7);
-    EXPECT_EQ(window.m_pPort->GetValue(), "443");
+    EXPECT_EQ(window.m_pProtocol->GetCount(), 8u);
+    EXPECT_EQ(window.m_pProtocol->GetSelection(), 7);
+    EXPECT_EQ(window.m_pProtocol->GetStringSelection(), "Quenbrook Vantry (not supported here)");
     const std::vector<wxWindow*> vHidden = {window.m_pServerUrl, window.m_pServerUrlLabel, window.m_pPort,
                                             window.m_pPortLabel, window.m_pPasiveMode};
     for (wxWindow* pHidden : vHidden)
         EXPECT_FALSE(pHidden->IsShown());
+
+    ClickRow(window, 1);
+    EXPECT_EQ(window.m_pProtocol->GetCount(), 7u);
+    for (unsigned i = 0; i < window.m_pProtocol->GetCount(); ++i)
+        EXPECT_EQ(window.m_pProtocol->GetString(i).Find("Vantry"), wxNOT_FOUND) << i;
+    EXPECT_EQ(window.m_pProtocol->GetSelection(), 0);
     ASSERT_TRUE(CloseBox(window));
     const std::vector<ServerInfo> after = Stored();
     ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(after[0].Protocol, 7);
-    EXPECT_EQ(after[0].connections, 2);
-    EXPECT_NE(after[0].Url.find("/api/vantry/"), std::string::npos);
-    EXPECT_EQ(after[1].connections, 1);
-    EXPECT_EQ(after[1].Url, "two.example.org");
+    for (const ServerInfo& server : before)
+    {
+        const ServerInfo* pAfter = StoredById(after, server.IDServer);
+        ASSERT_NE(pAfter, nullptr);
+        EXPECT_EQ(Describe(*pAfter), Describe(server));
+    }
 }
 
 TEST_F(ServerManagementTest, AddingNamesNewRowsUniquelyAndRemovingTheFirstSelectsTheNext)

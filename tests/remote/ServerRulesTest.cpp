@@ -97,6 +97,18 @@ TEST(ProtocolTableTest, TitlesPortsAndHiddenFields)
     EXPECT_EQ(ProtocolRow(8), nullptr);
 }
 
+TEST(ProtocolTableTest, ThePopUpOffersTheHostedServiceOnlyForAServerOfThatKind)
+{
+    const std::vector<int> vReachable = {0, 1, 2, 3, 4, 5, 6};
+    for (int iShown : {0, 1, 6, 11, -1})
+        EXPECT_EQ(OfferedProtocols(iShown), vReachable) << iShown;
+    std::vector<int> vWithHosted = vReachable;
+    vWithHosted.push_back(kHostedProtocol);
+    EXPECT_EQ(OfferedProtocols(kHostedProtocol), vWithHosted);
+    EXPECT_EQ(OfferedTitle(kHostedProtocol, "Quenbrook Vantry"), "Quenbrook Vantry (not supported here)");
+    EXPECT_EQ(OfferedTitle(1, "Secure SFTP"), "Secure SFTP");
+}
+
 class StoredServerTest : public ::testing::Test
 {
 protected:

@@ -1,12 +1,15 @@
 #include "RemoteFixture.h"
 
 #include "EFtpWorkerProtocols.h"
+#include "EREM_RefreshCode.h"
 #include "EWM_RefreshCode.h"
+#include "HostileFtpServer.h"
 #include "ModelBuilder.h"
 #include "ProjectBinder.h"
 #include "RecentProject.h"
 #include "SProjectCodeRecords.h"
 #include "MasterBinder.h"
+#include "Paths/Paths.h"
 #include "RemoteBinder.h"
 #include "SiteServer.h"
 #include "TransferServers.h"
@@ -109,7 +112,8 @@ TEST_F(TransferJobsTest, AProjectIsCheckedThenUploadedOverFtpAndSftp)
     EXPECT_FALSE(m_log.bOffMainThread);
 }
 
-TEST_F(TransferJobsTest, ACheckThatCannotListTheFolderAlertsAndAnswersFalse)
+// The alert keeps its text and adds the server's own reason after it.
+TEST_F(TransferJobsTest, ACheckThatCannotListTheFolderAlertsWithTheReasonAndAnswersFalse)
 {
     MakeRemoteFolder(m_sRemote);
     m_fnUpload = [] { ADD_FAILURE() << "no upload after a failed check"; };
@@ -118,8 +122,15 @@ TEST_F(TransferJobsTest, ACheckThatCannotListTheFolderAlertsAndAnswersFalse)
         const char* pName;
         int iServer;
         std::string sRemote;
+        std::string sReason;
     };
-    const SCase cases[] = {{"missing folder", m_iFtp, m_sRemote + "/none"}, {"wrong password", m_iWrongPassword, m_sRemote}};
+    std::string sProduct;
+    Paths::GetProductFolder(sProduct);
+    ASSERT_TRUE(Paths::MakeFolder(sProduct, 0700));
+    WriteBytes(sProduct + "known_hosts", TransferServers::HostPattern() + " " + TransferServers::OtherHostKey() + "\n");
+    const SCase cases[] = {{"missing folder", m_iFtp, m_sRemote + "/none", "550 Failed to change directory."},
+                           {"wrong password", m_iWrongPassword, m_sRemote, "530 Login incorrect."},
+                           {"changed host key", m_iSftp, m_sRemote, "The server's host key differs from the one recorded"}};
     for (const SCase& c : cases)
     {
         m_log.Reset();
@@ -130,8 +141,11 @@ TEST_F(TransferJobsTest, ACheckThatCannotListTheFolderAlertsAndAnswersFalse)
         EXPECT_EQ(4, m_log.vCodes[0].iInterfaceID);
         EXPECT_EQ("Invalid Remote Address.", m_log.vCodes[0].sMessage);
         EXPECT_EQ("OK", m_log.vCodes[0].sDefaultButton);
-        EXPECT_EQ("Could not verify the remote FTP path: \"" + c.sRemote + "\". \nPlease check that it is still valid.",
-                  m_log.vCodes[0].sInformative);
+        const std::string sInformative = m_log.vCodes[0].sInformative;
+        const std::string sText = "Could not verify the remote FTP path: \"" + c.sRemote +
+                                  "\". \nPlease check that it is still valid.\n\n";
+        EXPECT_EQ(0u, sInformative.find(sText)) << sInformative;
+        EXPECT_NE(std::string::npos, sInformative.find(c.sReason, sText.size())) << sInformative;
     }
 }
 
@@ -445,6 +459,36 @@ TEST_F(NewRemoteProjectTest, ACancelTrashesOnlyWhatTheDownloadBrought)
     EXPECT_EQ("mine", ReadFileText(m_sDocs + "Kept/notes.txt"));
     EXPECT_FALSE(Exists(m_sDocs + "Kept/big.bin"));
     EXPECT_FALSE(Exists(Trash() + "Kept"));
+}
+
+// A server whose folder lists itself: Remote > Cancel stays reachable while
+// the download runs, and left alone the download ends by itself.
+TEST_F(NewRemoteProjectTest, ADownloadFromAFolderListingItselfCanBeCancelledAndEndsByItself)
+{
+    std::atomic<bool> bHold{true};
+    HostileFtpServer* pServer = nullptr;
+    HostileFtpServer server(
+        [&](const std::string&)
+        {
+            while (bHold && !(pServer != nullptr && pServer->Stopping()))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return HostileFtpServer::FileRow("a.html") + HostileFtpServer::FolderRow("loop");
+        });
+    pServer = &server;
+    const int iHostile = StoreServers({server.Record()}).at(0);
+
+    ASSERT_TRUE(FromServer("Endless", {{true, "loop", 0, 0}}, iHostile));
+    bool bEnabled = false;
+    ASSERT_TRUE(Project().ValidateCancelMenuItems(m_iProjectID, ENT_Project, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    ASSERT_TRUE(RemoteBinder::GetThis()->CancelOperation(m_iProjectID, ENT_Project));
+    EXPECT_EQ(1u, m_recorder.Count(RecordingAppController::Project, EPM_DelProject));
+    bHold = false;
+
+    ASSERT_TRUE(FromServer("Endless", {{true, "loop", 0, 0}}, iHostile));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_recorder.Count(RecordingAppController::Project, EPM_DelProject) > 1; },
+                                     std::chrono::seconds(60)));
+    EXPECT_EQ(1u, m_recorder.Count(RecordingAppController::Remote, EREM_ShowRemoteFailedAlert));
 }
 
 TEST_F(NewRemoteProjectTest, AHostedServiceTransferRunningRefusesTheProject)

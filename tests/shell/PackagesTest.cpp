@@ -71,7 +71,18 @@ protected:
         return folder.back() == '/' ? folder : folder + "/";
     }
 
-    // Opens the plug-in package; the alert's text, or "" when none came.
+    // Opens the theme package and waits for what it says; the unpacking
+    // leaves the main thread free.
+    void ImportTheme()
+    {
+        m_vAlerts.clear();
+        m_controller.unzipMarrowbyTheme(m_sPackage);
+        EXPECT_TRUE(m_vAlerts.empty()) << "unpacked on the main thread";
+        PumpUntil([&] { return !m_vAlerts.empty(); });
+    }
+
+    // Opens the plug-in package; the alert's text, or "" when none came. Its
+    // private folder goes once it is done.
     std::string InstallPlugin()
     {
         SShownAlert shown;
@@ -80,7 +91,7 @@ protected:
             wxTEST_DIALOG(
                 {
                     m_controller.unzipLwPlugin(m_sPackage);
-                    PumpUntil([&] { return shown.bShown; }, 2000);
+                    PumpUntil([&] { return shown.bShown || FolderTree(m_sTemp).empty(); });
                 },
                 wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown).Optional());
             bAlert = shown.bShown;
@@ -104,7 +115,7 @@ TEST_F(PackagesTest, AThemePackageBecomesATemplate)
                                       {"blue/manifest.xml", Manifest("Clean Blue")},
                                       {"blue/html/index.html", "<p>blue</p>"},
                                       {"blue/html/stylesheets/default.css", "p{}"}}));
-    m_controller.unzipMarrowbyTheme(m_sPackage);
+    ImportTheme();
     ASSERT_EQ(1u, m_vAlerts.size());
     EXPECT_EQ("HTML Theme Unpacked. / Marrowby theme \"Clean Blue\" unpacked successfully.", m_vAlerts[0]);
     ExpectNothingLeft();
@@ -129,19 +140,55 @@ TEST_F(PackagesTest, BadThemePackagesSayWhyAndLeaveNothing)
     };
     for (const auto& c : cases)
     {
-        m_vAlerts.clear();
         ASSERT_TRUE(WriteZip(m_sPackage, c.vEntries)) << c.what;
-        m_controller.unzipMarrowbyTheme(m_sPackage);
+        ImportTheme();
         ASSERT_EQ(1u, m_vAlerts.size()) << c.what;
         EXPECT_NE(std::string::npos, m_vAlerts[0].find(c.expected)) << c.what << ": " << m_vAlerts[0];
         ExpectNothingLeft();
     }
-    m_vAlerts.clear();
     m_env.WriteFile("package.qbt", "a text file");
-    m_controller.unzipMarrowbyTheme(m_sPackage);
+    ImportTheme();
     ASSERT_EQ(1u, m_vAlerts.size());
     EXPECT_NE(std::string::npos, m_vAlerts[0].find("Can't open")) << m_vAlerts[0];
     ExpectNothingLeft();
+}
+
+// Packages whose entries state more than any theme or plug-in needs, or
+// that hold more than they state: refused with a clear alert, nothing kept.
+TEST_F(PackagesTest, PackagesBeyondTheBoundOrMisstatingTheirSizesAreRefused)
+{
+    const int64_t iHundredMiB = int64_t(100) << 20;
+    const struct
+    {
+        const char* what;
+        std::vector<SZipEntry> vEntries;
+    } cases[] = {
+        {"one entry beyond the bound", {{"t/manifest.xml", Manifest("Big")}, {"t/big.bin", "x", 0100644, nullptr, iHundredMiB * 6}}},
+        {"entries beyond the bound together",
+         {{"t/manifest.xml", Manifest("Many")},
+          {"t/a.bin", "a", 0100644, nullptr, iHundredMiB * 3},
+          {"t/b.bin", "b", 0100644, nullptr, iHundredMiB * 3}}},
+        {"an entry holding more than it states",
+         {{"t/manifest.xml", Manifest("Liar")}, {"t/zeros.bin", std::string(4u << 20, '\0'), 0100644, nullptr, 1000}}},
+    };
+    const std::vector<std::string> vPlugins = FolderTree(PluginsFolder());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteZip(m_sPackage, c.vEntries));
+        ImportTheme();
+        ASSERT_EQ(1u, m_vAlerts.size());
+        EXPECT_EQ("Theme Alert. / The theme package \"" + m_sPackage +
+                      "\" was not unpacked: it would unpack to more than 512 MB, or holds files other than it states.",
+                  m_vAlerts[0]);
+        ExpectNothingLeft();
+
+        EXPECT_EQ("The plugin package \"" + m_sPackage +
+                      "\" was not installed: it would unpack to more than 512 MB, or holds files other than it states.",
+                  InstallPlugin());
+        EXPECT_EQ(vPlugins, FolderTree(PluginsFolder()));
+        ExpectNothingLeft();
+    }
 }
 
 TEST_F(PackagesTest, APluginPackageIsInstalledOnce)

@@ -42,6 +42,9 @@ TEST(NameRulesTest, NamesFromServersThatCannotBeLocalNamesAreRefused)
     for (const SNameCase& c : cases)
         EXPECT_EQ(c.bAcceptable, RemoteNames::IsAcceptableName(c.name)) << c.name;
     EXPECT_FALSE(RemoteNames::IsAcceptableName(std::string("nul\0x", 5)));
+    // A local file name holds at most 255 bytes.
+    EXPECT_TRUE(RemoteNames::IsAcceptableName(std::string(255, 'n')));
+    EXPECT_FALSE(RemoteNames::IsAcceptableName(std::string(256, 'n')));
 
     EXPECT_TRUE(RemoteNames::IsAcceptableRelativePath("site/css/main.css"));
     EXPECT_TRUE(RemoteNames::IsAcceptableRelativePath("site//css/"));

@@ -166,7 +166,7 @@ TEST_F(SafetyTest, ACutUploadLeavesTheOldFileUnderItsName)
     }
 }
 
-TEST_F(SafetyTest, DeleteStopsAnUploadAtOnceAndNoCallbackFollows)
+TEST_F(SafetyTest, DeleteStopsAnUploadAtOnceNoCallbackFollowsAndThePartialFileGoes)
 {
     const ServerInfo direct = TransferServers::Server(EFWP_Sftp);
     UploadOld(direct);
@@ -186,6 +186,7 @@ TEST_F(SafetyTest, DeleteStopsAnUploadAtOnceAndNoCallbackFollows)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
+    ASSERT_TRUE(Exists(TransferServers::OnDisk(m_sRemote + "/.big.bin.lwpart")));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(m_engine.GetTaskList()->Delete(iId));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
@@ -195,6 +196,11 @@ TEST_F(SafetyTest, DeleteStopsAnUploadAtOnceAndNoCallbackFollows)
     EXPECT_EQ(atDelete.iUpdates, waiter.Outcome().iUpdates);
     EXPECT_EQ(0, waiter.Outcome().iFinishes);
     EXPECT_EQ("old bytes", ReadBytes(TransferServers::OnDisk(m_sRemote + "/big.bin")));
+    // The server still answers, so the partial file goes as well.
+    const std::string sPartial = TransferServers::OnDisk(m_sRemote + "/.big.bin.lwpart");
+    for (int i = 0; i < 400 && Exists(sPartial); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_FALSE(Exists(sPartial));
 }
 
 TEST_F(SafetyTest, ALocalLinkIsNeverFollowedByADownload)

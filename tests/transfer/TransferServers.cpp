@@ -5,6 +5,8 @@
 #include "TraceSystem.h"
 #include "WideText.h"
 
+#include <glib.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +99,21 @@ std::string TransferServers::OnDisk(const std::string& sRemote)
 std::string TransferServers::TraceLog()
 {
     return ReadBytes(TraceSystem::GetInstance().GetLogPath());
+}
+
+std::string TransferServers::HostPattern()
+{
+    return "[127.0.0.1]:" + Get("LW_SFTP_PORT");
+}
+
+std::string TransferServers::OtherHostKey()
+{
+    std::string sBlob("\0\0\0\x0bssh-ed25519\0\0\0\x20", 19);
+    sBlob += std::string(32, '\x11');
+    gchar* pText = g_base64_encode(reinterpret_cast<const guchar*>(sBlob.data()), sBlob.size());
+    const std::string sKey = std::string("ssh-ed25519 ") + pText;
+    g_free(pText);
+    return sKey;
 }
 
 std::string TransferServers::UniqueFolder()

@@ -29,6 +29,9 @@ public:
     static std::string TraceLog();
     // A remote folder name of its own for the running test.
     static std::string UniqueFolder();
+    // The SFTP server's name in a known-hosts file, and a key it does not have.
+    static std::string HostPattern();
+    static std::string OtherHostKey();
 };
 
 // An engine with short timeouts and no settings store behind it.

@@ -2,8 +2,6 @@
 #include "Paths/Paths.h"
 #include "TransferServers.h"
 
-#include <glib.h>
-
 namespace
 {
 // The lines a log file gained since the test began.
@@ -18,20 +16,6 @@ private:
     size_t m_iStart;
 };
 
-std::string OtherHostKey()
-{
-    std::string sBlob("\0\0\0\x0bssh-ed25519\0\0\0\x20", 19);
-    sBlob += std::string(32, '\x11');
-    gchar* pText = g_base64_encode(reinterpret_cast<const guchar*>(sBlob.data()), sBlob.size());
-    const std::string sKey = std::string("ssh-ed25519 ") + pText;
-    g_free(pText);
-    return sKey;
-}
-
-std::string HostPattern()
-{
-    return "[127.0.0.1]:" + TransferServers::Get("LW_SFTP_PORT");
-}
 
 class TrustTest : public IsolatedTest
 {
@@ -61,7 +45,7 @@ TEST_F(TrustTest, UnknownSftpHostIsPinnedAndThePinIsReadNextTime)
     STaskOutcome first = ListHome(EFWP_Sftp);
     ASSERT_EQ(EPS_Ended, first.iState) << first.sError;
     const std::string sPins = ReadBytes(m_sPins);
-    EXPECT_EQ(HostPattern() + " " + TransferServers::Get("LW_HOSTKEY") + "\n", sPins);
+    EXPECT_EQ(TransferServers::HostPattern() + " " + TransferServers::Get("LW_HOSTKEY") + "\n", sPins);
     EXPECT_NE(std::string::npos, TransferServers::TraceLog().find(TransferServers::Get("LW_HOSTKEY_FINGERPRINT")));
     EXPECT_FALSE(Exists(m_sUserHosts));
 
@@ -89,7 +73,7 @@ TEST_F(TrustTest, SftpHostKeysDecideBeforeAnyLogin)
         RemoveTree(m_sPins);
         RemoveTree(m_sUserHosts);
         const std::string sEntry =
-            HostPattern() + " " + (c.bRightKey ? TransferServers::Get("LW_HOSTKEY") : OtherHostKey()) + "\n";
+            TransferServers::HostPattern() + " " + (c.bRightKey ? TransferServers::Get("LW_HOSTKEY") : TransferServers::OtherHostKey()) + "\n";
         const std::string sFile = c.bInUserFile ? m_sUserHosts : m_sPins;
         WriteBytes(sFile, sEntry);
         LogWatch sshd(TransferServers::Get("LW_SSHD_LOG"));

@@ -879,6 +879,11 @@ bool ProjectBinder::OnImportMarrowbyThemeReadError(const std::string& sArg1)
     return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.OnImportMarrowbyThemeReadError(sArg1); });
 }
 
+bool ProjectBinder::OnImportMarrowbyThemeTooLarge(const std::string& sArg1)
+{
+    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.OnImportMarrowbyThemeTooLarge(sArg1); });
+}
+
 bool ProjectBinder::OnProjectClose(int iArg1, int iArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.OnProjectClose(iArg1, iArg2); });

@@ -195,6 +195,7 @@ public:
     bool OnFolderSaveAsTemplate(const std::string&, bool, const std::string&);
     bool OnImportMarrowbyThemeOpenError(const std::string&);
     bool OnImportMarrowbyThemeReadError(const std::string&);
+    bool OnImportMarrowbyThemeTooLarge(const std::string&);
     bool OnProjectClose(int, int);
     bool OnCloseNormalProjectDialogOK(std::map<int, SSaveFile>&);
     bool OnCloseQuickProjectDialog1OK(bool);

@@ -449,6 +449,8 @@ private:
     std::string installPlugin(const std::string& unpacked, const std::string& top, const std::string& path);
 
     std::vector<std::shared_ptr<void>> m_vOwnedWindows;
+    // Work finished on another thread is dropped once this is gone.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 
     struct SWatchedWindow
     {

@@ -1,6 +1,7 @@
 // Theme and plug-in packages opened from outside, and the launcher's link.
 // A package is unpacked into a private folder of its own, which alone is
-// removed afterwards.
+// removed afterwards. Unpacking runs on a thread of its own; what follows it
+// runs on the main thread.
 #include "AppController.h"
 
 #include "AlertSheet.h"
@@ -11,6 +12,7 @@
 #include "ProjectBinder.h"
 #include "ZipArchive/ZipArchive.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <cerrno>
@@ -20,6 +22,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -30,7 +33,11 @@ enum EUnpack
     EUP_Done,
     EUP_OpenError,
     EUP_ReadError,
+    EUP_TooLarge,
 };
+
+// Generous for any theme or plug-in; a package beyond it is a bomb.
+const uint64_t kLargestUnpacked = 512ull * 1024 * 1024;
 
 int RemoveEntry(const char* szPath, const struct stat*, int, struct FTW*)
 {
@@ -66,11 +73,35 @@ EUnpack Unpack(const std::string& path, const std::string& folder, std::string& 
     ZipArchive zip;
     if (!zip.Open(path))
         return EUP_OpenError;
+    zip.SetSizeLimit(kLargestUnpacked);
     std::string first;
-    if (!zip.FirstEntryName(first) || !zip.ExtractAll(folder))
+    if (!zip.FirstEntryName(first))
         return EUP_ReadError;
+    if (!zip.ExtractAll(folder))
+        return zip.Oversized() ? EUP_TooLarge : EUP_ReadError;
     top = first.substr(0, first.find('/'));
     return EUP_Done;
+}
+
+// Unpacks off the main thread, then hands the outcome to the main thread
+// while the controller is still there.
+void UnpackAside(const std::string& path, const std::string& folder, std::weak_ptr<bool> alive,
+                 std::function<void(EUnpack, const std::string&)> fnDone)
+{
+    std::thread(
+        [path, folder, alive, fnDone]
+        {
+            std::string top;
+            const EUnpack eResult = Unpack(path, folder, top);
+            wxTheApp->CallAfter(
+                [alive, fnDone, eResult, top, folder]
+                {
+                    if (!alive.expired())
+                        fnDone(eResult, top);
+                    RemoveTree(folder);
+                });
+        })
+        .detach();
 }
 
 // Copies regular files and folders; anything else fails the copy.
@@ -125,14 +156,19 @@ void AppController::unzipMarrowbyTheme(const std::string& path)
     std::string folder;
     if (!ProjectBinder::HasInstance() || !MakePrivateFolder(folder))
         return;
-    std::string top;
-    switch (Unpack(path, folder, top))
-    {
-    case EUP_OpenError: ProjectBinder::GetThis()->OnImportMarrowbyThemeOpenError(path); break;
-    case EUP_ReadError: ProjectBinder::GetThis()->OnImportMarrowbyThemeReadError(path); break;
-    case EUP_Done: ProjectBinder::GetThis()->OnImportMarrowbyTheme(folder + top); break;
-    }
-    RemoveTree(folder);
+    UnpackAside(path, folder, m_pAlive,
+                [path, folder](EUnpack eResult, const std::string& top)
+                {
+                    if (!ProjectBinder::HasInstance())
+                        return;
+                    switch (eResult)
+                    {
+                    case EUP_OpenError: ProjectBinder::GetThis()->OnImportMarrowbyThemeOpenError(path); break;
+                    case EUP_ReadError: ProjectBinder::GetThis()->OnImportMarrowbyThemeReadError(path); break;
+                    case EUP_TooLarge: ProjectBinder::GetThis()->OnImportMarrowbyThemeTooLarge(path); break;
+                    case EUP_Done: ProjectBinder::GetThis()->OnImportMarrowbyTheme(folder + top); break;
+                    }
+                });
 }
 
 void AppController::showPluginAlert(const std::string& text)
@@ -183,19 +219,27 @@ void AppController::unzipLwPlugin(const std::string& path)
     std::string folder;
     if (!MakePrivateFolder(folder))
         return;
-    std::string top;
-    std::string problem;
-    switch (Unpack(path, folder, top))
-    {
-    case EUP_OpenError: problem = AlertText::Format(L"Can't open %s plugin file.", {path}); break;
-    case EUP_ReadError: problem = AlertText::Format(L"Can't read %s plugin file.", {path}); break;
-    case EUP_Done: problem = installPlugin(folder + top, top, path); break;
-    }
-    RemoveTree(folder);
-    if (!problem.empty())
-        showPluginAlert(problem);
-    else if (InterfaceBinder::HasInstance())
-        InterfaceBinder::GetThis()->PluginRefresh();
+    UnpackAside(path, folder, m_pAlive,
+                [this, path, folder](EUnpack eResult, const std::string& top)
+                {
+                    std::string problem;
+                    switch (eResult)
+                    {
+                    case EUP_OpenError: problem = AlertText::Format(L"Can't open %s plugin file.", {path}); break;
+                    case EUP_ReadError: problem = AlertText::Format(L"Can't read %s plugin file.", {path}); break;
+                    case EUP_TooLarge:
+                        problem = AlertText::Format(L"The plugin package \"%s\" was not installed: it would unpack to "
+                                                    L"more than 512 MB, or holds files other than it states.",
+                                                    {path});
+                        break;
+                    case EUP_Done: problem = installPlugin(folder + top, top, path); break;
+                    }
+                    RemoveTree(folder);
+                    if (!problem.empty())
+                        showPluginAlert(problem);
+                    else if (InterfaceBinder::HasInstance())
+                        InterfaceBinder::GetThis()->PluginRefresh();
+                });
 }
 
 // ---- the launcher's link ----------------------------------------------------------------

@@ -50,6 +50,21 @@ const SProtocolRow* ProtocolRow(int iProtocol)
     return &table[static_cast<size_t>(iProtocol)];
 }
 
+std::vector<int> OfferedProtocols(int iShownProtocol)
+{
+    std::vector<int> vProtocols;
+    for (int i = 0; i < kHostedProtocol; ++i)
+        vProtocols.push_back(i);
+    if (iShownProtocol == kHostedProtocol)
+        vProtocols.push_back(kHostedProtocol);
+    return vProtocols;
+}
+
+std::string OfferedTitle(int iProtocol, const std::string& sTitle)
+{
+    return iProtocol == kHostedProtocol ? sTitle + " (not supported here)" : sTitle;
+}
+
 std::string UniqueServerName(const std::vector<std::string>& vNames, const std::string& base)
 {
     std::string name = base;

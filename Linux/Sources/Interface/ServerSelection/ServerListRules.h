@@ -30,6 +30,12 @@ const std::vector<SProtocolRow>& ProtocolTable();
 // Null for a value outside the table.
 const SProtocolRow* ProtocolRow(int iProtocol);
 constexpr int kHostedProtocol = 7;
+// The protocols the pop-up holds, in order: each item's index is its value.
+// The hosted service cannot be reached from here, so it is there only while
+// a server of that kind is shown, marked as not supported here.
+std::vector<int> OfferedProtocols(int iShownProtocol);
+// The pop-up's title of an offered protocol, given its translated title.
+std::string OfferedTitle(int iProtocol, const std::string& sTitle);
 
 // The first of base, "base 1", "base 2", … that no name holds (case counts).
 std::string UniqueServerName(const std::vector<std::string>& vNames, const std::string& base);

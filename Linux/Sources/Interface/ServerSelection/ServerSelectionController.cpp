@@ -200,11 +200,14 @@ void ServerSelectionController::reloadServerTable()
         m_pServers->SelectRow(static_cast<unsigned>(iRow));
 }
 
-void ServerSelectionController::setProtocolOptions()
+void ServerSelectionController::setProtocolOptions(int iShownProtocol)
 {
     m_pProtocol->Clear();
-    for (const SProtocolRow& row : ProtocolTable())
-        m_pProtocol->Append(CoreText(TranslatedText(row.iTitleRow, row.pTitle)));
+    for (int iProtocol : OfferedProtocols(iShownProtocol))
+    {
+        const SProtocolRow* pRow = ProtocolRow(iProtocol);
+        m_pProtocol->Append(CoreText(OfferedTitle(iProtocol, TranslatedText(pRow->iTitleRow, pRow->pTitle))));
+    }
 }
 
 // ---------------------------------------------------------------- the fields
@@ -235,7 +238,10 @@ void ServerSelectionController::loadFieldsWithServerInfo(const ServerItem& row)
     m_pPort->ChangeValue(wxString::Format("%d", row.m_iPort));
     m_pPasiveMode->SetValue(row.m_bPassive);
     hideFTPOnlyFields(row.m_iProtocol == kHostedProtocol);
-    m_pProtocol->SetSelection(ProtocolRow(row.m_iProtocol) != nullptr ? row.m_iProtocol : wxNOT_FOUND);
+    setProtocolOptions(row.m_iProtocol);
+    m_pProtocol->SetSelection(row.m_iProtocol >= 0 && row.m_iProtocol < static_cast<int>(m_pProtocol->GetCount())
+                                  ? row.m_iProtocol
+                                  : wxNOT_FOUND);
 }
 
 void ServerSelectionController::wipeFieldInformation()

@@ -33,7 +33,7 @@ public:
     void addServerToTable(const ServerInfo& server);
     void clearServersList();
     void reloadServerTable();
-    void setProtocolOptions();
+    void setProtocolOptions(int iShownProtocol = 0);
     void hideFTPOnlyFields(bool bHide);
     void loadFieldsWithServerInfo(const ServerItem& row);
     void wipeFieldInformation();

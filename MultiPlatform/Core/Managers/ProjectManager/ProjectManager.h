@@ -697,6 +697,7 @@ public:
     bool OnImportMarrowbyTheme(const std::string&);
     bool OnImportMarrowbyThemeOpenError(const std::string&);
     bool OnImportMarrowbyThemeReadError(const std::string&);
+    bool OnImportMarrowbyThemeTooLarge(const std::string&);
     bool OnProjectClose(int, int);
     bool OnCloseNormalProject(int iInterfaceID, int iProjectID);
     bool OnCloseNormalProjectDialogOK(std::map<int, SSaveFile>&);

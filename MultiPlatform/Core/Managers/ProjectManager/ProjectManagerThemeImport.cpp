@@ -112,3 +112,12 @@ bool ProjectManager::OnImportMarrowbyThemeReadError(const std::string& sPath)
     SendThemeAlert(AlertText::Translated(L"Theme Alert."), AlertText::FillIn(AlertText::Translated(L"Can't read \"%s\" theme file."), {sPath}));
     return true;
 }
+
+bool ProjectManager::OnImportMarrowbyThemeTooLarge(const std::string& sPath)
+{
+    SendThemeAlert(AlertText::Translated(L"Theme Alert."),
+                   AlertText::FillIn(AlertText::Translated(L"The theme package \"%s\" was not unpacked: it would unpack to "
+                                                           L"more than 512 MB, or holds files other than it states."),
+                                     {sPath}));
+    return true;
+}

@@ -128,7 +128,9 @@ public:
     static std::string ProgressMessage(const std::string& sPrefix, const std::string& sName, double dPercent,
                                        const std::string& sFolder, const std::string& sFile);
     static std::string UploadFailedText(int iErrorCode, const std::string& sErrorText);
-    static std::string InvalidRemoteText(bool bHostedService, const std::string& sRemotePath);
+    // The server's own reason, when there is one, follows the text.
+    static std::string InvalidRemoteText(bool bHostedService, const std::string& sRemotePath,
+                                         const std::string& sReason = std::string());
     static std::string DownloadFailedText(int iErrorCode, const std::string& sErrorText);
     static std::string UnexpectedStateText(int iState);
 

@@ -45,11 +45,13 @@ std::string RemoteManager::UploadFailedText(int iErrorCode, const std::string& s
     return AlertText::Format(L"Error code: \"%d\" \nError message: \"%s\"", {std::to_string(iErrorCode), sErrorText});
 }
 
-std::string RemoteManager::InvalidRemoteText(bool bHostedService, const std::string& sRemotePath)
+std::string RemoteManager::InvalidRemoteText(bool bHostedService, const std::string& sRemotePath,
+                                             const std::string& sReason)
 {
     const std::string sKind = AlertText::Translated(bHostedService ? L"Vantry Slug" : L"remote FTP path");
-    return AlertText::Format(L"Could not verify the %s: \"%s\". \nPlease check that it is still valid.",
-                             {sKind, sRemotePath});
+    const std::string sText = AlertText::Format(L"Could not verify the %s: \"%s\". \nPlease check that it is still valid.",
+                                                {sKind, sRemotePath});
+    return sReason.empty() ? sText : sText + "\n\n" + sReason;
 }
 
 void RemoteManager::ShowBar(int)
@@ -289,7 +291,7 @@ void RemoteManager::cbCheckRemotePathFinish(void* p, long iTaskID, int)
     Self(p)->CheckEnded(iTaskID, true);
 }
 
-void RemoteManager::cbCheckRemotePathFail(void* p, long iTaskID, int, int, std::string)
+void RemoteManager::cbCheckRemotePathFail(void* p, long iTaskID, int, int, std::string sErrorText)
 {
     RemoteManager* self = Self(p);
     CCheckRemotePath* pRecord = self->Record<CCheckRemotePath>(iTaskID);
@@ -297,7 +299,7 @@ void RemoteManager::cbCheckRemotePathFail(void* p, long iTaskID, int, int, std::
         return;
     const bool bHosted = self->ServerRecord(pRecord->m_iServerID).Protocol == EFWP_Vantry;
     self->SendAlert(EREM_ShowRemoteInvalidRemoteAlert, pRecord->m_iInterfaceID, L"Invalid Remote Address.",
-                    InvalidRemoteText(bHosted, pRecord->m_sRemotePath));
+                    InvalidRemoteText(bHosted, pRecord->m_sRemotePath, sErrorText));
     self->CheckEnded(iTaskID, false);
 }
 
