@@ -353,3 +353,24 @@ TEST_F(ServerManagementTest, APasswordIsOnlyEverInThePasswordFields)
     EXPECT_EQ(after[0].ServerPass, secret);
     EXPECT_EQ(after[1].ServerPass, secret + "-stored");
 }
+
+// A name far beyond any real one, already in the database: the window comes
+// up with it cut, and keeps it whole unless the nickname itself is edited.
+TEST_F(ServerManagementTest, AStoredNameOfAnyLengthIsShownCutAndKeptWhole)
+{
+    ServerInfo huge = Server("huge");
+    huge.ServerName = std::string(20 << 20, 'n');
+    Seed({Server("alpha"), huge});
+    ServerSelectionController& window = OpenServers();
+    ClickRow(window, 1);
+    const wxString shown = window.m_pServers->GetTextValue(1, 0);
+    EXPECT_EQ(shown, wxString(std::string(4096, 'n')) + wxString::FromUTF8("\xE2\x80\xA6"));
+    EXPECT_EQ(window.m_pNickName->GetValue(), shown);
+
+    window.m_pUserName->SetValue("someone");
+    ASSERT_TRUE(CloseBox(window));
+    const std::vector<ServerInfo> after = Stored();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].ServerUser, "someone");
+    EXPECT_EQ(after[1].ServerName.size(), huge.ServerName.size());
+}

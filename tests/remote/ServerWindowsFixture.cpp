@@ -1,6 +1,7 @@
 #include "ServerWindowsFixture.h"
 
 #include "AppController.h"
+#include "CoreText.h"
 #include "GuiTest.h"
 #include "RemoteBinder.h"
 #include "ServerSelection.h"
@@ -61,7 +62,7 @@ void ServerWindowsTest::ClickRow(ServerSelectionController& window, int iRow)
     window.m_pServers->SelectRow(static_cast<unsigned>(iRow));
     wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, window.m_pServers, window.m_pServers->RowToItem(iRow));
     window.m_pServers->ProcessWindowEvent(event);
-    const wxString name = wxString::FromUTF8(window.servers()[static_cast<size_t>(iRow)].m_pServerName);
+    const wxString name = CoreText(ShownName(window.servers()[static_cast<size_t>(iRow)].m_pServerName));
     EXPECT_TRUE(
         PumpUntil([&] { return window.m_pNickName->IsEnabled() && window.m_pNickName->GetValue() == name; }, 30000));
     // Selection events still queued from the filling run before the test goes on.

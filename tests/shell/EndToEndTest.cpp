@@ -73,4 +73,37 @@ TEST_F(EndToEndTest, ASettingsFolderThatIsAFileShowsTheErrorAndEndsWithStatusOne
     EXPECT_EQ("not a folder", ReadFileText(sCommon));
     EXPECT_EQ(vBefore, FolderTree(sData));
 }
+
+// A settings file that is not a database: the program moves it aside, starts
+// on a new one and says so, naming where the old file went, before the
+// first-start windows that the new file brings.
+TEST_F(EndToEndTest, AnUnreadableSettingsFileIsMovedAsideAndTheWindowSaysSo)
+{
+    std::string sSettings;
+    ASSERT_TRUE(Paths::GetSharedSettingsFile(sSettings));
+    const std::string sFolder = sSettings.substr(0, sSettings.rfind('/') + 1);
+    const std::string sGarbage(8192, 'g');
+    m_env.WriteFile(sSettings.substr(m_env.Root().size()), sGarbage);
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Settings File Replaced", 60000)) << "no alert";
+    harness.Screenshot("Settings File Replaced", AppHarness::ArtefactsFolder() + "settings-replaced.png", 10);
+    std::vector<std::string> vMoved;
+    for (const std::string& sName : FolderTree(sFolder))
+    {
+        if (sName.rfind("SharedSettings.qbs.unreadable-", 0) == 0)
+            vMoved.push_back(sName);
+    }
+    ASSERT_EQ(1u, vMoved.size());
+    EXPECT_EQ(sGarbage, ReadFileText(sFolder + vMoved[0]));
+    EXPECT_NE(sGarbage, ReadFileText(sSettings));
+    EXPECT_FALSE(harness.HasWindow("User Agreement"));
+    ASSERT_TRUE(harness.SendKeys("Settings File Replaced", {"Return"}));
+    EXPECT_TRUE(harness.WaitForWindow("User Agreement", 30000)) << "the start went on";
+    EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    harness.Stop(pid);
+}
 } // namespace

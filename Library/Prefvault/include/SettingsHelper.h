@@ -67,6 +67,8 @@ public:
               const std::string& seedPath);
     void Done();
     const char* GetLastError() const { return m_sLastError.c_str(); }
+    // Where this start moved an unreadable settings file; empty when it did not.
+    const std::string& GetMovedAsidePath() const { return m_sMovedAsidePath; }
     bool Clear() { return m_bInitialized; }
 
     // The record object of T's settings type, owned by this helper.
@@ -107,6 +109,7 @@ protected:
     std::string m_sLastError;
     // What the system said about the failure in m_sLastError, for the log.
     std::string m_sLastErrorReason;
+    std::string m_sMovedAsidePath;
     int m_nIDApp;
     std::map<int, SettsBase*> m_mapSettings;
     IFileSystem* m_pFileSystem;

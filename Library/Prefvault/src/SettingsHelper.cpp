@@ -366,6 +366,7 @@ bool SettingsHelper::Init(const std::string& appName, const std::string& appVers
         return true;
     m_sLastError = "";
     m_sLastErrorReason = "";
+    m_sMovedAsidePath.clear();
     if (Start(appName, appVersion, dbPath, seedPath))
         return true;
     // One line for a failed start, with the system's reason where there is one.
@@ -538,6 +539,7 @@ bool SettingsHelper::OpenOrRecreate(const std::string& dbPath, const std::string
     std::string movedTo;
     if (!MoveAside(dbPath, movedTo) || !EnsureDatabaseFile(dbPath, seedPath) || OpenDatabase(dbPath) != EOR_Open)
         return false;
+    m_sMovedAsidePath = movedTo;
     m_sLastError = "The settings database could not be read. It was moved to " + movedTo + " and a new one was created.";
     Log(m_sLastError);
     return true;

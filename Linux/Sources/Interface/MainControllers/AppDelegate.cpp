@@ -144,6 +144,16 @@ void AppDelegate::showStartupError()
     alert.ShowModal();
 }
 
+void AppDelegate::showSettingsReplaced(const std::string& sMovedTo)
+{
+    wxMessageDialog alert(m_pMainWindow, "The settings file could not be read.", "Settings File Replaced",
+                          wxOK | wxICON_WARNING | wxCENTRE);
+    alert.SetExtendedMessage("It was moved to \"" + wxString::FromUTF8(sMovedTo) +
+                             "\", and a new settings file was made. Your earlier settings and servers are in the "
+                             "moved file.");
+    alert.ShowModal();
+}
+
 void AppDelegate::buildMainWindow(AppController* pController)
 {
     m_pMainNib = new MainWindow(this, pController);
@@ -220,6 +230,10 @@ void AppDelegate::applicationDidFinishLaunching()
         m_pMainWindow->Raise();
     if (m_pAppController == nullptr)
         return;
+    // Before the agreement and the tips, which a new settings file brings back.
+    SettingsManager* pSettings = SettingsBinder::HasInstance() ? SettingsBinder::GetThis()->GetManager() : nullptr;
+    if (pSettings != nullptr && !pSettings->GetMovedAsideSettingsFile().empty())
+        showSettingsReplaced(pSettings->GetMovedAsideSettingsFile());
     if (m_bShowUserAgreement)
     {
         m_pAppController->showUserAgreementDialog();

@@ -67,6 +67,8 @@ protected:
 private:
     bool startCore();
     void showStartupError();
+    // The settings file the start found unreadable, moved aside and replaced.
+    void showSettingsReplaced(const std::string& sMovedTo);
     void destroyWindows();
 
     MainWindow* m_pMainNib = nullptr;

@@ -216,7 +216,7 @@ void MenuController::updateUploadItem()
     if (iServerId != -1 && SettingsBinder::HasInstance() && SettingsBinder::GetThis()->GetInfo(ESM_Servers, pRecord) &&
         pRecord != nullptr)
         title = menuTitle(TranslatedText(17, "Upload to ") +
-                          static_cast<ServersInfo*>(pRecord)->GetServerById(iServerId).ServerName);
+                          ShownName(static_cast<ServersInfo*>(pRecord)->GetServerById(iServerId).ServerName));
     else
         title = menuTitle(TranslatedText(16, "Upload"));
     const wxString shortcut = m_pUploadMenuItem->GetItemLabel().AfterFirst('\t');

@@ -65,6 +65,17 @@ wxString CoreText(const std::string& utf8)
     return text;
 }
 
+std::string ShownName(const std::string& utf8)
+{
+    constexpr size_t kMaxShownBytes = 4096;
+    if (utf8.size() <= kMaxShownBytes)
+        return utf8;
+    size_t iCut = kMaxShownBytes;
+    while (iCut > 0 && (static_cast<unsigned char>(utf8[iCut]) & 0xC0) == 0x80)
+        --iCut;
+    return utf8.substr(0, iCut) + "\xE2\x80\xA6";
+}
+
 std::string TranslatedText(int iTextId, const char* pEnglish)
 {
     std::string text = pEnglish;

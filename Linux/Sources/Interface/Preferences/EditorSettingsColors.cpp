@@ -51,7 +51,7 @@ public:
         dc.SetFont(font);
         dc.SetTextForeground(EditorSettingsController::IntToNSColor(pRow->foreground));
         dc.SetClippingRegion(rect);
-        dc.DrawText(" " + CoreText(pRow->typeName), rect.x, rect.y + 1);
+        dc.DrawText(" " + CoreText(ShownName(pRow->typeName)), rect.x, rect.y + 1);
         dc.DestroyClippingRegion();
     }
     wxSize GetBestSize(wxGrid&, wxGridCellAttr&, wxDC&, int, int) override { return wxSize(200, 18); }

@@ -251,7 +251,7 @@ wxString ProjectController::uploadTitle() const
     if (iServerId == -1 || !SettingsBinder::GetThis()->GetInfo(ESM_Servers, pRecord) || !pRecord)
         return CoreText(TranslatedText(16, "Upload"));
     const ServerInfo server = static_cast<ServersInfo*>(pRecord)->GetServerById(iServerId);
-    wxString name = CoreText(server.ServerName);
+    wxString name = CoreText(ShownName(server.ServerName));
     name.Replace("&", "&&");
     return CoreText(TranslatedText(17, "Upload to ")) + name;
 }

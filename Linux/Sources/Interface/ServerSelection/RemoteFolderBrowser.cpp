@@ -102,7 +102,7 @@ void RemoteFolderBrowser::reloadServerTable()
 {
     m_pServers->DeleteAllItems();
     for (const ServerItem& row : m_pServersArray)
-        m_pServers->AppendItem(wxVector<wxVariant>(1, wxVariant(CoreText(row.m_pServerName))));
+        m_pServers->AppendItem(wxVector<wxVariant>(1, wxVariant(CoreText(ShownName(row.m_pServerName)))));
 }
 
 void RemoteFolderBrowser::selectServerRow(int iRow)
@@ -166,7 +166,7 @@ void RemoteFolderBrowser::serverDirectoryListing()
     showProgress(true);
     wxString progress = kProgressText;
     const ServerItem* pServer = selectedServer();
-    progress.Replace("%@", pServer != nullptr ? CoreText(pServer->m_pServerName) : wxString());
+    progress.Replace("%@", pServer != nullptr ? CoreText(ShownName(pServer->m_pServerName)) : wxString());
     m_pProgressLabel->SetLabelText(progress);
     m_pDirectories->Disable();
     m_pRemoteLabel->Hide();

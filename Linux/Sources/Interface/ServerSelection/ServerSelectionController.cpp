@@ -195,7 +195,7 @@ void ServerSelectionController::reloadServerTable()
     const int iRow = selectedRow();
     m_pServers->DeleteAllItems();
     for (const ServerItem& row : m_pServersArray)
-        m_pServers->AppendItem(wxVector<wxVariant>(1, wxVariant(CoreText(row.m_pServerName))));
+        m_pServers->AppendItem(wxVector<wxVariant>(1, wxVariant(CoreText(ShownName(row.m_pServerName)))));
     if (iRow != wxNOT_FOUND && iRow < m_pServers->GetItemCount())
         m_pServers->SelectRow(static_cast<unsigned>(iRow));
 }
@@ -230,7 +230,7 @@ void ServerSelectionController::hideFTPOnlyFields(bool bHide)
 // ChangeValue sends no text event, so filling never edits the row shown.
 void ServerSelectionController::loadFieldsWithServerInfo(const ServerItem& row)
 {
-    m_pNickName->ChangeValue(CoreText(row.m_pServerName));
+    m_pNickName->ChangeValue(CoreText(ShownName(row.m_pServerName)));
     m_pServerUrl->ChangeValue(CoreText(row.m_pServerURL));
     m_pUserName->ChangeValue(CoreText(row.m_pUserName));
     m_pPassword->ChangeValue(CoreText(row.m_pPassword));
@@ -318,7 +318,7 @@ void ServerSelectionController::textDidChange(wxTextCtrl* pField)
     getNewServerSettings();
     const int iRow = selectedRow();
     if (pField == m_pNickName && iRow != wxNOT_FOUND)
-        m_pServers->SetTextValue(CoreText(m_pServersArray[static_cast<size_t>(iRow)].m_pServerName),
+        m_pServers->SetTextValue(CoreText(ShownName(m_pServersArray[static_cast<size_t>(iRow)].m_pServerName)),
                                  static_cast<unsigned>(iRow), 0);
 }
 
@@ -328,7 +328,9 @@ void ServerSelectionController::getNewServerSettings()
     ServerItem* pRow = selectedItem();
     if (pRow == nullptr)
         return;
-    pRow->m_pServerName = m_pNickName->GetValue().utf8_string();
+    // A name the field shows cut stays whole until the field is edited.
+    if (m_pNickName->GetValue() != CoreText(ShownName(pRow->m_pServerName)))
+        pRow->m_pServerName = m_pNickName->GetValue().utf8_string();
     pRow->m_pServerURL = m_pServerUrl->GetValue().utf8_string();
     pRow->m_pUserName = m_pUserName->GetValue().utf8_string();
     pRow->m_pPassword = (m_pShowPassword->GetValue() ? m_pPassword : m_pSecurePassword)->GetValue().utf8_string();

@@ -67,6 +67,11 @@ bool SettingsManager::InitPreInterface(const std::string& appName, const std::st
     return true;
 }
 
+std::string SettingsManager::GetMovedAsideSettingsFile() const
+{
+    return m_pSettingsHelper != nullptr ? m_pSettingsHelper->GetMovedAsidePath() : std::string();
+}
+
 bool SettingsManager::RegisterCallback(PFN_SettingsCallback pfnCallback, void* pUserParam)
 {
     if (!m_bPreInitialized)

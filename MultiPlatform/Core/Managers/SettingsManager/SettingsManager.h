@@ -36,6 +36,8 @@ public:
     // The settings helper's text after a start: its failure, or the notice
     // that an unreadable file was moved aside; otherwise empty.
     const char* GetLastError() const { return m_sLastError.c_str(); }
+    // Where the start moved an unreadable settings file; empty when it did not.
+    std::string GetMovedAsideSettingsFile() const;
     // The record object of a settings type, owned by the settings helper.
     bool GetInfo(ESM_SettingsType eType, void*& pOut);
 
