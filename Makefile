@@ -1,4 +1,5 @@
-# The front door: every target installs what is missing, then drives CMake.
+# The front door: every target installs the packages it needs that are
+# missing (scripts/install-deps.sh), then drives CMake.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
@@ -11,10 +12,11 @@ export CCACHE_DIR ?= $(CURDIR)/build/ccache
 all: release
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh run
 
+# The benchmarks stay out of "all": only "make bench" builds them.
 release: deps
-	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLW_BUILD_BENCH=ON -DLW_BUILD_TESTS=OFF >/dev/null
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLW_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: release
@@ -25,7 +27,8 @@ run: release
 	  xvfb-run -a -s "-screen 0 1280x800x24" $(RELEASE_DIR)/bin/loomwright; \
 	fi
 
-debug-test: deps
+debug-test:
+	@bash scripts/install-deps.sh test
 	@start=$$(date +%s); \
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLW_SANITIZE=ON -DLW_SHARED_LIBS=ON >/dev/null && \
 	cmake --build $(TEST_DIR) -j $(JOBS) && \
@@ -40,20 +43,21 @@ test: debug-test
 	  ctest --output-on-failure -j $(JOBS) 
 
 bench: release
-	@bash scripts/install-deps.sh --bench
+	@bash scripts/install-deps.sh bench
+	@cmake -S . -B $(RELEASE_DIR) -DLW_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/run-benchmarks.sh $(RELEASE_DIR)
 
 screenshot: release
-	@bash scripts/install-deps.sh --screenshot
+	@bash scripts/install-deps.sh screenshot
 	@bash scripts/screenshot.sh $(RELEASE_DIR) build/screenshot.png
 
 # Every fuzz target for FUZZ_SECONDS, FUZZ_JOBS at a time, on a work copy of
 # its corpus. Not part of "make test".
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(shell nproc)
-fuzz: deps
-	@bash scripts/install-deps.sh --fuzz
+fuzz:
+	@bash scripts/install-deps.sh fuzz
 	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLW_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzzers

@@ -5,6 +5,7 @@
 // reference and its resident memory once idle, WebKit's helpers not counted.
 #include <benchmark/benchmark.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <ftw.h>
 #include <string>
 #include <sys/stat.h>
@@ -61,14 +63,41 @@ bool HasTitle(Display* pDisplay, Window window, const std::string& sTitle)
         bMatch = sTitle == pszName;
     if (pszName != nullptr)
         XFree(pszName);
+    return bMatch;
+}
+
+pid_t ProcessOf(Display* pDisplay, Window window)
+{
+    static const Atom s_pidAtom = XInternAtom(pDisplay, "_NET_WM_PID", False);
+    Atom type;
+    int iFormat;
+    unsigned long nCount, nAfter;
+    unsigned char* pData = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(pDisplay, window, s_pidAtom, 0, 1, False, XA_CARDINAL, &type, &iFormat, &nCount, &nAfter,
+                           &pData) == Success &&
+        pData != nullptr && nCount == 1 && iFormat == 32)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(pData));
+    if (pData != nullptr)
+        XFree(pData);
+    return pid;
+}
+
+// The window of process pid at or below a mapped one (a window manager's
+// frame holds it further down); 0 when it belongs to another program.
+Window WindowOfProcess(Display* pDisplay, Window window, pid_t pid)
+{
+    if (ProcessOf(pDisplay, window) == pid)
+        return window;
     Window root, parent, *pChildren = nullptr;
     unsigned int uCount = 0;
-    if (!bMatch && XQueryTree(pDisplay, window, &root, &parent, &pChildren, &uCount))
-        for (unsigned int i = 0; i < uCount && !bMatch; ++i)
-            bMatch = HasTitle(pDisplay, pChildren[i], sTitle);
+    Window found = 0;
+    if (XQueryTree(pDisplay, window, &root, &parent, &pChildren, &uCount))
+        for (unsigned int i = 0; i < uCount && found == 0; ++i)
+            found = WindowOfProcess(pDisplay, pChildren[i], pid);
     if (pChildren != nullptr)
         XFree(pChildren);
-    return bMatch;
+    return found;
 }
 
 // One start of the program up to the mapping of its window; the program is
@@ -81,14 +110,26 @@ struct SStart
 
 // One connection for the whole program: an X server without clients resets,
 // and refuses whoever connects at that moment.
+// A window may go between its mapping and our look at it.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 Display* SharedDisplay()
 {
     static Display* s_pDisplay = nullptr;
     if (s_pDisplay == nullptr && (s_pDisplay = XOpenDisplay(nullptr)) != nullptr)
+    {
+        XSetErrorHandler(IgnoreError);
         XSelectInput(s_pDisplay, DefaultRootWindow(s_pDisplay), SubstructureNotifyMask);
+    }
     return s_pDisplay;
 }
 
+// The window is told by its process: a program may map its main window
+// before giving it its final title, so the title is checked at the mapping
+// and at each change after it, and the start ends at the mapping.
 SStart StartUntilMapped(const char* pszProgram, const std::string& sTitle)
 {
     SStart start;
@@ -103,6 +144,13 @@ SStart StartUntilMapped(const char* pszProgram, const std::string& sTitle)
         execl(pszProgram, pszProgram, static_cast<char*>(nullptr));
         _exit(126);
     }
+    std::map<Window, Clock::time_point> mMapped;
+    auto settled = [&](Window window) {
+        if (!HasTitle(pDisplay, window, sTitle))
+            return false;
+        start.dSeconds = std::chrono::duration<double>(mMapped[window] - begin).count();
+        return true;
+    };
     const auto deadline = begin + std::chrono::seconds(60);
     while (Clock::now() < deadline && waitpid(start.pid, nullptr, WNOHANG) == 0)
     {
@@ -110,11 +158,19 @@ SStart StartUntilMapped(const char* pszProgram, const std::string& sTitle)
         {
             XEvent event;
             XNextEvent(pDisplay, &event);
-            if (event.type == MapNotify && HasTitle(pDisplay, event.xmap.window, sTitle))
+            if (event.type == MapNotify)
             {
-                start.dSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
-                return start;
+                const Window window = WindowOfProcess(pDisplay, event.xmap.window, start.pid);
+                if (window == 0)
+                    continue;
+                mMapped.emplace(window, Clock::now());
+                XSelectInput(pDisplay, window, PropertyChangeMask);
+                if (settled(window))
+                    return start;
             }
+            else if (event.type == PropertyNotify && mMapped.count(event.xproperty.window) != 0 &&
+                     settled(event.xproperty.window))
+                return start;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

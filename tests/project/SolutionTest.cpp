@@ -422,9 +422,10 @@ TEST_F(CloseAllTest, OnlyTheFilesMarkedForSavingAreSaved)
     };
     const int iChosen = edited("index.html");
     const int iLeft = edited("other.html");
-    const int iProbe = edited("probe.html");
-    if (!m_manager.SaveFile(m_iWindow, iProbe) || ReadFileText(sFolder + "probe.html") != "new")
-        GTEST_SKIP() << "saving a file (SaveFile) is not built yet";
+    // A file saved on its own is no longer among the modified ones.
+    const int iSaved = edited("saved.html");
+    ASSERT_TRUE(m_manager.SaveFile(m_iWindow, iSaved));
+    ASSERT_EQ("new", ReadFileText(sFolder + "saved.html"));
 
     std::map<int, SSaveFile> mFiles;
     ASSERT_TRUE(m_manager.GetInterfaceModifiedFiles(m_iWindow, true, mFiles));
@@ -618,8 +619,6 @@ TEST_F(ShowTemplateTest, TheSecondaryFileIsShownBeforeTheMainFile)
     Template("Web", "<loomwrightproject><mainfile>/index.html</mainfile><secondaryfile>/css/style.css</secondaryfile>"
                     "</loomwrightproject>");
     ASSERT_TRUE(m_manager.ShowTemplateMainFile("Web", m_iWindow, m_iProject));
-    if (OpenFiles().empty())
-        GTEST_SKIP() << "showing a file (ShowFile) is not built yet";
     EXPECT_EQ((std::vector<int>{m_iStyle, m_iIndex}), OpenFiles());
 }
 
