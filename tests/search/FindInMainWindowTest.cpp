@@ -7,17 +7,22 @@
 
 #include "AppHarness.h"
 #include "EditorBinder.h"
+#include "EditorBarView.h"
+#include "EditorController.h"
 #include "PSearchResultTableView.h"
+#include "PSplitView.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectManager.h"
 #include "ProjectXml.h"
 #include "SearchReplaceDialog.h"
+#include "ScintillaQB.h"
 #include "SearchResultController.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
@@ -179,6 +184,29 @@ protected:
         ProjectBinder::GetThis()->GetFileContent(m_mapIds[sName], sText);
         return sText;
     }
+
+    std::string MainEditorText() const { return m_pController->m_pEditor->GetText().utf8_string(); }
+
+    // The part of the find window's client area a control lies in, as the
+    // screen shows it.
+    static wxRect VisiblePart(const wxWindow* pControl)
+    {
+        const wxWindow* pWindow = wxGetTopLevelParent(const_cast<wxWindow*>(pControl));
+        const wxRect client(pWindow->ClientToScreen(wxPoint(0, 0)), pWindow->GetClientSize());
+        return client.Intersect(pControl->GetScreenRect());
+    }
+
+    // Whether every row of the find window shows whole, the status line
+    // included.
+    bool AllRowsShow() const
+    {
+        const wxWindow* aControls[] = {Find().findField(), Find().replaceField(), Find().replaceAllButton(),
+                                       Find().collapser(), Find().notFoundLabel()};
+        for (const wxWindow* pControl : aControls)
+            if (VisiblePart(pControl).GetHeight() < pControl->GetSize().GetHeight())
+                return false;
+        return true;
+    }
 };
 
 TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLeavesTheDiskAlone)
@@ -274,5 +302,77 @@ TEST_F(FindInMainWindowTest, ReplaceAndFindWithNoRowsLeavesTheDocumentAndSearche
     EXPECT_EQ(Status(), "Search Finished: Found \"needle\" - 3 occurrences");
     EXPECT_EQ(ModelText("about.html"), kAbout);
     EXPECT_EQ(ModelText("index.html"), kIndex);
+}
+// Replace All in a files scope is one step that Ctrl+Z in the editor showing
+// the changed file takes back, and the project model follows the editor.
+TEST_F(FindInMainWindowTest, ReplaceAllInFilesIsOneStepTheEditorUndoes)
+{
+    ASSERT_TRUE(OpenProject());
+    // Only the second scope reaches the style sheet, which is not open.
+    for (const auto& [iScope, pszStyle] : {std::make_pair(1, kStyle), std::make_pair(2, "/* pin */\n")})
+    {
+        SCOPED_TRACE(iScope);
+        ASSERT_TRUE(ShowInEditor("index.html"));
+        m_pController->showFindDlgWithText(std::string("needle"), iScope);
+        Find().setTextToReplace("pin");
+        Click(Find().replaceAllButton());
+        ASSERT_TRUE(PumpUntil([&] { return Status().rfind("Replace all finished", 0) == 0; }));
+        ASSERT_TRUE(PumpUntil([&] { return MainEditorText() == "<p>pin</p>\n<p>pin</p>\n"; })) << MainEditorText();
+
+        ASSERT_TRUE(ShowInEditor("index.html"));
+        wxUIActionSimulator().Char('z', wxMOD_CONTROL);
+        EXPECT_TRUE(PumpUntil([&] { return MainEditorText() == kIndex; })) << MainEditorText();
+        EXPECT_EQ(ModelText("index.html"), kIndex);
+        EXPECT_EQ(ModelText("style.css"), pszStyle);
+    }
+}
+
+// Find Next in the current document acts on the editor the user was in, also
+// after the layout button at the far right of the editor bar was used.
+TEST_F(FindInMainWindowTest, FindNextAfterTheLayoutButtonFindsInTheActiveEditor)
+{
+    ASSERT_TRUE(OpenProject());
+    ASSERT_TRUE(ShowInEditor("index.html"));
+    m_pController->showFindDlgWithText(std::string("needle"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Find().window()->IsShownOnScreen(); }));
+    Click(Find().button(ESB_FindNext));
+    ASSERT_TRUE(PumpUntil([&] { return EditorShows("index.html", "needle"); }));
+
+    wxWindow* pLayout = m_pController->m_pEditorController->barView()->splitButton();
+    for (bool bStacked : {true, false})
+    {
+        m_pController->m_pMainWindow->Raise();
+        ClickAt(pLayout, wxRect(pLayout->GetClientSize()), false);
+        ASSERT_TRUE(PumpUntil([&] { return m_pController->m_pEditorSplitView->isVertical() != bStacked; }));
+    }
+    Find().window()->Raise();
+    Click(Find().button(ESB_FindNext));
+    EXPECT_TRUE(PumpUntil([&] { return EditorShows("index.html", "NEEDLE"); }));
+    EXPECT_EQ(Status(), "");
+}
+
+// The find window opens over the main window at a size that shows all its
+// rows, its status line included, and keeps them at its minimum size.
+TEST_F(FindInMainWindowTest, TheFindWindowOpensOverTheMainWindowShowingItsStatusLine)
+{
+    wxFrame* pMain = m_pController->m_pMainWindow;
+    pMain->SetSize(300, 120, 1000, 700);
+    ASSERT_TRUE(OpenProject());
+    ASSERT_TRUE(ShowInEditor("about.html"));
+    m_pController->showFindDlgWithText(std::string("needle"), 0);
+    wxFrame* pFind = Find().window();
+    ASSERT_TRUE(PumpUntil([&] { return pFind->IsShownOnScreen(); }));
+    EXPECT_TRUE(pMain->GetScreenRect().Contains(pFind->GetScreenRect()))
+        << pFind->GetScreenRect().x << "," << pFind->GetScreenRect().y;
+
+    Click(Find().button(ESB_FindNext));
+    ASSERT_TRUE(PumpUntil([&] { return Status() == "Not found"; }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
+
+    pFind->SetSize(pFind->GetMinSize());
+    pFind->SetSize(1, 1);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
 }
 } // namespace

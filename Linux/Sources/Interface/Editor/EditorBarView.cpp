@@ -8,6 +8,8 @@
 #include <wx/statbmp.h>
 #include <wx/tglbtn.h>
 
+#include <initializer_list>
+
 namespace
 {
 const wxSize kSegmentSize(47, 23);
@@ -26,6 +28,11 @@ EditorBarView::EditorBarView(wxWindow* pParent, EditorController& controller)
     m_pSplitEditorAreaModeButton = new wxBitmapToggleButton(this, wxID_ANY, wxBitmap(kSplitSize.x, kSplitSize.y),
                                                             wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_pSegmentedControl = new SegmentedImageControl(this, 3, kSegmentSize);
+    // A click on the bar leaves the keyboard in the editor the user was in,
+    // which stays the active one.
+    for (wxWindow* pControl : std::initializer_list<wxWindow*>{m_pLeftSwitchButton, m_pRightSwitchButton,
+                                                               m_pSplitEditorAreaModeButton, m_pSegmentedControl})
+        pControl->SetCanFocus(false);
 
     auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
     pSizer->Add(m_pLeftSwitchButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);

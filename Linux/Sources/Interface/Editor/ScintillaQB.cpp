@@ -19,6 +19,9 @@
 
 namespace
 {
+// The margin the editor manager draws the fold boxes in.
+constexpr int kFoldMargin = 2;
+
 // The binder when the core has created it, else null.
 template <class TBinder> TBinder* Binder()
 {
@@ -291,11 +294,17 @@ void ScintillaQB::OnModified(const wxStyledTextEvent& event)
     }
 }
 
+// A click on a fold box folds or unfolds its block, a language's fold and a
+// user's fold block alike; a click in the line numbers moves there and
+// toggles the line's bookmark.
 void ScintillaQB::OnMarginClick(const wxStyledTextEvent& event)
 {
+    const int iLine = LineFromPosition(event.GetPosition());
+    if (event.GetMargin() == kFoldMargin && (GetFoldLevel(iLine) & wxSTC_FOLDLEVELHEADERFLAG) != 0)
+        ToggleFold(iLine);
     if (event.GetMargin() != 0)
         return;
-    GotoLine(LineFromPosition(event.GetPosition()));
+    GotoLine(iLine);
     if (ReferenceBinder* pReference = Binder<ReferenceBinder>())
         pReference->ToggleBookmarkClick();
 }

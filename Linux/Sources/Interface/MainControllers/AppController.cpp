@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "InterfaceBinder.h"
+#include "LexariumWindow.h"
 #include "MasterBinder.h"
 #include "PSplitView.h"
 #include "PView.h"
@@ -52,6 +53,8 @@ void AppController::setMainLanguage(const std::string& name)
 {
     m_pMainLanguage = name;
     m_bMainLanguageSet = true;
+    if (m_pLexariumWindow != nullptr)
+        m_pLexariumWindow->setLangName(name);
 }
 
 bool AppController::windowShouldClose()

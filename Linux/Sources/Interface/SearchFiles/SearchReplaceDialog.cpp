@@ -15,6 +15,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kResultsHeight = 340;
@@ -107,8 +109,14 @@ void SearchReplaceDialog::Build()
     m_pCollapser = addButton(wxString::FromUTF8("\xE2\x96\xBE"), &SearchReplaceDialog::collapserClick);
     m_pCollapser->SetToolTip("Expand");
 
-    m_pNotFoundLabel = new wxStaticText(pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    m_pNotFoundLabel = new wxStaticText(pPanel, wxID_ANY, "Searching", wxDefaultPosition, wxDefaultSize,
                                         wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    // The status line keeps its row while hidden, so that showing it never
+    // pushes it below the window's edge.
+    auto* pStatus = new wxBoxSizer(wxHORIZONTAL);
+    pStatus->Add(0, m_pNotFoundLabel->GetBestSize().y);
+    pStatus->Add(m_pNotFoundLabel, 1, wxALIGN_CENTER_VERTICAL);
+    m_pNotFoundLabel->SetLabelText(wxString());
     m_pNotFoundLabel->Hide();
     m_pSearchResultController = std::make_unique<SearchResultController>(pPanel);
     m_pSearchResultController->tableView()->SetMinSize(wxSize(-1, kResultsHeight - 20));
@@ -118,10 +126,11 @@ void SearchReplaceDialog::Build()
     pMain->Add(pFields, 0, wxEXPAND | wxALL, 10);
     pMain->Add(pOptions, 0, wxLEFT | wxRIGHT, 10);
     pMain->Add(pButtons, 0, wxALL, 10);
-    pMain->Add(m_pNotFoundLabel, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    pMain->Add(pStatus, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     pMain->Add(m_pSearchResultController->tableView(), 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     pPanel->SetSizer(pMain);
     m_pWindow->SetClientSize(pMain->GetMinSize().x + 200, pMain->GetMinSize().y);
+    KeepRowsShown();
 
     m_pMatchCaseBox->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event)
                           {
@@ -255,8 +264,29 @@ void SearchReplaceDialog::showWindow()
 
 void SearchReplaceDialog::setMainWindow(wxFrame* pMainWindow)
 {
-    if (EnsureWindow())
-        m_pSearchResultController->setMainWindow(pMainWindow);
+    if (!EnsureWindow())
+        return;
+    m_pSearchResultController->setMainWindow(pMainWindow);
+    if (!m_bPlaced && pMainWindow != nullptr && pMainWindow->IsShown())
+        PlaceOver(pMainWindow->GetScreenRect());
+}
+
+// The first time it opens, the window stands centred over the upper part of
+// the main window; afterwards it stays where the user put it.
+void SearchReplaceDialog::PlaceOver(const wxRect& main)
+{
+    const wxSize size = m_pWindow->GetSize();
+    const int iX = main.x + std::max(0, (main.width - size.x) / 2);
+    const int iY = main.y + std::max(0, std::min(main.height / 6, main.height - size.y));
+    m_pWindow->Move(iX, iY);
+    m_bPlaced = true;
+}
+
+// The smallest size still shows every row that is there, the status line's
+// included.
+void SearchReplaceDialog::KeepRowsShown()
+{
+    m_pWindow->SetMinClientSize(m_pNotFoundLabel->GetParent()->GetSizer()->GetMinSize());
 }
 
 void SearchReplaceDialog::hideNotFoundLabel()
@@ -313,6 +343,7 @@ void SearchReplaceDialog::hideTableView()
     if (m_pWindow == nullptr || m_bTableStatus)
         return;
     m_pSearchResultController->setHidden(true);
+    KeepRowsShown();
     const wxSize size = m_pWindow->GetSize();
     m_pWindow->SetSize(size.x, size.y - kResultsHeight);
     m_pWindow->Layout();
@@ -326,6 +357,7 @@ void SearchReplaceDialog::showTableView()
     m_pSearchResultController->setHidden(false);
     const wxSize size = m_pWindow->GetSize();
     m_pWindow->SetSize(size.x, size.y + kResultsHeight);
+    KeepRowsShown();
     m_pWindow->Layout();
     m_bTableStatus = false;
 }

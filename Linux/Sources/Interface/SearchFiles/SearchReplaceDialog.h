@@ -14,6 +14,7 @@ class wxChoice;
 class wxCommandEvent;
 class wxFrame;
 class wxKeyEvent;
+class wxRect;
 class wxStaticText;
 class wxWindowDestroyEvent;
 
@@ -90,6 +91,8 @@ private:
     std::shared_ptr<SSearchRun> NewRun() const;
     void AddRows(std::vector<SAddSearchResult>& vPending);
     void UpdateFindButtonTitle();
+    void PlaceOver(const wxRect& main);
+    void KeepRowsShown();
 
     bool m_bMatchCase = false;
     bool m_bWholeWord = false;
@@ -100,6 +103,7 @@ private:
     bool m_bTableStatus = true;
     bool m_bReplaceFocused = false;
     bool m_bWindowGone = false;
+    bool m_bPlaced = false;
 
     wxFrame* m_pWindow = nullptr;
     wxStaticText* m_pNotFoundLabel = nullptr;

@@ -29,9 +29,11 @@ TagsController::TagsController(wxWindow* pParent)
       m_pTagsOutlineView(new wxTreeCtrl(m_pView, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTR_HIDE_ROOT | wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_SINGLE |
                                             wxTR_FULL_ROW_HIGHLIGHT)),
-      m_pImages(std::make_unique<wxImageList>(16, 16, true))
+      m_pImages(new wxImageList(16, 16, true))
 {
-    m_pTagsOutlineView->SetImageList(m_pImages.get());
+    // The tree owns its images, so that they go with it whichever of the
+    // window and this controller goes first.
+    m_pTagsOutlineView->AssignImageList(m_pImages);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pLangChoice, 0, wxEXPAND | wxALL, 6);
     pSizer->Add(m_pTagsOutlineView, 1, wxEXPAND);
@@ -42,10 +44,7 @@ TagsController::TagsController(wxWindow* pParent)
                              [this](wxTreeEvent& event) { tagsDoubleClick(event.GetItem()); });
 }
 
-TagsController::~TagsController()
-{
-    m_pTagsOutlineView->SetImageList(nullptr);
-}
+TagsController::~TagsController() = default;
 
 void TagsController::loadTagLangsArray(const std::list<std::string>& languages)
 {

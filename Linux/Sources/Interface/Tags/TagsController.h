@@ -52,7 +52,7 @@ private:
     wxPanel* m_pView;
     wxChoice* m_pLangChoice;
     wxTreeCtrl* m_pTagsOutlineView;
-    std::unique_ptr<wxImageList> m_pImages;
+    wxImageList* m_pImages;
     std::vector<std::pair<std::string, int>> m_vImageIndexes;
     std::shared_ptr<TagNodeData> m_pTagsRootTreeNode;
     std::vector<std::shared_ptr<TagNodeData>> m_vTagsArray;

@@ -222,6 +222,12 @@ void AutoCompletionP::ProcessTextModified(bool bForced)
     if (lCaret < 0)
         return;
     const int iCaret = static_cast<int>(lCaret);
+    // The lexer styles typed text only when the view paints: the character
+    // just typed, and what it changed after it, are styled here first.
+    const long lStyledTo = Query(SCI_GETENDSTYLED);
+    const int iStyleTo = std::min(iCaret + 1, TextLength());
+    if (lStyledTo >= 0 && lStyledTo < iStyleTo)
+        Query(SCI_COLOURISE, Query(SCI_POSITIONFROMLINE, Query(SCI_LINEFROMPOSITION, lStyledTo)), iStyleTo);
     m_iCaretStyle = StyleAt(iCaret);
     if (IsInsideComment() || IsInsideText())
         return HideAutoComp();

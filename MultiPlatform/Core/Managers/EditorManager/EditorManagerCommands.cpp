@@ -116,6 +116,10 @@ bool EditorManager::GoToPosition(int iEditorID, int iPos)
     if (!m_bInitialized || !IsWindowEditor(iEditorID))
         return false;
     Ask(iEditorID, SCI_GOTOPOS, iPos);
+    // A file just shown may keep the caret where the view had it, which the
+    // component then does not report: the display shows this file's caret.
+    if (iEditorID == m_iActiveEditorId)
+        ReportCaret(iEditorID);
     return true;
 }
 

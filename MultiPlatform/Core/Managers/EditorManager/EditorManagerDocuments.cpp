@@ -5,6 +5,7 @@
 #include "ExtraSettings.h"
 #include "ScintillaConstants.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -202,6 +203,36 @@ void EditorManager::ReplaceText(int iEditorID, const std::string& sText)
     Ask(iEditorID, SCI_ENDUNDOACTION);
 }
 
+// Only the span between the unchanged start and end is replaced, as one step
+// the user can undo: the caret, bookmarks and folds outside it stay.
+void EditorManager::ReplaceChangedPart(int iEditorID, const std::string& sText)
+{
+    std::string sOld;
+    GetCurStrContent(iEditorID, sOld);
+    const size_t nShorter = std::min(sOld.size(), sText.size());
+    size_t nStart = 0;
+    while (nStart < nShorter && sOld[nStart] == sText[nStart])
+        ++nStart;
+    size_t nTail = 0;
+    while (nTail < nShorter - nStart && sOld[sOld.size() - 1 - nTail] == sText[sText.size() - 1 - nTail])
+        ++nTail;
+    if (nStart == sOld.size() && nStart == sText.size())
+        return;
+    // A start or end inside a UTF-8 sequence would leave half a character.
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (nStart > 0 && ((nStart < sOld.size() && continuation(sOld[nStart])) ||
+                          (nStart < sText.size() && continuation(sText[nStart]))))
+        --nStart;
+    while (nTail > 0 && (continuation(sOld[sOld.size() - nTail]) || continuation(sText[sText.size() - nTail])))
+        --nTail;
+    const std::string sMiddle = sText.substr(nStart, sText.size() - nStart - nTail);
+    Ask(iEditorID, SCI_BEGINUNDOACTION);
+    Ask(iEditorID, SCI_SETTARGETSTART, static_cast<long>(nStart));
+    Ask(iEditorID, SCI_SETTARGETEND, static_cast<long>(sOld.size() - nTail));
+    Ask(iEditorID, SCI_REPLACETARGET, static_cast<long>(sMiddle.size()), reinterpret_cast<long>(sMiddle.data()));
+    Ask(iEditorID, SCI_ENDUNDOACTION);
+}
+
 bool EditorManager::CreateNewEditor(int iEditorID, EEM_EditorType eType)
 {
     if (!m_bInitialized)
@@ -275,7 +306,7 @@ bool EditorManager::ModifyCurStrContent(int iEditorID, const std::string& sText,
     SEditorInfo* pView = FindView(iEditorID);
     if (pView == nullptr || pView->iFileID == -1)
         return false;
-    ReplaceText(iEditorID, sText);
+    ReplaceChangedPart(iEditorID, sText);
     // The focus reaches the view later, through the window's events: the
     // editor is the active one at once, so that what the caller does next
     // (finding a hit, say) goes to it.

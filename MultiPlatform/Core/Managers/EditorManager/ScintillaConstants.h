@@ -160,6 +160,7 @@ constexpr int SCI_GETMULTIPASTE = 2615;
 constexpr int SCI_SETLEXER = 4001;
 constexpr int SCI_GETLEXER = 4002;
 constexpr int SCI_COLOURISE = 4003;
+constexpr int SCI_GETENDSTYLED = 2028;
 constexpr int SCI_SETPROPERTY = 4004;
 constexpr int SCI_SETKEYWORDS = 4005;
 constexpr int SCI_GETPROPERTY = 4008;

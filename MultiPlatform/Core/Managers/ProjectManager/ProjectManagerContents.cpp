@@ -232,11 +232,17 @@ bool ProjectManager::ModifyFileContent(int iFileID, const std::string& sText)
     int iEditor2File = -1;
     m_pNeighbours->GetEditor1FileID(iInterfaceID, iEditor1File);
     m_pNeighbours->GetEditor2FileID(iInterfaceID, iEditor2File);
+    const SInterface* pWindow = FindInterface(iInterfaceID);
     const std::list<int> lSharing = pContent->lFileIDs;
     for (int iSharingID : lSharing)
     {
-        if (iSharingID == iEditor1File || iSharingID == iEditor2File)
-            ChangeShowedFile(iInterfaceID, iSharingID, true, true, true);
+        if (iSharingID != iEditor1File && iSharingID != iEditor2File)
+            continue;
+        // The replacement is an edit the user can take back; showing the file
+        // again then finds the editor's text unchanged and keeps its history.
+        m_pNeighbours->ModifyEditorText(iSharingID == iEditor1File ? pWindow->iMainEditorID : pWindow->iEditor2ID,
+                                        sText);
+        ChangeShowedFile(iInterfaceID, iSharingID, true, true, true);
     }
     return true;
 }

@@ -305,6 +305,11 @@ bool ProjectNeighbours::GoToLineNotFocus(int iEditorID, int iLine)
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GoToLineNotFocus(iEditorID, iLine);
 }
 
+bool ProjectNeighbours::ModifyEditorText(int iEditorID, const std::string& sText)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->ModifyCurStrContent(iEditorID, sText, false, false);
+}
+
 bool ProjectNeighbours::GoToPosition(int iEditorID, int iPosition)
 {
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GoToPosition(iEditorID, iPosition);

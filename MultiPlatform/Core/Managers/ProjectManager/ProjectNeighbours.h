@@ -101,6 +101,9 @@ public:
                                      bool bMakeActive);
     virtual bool SetContentInEditor2(int iInterfaceID, int iFileID, int iLangID, const std::string& sText, bool bFocus,
                                      bool bMakeActive);
+    // Puts a changed text into the editor that shows its file, as one step
+    // the user can undo.
+    virtual bool ModifyEditorText(int iEditorID, const std::string& sText);
     virtual bool ClearContentInEditor1(int iInterfaceID);
     virtual bool ClearContentInEditor2(int iInterfaceID);
     virtual bool ClosingFile(int iEditorID, int iFileID);
