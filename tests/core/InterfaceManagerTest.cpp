@@ -196,7 +196,41 @@ void PreviewOutsideAndCollapsed(InterfaceBinder& b)
     b.InOutPreviewClick();
 }
 
+void AutoHideOn(InterfaceBinder&)
+{
+    void* pRecord = nullptr;
+    SettingsBinder::GetThis()->GetInfo(ESM_ExtraSettings, pRecord);
+    static_cast<ExtraSettings*>(pRecord)->SetProgramSetting("AutoHidePanels", 1);
+}
+
+void StyleSheetThenPage(InterfaceBinder& b)
+{
+    b.ActionsForShowNonPreviewableFiles(true);
+    b.ActionsForShowPreviewableFiles(true);
+}
+
 const std::vector<SAreaCase> kAreaCases = {
+    {"AutoHiddenPreviewComesBackWithAPreviewableFile",
+     AutoHideOn,
+     StyleSheetThenPage,
+     {"25:0", "32:1", "35:{0,0}", "26:0", "33:{1,0}", "35:{0,0}", "62:-1", "48", "29:1", "26:1", "33:{0,0}",
+      "35:{0,0}", "25:1", "32:0", "35:{0,0}", "28:1", "36:1"},
+     "0000 1"},
+    {"PreviewHiddenByHandStaysHiddenWithAPreviewableFile",
+     [](InterfaceBinder& b)
+     {
+         AutoHideOn(b);
+         b.ShowPreviewAreaClick();
+     },
+     StyleSheetThenPage,
+     {"26:0", "33:{1,0}", "35:{0,0}", "62:-1", "48", "29:1", "26:1", "33:{0,0}", "35:{0,0}", "28:1", "36:1"},
+     "0100 0"},
+    {"WithoutAutoHideANonPreviewableFileHidesNothing",
+     [](InterfaceBinder&) {},
+     [](InterfaceBinder& b) { b.ActionsForShowNonPreviewableFiles(true); },
+     {"29:1"},
+     "0000 1"},
+
     {"MainEditorNotCollapsedWhileEditor2Is",
      [](InterfaceBinder& b) { b.OnEditor2AreaCollapsed(true); },
      [](InterfaceBinder& b) { b.MainEditorClick(false); },

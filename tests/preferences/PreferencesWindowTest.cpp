@@ -124,6 +124,21 @@ TEST_F(PreferencesTest, TheCoreOpensTheWindowFilledAndTheGeneralPaneIsStoredAtEv
     EXPECT_TRUE(dialog.warningLocationHidden());
 }
 
+// A fresh profile: the window shows what the program does, and its OK
+// without a change leaves every stored program setting as it was.
+TEST_F(PreferencesTest, OkWithoutAChangeOnAFreshProfileStoresNothingDifferent)
+{
+    const std::string sBefore = SettingsRows().at("TExtraSettings");
+    PreferencesDialog& dialog = Open();
+    EXPECT_FALSE(dialog.generalBox(PreferencesDialog::EPD_AutoHideBox)->GetValue());
+    EXPECT_TRUE(dialog.generalBox(PreferencesDialog::EPD_DailyTipsBox)->GetValue());
+    EXPECT_FALSE(dialog.generalBox(PreferencesDialog::EPD_FullPathBox)->GetValue());
+    dialog.attachView(PreferencesDialog::EPD_Colors);
+    dialog.okClick();
+    EXPECT_FALSE(dialog.window()->IsShown());
+    EXPECT_EQ(sBefore, SettingsRows().at("TExtraSettings"));
+}
+
 TEST_F(PreferencesTest, ChangingPanesKeepsTheTopEdgeAndShowsTheButtonsOnlyWithColours)
 {
     PreferencesDialog& dialog = Open();

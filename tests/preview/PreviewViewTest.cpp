@@ -156,6 +156,23 @@ TEST_F(PreviewViewTest, ViewsMoveToTheSeparateWindowAndBackWithThePageLoaded)
     EXPECT_EQ("long", Run("document.title"));
 }
 
+// The tools show the state the core reports; a click alone, which the core
+// has not answered, leaves them as they were.
+TEST_F(PreviewViewTest, TheSplitAndSeparateWindowToolsShowTheCoresState)
+{
+    EXPECT_FALSE(m_pController->splitToolPressed());
+    EXPECT_FALSE(m_pController->inOutToolPressed());
+    m_pController->setSplitPreviewAreaModeButtonState(true);
+    m_pController->setInOutPreviewButtonState(true);
+    EXPECT_TRUE(m_pController->splitToolPressed());
+    EXPECT_TRUE(m_pController->inOutToolPressed());
+    m_pController->setSplitPreviewAreaModeButtonState(false);
+    EXPECT_FALSE(m_pController->splitToolPressed());
+    EXPECT_TRUE(m_pController->inOutToolPressed());
+    m_pController->setInOutPreviewButtonState(false);
+    EXPECT_FALSE(m_pController->inOutToolPressed());
+}
+
 TEST_F(PreviewViewTest, ModesKeysAndTheBrowsersMenu)
 {
     // The mode notice shows on a change of mode and closes by itself.

@@ -57,12 +57,12 @@ TEST_F(PreferencesRecordTest, WithoutStoredKeysTheRecordHoldsTheDefaults)
     EXPECT_EQ(-1, prefs.eInitialSituation);
     EXPECT_EQ(0, prefs.ePaneArrangement);
     EXPECT_TRUE(prefs.bShowCssSaveAlert);
-    EXPECT_FALSE(prefs.bShowDailyTips);
+    EXPECT_TRUE(prefs.bShowDailyTips);
     EXPECT_EQ(sLocation, prefs.sDefProjectLocation);
-    EXPECT_TRUE(prefs.bAutoHidePanels);
+    EXPECT_FALSE(prefs.bAutoHidePanels);
     EXPECT_FALSE(prefs.bShowFullPath);
     EXPECT_EQ(0, prefs.iFavoriteBrowser);
-    EXPECT_EQ(-1, prefs.iCurrentTheme);
+    EXPECT_EQ(0, prefs.iCurrentTheme);
     EXPECT_TRUE(prefs.bShowModifiedThemeAlert);
     for (const std::string* pFont : {&prefs.sLeftFont, &prefs.sLeftName, &prefs.sRightFont, &prefs.sRightName})
         EXPECT_EQ(kDefaultEditorFont, *pFont);
@@ -71,6 +71,15 @@ TEST_F(PreferencesRecordTest, WithoutStoredKeysTheRecordHoldsTheDefaults)
     EXPECT_EQ(4, prefs.iTabSpaces);
     EXPECT_EQ("", prefs.sPlaceholders);
     EXPECT_TRUE(prefs.bSplitHorizontal);
+}
+
+TEST_F(PreferencesRecordTest, TheShownRecordStoredUnchangedWritesNoKey)
+{
+    DeletePreferenceKeys();
+    SPreferences prefs = ShownPreferences();
+    EXPECT_TRUE(Manager().SetPreferences(&prefs));
+    for (const char* pKey : kPreferenceKeys)
+        EXPECT_EQ(0u, Extra().GetProgramSettings().count(pKey)) << pKey;
 }
 
 TEST_F(PreferencesRecordTest, KeyOfTheWrongTypeReadsAsItsDefault)
@@ -170,7 +179,7 @@ TEST_F(PreferencesRecordTest, PlaceholdersAloneAreStoredAsGiven)
         prefs.sPlaceholders = sText;
         EXPECT_TRUE(Manager().SetPlaceholders(&prefs));
         ASSERT_TRUE(Extra().ReloadDB());
-        EXPECT_EQ(sText, Extra().GetProgramSettingAsString("Placeholders", "<none>"));
+        EXPECT_EQ(sText, Extra().GetProgramSettingAsString("Placeholders"));
     }
     EXPECT_NE(9, Extra().GetProgramSettingAsInt("TabSpaces", 0));
 }

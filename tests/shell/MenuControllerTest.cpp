@@ -263,6 +263,11 @@ TEST_F(MenuControllerTest, TheSplitRetitlesTheFocusItemsThenTheAreas)
 
 TEST_F(MenuControllerTest, TheLayoutMarksFollowTheCore)
 {
+    // The core starts with the editors side by side.
+    EXPECT_TRUE(Item(EMM_Mode1Layout)->IsChecked());
+    EXPECT_FALSE(Item(EMM_Mode2Layout)->IsChecked());
+    EXPECT_EQ("Editors Side by Side", Title(EMM_Mode1Layout));
+    EXPECT_EQ("Editors One Above the Other", Title(EMM_Mode2Layout));
     m_menu.setLayoutModeState(1);
     EXPECT_FALSE(Item(EMM_Mode1Layout)->IsChecked());
     EXPECT_TRUE(Item(EMM_Mode2Layout)->IsChecked());

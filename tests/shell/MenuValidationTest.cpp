@@ -95,8 +95,6 @@ TEST(MenuValidationTest, EachItemFollowsItsAnswers)
         {"file bookmarks", {EMM_NextDocBookmark, EMM_PrevDocBookmark}, "filebookmark", true},
         {"find next", {EMM_FindNext, EMM_FindPrevious}, "findnext", true},
         {"close all", {EMM_CloseAll, EMM_SaveAll}, "elements", true},
-        {"separate window", {EMM_OpenInSepWindow}, "activemain", true},
-        {"main window", {EMM_ShowInMainWindow}, "activemain", false},
         {"editor 2 collapsed",
          {EMM_Mode1Layout, EMM_Mode2Layout, EMM_ShowMainEditorArea, EMM_FocusSecondaryEditor},
          "editor2collapsed",
@@ -118,6 +116,19 @@ TEST(MenuValidationTest, EachItemFollowsItsAnswers)
             q.m_flags[c.flag] = false;
             EXPECT_EQ(!c.bEnabledWhenSet, Enabled(iId, q));
         }
+}
+
+// The two items have no action behind them: they stay disabled whatever the
+// active editor.
+TEST(MenuValidationTest, TheEditorWindowItemsAreAlwaysDisabled)
+{
+    for (const bool bActiveMain : {true, false})
+    {
+        TableQueries q;
+        q.m_flags["activemain"] = bActiveMain;
+        EXPECT_FALSE(Enabled(EMM_OpenInSepWindow, q)) << bActiveMain;
+        EXPECT_FALSE(Enabled(EMM_ShowInMainWindow, q)) << bActiveMain;
+    }
 }
 
 TEST(MenuValidationTest, EditCommandsFollowAFieldBeingEdited)
@@ -180,8 +191,8 @@ TEST(MenuValidationTest, FailingQueriesEnableAllButTheRemoteItems)
                    "bookmark", "filebookmark", "findnext", "activemain", "projectcollapsed", "maincollapsed",
                    "editor2collapsed", "operations", "upload", "cancel", "configuration", "link"};
     q.m_flags = {{"upload", true}, {"cancel", true}, {"configuration", true}};
-    const std::vector<int> vDisabled = {EMM_NewProjectServer, EMM_NewProjectWebsite, EMM_Upload, EMM_Cancel,
-                                        EMM_Configuration};
+    const std::vector<int> vDisabled = {EMM_NewProjectServer, EMM_NewProjectWebsite, EMM_Upload,         EMM_Cancel,
+                                        EMM_Configuration,    EMM_OpenInSepWindow,   EMM_ShowInMainWindow};
     for (int iId = EMM_First; iId <= EMM_Last; ++iId)
     {
         const bool bDisabled = std::find(vDisabled.begin(), vDisabled.end(), iId) != vDisabled.end();

@@ -35,6 +35,9 @@ public:
     std::map<std::string, SProgramData>& GetProgramSettings();
     int GetProgramSettingAsInt(const std::string& name, int defaultValue);
     std::string GetProgramSettingAsString(const std::string& name, const std::string& defaultValue);
+    // The same with the setting's one default (ProgramDefaults).
+    int GetProgramSettingAsInt(const std::string& name);
+    std::string GetProgramSettingAsString(const std::string& name);
     bool SetProgramSetting(const std::string& name, const std::string& value, EDataType format);
     bool SetProgramSetting(const std::string& name, int value);
     // The new row's key, or -1.

@@ -1,6 +1,7 @@
 #include "ExtraSettings.h"
 
 #include "CppSQLite3.h"
+#include "ProgramDefaults.h"
 
 #include <climits>
 #include <sstream>
@@ -78,6 +79,16 @@ std::string ExtraSettings::GetProgramSettingAsString(const std::string& name, co
     if (found == m_mapProgramSettings.end() || found->second.eFormat != EDT_String)
         return defaultValue;
     return found->second.sValue;
+}
+
+int ExtraSettings::GetProgramSettingAsInt(const std::string& name)
+{
+    return GetProgramSettingAsInt(name, ProgramDefaults::Int(name));
+}
+
+std::string ExtraSettings::GetProgramSettingAsString(const std::string& name)
+{
+    return GetProgramSettingAsString(name, ProgramDefaults::Text(name));
 }
 
 bool ExtraSettings::SetProgramSetting(const std::string& name, const std::string& value, EDataType format)

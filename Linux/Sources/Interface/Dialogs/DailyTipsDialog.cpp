@@ -108,7 +108,7 @@ void DailyTipsDialog::doNotShowAgainClick()
 {
     const bool bTicked = m_pDoNotShow->GetValue();
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
-    const int iStored = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("ShowDailyTips", 1) : 1;
+    const int iStored = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("ShowDailyTips") : 1;
     const bool bWritten =
         pSettings != nullptr && pSettings->SetProgramSetting("ShowDailyTips", TipsCheckRule::valueFor(bTicked));
     m_pDoNotShow->SetValue(TipsCheckRule::tickedAfterClick(bTicked, bWritten, iStored));

@@ -19,6 +19,7 @@
 #include "WindowPlacement.h"
 
 #include "ExtraSettings.h"
+#include "ProgramDefaults.h"
 #include "RecentProjects.h"
 
 #include <wx/frame.h>
@@ -31,10 +32,10 @@
 namespace
 {
 
-int ProgramSetting(const std::string& name, int iDefault)
+int ProgramSetting(const std::string& name)
 {
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
-    return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name, iDefault) : iDefault;
+    return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name) : ProgramDefaults::Int(name);
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void AppController::showInitialMenu()
     RecentProjects* pRecent = SettingsRecord<RecentProjects>(ESM_RecentProjects);
     RecentProjectList* pList = pRecent != nullptr ? pRecent->GetRecentProjects() : nullptr;
     welcome.setRecentProjects(pList != nullptr ? *pList : kNoProjects);
-    const int iInitialSituation = ProgramSetting("InitialSituation", -1);
+    const int iInitialSituation = ProgramSetting("InitialSituation");
     // The sheet is up at once, so the box is ticked before anyone sees it.
     SheetHost::begin(welcome.window(), m_pMainWindow);
     if (iInitialSituation != 0)
@@ -84,7 +85,7 @@ void AppController::manageInitialMenuAfterUserAgreement()
 {
     if (m_pAppDelegate != nullptr && m_pAppDelegate->showInitialMenu() && !m_pAppDelegate->fileLoaded())
         showInitialMenu();
-    if (ProgramSetting("ShowDailyTips", 1) != 0)
+    if (ProgramSetting("ShowDailyTips") != 0)
         showDailyTips(1);
 }
 

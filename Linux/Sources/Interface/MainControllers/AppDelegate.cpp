@@ -3,6 +3,7 @@
 #include "AppController.h"
 #include "AppIcon.h"
 #include "ExtraSettings.h"
+#include "ProgramDefaults.h"
 #include "InterfaceBinder.h"
 #include "MainWindow.h"
 #include "MasterBinder.h"
@@ -38,13 +39,13 @@ std::string LowerExtension(const std::string& sPath)
     return sExtension;
 }
 
-int ProgramSettingAsInt(const std::string& sName, int iDefault)
+int ProgramSettingAsInt(const std::string& sName)
 {
     void* pRecord = nullptr;
     if (!SettingsBinder::HasInstance() || !SettingsBinder::GetThis()->GetInfo(ESM_ExtraSettings, pRecord) ||
         pRecord == nullptr)
-        return iDefault;
-    return static_cast<ExtraSettings*>(pRecord)->GetProgramSettingAsInt(sName, iDefault);
+        return ProgramDefaults::Int(sName);
+    return static_cast<ExtraSettings*>(pRecord)->GetProgramSettingAsInt(sName);
 }
 
 // The arguments as the kernel holds them: wx converts its copy through the
@@ -242,7 +243,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_bShowInitialMenu && !m_bFileLoaded)
     {
         m_pAppController->showInitialMenu();
-        if (ProgramSettingAsInt("ShowDailyTips", 1) == 1)
+        if (ProgramSettingAsInt("ShowDailyTips") == 1)
             m_pAppController->showDailyTips(1);
     }
 }

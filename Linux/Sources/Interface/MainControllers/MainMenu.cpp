@@ -164,8 +164,8 @@ wxMenu* ViewMenu(MC& c, wxEvtHandler& h)
 {
     auto* pMenu = new wxMenu();
     Fill(pMenu, c, h,
-         {Check(EMM_Mode1Layout, "Preview Beside the Editors", "", &MC::layoutMenuClick, &MC::m_pMode1LayoutMenuItem),
-          Check(EMM_Mode2Layout, "Preview Above the Editors", "", &MC::layoutMenuClick, &MC::m_pMode2LayoutMenuItem),
+         {Check(EMM_Mode1Layout, "Editors Side by Side", "", &MC::layoutMenuClick, &MC::m_pMode1LayoutMenuItem),
+          Check(EMM_Mode2Layout, "Editors One Above the Other", "", &MC::layoutMenuClick, &MC::m_pMode2LayoutMenuItem),
           kSeparator,
           Item(EMM_ShowProjectArea, "Hide Project Area", "Ctrl+Alt+1", &MC::showProjectAreaClick,
                &MC::m_pShowProjectAreaMenuItem),

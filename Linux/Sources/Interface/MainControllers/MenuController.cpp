@@ -67,6 +67,7 @@ void MenuController::installOn(wxFrame* pMainWindow)
     m_pInstalledOn = pMainWindow;
     m_pMenuBar = MainMenu::build(*this, *pMainWindow);
     pMainWindow->SetMenuBar(m_pMenuBar);
+    setLayoutModeState(m_iLayout);
     pMainWindow->Bind(wxEVT_UPDATE_UI, &MenuController::OnUpdateMenuItem, this, EMM_First, EMM_Last);
     pMainWindow->Bind(wxEVT_MENU_OPEN, &MenuController::OnMenuOpen, this);
     pMainWindow->Bind(wxEVT_IDLE, &MenuController::OnIdle, this);

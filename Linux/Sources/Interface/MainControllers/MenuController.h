@@ -316,7 +316,8 @@ private:
     bool m_bWhiteSpace = false;
     bool m_bSyntaxHighlighting = false;
     bool m_bAutoCompletion = false;
-    int m_iLayout = -1;
+    // The core's layout at its start: the editors side by side.
+    int m_iLayout = 0;
     std::vector<SRecentRow> m_vRecentRows;
     int m_iNextPluginId = 0;
 };

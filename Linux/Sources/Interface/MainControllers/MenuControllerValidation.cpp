@@ -120,9 +120,9 @@ bool MenuController::validateMenuItem(int iItemId, int iInterfaceId, MenuQueries
     case EMM_FindPrevious:
         return FlagOr(&MenuQueries::canFindNext, q);
     case EMM_OpenInSepWindow:
-        return FlagOr(&MenuQueries::isActiveMain, q);
     case EMM_ShowInMainWindow:
-        return !FlagOr(&MenuQueries::isActiveMain, q, false);
+        // Nothing is behind them; an enabled item that does nothing misleads.
+        return false;
     case EMM_Mode1Layout:
     case EMM_Mode2Layout:
     case EMM_ShowMainEditorArea:

@@ -185,13 +185,13 @@ void EditorSettingsController::refreshEditorFontSizeTab()
 {
     if (ExtraSettings* pSettings = ProgramSettings())
     {
-        m_sLeftEditorFont = pSettings->GetProgramSettingAsString("LeftEditorFont", "Monaco");
-        m_iLeftEditorSize = pSettings->GetProgramSettingAsInt("LeftEditorSize", 11);
-        m_sLeftEditorName = pSettings->GetProgramSettingAsString("LeftEditorFontName", "Monaco");
-        m_sRightEditorFont = pSettings->GetProgramSettingAsString("RightEditorFont", "Monaco");
-        m_iRightEditorSize = pSettings->GetProgramSettingAsInt("RightEditorSize", 11);
-        m_sRightEditorName = pSettings->GetProgramSettingAsString("RightEditorFontName", "Monaco");
-        m_iTabSpaces = pSettings->GetProgramSettingAsInt("TabSpaces", 4);
+        m_sLeftEditorFont = pSettings->GetProgramSettingAsString("LeftEditorFont");
+        m_iLeftEditorSize = pSettings->GetProgramSettingAsInt("LeftEditorSize");
+        m_sLeftEditorName = pSettings->GetProgramSettingAsString("LeftEditorFontName");
+        m_sRightEditorFont = pSettings->GetProgramSettingAsString("RightEditorFont");
+        m_iRightEditorSize = pSettings->GetProgramSettingAsInt("RightEditorSize");
+        m_sRightEditorName = pSettings->GetProgramSettingAsString("RightEditorFontName");
+        m_iTabSpaces = pSettings->GetProgramSettingAsInt("TabSpaces");
     }
     if (m_pLeftFontLabel == nullptr)
         return;
@@ -403,7 +403,7 @@ void EditorSettingsController::OnExtensionEditingDone(wxDataViewEvent& event)
 void EditorSettingsController::refreshPlaceholders()
 {
     ExtraSettings* pSettings = ProgramSettings();
-    loadDBPlaceholdersToTable(pSettings != nullptr ? pSettings->GetProgramSettingAsString("Placeholders", "")
+    loadDBPlaceholdersToTable(pSettings != nullptr ? pSettings->GetProgramSettingAsString("Placeholders")
                                                    : std::string());
 }
 

@@ -5,6 +5,7 @@
 #include "ColorSchemeApplier.h"
 #include "CoreText.h"
 #include "ExtraSettings.h"
+#include "ProgramDefaults.h"
 #include "ImportDialog.h"
 #include "ProjectBinder.h"
 #include "SettingsRecord.h"
@@ -28,10 +29,10 @@ std::vector<SColorThemeInfo> ColorThemes()
     return themes;
 }
 
-int ProgramSetting(const std::string& name, int iDefault)
+int ProgramSetting(const std::string& name)
 {
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
-    return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name, iDefault) : iDefault;
+    return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name) : ProgramDefaults::Int(name);
 }
 
 SettingsBinder* Settings()
@@ -70,7 +71,7 @@ void EditorSettingsController::refreshColorThemesControl()
         m_model.setColorThemes(ColorThemes());
         reloadTables();
     }
-    const int iCurrent = m_model.validThemeIndex(ProgramSetting("CurrentTheme", -1));
+    const int iCurrent = m_model.validThemeIndex(ProgramSetting("CurrentTheme"));
     m_model.setCurrentTheme(iCurrent == -1 ? 0 : iCurrent);
     m_model.selectTheme(m_model.currentTheme());
     fillThemesPopup();
@@ -142,7 +143,7 @@ void EditorSettingsController::cancelModificationThemesControl()
 
 bool EditorSettingsController::updateModifiedThemeAlert()
 {
-    m_bShowModifiedThemeAlert = ProgramSetting("ShowModifiedThemeAlert", 1) != 0;
+    m_bShowModifiedThemeAlert = ProgramSetting("ShowModifiedThemeAlert") != 0;
     return m_bShowModifiedThemeAlert;
 }
 

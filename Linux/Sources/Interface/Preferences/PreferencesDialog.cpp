@@ -352,7 +352,7 @@ void PreferencesDialog::fillInstalledBrowsers()
         }
     }
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
-    m_iFavoriteBrowser = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("FavoriteBrowser", 0) : 0;
+    m_iFavoriteBrowser = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("FavoriteBrowser") : 0;
     showGeneralValues();
 }
 
@@ -456,11 +456,11 @@ void PreferencesDialog::resetDoNotShowClick()
         Interface()->ResetDoNotShowAgainValues();
     if (ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings))
     {
-        m_bShowDailyTips = pSettings->GetProgramSettingAsInt("ShowDailyTips", 1) != 0;
-        m_iStartupOption = pSettings->GetProgramSettingAsInt("InitialSituation", 0);
-        m_bShowCssSaveAlert = pSettings->GetProgramSettingAsInt("ShowCssSaveAlert", 1) != 0;
-        m_bShowModifiedThemeAlert = pSettings->GetProgramSettingAsInt("ShowModifiedThemeAlert", 1) != 0;
-        m_bShowFullPath = pSettings->GetProgramSettingAsInt("ShowFullPath", 1) != 0;
+        m_bShowDailyTips = pSettings->GetProgramSettingAsInt("ShowDailyTips") != 0;
+        m_iStartupOption = pSettings->GetProgramSettingAsInt("InitialSituation");
+        m_bShowCssSaveAlert = pSettings->GetProgramSettingAsInt("ShowCssSaveAlert") != 0;
+        m_bShowModifiedThemeAlert = pSettings->GetProgramSettingAsInt("ShowModifiedThemeAlert") != 0;
+        m_bShowFullPath = pSettings->GetProgramSettingAsInt("ShowFullPath") != 0;
     }
     showGeneralValues();
     const SAlertTexts texts{"Reset Dialog Warnings", "OK", std::string(), std::string(),

@@ -293,10 +293,6 @@ void WebController::setPreviewAreaButtonState(bool bCollapsed)
     enableSplitButton(!bCollapsed);
 }
 
-void WebController::setSplitPreviewAreaModeButtonState(bool) {}
-
-void WebController::setInOutPreviewButtonState(bool) {}
-
 void WebController::previewClick()
 {
     if (!InterfaceBinder::HasInstance())

@@ -99,6 +99,9 @@ public:
     wxMenu* browsersMenu() const { return m_pBrowsersMenu; }
     wxFrame* externalWindow() const { return m_pExternalWindow; }
     wxSimplebook* viewsBook() const { return m_pBook; }
+    // Whether the split and the separate-window tools show as pressed.
+    bool splitToolPressed() const;
+    bool inOutToolPressed() const;
 
     // ---- interface manager: the preview area's controls --------------------
     virtual void setPreviewAreaButtonState(bool bCollapsed);
@@ -266,6 +269,8 @@ private:
     bool m_bEnableBrowsersList = false;
     bool m_bEditMode = true;
     bool m_bEnableEditBrowseControl = false;
+    bool m_bPreviewSplitHorizontal = false;
+    bool m_bPreviewOutside = false;
     bool m_bNavigationButtonRequest = false;
     wxWindow* m_pPreviewAreaButton = nullptr;
     wxWindow* m_pPreviewView = nullptr;

@@ -37,6 +37,10 @@ enum EPreviewTool : int
     EPT_Preferences,
 };
 
+// The split tool's picture: the preview beside the editors, then above them.
+const char* const kSplitPictures[] = {"application_osx_split_vertical_c_16.png",
+                                      "application_osx_split_horizontal_c_16.png"};
+
 wxBitmap Picture(const std::string& sName)
 {
     wxBitmap bitmap = ImageByName(sName);
@@ -101,8 +105,9 @@ void WebController::buildToolbar(wxWindow* pParent)
     m_pToolBar->AddTool(EPT_Back, "Back", Picture("preview_back_16.png"), "Back");
     m_pToolBar->AddTool(EPT_Forward, "Forward", Picture("preview_forward_16.png"), "Forward");
     m_pToolBar->AddStretchableSpace();
-    m_pToolBar->AddTool(EPT_InOut, "Separate window", Picture("preview_window_out_16.png"), "Separate window");
-    m_pToolBar->AddTool(EPT_Split, "Split", Picture("application_osx_split_vertical_c_16.png"), "Split mode");
+    m_pToolBar->AddCheckTool(EPT_InOut, "Separate window", Picture("preview_window_out_16.png"), wxNullBitmap,
+                             "Separate window");
+    m_pToolBar->AddCheckTool(EPT_Split, "Split", Picture(kSplitPictures[0]), wxNullBitmap, "Split mode");
     m_pToolBar->AddTool(EPT_Preferences, "Preferences", Picture("preview_settings_16.png"), "Preferences");
     m_pToolBar->Realize();
     m_pToolBar->ToggleTool(EPT_Edit, true);
@@ -142,8 +147,16 @@ void WebController::OnToolbarTool(wxCommandEvent& event)
     case EPT_Edit: setModeClick(1); break;
     case EPT_Back: backForwardClick(0); break;
     case EPT_Forward: backForwardClick(1); break;
-    case EPT_InOut: inOutPreviewClick(); break;
-    case EPT_Split: splitPreviewModeClick(); break;
+    // The toolkit has pressed or released the tool already: it shows the
+    // core's state until the core answers.
+    case EPT_InOut:
+        m_pToolBar->ToggleTool(EPT_InOut, m_bPreviewOutside);
+        inOutPreviewClick();
+        break;
+    case EPT_Split:
+        m_pToolBar->ToggleTool(EPT_Split, m_bPreviewSplitHorizontal);
+        splitPreviewModeClick();
+        break;
     case EPT_Preferences: showPreferencesClick(); break;
     default: event.Skip();
     }
@@ -352,6 +365,34 @@ void WebController::setBrowseMode()
 void WebController::setEnableEditBrowseControl(bool bEnable)
 {
     m_bEnableEditBrowseControl = bEnable;
+}
+
+void WebController::setSplitPreviewAreaModeButtonState(bool bState)
+{
+    m_bPreviewSplitHorizontal = bState;
+    if (m_pToolBar == nullptr)
+        return;
+    m_pToolBar->ToggleTool(EPT_Split, bState);
+    m_pToolBar->SetToolNormalBitmap(EPT_Split, Picture(kSplitPictures[bState ? 1 : 0]));
+}
+
+void WebController::setInOutPreviewButtonState(bool bOutside)
+{
+    m_bPreviewOutside = bOutside;
+    if (m_pToolBar == nullptr)
+        return;
+    m_pToolBar->ToggleTool(EPT_InOut, bOutside);
+    m_pToolBar->SetToolShortHelp(EPT_InOut, bOutside ? "Back into the main window" : "Separate window");
+}
+
+bool WebController::splitToolPressed() const
+{
+    return m_pToolBar != nullptr && m_pToolBar->GetToolState(EPT_Split);
+}
+
+bool WebController::inOutToolPressed() const
+{
+    return m_pToolBar != nullptr && m_pToolBar->GetToolState(EPT_InOut);
 }
 
 void WebController::enableSplitButton(bool bEnable)

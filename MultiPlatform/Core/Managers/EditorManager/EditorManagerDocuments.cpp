@@ -252,7 +252,7 @@ bool EditorManager::InitNewEditor(int iEditorID)
     Ask(iEditorID, SCI_SETCODEPAGE, SC_CP_UTF8);
     m_iLineNumberWidth = static_cast<int>(Ask(iEditorID, SCI_TEXTWIDTH, STYLE_LINENUMBER, reinterpret_cast<long>("_99999")));
     auto* pSettings = static_cast<ExtraSettings*>(SettingsRecord(ESM_ExtraSettings));
-    int iTab = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("TabSpaces", 4) : 4;
+    int iTab = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("TabSpaces") : 4;
     ChangeTabWidth(iEditorID, iTab);
     Ask(iEditorID, SCI_SETADDITIONALSELECTIONTYPING, 1);
     Ask(iEditorID, SCI_SETMULTIPLESELECTION, 1);

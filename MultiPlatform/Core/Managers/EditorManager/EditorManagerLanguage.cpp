@@ -44,10 +44,9 @@ SViewFont FontOfView(ExtraSettings* pSettings, int iEditorID)
     font.sFace = kDefaultEditorFont;
     if (pSettings != nullptr)
     {
-        font.sFace = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFontName" : "RightEditorFontName",
-                                                          kDefaultEditorFont);
-        sFullName = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFont" : "RightEditorFont", kDefaultEditorFont);
-        font.iSize = pSettings->GetProgramSettingAsInt(bLeft ? "LeftEditorSize" : "RightEditorSize", 11);
+        font.sFace = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFontName" : "RightEditorFontName");
+        sFullName = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFont" : "RightEditorFont");
+        font.iSize = pSettings->GetProgramSettingAsInt(bLeft ? "LeftEditorSize" : "RightEditorSize");
     }
     // Style words count only in a full name such as "Face-BoldItalic".
     if (Holds(sFullName, "-"))

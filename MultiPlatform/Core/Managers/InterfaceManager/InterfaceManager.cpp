@@ -2,6 +2,7 @@
 
 #include "EditorCommon.h"
 #include "ExtraSettings.h"
+#include "ProgramDefaults.h"
 #include "InterfaceManagerBinders.h"
 #include "Paths/Paths.h"
 #include "SettingsBinder.h"
@@ -179,10 +180,10 @@ ExtraSettings* InterfaceManager::ProgramSettings() const
     return SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
 }
 
-int InterfaceManager::ReadProgramInt(const char* szName, int iDefault) const
+int InterfaceManager::ReadProgramInt(const char* szName) const
 {
     ExtraSettings* pSettings = ProgramSettings();
-    return pSettings == nullptr ? iDefault : pSettings->GetProgramSettingAsInt(szName, iDefault);
+    return pSettings == nullptr ? ProgramDefaults::Int(szName) : pSettings->GetProgramSettingAsInt(szName);
 }
 
 void InterfaceManager::WriteProgramInt(const char* szName, int iValue) const

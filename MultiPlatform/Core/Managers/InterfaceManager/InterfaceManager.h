@@ -297,7 +297,7 @@ private:
 
     EditorCommon* EditorOptions() const;
     ExtraSettings* ProgramSettings() const;
-    int ReadProgramInt(const char* szName, int iDefault) const;
+    int ReadProgramInt(const char* szName) const;
     void WriteProgramInt(const char* szName, int iValue) const;
 
     bool m_bInitialized;
@@ -315,6 +315,7 @@ private:
     bool m_bPrevMainEditorAreaCollapsed;
     bool m_bPrevProjectAreaCollapsed;
     bool m_bPreviewEditMode;
+    bool m_bPreviewAutoHidden = false;
     bool m_bCaseSensitiveSearch;
     bool m_bAlphabeticalOrderSearch;
     bool m_bOpenFilesDialogShowed;

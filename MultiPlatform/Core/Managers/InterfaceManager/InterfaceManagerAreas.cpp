@@ -194,6 +194,7 @@ bool InterfaceManager::ShowPreviewAreaClick()
     if (!m_bInitialized)
         return false;
     BringUp();
+    m_bPreviewAutoHidden = false;
     if (!m_bPreviewAreaCollapsed)
     {
         ShowPreviewArea(false);
@@ -345,6 +346,8 @@ bool InterfaceManager::OnPreviewAreaCollapsed(bool bCollapsed)
 {
     if (!m_bInitialized)
         return false;
+    if (bCollapsed != m_bPreviewAreaCollapsed)
+        m_bPreviewAutoHidden = false;
     m_bPreviewAreaCollapsed = bCollapsed;
     Send(EIM_SetPreviewAreaState, &m_bPreviewAreaCollapsed);
     return true;
@@ -438,6 +441,9 @@ bool InterfaceManager::ActionsForShowPreviewableFiles(bool bShowMainEditor)
         return false;
     if (bShowMainEditor)
         ForceShowMainEditorArea();
+    if (m_bPreviewAutoHidden)
+        ShowPreviewArea(true);
+    m_bPreviewAutoHidden = false;
     bool bTrue = true;
     Send(EIM_ShowMainEditor, &bTrue);
     Send(EIM_EnableBrowsersList, &bTrue);
@@ -448,8 +454,12 @@ bool InterfaceManager::ActionsForShowNonPreviewableFiles(bool bShowEditor2)
 {
     if (!m_bInitialized)
         return false;
-    if (ReadProgramInt(kAutoHidePanelsKey, 0) != 0)
+    // The preview hidden here comes back with the next previewable file.
+    if (ReadProgramInt(kAutoHidePanelsKey) != 0)
+    {
+        m_bPreviewAutoHidden = m_bPreviewAutoHidden || !m_bPreviewAreaCollapsed;
         ForceHidePreviewAndMainEditorAreas();
+    }
     if (bShowEditor2)
         ForceShowEditor2Area();
     bool bTrue = true;

@@ -233,7 +233,7 @@ bool InterfaceManager::DailyTipsClick(int)
 {
     if (!m_bInitialized)
         return false;
-    int iShowTips = ReadProgramInt("ShowDailyTips", 1);
+    int iShowTips = ReadProgramInt("ShowDailyTips");
     Send(EIM_ShowDailyTips, &iShowTips);
     return true;
 }

@@ -173,11 +173,11 @@ bool ProjectManager::CreateFirstInterface()
 
     SFirstInterfaceInfo info;
     ExtraSettings* pSettings = GetProgramSettings();
-    info.bShowUserAgreement = pSettings == nullptr || pSettings->GetProgramSettingAsInt("ShowUserAgreement", 1) != 0;
-    info.bShowDailyTips = pSettings == nullptr || pSettings->GetProgramSettingAsInt("ShowDailyTips", 1) != 0;
+    info.bShowUserAgreement = pSettings == nullptr || pSettings->GetProgramSettingAsInt("ShowUserAgreement") != 0;
+    info.bShowDailyTips = pSettings == nullptr || pSettings->GetProgramSettingAsInt("ShowDailyTips") != 0;
     pSettings = GetProgramSettings();
-    info.iInitialSituation = pSettings ? pSettings->GetProgramSettingAsInt("InitialSituation", -1) : -1;
-    int iPaneArrangement = pSettings ? pSettings->GetProgramSettingAsInt("PaneArrangement", 0) : 0;
+    info.iInitialSituation = pSettings ? pSettings->GetProgramSettingAsInt("InitialSituation") : -1;
+    int iPaneArrangement = pSettings ? pSettings->GetProgramSettingAsInt("PaneArrangement") : 0;
 
     int iInterfaceID = -1;
     AddInterfaceInfo(iInterfaceID);

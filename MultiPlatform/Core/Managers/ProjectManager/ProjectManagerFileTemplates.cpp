@@ -194,7 +194,7 @@ void ProjectManager::ManageFileTemplatePlaceHolders(int iInterfaceID, int iProje
         {"%NOW%", szNow}, {"%TODAY%", szToday}, {"%PROJECT%", sProject}, {"%FILEPATH%", sPath}};
     ExtraSettings* pSettings = GetProgramSettings();
     if (pSettings != nullptr)
-        AppendUserPlaceholders(pSettings->GetProgramSettingAsString("Placeholders", ""), vPairs);
+        AppendUserPlaceholders(pSettings->GetProgramSettingAsString("Placeholders"), vPairs);
     for (const auto& pair : vPairs)
         ReplaceFirst(sText, pair.first, pair.second);
 }

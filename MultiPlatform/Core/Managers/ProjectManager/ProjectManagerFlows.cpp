@@ -31,7 +31,7 @@ bool ProjectManager::IsValidNameForFileSystem(const std::string& sName)
 bool ProjectManager::GetDefaultProjectLocation(std::string& sLocation)
 {
     ExtraSettings* pSettings = GetProgramSettings();
-    sLocation = pSettings != nullptr ? pSettings->GetProgramSettingAsString("DefProjectLocation", "") : "";
+    sLocation = pSettings != nullptr ? pSettings->GetProgramSettingAsString("DefProjectLocation") : "";
     // Anything but an absolute path would be taken from the working folder.
     if (sLocation.empty() || sLocation[0] != '/')
         GetDefaultLocation(sLocation);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class ExtraSettings;
 class FileSystemHelper;
 class MySettingsHelper;
 class TextmateHelper;
@@ -80,6 +81,9 @@ private:
     bool ReadProgramSettings(SPreferences& prefs);
     bool ReadEditorRecords(SPreferences& prefs);
     bool StoreProgramSettings(const SPreferences& prefs);
+    static bool StoreInt(ExtraSettings& extra, const char* pName, int iValue);
+    static bool StoreText(ExtraSettings& extra, const char* pName, const std::string& sValue);
+    static bool StoreLocation(ExtraSettings& extra, const std::string& sLocation);
     bool StoreEditorRecords(const SPreferences& prefs);
     bool StoreColors(const SPreferences& prefs);
     bool ReloadColors(SPreferences& prefs);

@@ -27,24 +27,24 @@ bool SettingsManager::ReadProgramSettings(SPreferences& prefs)
     if (pExtra == nullptr)
         return false;
     ExtraSettings& extra = *pExtra;
-    prefs.eInitialSituation = extra.GetProgramSettingAsInt("InitialSituation", -1);
-    prefs.ePaneArrangement = extra.GetProgramSettingAsInt("PaneArrangement", 0);
-    prefs.bShowCssSaveAlert = extra.GetProgramSettingAsInt("ShowCssSaveAlert", 1) != 0;
-    prefs.bShowDailyTips = extra.GetProgramSettingAsInt("ShowDailyTips", 0) != 0;
-    prefs.sDefProjectLocation = extra.GetProgramSettingAsString("DefProjectLocation", "");
-    prefs.bAutoHidePanels = extra.GetProgramSettingAsInt("AutoHidePanels", 1) != 0;
-    prefs.bShowFullPath = extra.GetProgramSettingAsInt("ShowFullPath", 0) != 0;
-    prefs.iFavoriteBrowser = extra.GetProgramSettingAsInt("FavoriteBrowser", 0);
-    prefs.iCurrentTheme = extra.GetProgramSettingAsInt("CurrentTheme", -1);
-    prefs.bShowModifiedThemeAlert = extra.GetProgramSettingAsInt("ShowModifiedThemeAlert", 1) != 0;
-    prefs.sLeftFont = extra.GetProgramSettingAsString("LeftEditorFont", kDefaultEditorFont);
-    prefs.iLeftSize = extra.GetProgramSettingAsInt("LeftEditorSize", 11);
-    prefs.sLeftName = extra.GetProgramSettingAsString("LeftEditorFontName", kDefaultEditorFont);
-    prefs.sRightFont = extra.GetProgramSettingAsString("RightEditorFont", kDefaultEditorFont);
-    prefs.iRightSize = extra.GetProgramSettingAsInt("RightEditorSize", 11);
-    prefs.sRightName = extra.GetProgramSettingAsString("RightEditorFontName", kDefaultEditorFont);
-    prefs.iTabSpaces = extra.GetProgramSettingAsInt("TabSpaces", 4);
-    prefs.sPlaceholders = extra.GetProgramSettingAsString("Placeholders", "");
+    prefs.eInitialSituation = extra.GetProgramSettingAsInt("InitialSituation");
+    prefs.ePaneArrangement = extra.GetProgramSettingAsInt("PaneArrangement");
+    prefs.bShowCssSaveAlert = extra.GetProgramSettingAsInt("ShowCssSaveAlert") != 0;
+    prefs.bShowDailyTips = extra.GetProgramSettingAsInt("ShowDailyTips") != 0;
+    prefs.sDefProjectLocation = extra.GetProgramSettingAsString("DefProjectLocation");
+    prefs.bAutoHidePanels = extra.GetProgramSettingAsInt("AutoHidePanels") != 0;
+    prefs.bShowFullPath = extra.GetProgramSettingAsInt("ShowFullPath") != 0;
+    prefs.iFavoriteBrowser = extra.GetProgramSettingAsInt("FavoriteBrowser");
+    prefs.iCurrentTheme = extra.GetProgramSettingAsInt("CurrentTheme");
+    prefs.bShowModifiedThemeAlert = extra.GetProgramSettingAsInt("ShowModifiedThemeAlert") != 0;
+    prefs.sLeftFont = extra.GetProgramSettingAsString("LeftEditorFont");
+    prefs.iLeftSize = extra.GetProgramSettingAsInt("LeftEditorSize");
+    prefs.sLeftName = extra.GetProgramSettingAsString("LeftEditorFontName");
+    prefs.sRightFont = extra.GetProgramSettingAsString("RightEditorFont");
+    prefs.iRightSize = extra.GetProgramSettingAsInt("RightEditorSize");
+    prefs.sRightName = extra.GetProgramSettingAsString("RightEditorFontName");
+    prefs.iTabSpaces = extra.GetProgramSettingAsInt("TabSpaces");
+    prefs.sPlaceholders = extra.GetProgramSettingAsString("Placeholders");
     return true;
 }
 
@@ -91,21 +91,44 @@ bool SettingsManager::StoreProgramSettings(const SPreferences& prefs)
     if (pExtra == nullptr)
         return false;
     ExtraSettings& extra = *pExtra;
-    bool bStored = extra.SetProgramSetting("InitialSituation", prefs.eInitialSituation);
-    bStored = extra.SetProgramSetting("ShowCssSaveAlert", prefs.bShowCssSaveAlert ? 1 : 0) && bStored;
-    bStored = extra.SetProgramSetting("ShowDailyTips", prefs.bShowDailyTips ? 1 : 0) && bStored;
-    bStored = extra.SetProgramSetting("DefProjectLocation", prefs.sDefProjectLocation, EDT_String) && bStored;
-    bStored = extra.SetProgramSetting("AutoHidePanels", prefs.bAutoHidePanels ? 1 : 0) && bStored;
-    bStored = extra.SetProgramSetting("ShowFullPath", prefs.bShowFullPath ? 1 : 0) && bStored;
-    bStored = extra.SetProgramSetting("FavoriteBrowser", prefs.iFavoriteBrowser) && bStored;
-    bStored = extra.SetProgramSetting("CurrentTheme", prefs.iCurrentTheme) && bStored;
-    bStored = extra.SetProgramSetting("LeftEditorFont", prefs.sLeftFont, EDT_String) && bStored;
-    bStored = extra.SetProgramSetting("LeftEditorSize", prefs.iLeftSize) && bStored;
-    bStored = extra.SetProgramSetting("RightEditorFont", prefs.sRightFont, EDT_String) && bStored;
-    bStored = extra.SetProgramSetting("RightEditorSize", prefs.iRightSize) && bStored;
-    bStored = extra.SetProgramSetting("TabSpaces", prefs.iTabSpaces) && bStored;
-    bStored = extra.SetProgramSetting("Placeholders", prefs.sPlaceholders, EDT_String) && bStored;
+    bool bStored = StoreInt(extra, "InitialSituation", prefs.eInitialSituation);
+    bStored = StoreInt(extra, "ShowCssSaveAlert", prefs.bShowCssSaveAlert ? 1 : 0) && bStored;
+    bStored = StoreInt(extra, "ShowDailyTips", prefs.bShowDailyTips ? 1 : 0) && bStored;
+    bStored = StoreLocation(extra, prefs.sDefProjectLocation) && bStored;
+    bStored = StoreInt(extra, "AutoHidePanels", prefs.bAutoHidePanels ? 1 : 0) && bStored;
+    bStored = StoreInt(extra, "ShowFullPath", prefs.bShowFullPath ? 1 : 0) && bStored;
+    bStored = StoreInt(extra, "FavoriteBrowser", prefs.iFavoriteBrowser) && bStored;
+    bStored = StoreInt(extra, "CurrentTheme", prefs.iCurrentTheme) && bStored;
+    bStored = StoreText(extra, "LeftEditorFont", prefs.sLeftFont) && bStored;
+    bStored = StoreInt(extra, "LeftEditorSize", prefs.iLeftSize) && bStored;
+    bStored = StoreText(extra, "RightEditorFont", prefs.sRightFont) && bStored;
+    bStored = StoreInt(extra, "RightEditorSize", prefs.iRightSize) && bStored;
+    bStored = StoreInt(extra, "TabSpaces", prefs.iTabSpaces) && bStored;
+    bStored = StoreText(extra, "Placeholders", prefs.sPlaceholders) && bStored;
     return bStored;
+}
+
+// A value is written only when it differs from what the program acts on now,
+// so that an OK without a change leaves a fresh profile as it was.
+bool SettingsManager::StoreInt(ExtraSettings& extra, const char* pName, int iValue)
+{
+    return extra.GetProgramSettingAsInt(pName) == iValue || extra.SetProgramSetting(pName, iValue);
+}
+
+bool SettingsManager::StoreText(ExtraSettings& extra, const char* pName, const std::string& sValue)
+{
+    return extra.GetProgramSettingAsString(pName) == sValue || extra.SetProgramSetting(pName, sValue, EDT_String);
+}
+
+// The window shows the default location when none is stored; that shown
+// value is what the program uses already.
+bool SettingsManager::StoreLocation(ExtraSettings& extra, const std::string& sLocation)
+{
+    std::string sDefault;
+    if (extra.GetProgramSettingAsString("DefProjectLocation").empty() &&
+        SettingsNeighbours::GetDefaultLocation(sDefault) && sDefault == sLocation)
+        return true;
+    return StoreText(extra, "DefProjectLocation", sLocation);
 }
 
 bool SettingsManager::StoreEditorRecords(const SPreferences& prefs)
@@ -141,7 +164,7 @@ bool SettingsManager::SetPlaceholders(SPreferences* pPrefs)
     if (!m_bInitialized || pPrefs == nullptr)
         return false;
     ExtraSettings* pExtra = Record<ExtraSettings>(ESM_ExtraSettings);
-    return pExtra != nullptr && pExtra->SetProgramSetting("Placeholders", pPrefs->sPlaceholders, EDT_String);
+    return pExtra != nullptr && StoreText(*pExtra, "Placeholders", pPrefs->sPlaceholders);
 }
 
 bool SettingsManager::SetColorPreferences(SPreferences* pPrefs, bool bRefresh)
@@ -163,8 +186,8 @@ bool SettingsManager::ReloadColors(SPreferences& prefs)
     if (ExtraSettings* pExtra = Record<ExtraSettings>(ESM_ExtraSettings))
     {
         bRead = pExtra->ReloadDB();
-        prefs.iCurrentTheme = pExtra->GetProgramSettingAsInt("CurrentTheme", -1);
-        prefs.bShowModifiedThemeAlert = pExtra->GetProgramSettingAsInt("ShowModifiedThemeAlert", 1) != 0;
+        prefs.iCurrentTheme = pExtra->GetProgramSettingAsInt("CurrentTheme");
+        prefs.bShowModifiedThemeAlert = pExtra->GetProgramSettingAsInt("ShowModifiedThemeAlert") != 0;
     }
     else
         bRead = false;

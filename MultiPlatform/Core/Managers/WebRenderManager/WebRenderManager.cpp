@@ -452,7 +452,7 @@ bool WebRenderManager::LoadBrowsers()
     void* pRecord = nullptr;
     int iFavorite = 0;
     if (m_pNeighbours->GetSettingsInfo(ESM_ExtraSettings, pRecord) && pRecord != nullptr)
-        iFavorite = static_cast<ExtraSettings*>(pRecord)->GetProgramSettingAsInt("FavoriteBrowser", 0);
+        iFavorite = static_cast<ExtraSettings*>(pRecord)->GetProgramSettingAsInt("FavoriteBrowser");
     SetFavoriteBrowser(iFavorite);
     return true;
 }
