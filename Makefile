@@ -7,7 +7,7 @@ TEST_DIR := build/test
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(CURDIR)/build/ccache
 
-.PHONY: all deps release debug-test run test bench screenshot fuzz clean
+.PHONY: all deps release debug-test run test bench screenshot gallery fuzz clean
 
 all: release
 
@@ -51,6 +51,12 @@ bench: release
 screenshot: release
 	@bash scripts/install-deps.sh screenshot
 	@bash scripts/screenshot.sh $(RELEASE_DIR) build/screenshot.png
+
+# Every window once, as pictures under build/gallery/<locale>/ with the
+# toolkit's log; fails on a toolkit warning.
+gallery: release
+	@bash scripts/install-deps.sh --screenshot
+	@bash scripts/gallery.sh $(RELEASE_DIR) build/gallery
 
 # Every fuzz target for FUZZ_SECONDS, FUZZ_JOBS at a time, on a work copy of
 # its corpus. Not part of "make test".

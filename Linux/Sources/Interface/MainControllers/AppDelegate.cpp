@@ -102,6 +102,9 @@ bool AppDelegate::OnInit()
         WindowPlacement::PlaceMainWindow(m_pMainWindow);
         m_pMainWindow->Show();
         SetTopWindow(m_pMainWindow);
+        // A window manager may place a new window by its own rule: the first
+        // frame is asked for again once the window is up.
+        CallAfter([this] { WindowPlacement::PlaceMainWindow(m_pMainWindow); });
     }
     CallAfter(&AppDelegate::applicationDidFinishLaunching);
     return true;

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# gallery.sh BUILD_DIR OUTPUT_DIR [LOCALE...]: for each locale (default: C and
+# C.UTF-8), starts Loomwright on a virtual 1600x1000 display with a window
+# manager and a fresh profile, opens every window the menus and shortcuts
+# reach, one after the other, and saves a picture of the screen for each
+# under OUTPUT_DIR/<locale>/, with everything the program printed in
+# OUTPUT_DIR/<locale>/gtk.log. Fails when a window does not come, when Escape
+# leaves one up, or when the toolkit printed a warning or a critical.
+set -euo pipefail
+if [ "${1:-}" = "--inside" ]; then
+  shift
+  build=$1 out=$2
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  "$build/bin/loomwright" >"$out/gtk.log" 2>&1 &
+  app=$!
+  failures=()
+  trap 'kill $app 2>/dev/null || true; wait $app 2>/dev/null || true; kill $wm 2>/dev/null || true' EXIT
+
+  window_of() {
+    if [ "$1" = Loomwright ] && [ -n "${main:-}" ]; then
+      echo "$main"
+    else
+      xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+    fi
+  }
+  # shot NAME TITLE: waits for the window and saves the screen.
+  shot() {
+    if "$build/bin/window-shot" "$2" "$out/$1.png" 30; then
+      echo "  $1.png"
+    else
+      failures+=("$2 did not open")
+      return 1
+    fi
+  }
+  # keys TITLE KEY...: the keys pressed in the window, as a user would.
+  keys() {
+    local id
+    id=$(window_of "$1")
+    [ -n "$id" ] || return 1
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+    shift
+    for key in "$@"; do
+      xdotool key --clearmodifiers "$key"
+      sleep 0.3
+    done
+  }
+  # gone TITLE: waits until no window has the title.
+  gone() {
+    for _ in $(seq 50); do
+      [ -z "$(window_of "$1")" ] && return 0
+      sleep 0.2
+    done
+    return 1
+  }
+  # window NAME TITLE KEY...: opens a window from the main window with the
+  # keys, saves it, closes it with Escape.
+  window() {
+    local name=$1 title=$2
+    shift 2
+    keys Loomwright "$@" || { failures+=("no main window for $title"); return; }
+    shot "$name" "$title" || return 0
+    keys "$title" Escape || true
+    if ! gone "$title"; then
+      failures+=("Escape left $title up")
+      xdotool windowclose "$(window_of "$title")" 2>/dev/null || true
+      gone "$title" || true
+    fi
+  }
+
+  shot 01-user-agreement "User Agreement" && keys "User Agreement" Return
+  shot 02-tip-of-the-day "Tip of the Day" && { keys "Tip of the Day" Escape; gone "Tip of the Day" || failures+=("Escape left Tip of the Day up"); }
+  shot 03-main-window Loomwright
+  # The main window is known by its id from here on: its title follows the
+  # open project and file.
+  main=$(window_of Loomwright)
+  window 04-welcome Welcome alt+f Up Up Return
+  window 05-preferences Preferences ctrl+comma
+  window 06-find Find ctrl+f
+  window 07-code-reference Lexarium ctrl+shift+r
+  window 08-bookmarks Bookmarks ctrl+shift+k
+  window 09-new-file "New File" ctrl+n
+  window 10-new-project "New Project" ctrl+shift+n
+  window 11-open-file "Open File" ctrl+o
+  window 12-servers Servers alt+r Return
+  window 13-keyboard-shortcuts "Keyboard Shortcuts" alt+h Down Down Down Down Return
+  window 14-daily-tips "Tip of the Day" alt+h Down Down Down Down Down Return
+  window 15-plugins-manager "Plugins Manager" alt+h Down Down Down Down Down Down Down Return
+  window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Down Return
+  window 17-about "About Loomwright" alt+h Up Return
+  # The sample project gives the windows that need a project.
+  keys Loomwright alt+h Down Down Down Down Down Down Return
+  sleep 5
+  shot 20-sample-project "$(xdotool getwindowname "$main")" || true
+  window 21-open-files "Open Files" ctrl+shift+e
+  window 23-save-as "Save As" ctrl+shift+s
+
+  if grep -E "(Gtk|Gdk|GLib-GObject|GLib)-(WARNING|CRITICAL)" "$out/gtk.log" >/dev/null; then
+    failures+=("the toolkit printed warnings (see gtk.log)")
+  fi
+  for failure in "${failures[@]}"; do
+    echo "  FAILED: $failure" >&2
+  done
+  [ ${#failures[@]} -eq 0 ]
+  exit $?
+fi
+
+build=$(cd "$1" && pwd)
+output=$(realpath -m "$2")
+shift 2
+locales=("$@")
+[ ${#locales[@]} -gt 0 ] || locales=(C C.UTF-8)
+status=0
+for locale in "${locales[@]}"; do
+  out="$output/$locale"
+  rm -rf "$out"
+  mkdir -p "$out"
+  profile=$(mktemp -d)
+  # A small sample site, a fresh profile and a runtime folder of its own, so
+  # that an editor already running for this user does not take the start over.
+  mkdir -p "$profile/Site" "$profile/runtime"
+  chmod 700 "$profile/runtime"
+  printf '<!DOCTYPE html>\n<html><head><link rel="stylesheet" href="style.css"></head>\n<body><h1>Gallery</h1></body></html>\n' >"$profile/Site/index.html"
+  printf 'h1 { color: #2f4858; }\n' >"$profile/Site/style.css"
+  echo "Gallery in $out ($locale):"
+  env -u LC_ALL -u LANGUAGE LANG="$locale" HOME="$profile" XDG_DATA_HOME="$profile/data" XDG_CONFIG_HOME="$profile/config" \
+    XDG_RUNTIME_DIR="$profile/runtime" xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --inside "$build" "$out" || status=1
+  rm -rf "$profile"
+done
+exit $status
