@@ -93,7 +93,10 @@ void UnpackAside(const std::string& path, const std::string& folder, std::weak_p
         {
             std::string top;
             const EUnpack eResult = Unpack(path, folder, top);
-            wxTheApp->CallAfter(
+            wxAppConsole* pApp = wxTheApp;
+            if (pApp == nullptr)
+                return;
+            pApp->CallAfter(
                 [alive, fnDone, eResult, top, folder]
                 {
                     if (!alive.expired())
