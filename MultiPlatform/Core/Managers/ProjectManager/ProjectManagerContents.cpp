@@ -33,6 +33,22 @@ const char* LanguageOfDoctype(EDoc eDoc)
         return "HTML";
     }
 }
+// The name of the language a file's name gives (GetFileNameLangID).
+bool NameLanguage(ProjectManager& manager, int iFileID, std::string& sLangName)
+{
+    int iLangID = -1;
+    std::string sShortName;
+    if (!manager.GetLangInfo(iFileID, iLangID, sLangName, sShortName))
+        return false;
+    if (iLangID != -1 || !manager.GetFileNameLangID(iFileID, iLangID) || iLangID == -1)
+        return true;
+    void* pRecord = nullptr;
+    LanguageInfo info;
+    if (manager.Neighbours().GetSettingsInfo(ESM_Languages, pRecord) && pRecord != nullptr &&
+        static_cast<LanguagesInfo*>(pRecord)->GetLanguageInfo(iLangID, info))
+        sLangName = info.LangName;
+    return true;
+}
 } // namespace
 
 void ProjectManager::CreateParsers()
@@ -116,6 +132,19 @@ bool ProjectManager::GetFileContent(int iFileID, std::string& sText)
     LoadFileContent(iFileID);
     // The load may have dropped a recent entry but never the content.
     sText = ContentOfFile(iFileID)->sText;
+    return true;
+}
+
+bool ProjectManager::GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    bHeld = pContent->bLoaded;
+    if (bHeld)
+        sText = pContent->sText;
+    else
+        sPath = pContent->sPath;
     return true;
 }
 
@@ -324,11 +353,14 @@ bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string
     return true;
 }
 
+// Whether a file is HTML, or CSS, its name tells: reading it would only tell
+// which HTML or which CSS. A whole site's files are asked about at once.
 bool ProjectManager::IsHtmlFile(int iFileID, bool& bAnswer)
 {
-    if (!SetFileLang(iFileID))
+    std::string sLangName;
+    if (!NameLanguage(*this, iFileID, sLangName))
         return false;
-    bAnswer = IsOneOf(ContentOfFile(iFileID)->sLangName, {"HTML", "HTML 4.01", "HTML 5", "XHTML 1"});
+    bAnswer = IsOneOf(sLangName, {"HTML", "HTML 4.01", "HTML 5", "XHTML 1"});
     return true;
 }
 
@@ -339,9 +371,10 @@ bool ProjectManager::IsPreviewableFile(int iFileID, bool& bAnswer)
 
 bool ProjectManager::IsCssFile(int iFileID, bool& bAnswer)
 {
-    if (!SetFileLang(iFileID))
+    std::string sLangName;
+    if (!NameLanguage(*this, iFileID, sLangName))
         return false;
-    bAnswer = IsOneOf(ContentOfFile(iFileID)->sLangName, {"CSS", "CSS 3"});
+    bAnswer = IsOneOf(sLangName, {"CSS", "CSS 3"});
     return true;
 }
 
@@ -350,6 +383,18 @@ bool ProjectManager::GetFileLangID(int iFileID, int& iLangID)
     if (!SetFileLang(iFileID))
         return false;
     iLangID = ContentOfFile(iFileID)->iLangID;
+    return true;
+}
+
+bool ProjectManager::GetFileNameLangID(int iFileID, int& iLangID)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    iLangID = pContent->iLangID;
+    void* pRecord = nullptr;
+    if (iLangID == -1 && m_pNeighbours->GetSettingsInfo(ESM_Languages, pRecord) && pRecord != nullptr)
+        iLangID = static_cast<LanguagesInfo*>(pRecord)->GetLangIdByExtension(pContent->sPath);
     return true;
 }
 
