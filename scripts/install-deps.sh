@@ -24,9 +24,9 @@ PACKAGES=(
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
-# "make bench" times find in files against ripgrep.
+# "make bench" times find in files against ripgrep and the quick search against fzf.
 if [[ "${1:-}" == "--bench" ]]; then
-  PACKAGES+=(ripgrep)
+  PACKAGES+=(ripgrep fzf)
 fi
 
 missing=()
