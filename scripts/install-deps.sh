@@ -24,9 +24,10 @@ PACKAGES=(
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
-# "make bench" times find in files against ripgrep and the quick search against fzf.
+# "make bench" times find in files against ripgrep and the quick search against fzf;
+# python3 writes the large site it measures.
 if [[ "${1:-}" == "--bench" ]]; then
-  PACKAGES+=(ripgrep fzf)
+  PACKAGES+=(ripgrep fzf python3)
 fi
 
 missing=()
