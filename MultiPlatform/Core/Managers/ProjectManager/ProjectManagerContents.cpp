@@ -33,22 +33,6 @@ const char* LanguageOfDoctype(EDoc eDoc)
         return "HTML";
     }
 }
-// The name of the language a file's name gives (GetFileNameLangID).
-bool NameLanguage(ProjectManager& manager, int iFileID, std::string& sLangName)
-{
-    int iLangID = -1;
-    std::string sShortName;
-    if (!manager.GetLangInfo(iFileID, iLangID, sLangName, sShortName))
-        return false;
-    if (iLangID != -1 || !manager.GetFileNameLangID(iFileID, iLangID) || iLangID == -1)
-        return true;
-    void* pRecord = nullptr;
-    LanguageInfo info;
-    if (manager.Neighbours().GetSettingsInfo(ESM_Languages, pRecord) && pRecord != nullptr &&
-        static_cast<LanguagesInfo*>(pRecord)->GetLanguageInfo(iLangID, info))
-        sLangName = info.LangName;
-    return true;
-}
 } // namespace
 
 void ProjectManager::CreateParsers()
@@ -353,14 +337,11 @@ bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string
     return true;
 }
 
-// Whether a file is HTML, or CSS, its name tells: reading it would only tell
-// which HTML or which CSS. A whole site's files are asked about at once.
 bool ProjectManager::IsHtmlFile(int iFileID, bool& bAnswer)
 {
-    std::string sLangName;
-    if (!NameLanguage(*this, iFileID, sLangName))
+    if (!SetFileLang(iFileID))
         return false;
-    bAnswer = IsOneOf(sLangName, {"HTML", "HTML 4.01", "HTML 5", "XHTML 1"});
+    bAnswer = IsOneOf(ContentOfFile(iFileID)->sLangName, {"HTML", "HTML 4.01", "HTML 5", "XHTML 1"});
     return true;
 }
 
@@ -371,10 +352,9 @@ bool ProjectManager::IsPreviewableFile(int iFileID, bool& bAnswer)
 
 bool ProjectManager::IsCssFile(int iFileID, bool& bAnswer)
 {
-    std::string sLangName;
-    if (!NameLanguage(*this, iFileID, sLangName))
+    if (!SetFileLang(iFileID))
         return false;
-    bAnswer = IsOneOf(sLangName, {"CSS", "CSS 3"});
+    bAnswer = IsOneOf(ContentOfFile(iFileID)->sLangName, {"CSS", "CSS 3"});
     return true;
 }
 
