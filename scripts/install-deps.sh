@@ -25,8 +25,9 @@ TEST=(
   python3.11-doc libjs-bootstrap5 vim-runtime
   vsftpd openssh-server openssl apache2-bin apache2-utils curl
 )
-# "make bench" times find in files against ripgrep.
-BENCH=(libbenchmark-dev ripgrep)
+# "make bench" times find in files against ripgrep and the quick search
+# against fzf; python3 writes the large site it measures.
+BENCH=(libbenchmark-dev ripgrep fzf python3)
 # "make fuzz" builds with clang, links libFuzzer from its runtime and the
 # targets' shared helpers from the test support.
 FUZZ=(clang libclang-rt-14-dev libgtest-dev libgmock-dev)

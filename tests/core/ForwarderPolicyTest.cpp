@@ -348,10 +348,13 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"GetFileID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileID(std::string(), o.iNumber); }},
     {"GetNodeID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetNodeID(std::string(), o.iNumber); }},
     {"GetFileLangID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileLangID(-5, o.iNumber); }},
+    {"GetFileNameLangID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileNameLangID(-5, o.iNumber); }},
     {"GetLangInfo", kManager, [](ProjectBinder& b, Outputs& o) { return b.GetLangInfo(-5, o.iNumber, o.sText, o.sText); }},
     {"GetFileImageFlag", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileImageFlag(-5, o.bFlag); }},
     {"GetFileContent", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileContent(-5, o.sText); }},
     {"GetFileContent", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileContent(std::string(), o.sText); }},
+    {"GetFileTextOrPath", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetFileTextOrPath(-5, o.sText, o.sText, o.bFlag); }},
     {"GetFileSystemLastSave", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileSystemLastSave(-5, o.date); }},
     {"GetFileSystemLastSave", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileSystemLastSave(-5, o.lNumber); }},
     {"GetFileLastModificationDate", kTrue,
@@ -794,7 +797,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 273);
+    RunTable(kProjectBinderRows, 275);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

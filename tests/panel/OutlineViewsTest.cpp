@@ -9,7 +9,12 @@
 #include "ReferenceBinder.h"
 #include "ScintillaQB.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -207,6 +212,51 @@ TEST_F(OutlineViewsTest, SelectionPutBackSkipsRowsThatAreGone)
     Tree().UnselectAll();
     setSelectedItems(Tree(), kept);
     EXPECT_EQ(SelectedNames(), "Makefile");
+}
+
+// The view keeps its selection from the changes it sees rather than walking
+// every row at each question; after each step its answer must be the walk's.
+TEST_F(OutlineViewsTest, TheSelectionAnswerFollowsEveryChange)
+{
+    const auto walked = [this]
+    {
+        wxArrayTreeItemIds selected;
+        Tree().wxTreeCtrl::GetSelections(selected);
+        return std::vector<wxTreeItemId>(selected.begin(), selected.end());
+    };
+    const auto answered = [this]
+    {
+        wxArrayTreeItemIds selected;
+        Tree().GetSelections(selected);
+        return std::vector<wxTreeItemId>(selected.begin(), selected.end());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"click", [&] { Gesture(Tree(), Item("site/index.html"), EG_Click); }},
+        {"ctrl click", [&] { Gesture(Tree(), Item("site/css"), EG_CtrlClick); }},
+        {"ctrl click again", [&] { Gesture(Tree(), Item("site/css"), EG_CtrlClick); }},
+        {"shift click", [&] { Gesture(Tree(), Item("site/Makefile"), EG_ShiftClick); }},
+        {"down key", [&] { Key(Tree(), {WXK_DOWN, false}); }},
+        {"select in code", [&] { Select({"site/css", "site/pages"}); }},
+        {"unselect one", [&] { Tree().UnselectItem(Item("site/pages")); }},
+        {"collapse around the selection", [&] { Tree().Collapse(Item("site")); }},
+        {"expand", [&] { Tree().Expand(Item("site")); }},
+        {"select a row that goes", [&] { Select({"site/css", "site/Makefile"}); }},
+        {"the row goes",
+         [&]
+         {
+             Node* pCss = Row("site/css");
+             Tree().nodeRemoved(pCss);
+             pCss->Parent()->Remove(pCss);
+         }},
+        {"unselect all", [&] { Tree().UnselectAll(); }},
+    };
+    for (const auto& [pszStep, fnStep] : steps)
+    {
+        fnStep();
+        EXPECT_EQ(answered(), walked()) << pszStep;
+        wxTheApp->Yield(true);
+        EXPECT_EQ(answered(), walked()) << pszStep << ", then idle";
+    }
 }
 
 const char* const kIndexText = "a\nb\nc\nd\ne\n";

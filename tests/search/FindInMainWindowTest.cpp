@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <string>
@@ -245,6 +246,36 @@ TEST_F(FindInMainWindowTest, AHitDoubleClickedIsSelectedInItsFileAndReplaceAllLe
 }
 
 // Space on a row shows its hit but leaves the project panel's selection.
+// Opening the project reads no file's text into the model, and a find reads
+// the files that are not open without leaving their texts there.
+TEST_F(FindInMainWindowTest, OnlyOpenFilesKeepTheirTextsThroughOpeningAndFinding)
+{
+    ASSERT_TRUE(OpenProject());
+    const auto heldTexts = [this]
+    {
+        std::vector<SFileInfo> vOpen;
+        Manager().GetAllOpenEditableFiles(vOpen);
+        std::vector<std::string> vHeld;
+        for (const auto& [sName, iFileId] : m_mapIds)
+        {
+            std::string sText;
+            std::string sPath;
+            bool bHeld = false;
+            const bool bOpen = std::any_of(vOpen.begin(), vOpen.end(),
+                                           [iFileId = iFileId](const SFileInfo& file) { return file.iFileID == iFileId; });
+            if (Manager().GetFileTextOrPath(iFileId, sText, sPath, bHeld) && bHeld && !bOpen)
+                vHeld.push_back(sName);
+        }
+        return vHeld;
+    };
+    EXPECT_EQ(heldTexts(), std::vector<std::string>{}) << "opened";
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    Find().findClick();
+    ASSERT_TRUE(PumpUntil([&] { return !Find().findRunning(); }));
+    EXPECT_EQ(Status(), "Search Finished: Found \"needle\" - 3 occurrences");
+    EXPECT_EQ(heldTexts(), std::vector<std::string>{}) << "searched";
+}
+
 TEST_F(FindInMainWindowTest, SpaceOnARowShowsItsHitAndLeavesThePanel)
 {
     ASSERT_TRUE(FindAndClickRow("/* needle */"));

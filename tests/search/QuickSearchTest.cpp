@@ -319,6 +319,19 @@ TEST_F(QuickSearchTest, ReturnBeforeLeavingKeepsThePopup)
     EXPECT_TRUE(m_search.m_vShown.empty());
 }
 
+// The names are taken ahead of the first keystroke once the project codes
+// pause: a large project's names take a while.
+TEST_F(QuickSearchTest, NamesAreTakenAheadOfTheKeystrokeOnceTheCodesPause)
+{
+    m_search.add(1, "/p/index.html");
+    ASSERT_TRUE(PumpUntil([&] { return m_search.m_iTakes == 1; }));
+    ++m_ulCodes;
+    ASSERT_TRUE(PumpUntil([&] { return m_search.m_iTakes == 2; }));
+    type("ind");
+    EXPECT_EQ(m_search.m_iTakes, 2);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"index.html"}));
+}
+
 // The managed files are taken once while no project code comes; a code (here
 // 188, a file added) makes the next keystroke take them anew.
 TEST_F(QuickSearchTest, ManagedFilesAreTakenAgainOnlyAfterAProjectCode)

@@ -27,6 +27,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,11 @@ public:
     bool m_bCanCopy = false;
     bool isPreferencesDialogShowedAndFocussed(bool& b) override { return (b = false, true); }
     bool getActiveEditorFileID(int& i) override { return (i = 1, true); }
-    bool getSelectedItemsInProjectTree(std::vector<SSelectedTreeNode>&) override { return false; }
+    bool getSelectedItemsInProjectTree(std::vector<SSelectedTreeNode>&) override
+    {
+        ++m_iSelectionQueries;
+        return false;
+    }
     bool getInternalProjectID(int, int& i) override { return (i = -1, true); }
     bool isThereElementsInProjectTree(int, bool& b) override { return (b = true, true); }
     bool canUndo(bool& b) override { return (b = true, true); }
@@ -66,6 +71,7 @@ public:
     void getCurrentSelectedTreeNode(SSelectedTreeNode& node) override { node = m_node; }
     bool projectOutlineViewHasFocus() override { return false; }
     SSelectedTreeNode m_node;
+    int m_iSelectionQueries = 0;
 };
 
 class MenuControllerTest : public CoreTest
@@ -486,6 +492,24 @@ TEST_F(MenuControllerTest, IdleUpdatesKeepTheItemsCurrent)
     m_pFrame->GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_NULL));
     EXPECT_TRUE(PumpUntil([&] { return Item(EMM_Copy)->IsEnabled(); }));
     EXPECT_TRUE(Item(EMM_Cut)->IsEnabled());
+}
+
+// What keeps an idle program busy (a blinking caret, a spinner) is timers: a
+// menu update asks the project tree for its selection, so they must not
+// bring one each.
+TEST_F(MenuControllerTest, TimersAloneBringNoMenuUpdates)
+{
+    SwitchQueries queries;
+    m_menu.setQueries(&queries);
+    ASSERT_TRUE(PumpUntil([&] { return queries.m_iSelectionQueries > 0; }));
+    queries.m_iSelectionQueries = 0;
+    int iTicks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++iTicks; });
+    timer.Start(5);
+    ASSERT_TRUE(PumpUntil([&] { return iTicks >= 20; }));
+    timer.Stop();
+    EXPECT_EQ(0, queries.m_iSelectionQueries);
 }
 
 TEST_F(MenuControllerTest, GoToLineWithNoEditorSendsNothing)

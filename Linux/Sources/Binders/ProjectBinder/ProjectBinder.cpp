@@ -1129,6 +1129,11 @@ bool ProjectBinder::GetNodeID(const std::string& sArg1, int& iArg2)
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeID(sArg1, iArg2); });
 }
 
+bool ProjectBinder::GetFileNameLangID(int iFileID, int& iLangID)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileNameLangID(iFileID, iLangID); });
+}
+
 bool ProjectBinder::GetFileLangID(int iArg1, int& iArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileLangID(iArg1, iArg2); });
@@ -1152,6 +1157,12 @@ bool ProjectBinder::GetFileContent(int iArg1, std::string& sArg2)
 bool ProjectBinder::GetFileContent(const std::string& sArg1, std::string& sArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileContent(sArg1, sArg2); });
+}
+
+bool ProjectBinder::GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld)
+{
+    return ForwardTrue(m_pManager,
+                       [&](ProjectManager& m) { return m.GetFileTextOrPath(iFileID, sText, sPath, bHeld); });
 }
 
 bool ProjectBinder::GetFileSystemLastSave(int iArg1, SDate& rArg2)

@@ -245,10 +245,12 @@ public:
     bool GetFileID(const std::string&, int&);
     bool GetNodeID(const std::string&, int&);
     bool GetFileLangID(int, int&);
+    bool GetFileNameLangID(int iFileID, int& iLangID);
     bool GetLangInfo(int, int&, std::string&, std::string&);
     bool GetFileImageFlag(int, bool&);
     bool GetFileContent(int, std::string&);
     bool GetFileContent(const std::string&, std::string&);
+    bool GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld);
     bool GetFileSystemLastSave(int, SDate&);
     bool GetFileSystemLastSave(int, long&);
     bool GetFileLastModificationDate(int, long&);

@@ -6,6 +6,7 @@
 #include "GoToLineDialog.h"
 #include "InterfaceBinder.h"
 #include "MainMenu.h"
+#include "MenuUpdateTrigger.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "SheetHost.h"
@@ -46,6 +47,7 @@ MenuController::MenuController() : m_pOwnQueries(std::make_unique<BinderMenuQuer
 // handlers that would call here.
 MenuController::~MenuController()
 {
+    m_pUpdateTrigger.reset();
     wxFrame* pFrame = m_pInstalledOn.get();
     if (pFrame == nullptr)
         return;
@@ -71,11 +73,19 @@ void MenuController::installOn(wxFrame* pMainWindow)
     pMainWindow->Bind(wxEVT_UPDATE_UI, &MenuController::OnUpdateMenuItem, this, EMM_First, EMM_Last);
     pMainWindow->Bind(wxEVT_MENU_OPEN, &MenuController::OnMenuOpen, this);
     pMainWindow->Bind(wxEVT_IDLE, &MenuController::OnIdle, this);
+    m_pUpdateTrigger = std::make_unique<MenuUpdateTrigger>(
+        [this]
+        {
+            if (m_pMenuBar != nullptr)
+                m_pMenuBar->UpdateMenus();
+        });
 }
 
 void MenuController::setQueries(MenuQueries* pQueries)
 {
     m_pQueries = pQueries != nullptr ? pQueries : m_pOwnQueries.get();
+    if (m_pUpdateTrigger != nullptr)
+        m_pUpdateTrigger->markStale();
 }
 
 // ---- application and help ----------------------------------------------------

@@ -22,6 +22,7 @@ class wxUpdateUIEvent;
 class wxWindow;
 class GoToLineDialog;
 class MenuQueries;
+class MenuUpdateTrigger;
 class ProjectController;
 struct SAreaTitles;
 
@@ -310,6 +311,7 @@ private:
     MenuQueries* m_pQueries = nullptr;
     wxMenuBar* m_pMenuBar = nullptr;
     wxWeakRef<wxFrame> m_pInstalledOn;
+    std::unique_ptr<MenuUpdateTrigger> m_pUpdateTrigger;
     bool m_bMainWindowKey = false;
     // The check states the core last reported; a click sends their negation.
     bool m_bLineNumbers = false;

@@ -4,6 +4,7 @@
 #include "CoreText.h"
 #include "MainMenu.h"
 #include "MenuQueries.h"
+#include "MenuUpdateTrigger.h"
 
 #include <wx/menu.h>
 
@@ -158,12 +159,13 @@ void MenuController::OnUpdateMenuItem(wxUpdateUIEvent& event)
 
 // GTK ignores the shortcut of an item that was disabled when it was last
 // updated, and wx updates a menu only when it opens: so the whole bar is
-// brought up to date whenever the program is idle.
+// brought up to date at the idle time after anything happened (see
+// MenuUpdateTrigger).
 void MenuController::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (m_pMenuBar != nullptr)
-        m_pMenuBar->UpdateMenus();
+    if (m_pUpdateTrigger != nullptr)
+        m_pUpdateTrigger->idle();
 }
 
 // ---- check marks -------------------------------------------------------------------

@@ -13,7 +13,11 @@ POutlineView::NodeItem::NodeItem(POutlineView* pView, const void* pNode, unsigne
 {
 }
 
-POutlineView::NodeItem::~NodeItem() { m_pView->m_Items.erase(m_uSerial); }
+POutlineView::NodeItem::~NodeItem()
+{
+    m_pView->m_Items.erase(m_uSerial);
+    m_pView->ForgetSelection();
+}
 
 POutlineView::POutlineView(wxWindow* pParent, bool bEditLabels)
     : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -75,6 +79,88 @@ void POutlineView::reloadData()
     if (m_fnReloadRoot)
         m_fnReloadRoot();
     Refresh();
+}
+
+// ---- the selection -------------------------------------------------------------------
+
+size_t POutlineView::GetSelections(wxArrayTreeItemIds& selections) const
+{
+    if (!m_bSelectionKnown)
+    {
+        wxTreeCtrl::GetSelections(m_Selection);
+        m_bSelectionKnown = true;
+    }
+    selections = m_Selection;
+    return selections.size();
+}
+
+// Each change is forgotten after the tree's own work, which may ask for the
+// selection halfway.
+void POutlineView::Unselect()
+{
+    wxTreeCtrl::Unselect();
+    ForgetSelection();
+}
+
+void POutlineView::UnselectAll()
+{
+    wxTreeCtrl::UnselectAll();
+    ForgetSelection();
+}
+
+void POutlineView::SelectItem(const wxTreeItemId& item, bool bSelect)
+{
+    wxTreeCtrl::SelectItem(item, bSelect);
+    ForgetSelection();
+}
+
+void POutlineView::SelectChildren(const wxTreeItemId& parent)
+{
+    wxTreeCtrl::SelectChildren(parent);
+    ForgetSelection();
+}
+
+void POutlineView::Delete(const wxTreeItemId& item)
+{
+    wxTreeCtrl::Delete(item);
+    ForgetSelection();
+}
+
+void POutlineView::DeleteChildren(const wxTreeItemId& item)
+{
+    wxTreeCtrl::DeleteChildren(item);
+    ForgetSelection();
+}
+
+void POutlineView::DeleteAllItems()
+{
+    wxTreeCtrl::DeleteAllItems();
+    ForgetSelection();
+}
+
+// Collapsing unselects a selected row inside without telling.
+void POutlineView::Collapse(const wxTreeItemId& item)
+{
+    wxTreeCtrl::Collapse(item);
+    ForgetSelection();
+}
+
+// The selection is answered in row order.
+void POutlineView::SortChildren(const wxTreeItemId& item)
+{
+    wxTreeCtrl::SortChildren(item);
+    ForgetSelection();
+}
+
+// The tree's mouse and keys select without calling the methods above; they
+// report it, and every handler of the report must see the new selection.
+bool POutlineView::TryBefore(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_TREE_SEL_CHANGING || type == wxEVT_TREE_SEL_CHANGED || type == wxEVT_TREE_DELETE_ITEM ||
+        type == wxEVT_TREE_ITEM_COLLAPSED)
+        ForgetSelection();
+    return wxTreeCtrl::TryBefore(event);
 }
 
 // GetSelection() is not allowed with several rows selectable; the lead row is

@@ -125,6 +125,24 @@ public:
     wxTreeItemId DoInsertItem(const wxTreeItemId& parent, size_t pos, const wxString& text, int image, int selImage,
                               wxTreeItemData* pData) override;
 
+    // ---- the selection ----
+    // The tree's own answer walks every row; this one is kept from the last
+    // walk until the selection may have changed: a selection event, a row
+    // deleted or collapsed, or a selecting call made here.
+    size_t GetSelections(wxArrayTreeItemIds& selections) const override;
+    void Unselect() override;
+    void UnselectAll() override;
+    void SelectItem(const wxTreeItemId& item, bool bSelect = true) override;
+    void SelectChildren(const wxTreeItemId& parent) override;
+    void Delete(const wxTreeItemId& item) override;
+    void DeleteChildren(const wxTreeItemId& item) override;
+    void DeleteAllItems() override;
+    void Collapse(const wxTreeItemId& item) override;
+    void SortChildren(const wxTreeItemId& item) override;
+
+protected:
+    bool TryBefore(wxEvent& event) override;
+
 private:
     void ApplyRowLooks(const wxTreeItemId& item);
     void ApplyRowLooksBelow(const wxTreeItemId& parent);
@@ -214,6 +232,10 @@ private:
         for (const OutlineNode<T>* pChild : node.Snapshot())
             AddRow(item, GetChildrenCount(item, false), *pChild);
     }
+
+    void ForgetSelection() { m_bSelectionKnown = false; }
+    mutable wxArrayTreeItemIds m_Selection;
+    mutable bool m_bSelectionKnown = false;
 
     std::unordered_map<unsigned long long, wxTreeItemId> m_Items;
     std::function<void()> m_fnReloadRoot;

@@ -57,7 +57,7 @@ int CoreLanguageOfFile(int iFileId)
 {
     int iLanguageId = -1;
     if (ProjectBinder::HasInstance())
-        ProjectBinder::GetThis()->GetFileLangID(iFileId, iLanguageId);
+        ProjectBinder::GetThis()->GetFileNameLangID(iFileId, iLanguageId);
     return iLanguageId;
 }
 

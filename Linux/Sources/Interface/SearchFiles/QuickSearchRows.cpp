@@ -130,6 +130,9 @@ void QuickSearchRows::build(const FilesInfoMap& files)
         m_vEntryFiles.push_back(&it->second);
         m_vEntryFileCount.push_back(static_cast<uint32_t>(it->second.size()));
     }
+    // Sorted here, with the names, so that no keystroke waits for it.
+    order(true);
+    order(false);
 }
 
 const std::vector<uint32_t>& QuickSearchRows::order(bool bAlphabetical)

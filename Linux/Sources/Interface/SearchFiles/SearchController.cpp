@@ -14,10 +14,20 @@
 
 #include <algorithm>
 
-SearchController::SearchController() : m_pFilesFilter(std::make_unique<FileNamesMatchedList>()) {}
+namespace
+{
+const int kPreparePauseMs = 300;
+}
+
+SearchController::SearchController() : m_pFilesFilter(std::make_unique<FileNamesMatchedList>())
+{
+    m_prepareTimer.Bind(wxEVT_TIMER, &SearchController::OnPrepareTimer, this);
+}
 
 SearchController::~SearchController()
 {
+    if (m_pMainWindow)
+        m_pMainWindow->Unbind(wxEVT_IDLE, &SearchController::OnIdle, this);
     if (m_pFilesTableView)
         m_pFilesTableView->detach();
     if (m_pSearchField && m_pSearchField->delegate() == this)
@@ -26,6 +36,10 @@ SearchController::~SearchController()
 
 void SearchController::setViews(PSearchField* pField, wxSimplebook* pProjectTabView, wxWindow* pMainWindow)
 {
+    if (m_pMainWindow && pMainWindow != m_pMainWindow.get())
+        m_pMainWindow->Unbind(wxEVT_IDLE, &SearchController::OnIdle, this);
+    if (pMainWindow != nullptr && pMainWindow != m_pMainWindow.get())
+        pMainWindow->Bind(wxEVT_IDLE, &SearchController::OnIdle, this);
     m_pSearchField = pField;
     m_pProjectTabView = pProjectTabView;
     m_pMainWindow = pMainWindow;
@@ -112,6 +126,30 @@ void SearchController::refreshFilesInfo()
     m_pFilesArray.build(m_FilesInfo);
     m_bFilesTaken = true;
     m_ulTakenAtCount = ulCount;
+}
+
+void SearchController::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_fnProjectCodeCount || m_prepareTimer.IsRunning())
+        return;
+    const unsigned long ulCount = m_fnProjectCodeCount();
+    if (m_bFilesTaken && ulCount == m_ulTakenAtCount)
+        return;
+    m_ulPrepareAtCount = ulCount;
+    m_prepareTimer.StartOnce(kPreparePauseMs);
+}
+
+void SearchController::OnPrepareTimer(wxTimerEvent&)
+{
+    const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
+    if (ulCount != m_ulPrepareAtCount)
+    {
+        m_ulPrepareAtCount = ulCount;
+        m_prepareTimer.StartOnce(kPreparePauseMs);
+        return;
+    }
+    refreshFilesInfo();
 }
 
 void SearchController::reloadAndSelect()

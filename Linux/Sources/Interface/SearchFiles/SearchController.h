@@ -7,6 +7,7 @@
 
 #include <wx/popupwin.h>
 #include <wx/simplebook.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <functional>
@@ -88,6 +89,8 @@ private:
     void selectTab(const wxString& sName);
     void refreshFilesInfo();
     void reloadAndSelect();
+    void OnIdle(wxIdleEvent& event);
+    void OnPrepareTimer(wxTimerEvent& event);
 
     // The rows, made only as they are shown.
     QuickSearchRows m_pFilesArray;
@@ -110,4 +113,8 @@ private:
     ProjectCodeCount m_fnProjectCodeCount;
     bool m_bFilesTaken = false;
     unsigned long m_ulTakenAtCount = 0;
+    // The names are taken ahead of the next keystroke once the project codes
+    // have paused: a project being opened sends many.
+    wxTimer m_prepareTimer;
+    unsigned long m_ulPrepareAtCount = 0;
 };

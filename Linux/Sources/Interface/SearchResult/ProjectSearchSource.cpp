@@ -1,6 +1,7 @@
 #include "ProjectSearchSource.h"
 
 #include "ProjectBinder.h"
+#include "TextFile/TextFile.h"
 
 ProjectSearchSource& ProjectSearchSource::Instance()
 {
@@ -21,6 +22,22 @@ bool ProjectSearchSource::ReadFile(int iFileID, std::string& sText)
 {
     sText.clear();
     return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetFileContent(iFileID, sText);
+}
+
+bool ProjectSearchSource::TextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld)
+{
+    sText.clear();
+    sPath.clear();
+    bHeld = false;
+    return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetFileTextOrPath(iFileID, sText, sPath, bHeld);
+}
+
+bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sText)
+{
+    STextForm form;
+    std::string sError;
+    sText.clear();
+    return !sPath.empty() && TextFile::Read(sPath, sText, form, sError);
 }
 
 bool ProjectSearchSource::HasFile(int iFileID)

@@ -3,7 +3,7 @@
 #include "SSearchRun.h"
 
 // The project model through the project binder, for the search workers.
-// Every call is made on the main thread, inside a worker's hop.
+// Every call but ReadPath is made on the main thread, inside a worker's hop.
 class ProjectSearchSource : public ISearchFileSource
 {
 public:
@@ -14,6 +14,8 @@ public:
     // The text is cleared first: the model answers true for a file it no
     // longer holds and leaves the text as it was.
     bool ReadFile(int iFileID, std::string& sText) override;
+    bool TextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld) override;
+    bool ReadPath(const std::string& sPath, std::string& sText) override;
     bool HasFile(int iFileID) override;
     bool StoreFile(int iFileID, const std::string& sText) override;
 };

@@ -34,6 +34,20 @@ public:
     // The files of a scope: 1 the open files, 2 all project files.
     virtual bool ListFiles(int iScope, std::vector<SFileInfo>& vFiles) = 0;
     virtual bool ReadFile(int iFileID, std::string& sText) = 0;
+    // The text the model holds for a file without loading it; bHeld false
+    // leaves sPath for the worker to read with ReadPath. A source that holds
+    // every text answers with ReadFile.
+    virtual bool TextOrPath(int iFileID, std::string& sText, std::string&, bool& bHeld)
+    {
+        bHeld = true;
+        return ReadFile(iFileID, sText);
+    }
+    // Any thread: a file's text read from the disk as the model would read it.
+    virtual bool ReadPath(const std::string&, std::string& sText)
+    {
+        sText.clear();
+        return false;
+    }
     virtual bool HasFile(int iFileID) = 0;
     virtual bool StoreFile(int iFileID, const std::string& sText) = 0;
 };

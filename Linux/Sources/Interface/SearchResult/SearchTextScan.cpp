@@ -5,6 +5,10 @@
 bool SearchTextScan::Scan(const SearchMatcher& matcher, int iFileID, const std::string& sFileName,
                           const std::string& sText, std::vector<SAddSearchResult>& vHits, const std::atomic<bool>* pKill)
 {
+    // Most texts hold no candidate at all: one look at the whole text spares
+    // the look at each line. A find text holds no line feed that could match.
+    if (!matcher.MayMatch(sText.data(), sText.size()))
+        return true;
     std::vector<long> vLineHits;
     const char* pText = sText.data();
     size_t iStart = 0;

@@ -15,10 +15,6 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// Texts are read in batches on the main thread: one file first, then more
-// files per hop up to a few megabytes, so the main thread is never held long.
-constexpr size_t kFirstBudget = 64 * 1024;
-constexpr size_t kMaxBudget = 4 * 1024 * 1024;
 // After the first hand-over, hits wait at least this long for the next.
 constexpr std::chrono::milliseconds kHandOverGap(50);
 
@@ -89,25 +85,37 @@ void PostRestart(const SSearchRun& run)
         });
 }
 
-// Reads texts from index iFirst on; answers the index after the last read.
-bool ReadBatch(SSearchRun& run, const std::vector<SFileInfo>& vFiles, size_t iFirst, size_t iBudget,
-               std::vector<std::string>& vTexts, size_t& iNext)
+// A file's text as the run found it on the main thread: the model's own
+// text of a file it holds (an open file, edited or not), else the path the
+// worker reads itself, so that the model neither waits for nor keeps the
+// texts of the files that are not open.
+struct SRunText
 {
-    vTexts.clear();
-    iNext = iFirst;
-    return MainThreadHop::RunAndWait(
-        [&]
-        {
-            size_t iBytes = 0;
-            while (iNext < vFiles.size() && (iNext == iFirst || iBytes < iBudget))
-            {
-                std::string sText;
-                run.pSource->ReadFile(vFiles[iNext].iFileID, sText);
-                iBytes += sText.size();
-                vTexts.push_back(std::move(sText));
-                ++iNext;
-            }
-        });
+    bool bHeld = false;
+    std::string sText;
+    std::string sPath;
+};
+
+// Main thread.
+void TakeTexts(ISearchFileSource& source, const std::vector<SFileInfo>& vFiles, std::vector<SRunText>& vTexts)
+{
+    vTexts.resize(vFiles.size());
+    for (size_t i = 0; i < vFiles.size(); ++i)
+    {
+        SRunText& text = vTexts[i];
+        if (!source.TextOrPath(vFiles[i].iFileID, text.sText, text.sPath, text.bHeld))
+            text.bHeld = true; // a file the model no longer has yields no lines
+    }
+}
+
+// Worker: the text is handed out once and not kept.
+void TextOf(ISearchFileSource& source, SRunText& text, std::string& sText)
+{
+    if (text.bHeld)
+        sText = std::move(text.sText);
+    else
+        source.ReadPath(text.sPath, sText);
+    text = SRunText();
 }
 } // namespace
 
@@ -126,43 +134,41 @@ void SearchWorkers::FindLoop(const std::shared_ptr<SSearchRun>& pRun)
     SSearchRun& run = *pRun;
     const SearchMatcher matcher(run.sFind, run.options);
     std::vector<SFileInfo> vFiles;
-    if (!MainThreadHop::RunAndWait([&] { run.pSource->ListFiles(run.iScope, vFiles); }))
+    std::vector<SRunText> vTexts;
+    if (!MainThreadHop::RunAndWait(
+            [&]
+            {
+                run.pSource->ListFiles(run.iScope, vFiles);
+                TakeTexts(*run.pSource, vFiles, vTexts);
+            }))
         return;
     std::vector<SAddSearchResult> vPending;
-    std::vector<std::string> vTexts;
+    std::string sText;
     int iTotal = 0;
     bool bHandedOver = false;
     Clock::time_point lastHandOver;
-    size_t iBudget = 0;
-    for (size_t i = 0; i < vFiles.size();)
+    for (size_t i = 0; i < vFiles.size(); ++i)
     {
-        size_t iNext = i;
         if (run.bKill.load())
             return PostRestart(run);
-        if (!ReadBatch(run, vFiles, i, iBudget, vTexts, iNext))
+        TextOf(*run.pSource, vTexts[i], sText);
+        const SFileInfo& file = vFiles[i];
+        const size_t iBefore = vPending.size();
+        if (!SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vPending, &run.bKill))
+            return PostRestart(run);
+        iTotal += static_cast<int>(vPending.size() - iBefore);
+        if (vPending.empty() || (bHandedOver && Clock::now() - lastHandOver < kHandOverGap))
+            continue;
+        if (!MainThreadHop::RunAndWait(
+                [&]
+                {
+                    if (ISearchRunSink* pSink = SinkOf(run))
+                        pSink->updateTableUI(vPending, iTotal);
+                }))
             return;
-        iBudget = std::min(iBudget == 0 ? kFirstBudget : iBudget * 2, kMaxBudget);
-        for (size_t k = 0; k < vTexts.size(); ++k)
-        {
-            const SFileInfo& file = vFiles[i + k];
-            const size_t iBefore = vPending.size();
-            if (!SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, vTexts[k], vPending, &run.bKill))
-                return PostRestart(run);
-            iTotal += static_cast<int>(vPending.size() - iBefore);
-            if (vPending.empty() || (bHandedOver && Clock::now() - lastHandOver < kHandOverGap))
-                continue;
-            if (!MainThreadHop::RunAndWait(
-                    [&]
-                    {
-                        if (ISearchRunSink* pSink = SinkOf(run))
-                            pSink->updateTableUI(vPending, iTotal);
-                    }))
-                return;
-            vPending.clear();
-            bHandedOver = true;
-            lastHandOver = Clock::now();
-        }
-        i = iNext;
+        vPending.clear();
+        bHandedOver = true;
+        lastHandOver = Clock::now();
     }
     // A Find pressed after the last look at the flag still gets its search.
     MainThreadHop::RunAndWait(

@@ -768,10 +768,17 @@ public:
     bool GetFileID(const std::string&, int&);
     bool GetNodeID(const std::string&, int&);
     bool GetFileLangID(int, int&);
+    // The language a file's name gives, without reading the file: its
+    // language when that is known already, else the one of its extension,
+    // which differs from it only among the HTML and the CSS kinds.
+    bool GetFileNameLangID(int iFileID, int& iLangID);
     bool GetLangInfo(int, int&, std::string&, std::string&);
     bool GetFileImageFlag(int, bool&);
     bool GetFileContent(int, std::string&);
     bool GetFileContent(const std::string&, std::string&);
+    // The text the model holds for a file (bHeld), or else the path its text
+    // is read from; nothing is loaded.
+    bool GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld);
     bool GetFileSystemLastSave(int, SDate&);
     bool GetFileSystemLastSave(int, long&);
     bool GetFileLastModificationDate(int, long&);

@@ -119,6 +119,19 @@ bool ProjectManager::GetFileContent(int iFileID, std::string& sText)
     return true;
 }
 
+bool ProjectManager::GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    bHeld = pContent->bLoaded;
+    if (bHeld)
+        sText = pContent->sText;
+    else
+        sPath = pContent->sPath;
+    return true;
+}
+
 bool ProjectManager::GetFileContent(const std::string& sPath, std::string& sText)
 {
     sText.clear();
@@ -356,6 +369,18 @@ bool ProjectManager::GetFileLangID(int iFileID, int& iLangID)
     if (!SetFileLang(iFileID))
         return false;
     iLangID = ContentOfFile(iFileID)->iLangID;
+    return true;
+}
+
+bool ProjectManager::GetFileNameLangID(int iFileID, int& iLangID)
+{
+    const SFileContent* pContent = ContentOfFile(iFileID);
+    if (pContent == nullptr)
+        return false;
+    iLangID = pContent->iLangID;
+    void* pRecord = nullptr;
+    if (iLangID == -1 && m_pNeighbours->GetSettingsInfo(ESM_Languages, pRecord) && pRecord != nullptr)
+        iLangID = static_cast<LanguagesInfo*>(pRecord)->GetLangIdByExtension(pContent->sPath);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "AlertText.h"
+#include "LanguagesInfo.h"
 #include "ProjectManager.h"
 
 #include <cstdio>
@@ -18,6 +19,23 @@ SDate LocalDate(std::time_t t)
     date.iMinute = local.tm_min;
     date.iSecond = local.tm_sec;
     return date;
+}
+// Whether a file's name makes it a page: reading it would only tell which
+// HTML it holds, and a whole site's files are asked about at once.
+bool NamedAsPage(ProjectManager& manager, int iFileID)
+{
+    int iLangID = -1;
+    std::string sLangName;
+    std::string sShortName;
+    if (!manager.GetLangInfo(iFileID, iLangID, sLangName, sShortName))
+        return false;
+    void* pRecord = nullptr;
+    LanguageInfo info;
+    if (iLangID == -1 && manager.GetFileNameLangID(iFileID, iLangID) && iLangID != -1 &&
+        manager.Neighbours().GetSettingsInfo(ESM_Languages, pRecord) && pRecord != nullptr &&
+        static_cast<LanguagesInfo*>(pRecord)->GetLanguageInfo(iLangID, info))
+        sLangName = info.LangName;
+    return sLangName == "HTML" || sLangName == "HTML 4.01" || sLangName == "HTML 5" || sLangName == "XHTML 1";
 }
 } // namespace
 
@@ -279,8 +297,7 @@ bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool
         vFileIDs.push_back(entry.first);
     for (int iFileID : vFileIDs)
     {
-        bool bPreviewable = false;
-        if (!IsEditableFile(iFileID) || !IsPreviewableFile(iFileID, bPreviewable) || !bPreviewable)
+        if (!IsEditableFile(iFileID) || !NamedAsPage(*this, iFileID))
             continue;
         if (bOnlyModified && !ContentOfFile(iFileID)->bModified)
             continue;
