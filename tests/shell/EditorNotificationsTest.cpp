@@ -19,6 +19,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -302,4 +303,30 @@ TEST_F(EditorNotificationsTest, FilesDroppedOnAViewOpenInTheCoreInOrder)
     EXPECT_EQ(wxDragCopy, pTarget->OnData(10, 10, wxDragCopy));
     EXPECT_EQ((std::vector<std::string>{first, second}), m_vAdded);
 }
+
+TEST_F(EditorNotificationsTest, TheLineNumberMarginHoldsTheDocumentsLargestNumberAsItsLinesChange)
+{
+    std::string text;
+    for (int i = 0; i < 1000050; ++i)
+        text += "<p>\n";
+    Open("big.html", text);
+    ScintillaQB& view = View(0);
+    ASSERT_EQ(1000051, view.GetLineCount());
+    const auto holdsLargest = [&]
+    {
+        const wxString widest = wxString::Format("_%d", view.GetLineCount());
+        return view.GetMarginWidth(0) >= view.TextWidth(wxSTC_STYLE_LINENUMBER, widest);
+    };
+    EXPECT_TRUE(holdsLargest()) << view.GetMarginWidth(0);
+    const int iWide = view.GetMarginWidth(0);
+
+    view.DeleteRange(view.PositionFromLine(20), view.GetLength() - view.PositionFromLine(20));
+    EXPECT_TRUE(holdsLargest());
+    EXPECT_LT(view.GetMarginWidth(0), iWide);
+
+    view.AppendText(wxString::FromUTF8(text));
+    EXPECT_TRUE(holdsLargest());
+    EXPECT_EQ(iWide, view.GetMarginWidth(0));
+}
+
 } // namespace

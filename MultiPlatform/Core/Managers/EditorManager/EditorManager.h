@@ -71,6 +71,8 @@ public:
     bool EnableSyntaxHighlighting(bool bOn, int iEditorID);
     bool EnableFolding(bool bOn, int iEditorID);
     bool ShowLineNumbers(bool bShow, int iEditorID);
+    // The document's line count changed: the line-number margin follows it.
+    bool OnLinesChanged(int iEditorID);
     bool ShowWhiteSpace(bool bShow, int iEditorID);
     bool EnableAutoCompletion(bool bOn, int iEditorID);
     bool SetLexerScProperty(int iEditorID, const std::string& sName, const std::string& sValue);
@@ -209,6 +211,9 @@ private:
     int WindowEditorID(int iInterfaceID, bool bMain);
     bool FocusWindowEditor(int iInterfaceID, bool bMain);
 
+    int LineNumberWidth(int iEditorID);
+    void FitLineNumberMargin(int iEditorID);
+
     // Language settings.
     LanguageInfo LanguageOf(int iLangID);
     int LangIdByName(const std::string& sName);
@@ -297,7 +302,6 @@ private:
     PFN_ReferenceQueryCallback m_pfnReferenceQuery;
     PFN_ReferenceCommandCallback m_pfnReferenceCommand;
     void* m_pUserParam;
-    int m_iLineNumberWidth;
     int m_iActiveEditorId;
     int m_iLastMatch;
     int m_iCallTipFileID;

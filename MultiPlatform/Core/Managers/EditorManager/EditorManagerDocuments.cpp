@@ -125,6 +125,7 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
         Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
     EnableAutocompBox(true, m_iActiveEditorId);
     SetLangId(iEditorID, iLangID);
+    FitLineNumberMargin(iEditorID);
     FindView(iEditorID)->iFileID = iFileID;
     // The focus reaches the view later, through the window's events: the
     // editor is the active one at once, so that what the caller does next
@@ -219,7 +220,6 @@ bool EditorManager::InitNewEditor(int iEditorID)
         return false;
     // A new document is plain bytes; only the control's first one is UTF-8.
     Ask(iEditorID, SCI_SETCODEPAGE, SC_CP_UTF8);
-    m_iLineNumberWidth = static_cast<int>(Ask(iEditorID, SCI_TEXTWIDTH, STYLE_LINENUMBER, reinterpret_cast<long>("_99999")));
     auto* pSettings = static_cast<ExtraSettings*>(SettingsRecord(ESM_ExtraSettings));
     int iTab = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("TabSpaces", 4) : 4;
     ChangeTabWidth(iEditorID, iTab);
@@ -276,6 +276,7 @@ bool EditorManager::ModifyCurStrContent(int iEditorID, const std::string& sText,
     if (pView == nullptr || pView->iFileID == -1)
         return false;
     ReplaceText(iEditorID, sText);
+    FitLineNumberMargin(iEditorID);
     // The focus reaches the view later, through the window's events: the
     // editor is the active one at once, so that what the caller does next
     // (finding a hit, say) goes to it.
@@ -293,6 +294,7 @@ bool EditorManager::ClearContent(int iEditorID, EEM_EditorType eType)
     if (FindView(iEditorID) == nullptr)
         CreateNewEditor(iEditorID, eType);
     SetStringScMsg(iEditorID, SCI_SETTEXT, 0, std::string());
+    FitLineNumberMargin(iEditorID);
     SetLangId(iEditorID, -1);
     FindView(iEditorID)->iFileID = -1;
     return true;
