@@ -329,4 +329,20 @@ TEST_F(EditorNotificationsTest, TheLineNumberMarginHoldsTheDocumentsLargestNumbe
     EXPECT_EQ(iWide, view.GetMarginWidth(0));
 }
 
+
+// A file's text goes into the view without a change notice carrying it (the
+// toolkit would copy it into a wide string); edits are still reported.
+TEST_F(EditorNotificationsTest, AFilesTextGoesInWithoutAChangeNoticeCarryingIt)
+{
+    auto pCarried = std::make_shared<size_t>(0);
+    View(0).Bind(wxEVT_STC_MODIFIED, [pCarried](wxStyledTextEvent& event) {
+        event.Skip();
+        *pCarried += event.GetText().size();
+    });
+    Open("page.html", kPage);
+    ASSERT_EQ(kPage, View(0).GetText().ToStdString());
+    EXPECT_EQ(0u, *pCarried);
+    View(0).AppendText("x");
+    EXPECT_NE(0u, *pCarried);
+}
 } // namespace

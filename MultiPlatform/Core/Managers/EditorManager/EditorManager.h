@@ -207,6 +207,7 @@ private:
     void KeepOutgoingDocument(int iEditorID, int iCurFileID);
     void ShowDocumentOf(int iEditorID, int iFileID, EEM_EditorType eType);
     void ReplaceText(int iEditorID, const std::string& sText);
+    void LoadText(int iEditorID, const std::string& sText);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);
     bool FocusWindowEditor(int iInterfaceID, bool bMain);

@@ -120,7 +120,7 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     // while hidden) keeps a history that no longer fits its text.
     bool bStaleHistory = bRestored && !DocumentHolds(iEditorID, sText);
     EnableAutocompBox(false, m_iActiveEditorId);
-    ReplaceText(iEditorID, sText);
+    LoadText(iEditorID, sText);
     if (bStaleHistory)
         Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
     EnableAutocompBox(true, m_iActiveEditorId);
@@ -201,6 +201,17 @@ void EditorManager::ReplaceText(int iEditorID, const std::string& sText)
     SetStringScMsg(iEditorID, SCI_SETTEXT, 0, std::string());
     Ask(iEditorID, SCI_APPENDTEXT, static_cast<long>(sText.size()), reinterpret_cast<long>(sText.data()));
     Ask(iEditorID, SCI_ENDUNDOACTION);
+}
+
+// A file's text goes in without change notices: nobody follows edits while
+// a file is shown, and the toolkit would copy the whole text into a wide
+// string for each notice.
+void EditorManager::LoadText(int iEditorID, const std::string& sText)
+{
+    long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
+    Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
+    ReplaceText(iEditorID, sText);
+    Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
 }
 
 bool EditorManager::CreateNewEditor(int iEditorID, EEM_EditorType eType)
