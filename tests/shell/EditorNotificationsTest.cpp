@@ -329,6 +329,18 @@ TEST_F(EditorNotificationsTest, TheLineNumberMarginHoldsTheDocumentsLargestNumbe
     EXPECT_EQ(iWide, view.GetMarginWidth(0));
 }
 
+// Styling follows what is shown: opening a long page leaves its end
+// unstyled until it is reached.
+TEST_F(EditorNotificationsTest, OpeningALongPageStylesOnlyWhatIsShown)
+{
+    std::string text = "<!DOCTYPE html>\n<html>\n<body>\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "<p class=\"row\">row</p>\n";
+    text += "</body>\n</html>\n";
+    Open("long.html", text);
+    ASSERT_EQ(static_cast<int>(text.size()), View(0).GetLength());
+    EXPECT_LT(View(0).GetEndStyled(), View(0).GetLength() / 2);
+}
 
 // A file's text goes into the view without a change notice carrying it (the
 // toolkit would copy it into a wide string); edits are still reported.
