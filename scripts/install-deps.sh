@@ -24,9 +24,10 @@ PACKAGES=(
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
-# "make bench" times find in files against ripgrep.
+# "make bench" times find in files against ripgrep, and a big page against
+# two plain editors.
 if [[ "${1:-}" == "--bench" ]]; then
-  PACKAGES+=(ripgrep)
+  PACKAGES+=(ripgrep scite geany)
 fi
 
 missing=()
