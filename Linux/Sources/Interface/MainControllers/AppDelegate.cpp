@@ -2,7 +2,6 @@
 
 #include "AppController.h"
 #include "ExtraSettings.h"
-#include "FirstPaint.h"
 #include "InterfaceBinder.h"
 #include "MainWindow.h"
 #include "MasterBinder.h"
@@ -72,8 +71,8 @@ AppDelegate::AppDelegate()
 AppDelegate::~AppDelegate() = default;
 
 // Start-up, in this order: the core's first phase, the main window (whose
-// controller runs the second phase), the window is shown, and once it has
-// painted the paths of the command line are opened and launching ends.
+// controller runs the second phase), the paths of the command line, then
+// the window is shown and launching ends on the first turn of the loop.
 bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
@@ -87,23 +86,19 @@ bool AppDelegate::OnInit()
     if (!m_bCoreStarted)
         return true;
     buildMainWindow();
+    for (const std::string& sPath : vPaths)
+        application(sPath);
     m_pSingleInstance->Serve([this](const SInstanceMessage& message) {
         for (const std::string& sPath : message.vPaths)
             application(sPath);
         StartupNotification::Raise(m_pMainWindow, message.sStartupId);
-    });
-    // The window comes first; the paths, a big file say, are read once it
-    // is on screen.
-    FirstPaint::Then(m_pMainWindow, [this, vPaths] {
-        for (const std::string& sPath : vPaths)
-            application(sPath);
-        applicationDidFinishLaunching();
     });
     if (m_pMainWindow != nullptr)
     {
         m_pMainWindow->Show();
         SetTopWindow(m_pMainWindow);
     }
+    CallAfter(&AppDelegate::applicationDidFinishLaunching);
     return true;
 }
 
