@@ -26,8 +26,9 @@ TEST=(
   vsftpd openssh-server openssl apache2-bin apache2-utils curl
 )
 # "make bench" times find in files against ripgrep and the quick search
-# against fzf; python3 writes the large site it measures.
-BENCH=(libbenchmark-dev ripgrep fzf python3)
+# against fzf, a big page against two plain editors; python3 writes the
+# large site it measures.
+BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany)
 # "make fuzz" builds with clang, links libFuzzer from its runtime and the
 # targets' shared helpers from the test support.
 FUZZ=(clang libclang-rt-14-dev libgtest-dev libgmock-dev)

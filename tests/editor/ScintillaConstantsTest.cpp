@@ -190,6 +190,7 @@ TEST_F(EditorViewsTest, MessageNumbersReachTheirOperations)
         {"GETCHARAT/GETSTYLEAT", [&] { return msg(SCI_GETCHARAT, 0) == 'l' && msg(SCI_GETSTYLEAT, 0) == v.GetStyleAt(0); }},
         {"SETFIRSTVISIBLELINE", [&] { msg(SCI_SETFIRSTVISIBLELINE, 0); return v.GetFirstVisibleLine() == 0 && msg(SCI_GETFIRSTVISIBLELINE) == 0; }},
         {"VISIBLEFROMDOCLINE", [&] { return msg(SCI_VISIBLEFROMDOCLINE, 2) == v.VisibleFromDocLine(2); }},
+        {"SETMODEVENTMASK/GETMODEVENTMASK", [&] { msg(SCI_SETMODEVENTMASK, 3); bool b = v.GetModEventMask() == 3 && msg(SCI_GETMODEVENTMASK) == 3; msg(SCI_SETMODEVENTMASK, wxSTC_MODEVENTMASKALL); return b; }},
         {"TEXTWIDTH", [&] { return msg(SCI_TEXTWIDTH, 32, reinterpret_cast<long>("abc")) == v.TextWidth(32, "abc"); }},
         {"GETDOCPOINTER/ADDREF/RELEASE",
          [&] { long d = msg(SCI_GETDOCPOINTER); msg(SCI_ADDREFDOCUMENT, 0, d); msg(SCI_RELEASEDOCUMENT, 0, d); return d == reinterpret_cast<long>(v.GetDocPointer()); }},

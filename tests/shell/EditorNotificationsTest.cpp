@@ -19,6 +19,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -301,5 +302,59 @@ TEST_F(EditorNotificationsTest, FilesDroppedOnAViewOpenInTheCoreInOrder)
     View(0).SetDropTarget(pTarget);
     EXPECT_EQ(wxDragCopy, pTarget->OnData(10, 10, wxDragCopy));
     EXPECT_EQ((std::vector<std::string>{first, second}), m_vAdded);
+}
+
+TEST_F(EditorNotificationsTest, TheLineNumberMarginHoldsTheDocumentsLargestNumberAsItsLinesChange)
+{
+    std::string text;
+    for (int i = 0; i < 1000050; ++i)
+        text += "<p>\n";
+    Open("big.html", text);
+    ScintillaQB& view = View(0);
+    ASSERT_EQ(1000051, view.GetLineCount());
+    const auto holdsLargest = [&]
+    {
+        const wxString widest = wxString::Format("_%d", view.GetLineCount());
+        return view.GetMarginWidth(0) >= view.TextWidth(wxSTC_STYLE_LINENUMBER, widest);
+    };
+    EXPECT_TRUE(holdsLargest()) << view.GetMarginWidth(0);
+    const int iWide = view.GetMarginWidth(0);
+
+    view.DeleteRange(view.PositionFromLine(20), view.GetLength() - view.PositionFromLine(20));
+    EXPECT_TRUE(holdsLargest());
+    EXPECT_LT(view.GetMarginWidth(0), iWide);
+
+    view.AppendText(wxString::FromUTF8(text));
+    EXPECT_TRUE(holdsLargest());
+    EXPECT_EQ(iWide, view.GetMarginWidth(0));
+}
+
+// Styling follows what is shown: opening a long page leaves its end
+// unstyled until it is reached.
+TEST_F(EditorNotificationsTest, OpeningALongPageStylesOnlyWhatIsShown)
+{
+    std::string text = "<!DOCTYPE html>\n<html>\n<body>\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "<p class=\"row\">row</p>\n";
+    text += "</body>\n</html>\n";
+    Open("long.html", text);
+    ASSERT_EQ(static_cast<int>(text.size()), View(0).GetLength());
+    EXPECT_LT(View(0).GetEndStyled(), View(0).GetLength() / 2);
+}
+
+// A file's text goes into the view without a change notice carrying it (the
+// toolkit would copy it into a wide string); edits are still reported.
+TEST_F(EditorNotificationsTest, AFilesTextGoesInWithoutAChangeNoticeCarryingIt)
+{
+    auto pCarried = std::make_shared<size_t>(0);
+    View(0).Bind(wxEVT_STC_MODIFIED, [pCarried](wxStyledTextEvent& event) {
+        event.Skip();
+        *pCarried += event.GetText().size();
+    });
+    Open("page.html", kPage);
+    ASSERT_EQ(kPage, View(0).GetText().ToStdString());
+    EXPECT_EQ(0u, *pCarried);
+    View(0).AppendText("x");
+    EXPECT_NE(0u, *pCarried);
 }
 } // namespace

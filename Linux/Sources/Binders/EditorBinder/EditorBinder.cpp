@@ -129,6 +129,11 @@ bool EditorBinder::OnDelete()
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnDelete(); });
 }
 
+bool EditorBinder::OnLinesChanged(int iEditorID)
+{
+    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnLinesChanged(iEditorID); });
+}
+
 bool EditorBinder::OnAutoSelection(const std::string& sArg1)
 {
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnAutoSelection(sArg1); });

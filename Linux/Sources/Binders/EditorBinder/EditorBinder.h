@@ -35,6 +35,7 @@ public:
     // Forwarders to the manager.
     bool OnChar(unsigned char);
     bool OnDelete();
+    bool OnLinesChanged(int iEditorID);
     bool OnAutoSelection(const std::string&);
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);

@@ -282,9 +282,11 @@ void ScintillaQB::OnModified(const wxStyledTextEvent& event)
     const int iType = event.GetModificationType();
     const bool bDeleted = (iType & wxSTC_MOD_DELETETEXT) != 0;
     const bool bInserted = (iType & wxSTC_MOD_INSERTTEXT) != 0;
-    if (bDeleted)
-        if (EditorBinder* pEditor = Binder<EditorBinder>())
-            pEditor->OnDelete();
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (bDeleted && pEditor != nullptr)
+        pEditor->OnDelete();
+    if (event.GetLinesAdded() != 0 && pEditor != nullptr)
+        pEditor->OnLinesChanged(m_iEditorId);
     for (int i = 0; i < int(bDeleted) + int(bInserted); ++i)
     {
         if (ProjectBinder* pProject = Binder<ProjectBinder>())

@@ -6,7 +6,7 @@
 
 EditorManager::EditorManager()
     : m_bInitialized(false), m_bPreInitialized(false), m_pfnRefresh(nullptr), m_pfnSendScMsg(nullptr), m_pfnSettings(nullptr),
-      m_pfnReferenceQuery(nullptr), m_pfnReferenceCommand(nullptr), m_pUserParam(nullptr), m_iLineNumberWidth(-1),
+      m_pfnReferenceQuery(nullptr), m_pfnReferenceCommand(nullptr), m_pUserParam(nullptr),
       m_iActiveEditorId(-1), m_iLastMatch(-1), m_iCallTipFileID(-1), m_iCallTipLine(-1), m_bOwnList(false), m_iSearchStart(0),
       m_iSearchEnd(0), m_bSearchMatchCase(false), m_bSearchWordStart(false), m_bSearchWholeWord(false),
       m_pNeighbours(new EditorNeighbours())
@@ -35,7 +35,6 @@ bool EditorManager::InitPreInterface()
     m_pfnReferenceQuery = nullptr;
     m_pfnReferenceCommand = nullptr;
     m_pUserParam = nullptr;
-    m_iLineNumberWidth = -1;
     m_iActiveEditorId = -1;
     m_iLastMatch = -1;
     m_iCallTipFileID = -1;

@@ -71,6 +71,8 @@ public:
     bool EnableSyntaxHighlighting(bool bOn, int iEditorID);
     bool EnableFolding(bool bOn, int iEditorID);
     bool ShowLineNumbers(bool bShow, int iEditorID);
+    // The document's line count changed: the line-number margin follows it.
+    bool OnLinesChanged(int iEditorID);
     bool ShowWhiteSpace(bool bShow, int iEditorID);
     bool EnableAutoCompletion(bool bOn, int iEditorID);
     bool SetLexerScProperty(int iEditorID, const std::string& sName, const std::string& sValue);
@@ -206,9 +208,13 @@ private:
     void ShowDocumentOf(int iEditorID, int iFileID, EEM_EditorType eType);
     void ReplaceText(int iEditorID, const std::string& sText);
     void ReplaceChangedPart(int iEditorID, const std::string& sText);
+    void LoadText(int iEditorID, const std::string& sText);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);
     bool FocusWindowEditor(int iInterfaceID, bool bMain);
+
+    int LineNumberWidth(int iEditorID);
+    void FitLineNumberMargin(int iEditorID);
 
     // Language settings.
     LanguageInfo LanguageOf(int iLangID);
@@ -298,7 +304,6 @@ private:
     PFN_ReferenceQueryCallback m_pfnReferenceQuery;
     PFN_ReferenceCommandCallback m_pfnReferenceCommand;
     void* m_pUserParam;
-    int m_iLineNumberWidth;
     int m_iActiveEditorId;
     int m_iLastMatch;
     int m_iCallTipFileID;

@@ -121,11 +121,12 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     // while hidden) keeps a history that no longer fits its text.
     bool bStaleHistory = bRestored && !DocumentHolds(iEditorID, sText);
     EnableAutocompBox(false, m_iActiveEditorId);
-    ReplaceText(iEditorID, sText);
+    LoadText(iEditorID, sText);
     if (bStaleHistory)
         Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
     EnableAutocompBox(true, m_iActiveEditorId);
     SetLangId(iEditorID, iLangID);
+    FitLineNumberMargin(iEditorID);
     FindView(iEditorID)->iFileID = iFileID;
     // The focus reaches the view later, through the window's events: the
     // editor is the active one at once, so that what the caller does next
@@ -233,6 +234,17 @@ void EditorManager::ReplaceChangedPart(int iEditorID, const std::string& sText)
     Ask(iEditorID, SCI_ENDUNDOACTION);
 }
 
+// A file's text goes in without change notices: nobody follows edits while
+// a file is shown, and the toolkit would copy the whole text into a wide
+// string for each notice.
+void EditorManager::LoadText(int iEditorID, const std::string& sText)
+{
+    long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
+    Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
+    ReplaceText(iEditorID, sText);
+    Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
+}
+
 bool EditorManager::CreateNewEditor(int iEditorID, EEM_EditorType eType)
 {
     if (!m_bInitialized)
@@ -250,7 +262,6 @@ bool EditorManager::InitNewEditor(int iEditorID)
         return false;
     // A new document is plain bytes; only the control's first one is UTF-8.
     Ask(iEditorID, SCI_SETCODEPAGE, SC_CP_UTF8);
-    m_iLineNumberWidth = static_cast<int>(Ask(iEditorID, SCI_TEXTWIDTH, STYLE_LINENUMBER, reinterpret_cast<long>("_99999")));
     auto* pSettings = static_cast<ExtraSettings*>(SettingsRecord(ESM_ExtraSettings));
     int iTab = pSettings != nullptr ? pSettings->GetProgramSettingAsInt("TabSpaces") : 4;
     ChangeTabWidth(iEditorID, iTab);
@@ -307,6 +318,7 @@ bool EditorManager::ModifyCurStrContent(int iEditorID, const std::string& sText,
     if (pView == nullptr || pView->iFileID == -1)
         return false;
     ReplaceChangedPart(iEditorID, sText);
+    FitLineNumberMargin(iEditorID);
     // The focus reaches the view later, through the window's events: the
     // editor is the active one at once, so that what the caller does next
     // (finding a hit, say) goes to it.
@@ -324,6 +336,7 @@ bool EditorManager::ClearContent(int iEditorID, EEM_EditorType eType)
     if (FindView(iEditorID) == nullptr)
         CreateNewEditor(iEditorID, eType);
     SetStringScMsg(iEditorID, SCI_SETTEXT, 0, std::string());
+    FitLineNumberMargin(iEditorID);
     SetLangId(iEditorID, -1);
     FindView(iEditorID)->iFileID = -1;
     return true;

@@ -212,6 +212,7 @@ bool EditorManager::EnableSyntaxHighlighting(bool bOn, int iEditorID)
     Ask(iEditorID, SCI_STYLESETBOLD, STYLE_DEFAULT, font.bBold);
     Ask(iEditorID, SCI_STYLESETITALIC, STYLE_DEFAULT, font.bItalic);
     Ask(iEditorID, SCI_STYLECLEARALL);
+    FitLineNumberMargin(iEditorID);
     if (bOn && !ApplyStyles(iEditorID, iLangID, pSlots, ulCount))
         return false;
     Ask(iEditorID, SCI_STYLESETFORE, STYLE_INDENTGUIDE, 0x555555);

@@ -50,8 +50,38 @@ bool EditorManager::ShowLineNumbers(bool bShow, int iEditorID)
 {
     if (!m_bInitialized)
         return false;
-    Ask(iEditorID, SCI_SETMARGINWIDTHN, 0, bShow ? m_iLineNumberWidth : 0);
+    Ask(iEditorID, SCI_SETMARGINWIDTHN, 0, bShow ? LineNumberWidth(iEditorID) : 0);
     return true;
+}
+
+// The width of the widest number the document has, never narrower than five
+// digits, so that short files keep a steady margin.
+int EditorManager::LineNumberWidth(int iEditorID)
+{
+    long lLines = Ask(iEditorID, SCI_GETLINECOUNT);
+    std::string sWidest = "_99999";
+    for (long l = 100000; l <= lLines && l > 0; l *= 10)
+        sWidest += '9';
+    return static_cast<int>(Ask(iEditorID, SCI_TEXTWIDTH, STYLE_LINENUMBER, reinterpret_cast<long>(sWidest.c_str())));
+}
+
+bool EditorManager::OnLinesChanged(int iEditorID)
+{
+    if (!m_bInitialized)
+        return false;
+    FitLineNumberMargin(iEditorID);
+    return true;
+}
+
+// A hidden margin stays hidden.
+void EditorManager::FitLineNumberMargin(int iEditorID)
+{
+    long lWidth = Ask(iEditorID, SCI_GETMARGINWIDTHN, 0);
+    if (lWidth <= 0)
+        return;
+    long lFit = LineNumberWidth(iEditorID);
+    if (lFit > 0 && lFit != lWidth)
+        Ask(iEditorID, SCI_SETMARGINWIDTHN, 0, lFit);
 }
 
 bool EditorManager::ShowLineNumbersAll(bool bShow)

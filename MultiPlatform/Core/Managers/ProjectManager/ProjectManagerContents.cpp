@@ -5,6 +5,7 @@
 #include "LanguagesInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 namespace
@@ -32,6 +33,28 @@ const char* LanguageOfDoctype(EDoc eDoc)
     default:
         return "HTML";
     }
+}
+
+// The part of a page that may hold its doctype: what comes before its first
+// element, comments included. Reading only that keeps detection quick on a
+// big page.
+std::string BeforeFirstElement(const std::string& sText)
+{
+    size_t u = 0;
+    while ((u = sText.find('<', u)) != std::string::npos)
+    {
+        if (sText.compare(u, 4, "<!--") == 0)
+        {
+            u = sText.find("-->", u + 4);
+            if (u == std::string::npos)
+                break;
+            continue;
+        }
+        if (u + 1 < sText.size() && std::isalpha(static_cast<unsigned char>(sText[u + 1])))
+            return sText.substr(0, u);
+        ++u;
+    }
+    return sText;
 }
 } // namespace
 
@@ -316,7 +339,7 @@ bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string
     {
         EDoc eDoc = EDoc_None;
         if (LoadFileContentByFileContentID(iFileContentID) && m_pHTMLParser != nullptr &&
-            m_pHTMLParser->Parse(sPath, FindFileContent(iFileContentID)->sText))
+            m_pHTMLParser->Parse(sPath, BeforeFirstElement(FindFileContent(iFileContentID)->sText)))
         {
             if (!m_pHTMLParser->GetDoctypeByFile(sPath, eDoc))
                 eDoc = EDoc_None;

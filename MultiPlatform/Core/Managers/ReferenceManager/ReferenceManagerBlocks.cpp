@@ -59,13 +59,15 @@ bool ReferenceManager::AddAllCurBlocks()
         return false;
     ActiveInterfaceID();
     const int iEditorID = ActiveEditorID();
-    if (BlockList* pBlocks = ActiveBlocks())
+    BlockList* pBlocks = ActiveBlocks();
+    // Styling the whole text is for the blocks' fold levels; a file without
+    // blocks is styled as it is shown, which keeps a big file quick to open.
+    if (pBlocks == nullptr || pBlocks->empty())
+        return true;
+    for (SBlockInfo& block : *pBlocks)
     {
-        for (SBlockInfo& block : *pBlocks)
-        {
-            PutBlockMarker(iEditorID, block.iStartLine, block.iStartMarkerHandle);
-            PutBlockMarker(iEditorID, block.iEndLine, block.iEndMarkerHandle);
-        }
+        PutBlockMarker(iEditorID, block.iStartLine, block.iStartMarkerHandle);
+        PutBlockMarker(iEditorID, block.iEndLine, block.iEndMarkerHandle);
     }
     RestyleAndRefold(iEditorID);
     return true;
