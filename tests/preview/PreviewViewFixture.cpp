@@ -66,6 +66,9 @@ void PreviewViewFixture::SetUp()
     m_pController->awakeFromNib(m_pArea);
     m_pFrame->Show();
     m_pFrame->Layout();
+    // The pointer stays off the views: a page under it reports hovers over
+    // the bridge, calls that no test sent.
+    m_pFrame->WarpPointer(m_pFrame->GetSize().x + 20, m_pFrame->GetSize().y + 20);
     m_sPagePath = m_env.WriteFile("site/index.html", "<p>saved on disk</p>");
 }
 

@@ -15,8 +15,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
-#include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -159,9 +157,10 @@ private:
 
 AppHarness::AppHarness()
 {
-    if (!StartDisplay())
+    m_sDisplay = m_display.Name();
+    if (m_sDisplay.empty())
         return;
-    m_windowManager = Spawn({"openbox"}, Environment(), "", -1);
+    m_windowManager = Spawn({"openbox"}, Environment(), "");
     if (m_windowManager <= 0 || !WaitForWindowManager(20000))
         m_sDisplay.clear();
 }
@@ -170,12 +169,10 @@ AppHarness::~AppHarness()
 {
     for (pid_t pid : std::vector<pid_t>(m_vStarted))
         Stop(pid);
-    for (pid_t pid : {m_windowManager, m_xvfb})
+    if (m_windowManager > 0)
     {
-        if (pid <= 0)
-            continue;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        kill(m_windowManager, SIGTERM);
+        waitpid(m_windowManager, nullptr, 0);
     }
 }
 
@@ -184,38 +181,6 @@ std::string AppHarness::ArtefactsFolder()
     const std::string sFolder = LW_TEST_ARTEFACTS "/";
     mkdir(LW_TEST_ARTEFACTS, 0755);
     return sFolder;
-}
-
-// Xvfb picks a free display itself and writes its number to the given
-// descriptor once it accepts clients.
-bool AppHarness::StartDisplay()
-{
-    int aPipe[2];
-    if (pipe2(aPipe, O_CLOEXEC) != 0)
-        return false;
-    const int iWriteEnd = fcntl(aPipe[1], F_DUPFD_CLOEXEC, 10);
-    close(aPipe[1]);
-    m_xvfb = Spawn({"Xvfb", "-displayfd", "9", "-screen", "0", "1280x800x24", "-noreset", "-nolisten", "tcp"},
-                   {"PATH=/usr/bin:/bin"}, "", iWriteEnd);
-    close(iWriteEnd);
-    std::string sNumber;
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (m_xvfb > 0 && Clock::now() < deadline && sNumber.find('\n') == std::string::npos)
-    {
-        pollfd entry{aPipe[0], POLLIN, 0};
-        if (poll(&entry, 1, 100) <= 0)
-            continue;
-        char aBuffer[32];
-        const ssize_t nRead = read(aPipe[0], aBuffer, sizeof(aBuffer));
-        if (nRead <= 0)
-            break;
-        sNumber.append(aBuffer, static_cast<size_t>(nRead));
-    }
-    close(aPipe[0]);
-    if (sNumber.find('\n') == std::string::npos)
-        return false;
-    m_sDisplay = ":" + sNumber.substr(0, sNumber.find('\n'));
-    return true;
 }
 
 bool AppHarness::WaitForWindowManager(int iTimeoutMs) const
@@ -262,7 +227,7 @@ std::vector<std::string> AppHarness::Environment() const
 }
 
 pid_t AppHarness::Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
-                        const std::string& sFolder, int iDisplayFd)
+                        const std::string& sFolder)
 {
     std::vector<std::string> vArguments = vCommand;
     std::vector<std::string> vEnv = vEnvironment;
@@ -272,8 +237,6 @@ pid_t AppHarness::Spawn(const std::vector<std::string>& vCommand, const std::vec
     posix_spawn_file_actions_init(&actions);
     if (!sFolder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, sFolder.c_str());
-    if (iDisplayFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, iDisplayFd, 9);
     pid_t pid = -1;
     if (posix_spawnp(&pid, vArgv[0], &actions, nullptr, vArgv.data(), vEnvp.data()) != 0)
         pid = -1;
@@ -316,7 +279,7 @@ pid_t AppHarness::Start(const std::vector<std::string>& vCommand, const std::str
 {
     if (!Ready())
         return -1;
-    const pid_t pid = Spawn(vCommand, Environment(), sFolder, -1);
+    const pid_t pid = Spawn(vCommand, Environment(), sFolder);
     if (pid > 0)
         m_vStarted.push_back(pid);
     return pid;
@@ -356,7 +319,7 @@ bool AppHarness::CopyFixture(const std::string& sFrom, const std::string& sTo)
     const char* pszHome = getenv("HOME");
     if (pszHome == nullptr)
         return false;
-    const pid_t pid = Spawn({"cp", "-R", sFrom, std::string(pszHome) + "/" + sTo}, Environment(), "", -1);
+    const pid_t pid = Spawn({"cp", "-R", sFrom, std::string(pszHome) + "/" + sTo}, Environment(), "");
     int iStatus = 0;
     return pid > 0 && waitpid(pid, &iStatus, 0) == pid && WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0;
 }

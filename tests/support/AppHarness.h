@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrivateDisplay.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -98,16 +100,15 @@ public:
     static bool StackedAbove(const std::string& sUpper, const std::string& sLower);
 
 private:
-    bool StartDisplay();
     void SeedAcceptedAgreement() const;
     bool WaitForWindowManager(int iTimeoutMs) const;
     bool HasOpenMenu() const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
     pid_t Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
-                const std::string& sFolder, int iDisplayFd);
+                const std::string& sFolder);
 
+    PrivateDisplay m_display;
     std::string m_sDisplay;
-    pid_t m_xvfb = -1;
     pid_t m_windowManager = -1;
     std::vector<pid_t> m_vStarted;
     bool m_bAgreementDue = false;

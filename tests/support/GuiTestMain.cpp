@@ -1,6 +1,7 @@
 // main of the widget tests: GoogleTest answers --gtest_list_tests before any
-// display is opened, so test discovery works on a machine without one.
+// display is started, so test discovery works on a machine without one.
 #include "GuiTest.h"
+#include "PrivateDisplay.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -47,10 +48,20 @@ int main(int argc, char** argv)
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    // The toolkit reads the user's folders once, at its start: they are the
+    // process's own, as is its display.
+    TestEnvironment processFolders;
+    PrivateDisplay display;
+    if (display.Name().empty())
+    {
+        fprintf(stderr, "cannot start a display of our own: is Xvfb installed?\n");
+        return 1;
+    }
+    setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("GDK_BACKEND", "x11", 1);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
-        fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
+        fprintf(stderr, "cannot start wxWidgets on display %s\n", display.Name().c_str());
         return 1;
     }
     int result = RUN_ALL_TESTS();
