@@ -52,15 +52,22 @@ bool Enter(AppHarness& harness, const std::string& title, const std::string& nam
     return harness.SendKeys(title, {"ctrl+a"}) && harness.TypeText(title, name) && harness.SendKeys(title, {"Return"});
 }
 
+// The program started with a documents folder, once its main window is up;
+// -1 when it is not.
+pid_t StartWithDocuments(AppHarness& harness, const std::string& documents)
+{
+    if (!wxFileName::Mkdir(wxString::FromUTF8(documents), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || !harness.Ready())
+        return -1;
+    const pid_t pid = harness.Launch();
+    return pid > 0 && harness.WaitForWindow(kMain, 60000) ? pid : -1;
+}
+
 TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
 {
     const std::string documents = m_env.Home() + "Documents";
-    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(documents), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     AppHarness harness;
-    ASSERT_TRUE(harness.Ready());
-    const pid_t pid = harness.Launch();
+    const pid_t pid = StartWithDocuments(harness, documents);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(harness.WaitForWindow(kMain, 60000));
     ASSERT_TRUE(harness.Resize(kMain, 1000, 700));
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
@@ -91,6 +98,30 @@ TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
     EXPECT_TRUE(harness.WaitForWindow("second.html", 20000)) << "the title follows the shown file";
 
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+    harness.Stop(pid);
+}
+
+// The panels come up with the name before its extension selected: a typed
+// name keeps the template's extension, in the new-file panel and in Save As.
+TEST_F(DialogEndToEndTest, ATypedNameKeepsTheExtension)
+{
+    const std::string documents = m_env.Home() + "Documents";
+    AppHarness harness;
+    const pid_t pid = StartWithDocuments(harness, documents);
+    ASSERT_GT(pid, 0);
+
+    ASSERT_TRUE(harness.SendKeys(kMain, {"ctrl+n"}));
+    ASSERT_TRUE(harness.WaitForWindow("New File", 20000));
+    ASSERT_TRUE(harness.TypeText("New File", "index") && harness.SendKeys("New File", {"Return"}));
+    ASSERT_TRUE(WaitForFile(documents + "/index.html", 20000));
+    EXPECT_FALSE(Exists(documents + "/index"));
+    ASSERT_TRUE(harness.WaitForWindow("index.html", 20000));
+
+    ASSERT_TRUE(harness.SendKeys("index.html", {"ctrl+shift+s"}));
+    ASSERT_TRUE(harness.WaitForWindow("Save As", 20000));
+    ASSERT_TRUE(harness.TypeText("Save As", "about") && harness.SendKeys("Save As", {"Return"}));
+    ASSERT_TRUE(WaitForFile(documents + "/about.html", 20000));
+    EXPECT_FALSE(Exists(documents + "/about"));
     harness.Stop(pid);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "EditorBinder.h"
 #include "EditorBarView.h"
 #include "EditorController.h"
+#include "InterfaceBinder.h"
 #include "PSearchResultTableView.h"
 #include "PSplitView.h"
 #include "ProjectBinder.h"
@@ -406,4 +407,69 @@ TEST_F(FindInMainWindowTest, TheFindWindowOpensOverTheMainWindowShowingItsStatus
     PumpUntil([] { return false; }, 200);
     EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
 }
+
+// Each way of showing a file leaves the window's title naming the project
+// and the file of the active editor; unsaved changes put "*" before it.
+enum ETitleWay
+{
+    ETW_ProjectTree,
+    ETW_HitShownBySpace,
+    ETW_FindNextInAnotherFile,
+    ETW_Typing,
+};
+
+struct STitleCase
+{
+    const char* szWay;
+    ETitleWay eWay;
+    const char* szTitle;
+};
+
+class WindowTitleTest : public FindInMainWindowTest, public ::testing::WithParamInterface<STitleCase>
+{
+protected:
+    bool Show(ETitleWay eWay)
+    {
+        switch (eWay)
+        {
+        case ETW_ProjectTree:
+            return OpenProject() && ShowInEditor("index.html") &&
+                   ProjectBinder::GetThis()->OnShowFile(Window(), m_mapIds["style.css"], true, true);
+        case ETW_HitShownBySpace:
+            if (!FindAndClickRow("/* needle */"))
+                return false;
+            wxUIActionSimulator().Char(WXK_SPACE);
+            return true;
+        case ETW_FindNextInAnotherFile:
+            if (!OpenProject() || !ShowInEditor("about.html"))
+                return false;
+            m_pController->showFindDlgWithText(std::string("needle"), 2);
+            Find().findClick();
+            return PumpUntil([&] { return !Find().findRunning(); }) && InterfaceBinder::GetThis()->FindNextClick();
+        case ETW_Typing:
+            if (!OpenProject() || !ShowInEditor("index.html"))
+                return false;
+            wxUIActionSimulator().Text("x");
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(WindowTitleTest, NamesTheProjectAndTheFileOfTheActiveEditor)
+{
+    ASSERT_TRUE(Show(GetParam().eWay));
+    const wxTopLevelWindow* pMain = m_pDelegate->mainWindow();
+    EXPECT_TRUE(PumpUntil([&] { return pMain->GetTitle() == GetParam().szTitle; })) << pMain->GetTitle();
+}
+
+const STitleCase kTitleCases[] = {
+    {"ProjectTree", ETW_ProjectTree, "Site - style.css"},
+    {"HitShownBySpace", ETW_HitShownBySpace, "Site - style.css"},
+    {"FindNextInAnotherFile", ETW_FindNextInAnotherFile, "Site - index.html"},
+    {"Typing", ETW_Typing, "*Site - index.html"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowTitleTest, ::testing::ValuesIn(kTitleCases),
+                         [](const auto& info) { return std::string(info.param.szWay); });
 } // namespace

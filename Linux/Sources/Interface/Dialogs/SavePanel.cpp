@@ -1,5 +1,6 @@
 #include "SavePanel.h"
 
+#include "FileNameParts.h"
 #include "SheetHost.h"
 
 #include <wx/button.h>
@@ -57,6 +58,7 @@ SavePanel::SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxStrin
                            event.Skip();
                            updateOk();
                        });
+    m_pNameField->Bind(wxEVT_SET_FOCUS, &SavePanel::OnNameFocus, this);
     m_pFolderPicker->Bind(wxEVT_DIRPICKER_CHANGED,
                           [this](wxFileDirPickerEvent& event)
                           {
@@ -130,7 +132,25 @@ void SavePanel::begin(wxWindow* pParent, EndFn fnEnd)
                              fnEnd(iCode);
                          pSheet->Destroy();
                      });
+    m_bSelectStem = true;
     m_pNameField->SetFocus();
+    selectStem();
+}
+
+// The toolkit selects the whole text when the field takes the focus, which
+// comes after begin(): the name without its extension is selected again
+// then, once per showing, so that typing keeps the extension.
+void SavePanel::OnNameFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (m_bSelectStem)
+        CallAfter(&SavePanel::selectStem);
+    m_bSelectStem = false;
+}
+
+void SavePanel::selectStem()
+{
+    m_pNameField->SetSelection(0, static_cast<long>(FileNameParts::WithoutExtension(name()).length()));
 }
 
 void SavePanel::end()

@@ -61,6 +61,8 @@ private:
     void OnOk(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnNameFocus(wxFocusEvent& event);
+    void selectStem();
 
     wxStaticText* m_pNameLabel = nullptr;
     wxTextCtrl* m_pNameField = nullptr;
@@ -69,4 +71,5 @@ private:
     wxButton* m_pOkButton = nullptr;
     wxButton* m_pCancelButton = nullptr;
     ConfirmFn m_fnConfirm;
+    bool m_bSelectStem = false;
 };

@@ -505,6 +505,7 @@ private:
     std::unique_ptr<ProjectTreeNode> m_pBookmarksRootTreeNode;
     std::shared_ptr<const std::vector<SDraggedRow>> m_pProjectDraggedNodes;
     int m_iCurOpenFileId = -1;
+    bool m_bCurFileModified = false;
     int m_iInternalProjectId = -1;
     int m_iInterfaceId = -1;
     int m_iTempItemId = -1;
@@ -531,6 +532,9 @@ private:
     // Writes the title of the shown file and keeps it as the current one.
     void ShowTitle(const wxString& title, const wxString& path, bool bModified, const wxBitmap& icon);
     wxBitmap TitleIcon(const wxString& path, bool bModified, ENodeType eType, bool bValid) const;
+    // The title of the shown file: its project, its name and the edited mark.
+    void ShowFileTitle();
+    const ProjectNodeData* TitleRowOf(int iFileId) const;
     // Gives rows whose icons or marks changed their new looks.
     static void RefreshLooks(POutlineView* pView);
     std::shared_ptr<ProjectNodeData> BookmarkRecord(int iFileId, int iLine, const std::string& comment) const;

@@ -147,7 +147,34 @@ wxString ProjectController::ProjectPrefixOf(int iFileId) const
 bool ProjectController::ShowFullPath()
 {
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
-    return pSettings != nullptr && pSettings->GetProgramSettingAsInt("ShowFullPath", 0) != 0;
+    return pSettings != nullptr && pSettings->GetProgramSettingAsInt("ShowFullPath") != 0;
+}
+
+// The file's open-files item, else its first row in the project tree: a
+// file shown before its item arrives is named all the same.
+const ProjectNodeData* ProjectController::TitleRowOf(int iFileId) const
+{
+    const int iItem = openItemWithId(iFileId);
+    if (iItem >= 0)
+        return m_OpenFileItems[static_cast<size_t>(iItem)].pRecord.get();
+    const std::vector<ProjectTreeNode*> rows = projectFileNodesWithId(iFileId);
+    return rows.empty() ? nullptr : rows.front()->Record().get();
+}
+
+// The toolkit has no edited mark of its own for a window: a leading "*"
+// says that the file has unsaved changes.
+void ProjectController::ShowFileTitle()
+{
+    const ProjectNodeData* pRow = m_iCurOpenFileId != -1 ? TitleRowOf(m_iCurOpenFileId) : nullptr;
+    if (pRow == nullptr)
+    {
+        ResetTitle();
+        return;
+    }
+    const wxString part = ShowFullPath() ? pRow->filename() : pRow->name();
+    const wxString mark = m_bCurFileModified ? "*" : "";
+    ShowTitle(mark + ProjectPrefixOf(m_iCurOpenFileId) + part, pRow->filename(), m_bCurFileModified,
+              TitleIcon(pRow->filename(), m_bCurFileModified, pRow->nodeType(), pRow->isValid()));
 }
 
 wxBitmap ProjectController::TitleIcon(const wxString& path, bool bModified, ENodeType eType, bool bValid) const
@@ -160,48 +187,40 @@ wxBitmap ProjectController::TitleIcon(const wxString& path, bool bModified, ENod
 void ProjectController::selectShowedFile(const SSelectShowedFile& record)
 {
     wxASSERT(wxIsMainThread());
-    if (m_iCurOpenFileId != -1)
-        ResetTitle();
+    m_iCurOpenFileId = record.iFileID;
+    m_bCurFileModified = record.bModified;
+    // The id goes too, or a later mark of that file would name it.
     if (record.iFileID == -1)
     {
-        // The id goes too, or a later mark of that file would name it.
         ResetTitle();
-        m_iCurOpenFileId = -1;
         return;
     }
     const int iItem = openItemWithId(record.iFileID);
-    if (iItem < 0)
+    if (iItem >= 0)
     {
-        m_iCurOpenFileId = record.iFileID;
-        return;
+        ProjectNodeData& item = *m_OpenFileItems[static_cast<size_t>(iItem)].pRecord;
+        item.setIsModified(record.bModified);
+        const ENodeType eType = item.nodeType();
+        item.setImage(iconForPath(item.filename(), record.bModified, false, eType == ENT_FileReference,
+                                  eType == ENT_FileLink, false, item.isValid()));
+        RefreshLooks(m_pOpenFilesOutlineView);
     }
-    ProjectNodeData& item = *m_OpenFileItems[static_cast<size_t>(iItem)].pRecord;
-    item.setIsModified(record.bModified);
-    const ENodeType eType = item.nodeType();
-    item.setImage(iconForPath(item.filename(), record.bModified, false, eType == ENT_FileReference,
-                              eType == ENT_FileLink, false, item.isValid()));
-    RefreshLooks(m_pOpenFilesOutlineView);
-    const wxString part = ShowFullPath() ? item.filename() : item.name();
-    ShowTitle(ProjectPrefixOf(record.iFileID) + part, item.filename(), record.bModified,
-              TitleIcon(item.filename(), record.bModified, eType, item.isValid()));
-    m_iCurOpenFileId = record.iFileID;
+    ShowFileTitle();
 }
 
 void ProjectController::changeModifyState(const SChangeModifyState& record)
 {
     wxASSERT(wxIsMainThread());
-    const bool bFullPath = ShowFullPath();
     if (record.iFileID == -1)
     {
         ResetTitle();
         return;
     }
-    wxString part;
     const int iItem = openItemWithId(record.iFileID);
     if (iItem >= 0)
     {
         ProjectNodeData& item = *m_OpenFileItems[static_cast<size_t>(iItem)].pRecord;
-        part = bFullPath ? item.filename() : item.name();
+        item.setIsModified(record.bModified);
         item.setImage(iconForPath(item.filename(), record.bModified, false, item.nodeType() == ENT_FileReference,
                                   item.nodeType() == ENT_FileLink, false, item.isValid()));
     }
@@ -238,11 +257,10 @@ void ProjectController::changeModifyState(const SChangeModifyState& record)
     RefreshLooks(m_pFileTypeOutlineView);
     Reload(m_pOpenFilesOutlineView);
     RefreshLooks(m_pOpenFilesOutlineView);
-    if (record.iFileID != m_iCurOpenFileId || part.empty() || rows.empty())
+    if (record.iFileID != m_iCurOpenFileId)
         return;
-    const ProjectNodeData& first = *rows.front()->Record();
-    ShowTitle(ProjectPrefixOf(record.iFileID) + part, first.filename(), first.isModified(),
-              TitleIcon(first.filename(), first.isModified(), first.nodeType(), first.isValid()));
+    m_bCurFileModified = record.bModified;
+    ShowFileTitle();
 }
 
 void ProjectController::changeItemValidState(const SChangeItemValidState& record)
@@ -320,7 +338,7 @@ void ProjectController::renameFile(const SRenameFile& record)
                 ReloadNameOf(m_pOpenFilesOutlineView, pFile);
     Reload(m_pOpenFilesOutlineView);
     if (record.iFileID == m_iCurOpenFileId)
-        ShowTitle(ProjectPrefixOf(record.iFileID) + name, path, bModified, TitleIcon(path, bModified, eType, bValid));
+        ShowFileTitle();
 }
 
 void ProjectController::renameFolder(const SRenameFolder& record)
@@ -359,11 +377,9 @@ void ProjectController::renameProject(const SRenameProject& record)
         (*pOpenRow)->setName(name);
     }
     Reload(m_pOpenFilesOutlineView);
-    if (m_iCurOpenFileId == -1)
-        return;
     // Through the current title, so that the next resize keeps the new name.
-    if (ProjectTreeNode* pFile = fileNodeInProject(record.iProjectID, m_iCurOpenFileId))
-        ShowTitle(name + " - " + (*pFile)->name(), (*pFile)->filename(), (*pFile)->isModified(), wxBitmap());
+    if (m_iCurOpenFileId != -1 && fileNodeInProject(record.iProjectID, m_iCurOpenFileId) != nullptr)
+        ShowFileTitle();
 }
 
 // ---- selection requests --------------------------------------------------------------

@@ -321,6 +321,8 @@ void ProjectController::addOpenFile(const SAddOpenFile& record)
     Reload(m_pOpenFilesOutlineView);
     Expand(m_pOpenFilesOutlineView, pProjectRow);
     ApplyLabelRuleAfterAddition();
+    if (record.iFileID == m_iCurOpenFileId)
+        ShowFileTitle();
 }
 
 void ProjectController::addNewTempFolder(const SShowNewFolder& record)

@@ -137,11 +137,11 @@ bool ProjectManager::ChangeShowedFile(int iInterfaceID, int iFileID, bool bInser
         return false;
     if (bInsert)
         InsertOpenFile(iInterfaceID, iFileID);
+    // The editor that shows the file becomes the active one: the title
+    // names it however it came to be shown.
+    SendSelectShowedFile(iInterfaceID, iFileID);
     if (bSelect)
-    {
-        SendSelectShowedFile(iInterfaceID, iFileID);
         SendShowAndSelectFile(iInterfaceID, iFileID);
-    }
     // The editor the file entered the list with, even when its language has
     // changed since: closing it looks for it there.
     const SInterface* pWindow = FindInterface(iInterfaceID);
