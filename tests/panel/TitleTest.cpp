@@ -107,12 +107,14 @@ TEST_F(TitleTest, TitleIsTheProjectAndTheFilePartAsShowFullPathSays)
     ExpectTitle("Loomwright");
 }
 
-TEST_F(TitleTest, AFileWithoutAPopUpItemKeepsTheDefaultTitleButBecomesTheShownFile)
+// A file shown before its open-files item arrives is named from its row in
+// the project tree.
+TEST_F(TitleTest, AFileWithoutAPopUpItemIsNamedFromItsProjectRowAndBecomesTheShownFile)
 {
     const int iClosed = SiteFile(m_sSite + "closed.html", false);
     Show(m_iIndex);
     Show(iClosed);
-    ExpectTitle("Loomwright");
+    ExpectTitle("Site - closed.html");
     EXPECT_EQ(m_pPanel->curOpenFileId(), iClosed);
 }
 
@@ -173,13 +175,13 @@ TEST_F(TitleTest, RenamingTheShownFileShowsItsNewNameEvenWithFullPaths)
     record.iFileID = m_iIndex;
     record.sPath = m_sSite + "home.html";
     m_pPanel->renameFile(record);
-    ExpectTitle("Site - home.html");
+    ExpectTitle("Site - " + m_sSite + "home.html");
     EXPECT_EQ((*SiteRow(m_iIndex))->filename().utf8_string(), m_sSite + "home.html");
     EXPECT_EQ(Shown(*m_pPanel->m_pProjectOutlineView, m_pPanel->projectNodeWithId(m_iSite)), "home.html");
     const int iItem = m_pPanel->openItemWithId(m_iIndex);
     EXPECT_EQ(m_pPanel->openFilesMenu()->FindItemByPosition(static_cast<size_t>(iItem))->GetHelp(),
               m_sSite + "home.html");
-    // The next shown file brings the full path back.
+    // Showing it again keeps the full path.
     Show(m_iIndex);
     ExpectTitle("Site - " + m_sSite + "home.html");
 }

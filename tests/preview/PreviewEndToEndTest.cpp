@@ -28,7 +28,8 @@ TEST_F(PreviewEndToEndTest, TypingShowsInThePreviewWithoutASave)
     ASSERT_TRUE(harness.SendKeys("page.html", {"ctrl+End"}));
     ASSERT_TRUE(harness.TypeText("page.html", "<h2 id=\"fresh\">Unsaved</h2>"));
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    ASSERT_TRUE(harness.Screenshot("page.html", AppHarness::ArtefactsFolder() + "preview-after.png", 60));
+    // The typed text is not saved: the title carries the edited mark.
+    ASSERT_TRUE(harness.Screenshot("*page.html", AppHarness::ArtefactsFolder() + "preview-after.png", 60));
     EXPECT_EQ(sSaved, ReadFileText(sFolder + "/page.html"));
     harness.Stop(pid);
 }

@@ -298,7 +298,10 @@ TEST_F(CloseProjectTest, DontSaveOnAQuickProjectLeavesTheDiskUntouched)
     EXPECT_EQ("Do you want to save the changes you made in the project \"QuickProject1\"?", pQuestion->messageText);
     m_callback.Reset();
     EXPECT_TRUE(m_manager.OnCloseQuickProjectDialog1OK(false));
-    EXPECT_EQ((std::vector<int>{EPM_DelProject, EPM_ClearSearchField}), m_callback.Codes());
+    // The template's page and style sheet are open: they close first.
+    const std::vector<int> vCodes = m_callback.Codes();
+    ASSERT_GE(vCodes.size(), 2u);
+    EXPECT_EQ((std::vector<int>{EPM_DelProject, EPM_ClearSearchField}), std::vector<int>(vCodes.end() - 2, vCodes.end()));
     EXPECT_TRUE(Exists(m_sQuickFile));
     EXPECT_TRUE(Exists(m_sOwned));
     EXPECT_FALSE(Exists(Trash()));

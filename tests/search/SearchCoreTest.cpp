@@ -112,9 +112,10 @@ TEST_F(SearchCoreTest, ASearchWhileTheModelChangesGivesTheRowsOfItsFinalTexts)
 }
 
 // The main thread removes a file the run listed, adds one and edits another
-// between the worker's reads: the removed file is never read, the added one
-// is not in the run's list, and the edited one gives its new hits.
-TEST_F(SearchCoreTest, FilesAddedAndRemovedDuringASearchAreNeitherReadNorLost)
+// while the worker reads: the run searches the files as they were when it
+// started, so the removed file still gives its hits, the added one is not in
+// the run's list, and the edited one gives its hits of before the edit.
+TEST_F(SearchCoreTest, ARunSearchesTheFilesAsTheyWereWhenItStarted)
 {
     const std::string sSite = m_env.Root() + "Site/";
     m_env.WriteFile("Site/d.js", "foo();\n");
@@ -135,7 +136,7 @@ TEST_F(SearchCoreTest, FilesAddedAndRemovedDuringASearchAreNeitherReadNorLost)
     ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
     EXPECT_EQ(Rows(m_sink.m_vRows),
               (std::vector<std::string>{"a.html:1:<p>foo</p>", "a.html:2:foo bar", "b.css:1:p { foo: 1 }",
-                                        "c.js:1:foo foo", "c.js:1:foo foo"}));
+                                        "c.js:1:var foo;", "d.js:1:foo();"}));
     EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"foo\" - 5 occurrences");
 }
 

@@ -332,8 +332,10 @@ TEST_F(HostingTest, ThePanelsOfTheMainWindow)
     ConnectRecorders();
     m_controller.refreshInterfaceManagerWithIUserParam(EIM_ShowLexarium, nullptr);
     EXPECT_EQ(TakeHostLog(), "LexariumWindow.showWindow()");
-    // A language stored since start-up is handed over, even an empty one.
+    // A language set while the window exists reaches it at once, and the
+    // stored one is handed over again when it is shown, even an empty one.
     m_controller.setMainLanguage("");
+    EXPECT_EQ(TakeHostLog(), "LexariumWindow.setLangName(\"\")");
     m_controller.refreshInterfaceManagerWithIUserParam(EIM_ShowLexarium, nullptr);
     EXPECT_EQ(TakeHostLog(), "LexariumWindow.setLangName(\"\"); LexariumWindow.showWindow()");
 

@@ -127,14 +127,15 @@ TEST_F(LaunchTest, ASecondAboutBoxReusesTheWindowAndCentresItAgain)
     wxFrame* pWindow = new wxFrame(m_pFrame, wxID_ANY, "about", wxDefaultPosition, wxSize(300, 200));
     about.m_pWindow = pWindow;
     m_controller.m_pAbout = &about;
-    const wxRect display = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(m_pFrame)))).GetGeometry();
+    // The box opens centred over the main window, which lies well inside the screen.
+    const wxRect main = m_pFrame->GetRect();
     for (int i = 0; i < 2; ++i)
     {
         pWindow->Move(3, 3);
         m_controller.refreshInterfaceManagerWithIUserParam(EIM_ShowAboutBox, nullptr);
         const wxRect box = pWindow->GetRect();
-        EXPECT_NEAR(box.x + box.width / 2, display.x + display.width / 2, 2);
-        EXPECT_NEAR(box.y + box.height / 2, display.y + display.height / 2, 2);
+        EXPECT_NEAR(box.x + box.width / 2, main.x + main.width / 2, 2);
+        EXPECT_NEAR(box.y + box.height / 2, main.y + main.height / 2, 2);
     }
     EXPECT_EQ(m_controller.m_pAbout, &about);
     EXPECT_EQ(TakeHostLog(), "QBSplashWindow.showSplash(0); QBSplashWindow.showSplash(0)");

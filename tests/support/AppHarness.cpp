@@ -65,6 +65,13 @@ std::string Title(::Display* pDisplay, Window window)
     return sTitle;
 }
 
+// A main window's title starts with "*" while its file has unsaved changes:
+// a window is found by its title with or without that mark.
+bool TitleMatches(const std::string& sTitle, const std::string& sWanted)
+{
+    return sTitle == sWanted || (sWanted.rfind('*', 0) != 0 && sTitle == "*" + sWanted);
+}
+
 // Client windows sit below the window manager's frames: two levels are searched.
 Window FindMapped(::Display* pDisplay, Window parent, const std::string& sTitle, int iDepth)
 {
@@ -78,7 +85,7 @@ Window FindMapped(::Display* pDisplay, Window parent, const std::string& sTitle,
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(pDisplay, pChildren[i], &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (Title(pDisplay, pChildren[i]) == sTitle)
+        if (TitleMatches(Title(pDisplay, pChildren[i]), sTitle))
             found = pChildren[i];
         else if (iDepth < 2)
             found = FindMapped(pDisplay, pChildren[i], sTitle, iDepth + 1);

@@ -5,6 +5,7 @@
 #include "ProjectSearchSource.h"
 #include "SearchResultController.h"
 #include "SearchWorkers.h"
+#include "WindowPlacement.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -271,14 +272,11 @@ void SearchReplaceDialog::setMainWindow(wxFrame* pMainWindow)
         PlaceOver(pMainWindow->GetScreenRect());
 }
 
-// The first time it opens, the window stands centred over the upper part of
-// the main window; afterwards it stays where the user put it.
+// The first time it opens, the window stands centred over the main window
+// and inside the screen; afterwards it stays where the user put it.
 void SearchReplaceDialog::PlaceOver(const wxRect& main)
 {
-    const wxSize size = m_pWindow->GetSize();
-    const int iX = main.x + std::max(0, (main.width - size.x) / 2);
-    const int iY = main.y + std::max(0, std::min(main.height / 6, main.height - size.y));
-    m_pWindow->Move(iX, iY);
+    m_pWindow->SetSize(WindowPlacement::CentredOver(m_pWindow->GetSize(), main, WindowPlacement::WorkAreaOf(m_pWindow)));
     m_bPlaced = true;
 }
 
