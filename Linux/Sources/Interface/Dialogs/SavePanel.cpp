@@ -59,6 +59,7 @@ SavePanel::SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxStrin
                            updateOk();
                        });
     m_pNameField->Bind(wxEVT_SET_FOCUS, &SavePanel::OnNameFocus, this);
+    m_pNameField->Bind(wxEVT_KEY_DOWN, &SavePanel::OnNameKey, this);
     m_pFolderPicker->Bind(wxEVT_DIRPICKER_CHANGED,
                           [this](wxFileDirPickerEvent& event)
                           {
@@ -144,8 +145,28 @@ void SavePanel::OnNameFocus(wxFocusEvent& event)
 {
     event.Skip();
     if (m_bSelectStem)
-        CallAfter(&SavePanel::selectStem);
+    {
+        m_bStemPending = true;
+        CallAfter(&SavePanel::selectPendingStem);
+    }
     m_bSelectStem = false;
+}
+
+// A key that arrives before the deferred selection acts on the name
+// without its extension, as it would a moment later; a later selection
+// would undo what the key did (Ctrl+A, say).
+void SavePanel::OnNameKey(wxKeyEvent& event)
+{
+    selectPendingStem();
+    event.Skip();
+}
+
+void SavePanel::selectPendingStem()
+{
+    if (!m_bStemPending)
+        return;
+    m_bStemPending = false;
+    selectStem();
 }
 
 void SavePanel::selectStem()

@@ -62,6 +62,8 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnNameFocus(wxFocusEvent& event);
+    void OnNameKey(wxKeyEvent& event);
+    void selectPendingStem();
     void selectStem();
 
     wxStaticText* m_pNameLabel = nullptr;
@@ -72,4 +74,5 @@ private:
     wxButton* m_pCancelButton = nullptr;
     ConfirmFn m_fnConfirm;
     bool m_bSelectStem = false;
+    bool m_bStemPending = false;
 };
