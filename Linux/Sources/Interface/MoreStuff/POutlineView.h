@@ -145,6 +145,8 @@ protected:
 
 private:
     void ApplyRowLooks(const wxTreeItemId& item);
+    void ApplyTextLooks(const wxTreeItemId& item, const SRowLooks& looks, bool bNewRow);
+    int IconIndex(const wxBitmap& icon);
     void ApplyRowLooksBelow(const wxTreeItemId& parent);
     // One image-list entry per distinct picture; the bitmaps are kept so
     // their data stays the key.

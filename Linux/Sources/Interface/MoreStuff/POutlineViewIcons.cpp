@@ -33,11 +33,17 @@ void POutlineView::ApplyRowLooksBelow(const wxTreeItemId& parent)
     }
 }
 
+// A new row gets its icon as it is inserted: setting it afterwards measures
+// the row's text, which for a site's worth of rows was most of the open.
 wxTreeItemId POutlineView::DoInsertItem(const wxTreeItemId& parent, size_t pos, const wxString& text, int image,
                                         int selImage, wxTreeItemData* pData)
 {
-    const wxTreeItemId item = wxTreeCtrl::DoInsertItem(parent, pos, text, image, selImage, pData);
-    ApplyRowLooks(item);
+    const void* pNode = pData != nullptr ? static_cast<const NodeItem*>(pData)->node() : nullptr;
+    if (!m_fnRowLooks || !pNode)
+        return wxTreeCtrl::DoInsertItem(parent, pos, text, image, selImage, pData);
+    const SRowLooks looks = m_fnRowLooks(pNode);
+    const wxTreeItemId item = wxTreeCtrl::DoInsertItem(parent, pos, text, IconIndex(looks.icon), selImage, pData);
+    ApplyTextLooks(item, looks, true);
     return item;
 }
 
@@ -48,8 +54,15 @@ void POutlineView::ApplyRowLooks(const wxTreeItemId& item)
         return;
     const SRowLooks looks = m_fnRowLooks(pNode);
     setRowIcon(item, looks.icon);
+    ApplyTextLooks(item, looks, false);
+}
+
+// Asking a row for its colour gives it attributes of its own, which a new
+// row in the default colour does without.
+void POutlineView::ApplyTextLooks(const wxTreeItemId& item, const SRowLooks& looks, bool bNewRow)
+{
     const wxColour colour = looks.bMissing ? *wxRED : looks.bCategory ? kCategoryGrey : wxNullColour;
-    if (GetItemTextColour(item) != colour)
+    if (bNewRow ? colour.IsOk() : GetItemTextColour(item) != colour)
         SetItemTextColour(item, colour);
     if (looks.bCategory)
     {
@@ -59,26 +72,27 @@ void POutlineView::ApplyRowLooks(const wxTreeItemId& item)
     }
 }
 
+int POutlineView::IconIndex(const wxBitmap& icon)
+{
+    if (!icon.IsOk())
+        return -1;
+    const auto it = m_IconIndexes.find(icon.GetRefData());
+    if (it != m_IconIndexes.end())
+        return it->second;
+    if (!GetImageList())
+        AssignImageList(new wxImageList(kIconSize, kIconSize, true));
+    wxBitmap fitted = icon;
+    if (icon.GetWidth() != kIconSize || icon.GetHeight() != kIconSize)
+        fitted = wxBitmap(icon.ConvertToImage().Scale(kIconSize, kIconSize, wxIMAGE_QUALITY_HIGH));
+    const int iIndex = GetImageList()->Add(fitted);
+    m_IconIndexes[icon.GetRefData()] = iIndex;
+    m_Icons.push_back(icon);
+    return iIndex;
+}
+
 void POutlineView::setRowIcon(const wxTreeItemId& item, const wxBitmap& icon)
 {
-    int iIndex = -1;
-    if (icon.IsOk())
-    {
-        const auto it = m_IconIndexes.find(icon.GetRefData());
-        if (it != m_IconIndexes.end())
-            iIndex = it->second;
-        else
-        {
-            if (!GetImageList())
-                AssignImageList(new wxImageList(kIconSize, kIconSize, true));
-            wxBitmap fitted = icon;
-            if (icon.GetWidth() != kIconSize || icon.GetHeight() != kIconSize)
-                fitted = wxBitmap(icon.ConvertToImage().Scale(kIconSize, kIconSize, wxIMAGE_QUALITY_HIGH));
-            iIndex = GetImageList()->Add(fitted);
-            m_IconIndexes[icon.GetRefData()] = iIndex;
-            m_Icons.push_back(icon);
-        }
-    }
+    const int iIndex = IconIndex(icon);
     if (GetItemImage(item) != iIndex)
         SetItemImage(item, iIndex);
 }
