@@ -336,6 +336,7 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"SelectShowedFile", kTrue, [](ProjectBinder& b, Outputs&) { return b.SelectShowedFile(-5); }},
     {"GetAllManagedFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFiles(o.mManagedFiles); }},
     {"GetAllEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFiles(o.vFiles); }},
+    {"GetAllEditableFileNames", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFileNames(o.vFiles); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vFiles); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vOpenFiles); }},
     {"GetAllPreviewableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllPreviewableFiles(o.vFiles, false); }},
@@ -797,7 +798,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 275);
+    RunTable(kProjectBinderRows, 276);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

@@ -70,6 +70,11 @@ TEST_F(ListsTest, EachListTakesItsKindOfFile)
     EXPECT_EQ(vEditable[0].sFilePath, vEditable[2].sFilePath);
     EXPECT_EQ(vEditable[3].sFileName, "alias.html");
     EXPECT_GT(vEditable[3].lFileSystemLastSave, 0);
+    std::vector<SFileInfo> vUntimed;
+    EXPECT_TRUE(m_manager.GetAllEditableFileNames(vUntimed));
+    EXPECT_EQ(Ids(vUntimed), Ids(vEditable));
+    EXPECT_EQ(vUntimed[3].sFileName, "alias.html");
+    EXPECT_EQ(vUntimed[3].lFileSystemLastSave, 0);
 
     std::vector<SFileInfo> vPreviewable;
     EXPECT_TRUE(m_manager.GetAllPreviewableFiles(vPreviewable, false));

@@ -1084,6 +1084,11 @@ bool ProjectBinder::GetAllEditableFiles(std::vector<SFileInfo>& vArg1)
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllEditableFiles(vArg1); });
 }
 
+bool ProjectBinder::GetAllEditableFileNames(std::vector<SFileInfo>& vArg1)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllEditableFileNames(vArg1); });
+}
+
 bool ProjectBinder::GetAllOpenEditableFiles(std::vector<SFileInfo>& vArg1)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllOpenEditableFiles(vArg1); });

@@ -235,6 +235,7 @@ public:
     bool SelectShowedFile(int);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
+    bool GetAllEditableFileNames(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&);
     bool GetAllPreviewableFiles(std::vector<SFileInfo>&, bool);

@@ -15,7 +15,7 @@ bool ProjectSearchSource::ListFiles(int iScope, std::vector<SFileInfo>& vFiles)
     if (!ProjectBinder::HasInstance())
         return false;
     ProjectBinder* pBinder = ProjectBinder::GetThis();
-    return iScope == 1 ? pBinder->GetAllOpenEditableFiles(vFiles) : pBinder->GetAllEditableFiles(vFiles);
+    return iScope == 1 ? pBinder->GetAllOpenEditableFiles(vFiles) : pBinder->GetAllEditableFileNames(vFiles);
 }
 
 bool ProjectSearchSource::ReadFile(int iFileID, std::string& sText)

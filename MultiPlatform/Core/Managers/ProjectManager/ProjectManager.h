@@ -754,6 +754,8 @@ public:
     bool IsFileOpenedInInterface(int, int, int&);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
+    // The same list without the disk times, which cost a look at every file.
+    bool GetAllEditableFileNames(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&);
     bool GetAllPreviewableFiles(std::vector<SFileInfo>&, bool);
@@ -884,7 +886,8 @@ private:
     void StampLastEdit(SFileContent& content);
     // Valid and not an image.
     bool IsEditableFile(int iFileID);
-    bool MakeFileInfo(int iFileID, SFileInfo& info);
+    bool MakeFileInfo(int iFileID, SFileInfo& info, bool bDiskTime = true);
+    bool ListEditableFiles(std::vector<SFileInfo>& vFiles, bool bDiskTimes);
     bool DescribeOpenFile(int iFileID, std::string& sDescription);
     // A path read from a project file, made absolute; empty when it is not
     // in a written form or leaves the disk's folders.

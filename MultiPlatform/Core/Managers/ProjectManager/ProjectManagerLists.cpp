@@ -46,7 +46,7 @@ bool ProjectManager::IsEditableFile(int iFileID)
     return pFile != nullptr && pContent != nullptr && pFile->bValid && !pContent->bImage;
 }
 
-bool ProjectManager::MakeFileInfo(int iFileID, SFileInfo& info)
+bool ProjectManager::MakeFileInfo(int iFileID, SFileInfo& info, bool bDiskTime)
 {
     const SFile* pFile = FindFile(iFileID);
     info.iFileID = iFileID;
@@ -54,7 +54,8 @@ bool ProjectManager::MakeFileInfo(int iFileID, SFileInfo& info)
         return false;
     // A time that cannot be read lists as 0.
     info.lFileSystemLastSave = 0;
-    GetFileSystemLastSave(iFileID, info.lFileSystemLastSave);
+    if (bDiskTime)
+        GetFileSystemLastSave(iFileID, info.lFileSystemLastSave);
     return true;
 }
 
@@ -186,16 +187,27 @@ bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInf
 
 bool ProjectManager::GetAllEditableFiles(std::vector<SFileInfo>& vFiles)
 {
+    return ListEditableFiles(vFiles, true);
+}
+
+bool ProjectManager::GetAllEditableFileNames(std::vector<SFileInfo>& vFiles)
+{
+    return ListEditableFiles(vFiles, false);
+}
+
+bool ProjectManager::ListEditableFiles(std::vector<SFileInfo>& vFiles, bool bDiskTimes)
+{
     if (!m_bInitialised)
         return false;
+    vFiles.reserve(vFiles.size() + m_mapFiles.size());
     for (const auto& entry : m_mapFiles)
     {
         if (!IsEditableFile(entry.first))
             continue;
         SFileInfo info;
-        if (!MakeFileInfo(entry.first, info))
+        if (!MakeFileInfo(entry.first, info, bDiskTimes))
             return false;
-        vFiles.push_back(info);
+        vFiles.push_back(std::move(info));
     }
     return true;
 }
