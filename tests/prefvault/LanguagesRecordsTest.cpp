@@ -119,6 +119,7 @@ TEST_F(LanguagesTest, WritingUpdatesRowsOnly)
     Exec(std::string(LANGS) + "(1, 'HTML', '*.html', 0), (2, 'CSS', '*.css', 1)");
     LanguagesInfo oLangs;
     Bind(oLangs);
+    EXPECT_EQ(oLangs.GetLangIdByExtension("a.IT'S\n\xC3\xA9"), -1);
     std::map<int, LanguageInfo> mapLangs = oLangs.GetLanguagesInfoMap();
     mapLangs[2].FilePattern = "*.css;*.it's\n\xC3\xA9";
     LanguageInfo oGhost;
@@ -128,6 +129,7 @@ TEST_F(LanguagesTest, WritingUpdatesRowsOnly)
     EXPECT_TRUE(oLangs.SetLanguagesInfoMap(mapLangs)) << m_pDB->AllLog();
     EXPECT_EQ(Rows("SELECT IDLang, FilePattern FROM TEditorLangs ORDER BY 1"), "1|*.html;2|*.css;*.it's\n\xC3\xA9");
     EXPECT_EQ(oLangs.GetLangId("Ghost"), 9);
+    EXPECT_EQ(oLangs.GetLangIdByExtension("a.IT'S\n\xC3\xA9"), 2);
     LanguagesInfo oFresh;
     Bind(oFresh);
     EXPECT_EQ(oFresh.GetLangId("Ghost"), -1);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The editor languages shared by every application of the settings file
@@ -40,4 +41,6 @@ private:
 
     bool m_bLoaded;
     std::map<int, LanguageInfo> m_mapLanguagesInfo;
+    // Every language's file patterns in map order, lowered; made on demand.
+    std::vector<std::pair<int, std::string>> m_vLoweredPatterns;
 };

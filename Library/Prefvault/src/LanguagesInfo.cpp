@@ -26,16 +26,6 @@ std::vector<std::string> PatternEntries(const std::string& sPattern)
     return vEntries;
 }
 
-bool SameText(const std::string& a, const std::string& b)
-{
-    return Utf8CaseInsensitiveCompare(a, b) == 0;
-}
-
-bool IsWildcard(const std::string& sEntry)
-{
-    return SameText(sEntry, "*.*") || SameText(sEntry, ".*");
-}
-
 // The three forms a file name can take in a pattern: itself, its stem with
 // ".*", and "*." with its extension.
 struct SNameForms
@@ -46,9 +36,10 @@ struct SNameForms
         sStemAny = (iDot == std::string::npos ? sName : sName.substr(0, iDot)) + ".*";
         sAnyExt = "*." + (iDot == std::string::npos ? std::string() : sName.substr(iDot + 1));
     }
+    // Both sides lowered.
     bool Match(const std::string& sEntry) const
     {
-        return SameText(sEntry, sWhole) || SameText(sEntry, sStemAny) || SameText(sEntry, sAnyExt);
+        return sEntry == sWhole || sEntry == sStemAny || sEntry == sAnyExt;
     }
     std::string sWhole;
     std::string sStemAny;
@@ -65,6 +56,7 @@ void LanguagesInfo::ReadFromDB()
     if (m_bLoaded || m_pDB == nullptr)
         return;
     m_mapLanguagesInfo.clear();
+    m_vLoweredPatterns.clear();
     const std::string sSQL = std::string("SELECT * FROM ") + kTable;
     if (!m_pDB->ExecQuery(kTable, sSQL.c_str()))
         return;
@@ -98,6 +90,7 @@ std::map<int, LanguageInfo> LanguagesInfo::GetLanguagesInfoMap()
 bool LanguagesInfo::SetLanguagesInfoMap(const std::map<int, LanguageInfo>& mapLanguages)
 {
     m_mapLanguagesInfo = mapLanguages;
+    m_vLoweredPatterns.clear();
     return WriteToDB();
 }
 
@@ -111,6 +104,7 @@ bool LanguagesInfo::WriteToDB()
         return true;
     m_bLoaded = false;
     m_mapLanguagesInfo.clear();
+    m_vLoweredPatterns.clear();
     return false;
 }
 
@@ -153,22 +147,25 @@ int LanguagesInfo::GetLangId(const std::string& sName)
     return -1;
 }
 
+// A whole site's files are asked about at once: the patterns are split and
+// lowered once, and each name once per question.
 int LanguagesInfo::GetLangIdByExtension(const std::string& sFileName)
 {
     ReadFromDB();
+    if (m_vLoweredPatterns.empty())
+        for (const auto& rEntry : m_mapLanguagesInfo)
+            for (const std::string& sEntry : PatternEntries(rEntry.second.FilePattern))
+                m_vLoweredPatterns.emplace_back(rEntry.first, Utf8Lower(sEntry));
     // Patterns name files, not folders: a dot in a folder name is no extension.
     const size_t iSlash = sFileName.rfind('/');
-    const SNameForms oForms(iSlash == std::string::npos ? sFileName : sFileName.substr(iSlash + 1));
+    const SNameForms oForms(Utf8Lower(iSlash == std::string::npos ? sFileName : sFileName.substr(iSlash + 1)));
     int iWildcard = -1;
-    for (const auto& rEntry : m_mapLanguagesInfo)
+    for (const auto& [iLangID, sEntry] : m_vLoweredPatterns)
     {
-        for (const std::string& sEntry : PatternEntries(rEntry.second.FilePattern))
-        {
-            if (IsWildcard(sEntry))
-                iWildcard = rEntry.first;
-            else if (oForms.Match(sEntry))
-                return rEntry.first;
-        }
+        if (sEntry == "*.*" || sEntry == ".*")
+            iWildcard = iLangID;
+        else if (oForms.Match(sEntry))
+            return iLangID;
     }
     return iWildcard;
 }
