@@ -55,6 +55,9 @@ const std::vector<SLineCase> kLineCases = {
     {"invalid line, match case off", "foo\xC3", "foo", kFolded, {}},
     {"empty find text", "foo", "", kAnywhere, {}},
     {"find text longer than the line", "foo", "foofoo", kFolded, {}},
+    {"false starts in both cases, match case off", "fOx FfFoO", "foo", kFolded, {6}},
+    {"hit at the very end, match case off", "xxfoO", "foo", kFolded, {2}},
+    {"find text from a digit, match case off", "1a 1B", "1b", kFolded, {3}},
     {"regex and format characters are literal", "a*b %s%n%@ \\d", "%s%n%@", kAnywhere, {4}},
 };
 

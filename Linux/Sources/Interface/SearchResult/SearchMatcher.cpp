@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -33,9 +34,18 @@ long Utf16Length(const std::string& sText)
     return lLength;
 }
 
+// Eight bytes at a time: a caseless search asks this of every line.
 bool IsAscii(const char* pText, size_t iLength)
 {
-    for (size_t i = 0; i < iLength; ++i)
+    size_t i = 0;
+    for (; i + 8 <= iLength; i += 8)
+    {
+        uint64_t uBytes = 0;
+        memcpy(&uBytes, pText + i, 8);
+        if ((uBytes & 0x8080808080808080ULL) != 0)
+            return false;
+    }
+    for (; i < iLength; ++i)
     {
         if (static_cast<unsigned char>(pText[i]) >= 0x80)
             return false;
@@ -120,15 +130,36 @@ bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
         return memmem(pLine, iLength, m_sNeedle.data(), m_sNeedle.size()) != nullptr;
     if (!IsAscii(pLine, iLength))
         return true;
-    if (!m_bNeedleAscii || iLength < m_sNeedle.size())
+    return m_bNeedleAscii && HasAsciiFolded(pLine, iLength);
+}
+
+// Only the places that hold the needle's first byte in either case are
+// compared, and those are found a block at a time.
+bool SearchMatcher::HasAsciiFolded(const char* pText, size_t iLength) const
+{
+    const size_t iNeedle = m_sNeedle.size();
+    if (iLength < iNeedle)
         return false;
-    for (size_t i = 0; i + m_sNeedle.size() <= iLength; ++i)
+    const char cLower = m_sNeedle[0];
+    const char cUpper = cLower >= 'a' && cLower <= 'z' ? static_cast<char>(cLower - 'a' + 'A') : cLower;
+    const char* pLast = pText + (iLength - iNeedle);
+    auto next = [pLast](const char* pFrom, char c)
+    { return pFrom > pLast ? nullptr : static_cast<const char*>(memchr(pFrom, c, static_cast<size_t>(pLast - pFrom) + 1)); };
+    const char* pLowerAt = next(pText, cLower);
+    const char* pUpperAt = cUpper == cLower ? nullptr : next(pText, cUpper);
+    while (pLowerAt != nullptr || pUpperAt != nullptr)
     {
-        size_t j = 0;
-        while (j < m_sNeedle.size() && AsciiLower(pLine[i + j]) == m_sNeedle[j])
+        const bool bLower = pUpperAt == nullptr || (pLowerAt != nullptr && pLowerAt < pUpperAt);
+        const char* pAt = bLower ? pLowerAt : pUpperAt;
+        size_t j = 1;
+        while (j < iNeedle && AsciiLower(pAt[j]) == m_sNeedle[j])
             ++j;
-        if (j == m_sNeedle.size())
+        if (j == iNeedle)
             return true;
+        if (bLower)
+            pLowerAt = next(pAt + 1, cLower);
+        else
+            pUpperAt = next(pAt + 1, cUpper);
     }
     return false;
 }

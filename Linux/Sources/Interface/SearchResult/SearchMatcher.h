@@ -55,6 +55,8 @@ public:
     bool MayMatch(const char* pLine, size_t iLength) const;
 
 private:
+    // Whether an ASCII text holds the ASCII needle without regard to case.
+    bool HasAsciiFolded(const char* pText, size_t iLength) const;
     // A candidate as the word tests see it.
     struct SCandidate
     {
