@@ -339,6 +339,8 @@ TEST_F(PanelUpdatesTest, ImageQuestionIsAnsweredInTheRecord)
     } cases[] = {
         {"/a/logo.PNG", true}, {"/a/photo.jpeg", true}, {"/a/icon.gif", true}, {"/a/page.html", false},
         {"/a/png", false},     {"/a.png/readme", false}, {"", false},
+        {"/a/.png", false},    {"/a/..png", true},       {"/a/logo.", false}, {"/a/logo.png/", false},
+        {"logo.png", true},
     };
     for (const auto& c : cases)
     {

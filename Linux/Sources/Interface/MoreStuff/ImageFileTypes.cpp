@@ -1,6 +1,5 @@
 #include "ImageFileTypes.h"
 
-#include <wx/filename.h>
 #include <wx/image.h>
 
 #include <set>
@@ -25,9 +24,15 @@ std::set<wxString> ReadableExtensions()
 
 } // namespace
 
+// A site's every file is asked about as it is added, so the extension is cut
+// from the name directly: after the last dot of the last component, none
+// for a name that starts with its only dot.
 bool IsImageFileName(const wxString& path)
 {
     static const std::set<wxString> kExtensions = ReadableExtensions();
-    const wxString extension = wxFileName(path).GetExt().Lower();
-    return !extension.empty() && kExtensions.count(extension) > 0;
+    const wxString name = path.AfterLast('/');
+    const size_t iDot = name.rfind('.');
+    if (iDot == wxString::npos || iDot == 0 || iDot + 1 == name.length())
+        return false;
+    return kExtensions.count(name.Mid(iDot + 1).Lower()) > 0;
 }
