@@ -264,15 +264,27 @@ public:
         RunFor(1);
         ActivityWatch watch;
 
-        // Open, until no event but timers' has come for half a second.
+        // Open, until for half a second no event but timers' has come and the
+        // loop has not been kept from its 2 ms timer: an event or timer that
+        // runs long counts until it ends.
         const double dRssBefore = ResidentMB();
         const auto openStart = Clock::now();
         pDelegate->application(m_sSite + "Site.lwproj");
-        const auto opened = Clock::now();
-        RunUntil([&] { return Clock::now() - std::max(watch.m_last, opened) > std::chrono::milliseconds(500); }, 600);
-        const double dOpen = Seconds(std::max(watch.m_last, opened) - openStart);
+        auto busy = Clock::now();
+        auto lastTick = busy;
+        RunUntil(
+            [&]
+            {
+                const auto now = Clock::now();
+                if (now - lastTick > std::chrono::milliseconds(100))
+                    busy = now;
+                lastTick = now;
+                return now - std::max(watch.m_last, busy) > std::chrono::milliseconds(500);
+            },
+            600);
+        const double dOpen = Seconds(std::max(watch.m_last, busy) - openStart);
         std::vector<SFileInfo> vFiles;
-        ProjectBinder::GetThis()->GetAllEditableFiles(vFiles);
+        ProjectBinder::GetThis()->GetAllEditableFileNames(vFiles);
         printf("opened: %zu files listed\n", vFiles.size());
         vRows.push_back({"open until idle", dOpen, "s", 0, nullptr, 3, false});
         vRows.push_back({"resident memory after open", ResidentMB(), "MB", 0, nullptr, 600, false});
