@@ -10,6 +10,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,20 @@ public:
         setenv("GDK_BACKEND", "x11", 1);
     }
     ~BenchUser() { nftw(m_sRoot.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    // After a first start of the editor: the agreement accepted and the
+    // daily tips off, as a user has them from the second start on.
+    void AcceptAgreement() const
+    {
+        const std::string sSettings = m_sRoot + "/data/Quenbrook Software/Common/SharedSettings.qbs";
+        sqlite3* pDb = nullptr;
+        if (sqlite3_open_v2(sSettings.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(pDb,
+                         "DELETE FROM TExtraSettings WHERE ESName IN ('ShowUserAgreement', 'ShowDailyTips');"
+                         "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) VALUES "
+                         "(1, 'ShowUserAgreement', '0', 0), (1, 'ShowDailyTips', '0', 0)",
+                         nullptr, nullptr, nullptr);
+        sqlite3_close(pDb);
+    }
     BenchUser(const BenchUser&) = delete;
     BenchUser& operator=(const BenchUser&) = delete;
 
@@ -348,6 +363,7 @@ struct SBigPage
     double dMapped = -1;
     double dShown = -1;
     double dLongestGap = -1;
+    double dEndStall = -1;
     double dTypingStall = -1;
     int iTypingStalls = 0;
 };
@@ -399,7 +415,13 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram)
     {
         pid_t focus = Spawn({sTool, "windowfocus", "--sync", sWindow, "key", "--clearmodifiers", "ctrl+End"});
         watch.PumpUntil(10, [&] { return waitpid(focus, nullptr, WNOHANG) != 0; });
+        // Going to the end is timed on its own: the typing starts once the
+        // window answers a ping sent after the key.
+        const size_t uEnd = watch.Mark();
         watch.PumpUntil(1, [] { return false; });
+        double dAnswered = 0;
+        watch.PumpUntil(60, [&] { return watch.AnsweredSince(watch.Mark() - 1, dAnswered); });
+        result.dEndStall = watch.LongestGap(uEnd);
         const size_t uTyping = watch.Mark();
         pid_t type = Spawn({sTool, "type", "--delay", "100", "abcdefghij"});
         watch.PumpUntil(20, [&] { return waitpid(type, nullptr, WNOHANG) != 0; });
@@ -460,6 +482,8 @@ void BM_BigPage(benchmark::State& state, const std::string& sName)
     pid_t pid = -1;
     watch.StartUntilMapped({sProgram}, pid);
     End(pid);
+    if (sName == "loomwright")
+        user.AcceptAgreement();
     SBigPage result;
     for (auto _ : state)
     {
@@ -475,6 +499,7 @@ void BM_BigPage(benchmark::State& state, const std::string& sName)
     state.counters["mapped_s"] = result.dMapped;
     state.counters["shown_s"] = result.dShown;
     state.counters["gap_ms"] = result.dLongestGap * 1000;
+    state.counters["end_ms"] = result.dEndStall * 1000;
     state.counters["typing_ms"] = result.dTypingStall * 1000;
     state.counters["stalls"] = result.iTypingStalls;
     if (sName == "loomwright")
@@ -496,6 +521,8 @@ void BM_Start(benchmark::State& state, const std::string& sName)
     pid_t pid = -1;
     watch.StartUntilMapped({sProgram}, pid);
     End(pid);
+    if (sName == "loomwright")
+        user.AcceptAgreement();
     SStart result;
     for (auto _ : state)
     {
