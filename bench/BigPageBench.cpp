@@ -6,6 +6,8 @@
 // ten characters are typed at the end 100 ms apart, and, without a file,
 // start-up to the mapped window and resident memory 2 s after it. The
 // editor's rows come last and carry their ratios to the peers.
+#include "support/BenchProgram.h"
+
 #include <benchmark/benchmark.h>
 
 #include <X11/Xatom.h>
@@ -13,16 +15,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
-#include <ftw.h>
 #include <map>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,35 +38,6 @@ double Since(Clock::time_point begin)
 {
     return std::chrono::duration<double>(Clock::now() - begin).count();
 }
-
-int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pszPath);
-}
-
-// A fresh user for one program: its own home and XDG folders.
-class BenchUser
-{
-public:
-    BenchUser()
-    {
-        char aPattern[] = "/tmp/lwbigpage-XXXXXX";
-        m_sRoot = mkdtemp(aPattern);
-        for (const char* pszSub : {"/home", "/data", "/config", "/runtime"})
-            mkdir((m_sRoot + pszSub).c_str(), 0700);
-        setenv("HOME", (m_sRoot + "/home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_sRoot + "/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_sRoot + "/config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (m_sRoot + "/runtime").c_str(), 1);
-        setenv("GDK_BACKEND", "x11", 1);
-    }
-    ~BenchUser() { nftw(m_sRoot.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
-    BenchUser(const BenchUser&) = delete;
-    BenchUser& operator=(const BenchUser&) = delete;
-
-private:
-    std::string m_sRoot;
-};
 
 // The page, written once: about 50.0 MB in 1.15 million lines.
 const std::string& BigPage()
@@ -100,48 +70,12 @@ std::string Which(const char* pszName)
     return "";
 }
 
-pid_t Spawn(const std::vector<std::string>& vArguments)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        std::vector<char*> vArgv;
-        for (const std::string& s : vArguments)
-            vArgv.push_back(const_cast<char*>(s.c_str()));
-        vArgv.push_back(nullptr);
-        execv(vArgv[0], vArgv.data());
-        _exit(126);
-    }
-    return pid;
-}
-
-void End(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 long ParentOf(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string sAll((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const size_t uClose = sAll.rfind(')');
     return uClose == std::string::npos ? -1 : std::atol(sAll.c_str() + uClose + 4);
-}
-
-double ResidentMegabytes(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string sLine;
-    while (std::getline(status, sLine))
-        if (sLine.rfind("VmRSS:", 0) == 0)
-            return std::atof(sLine.c_str() + 6) / 1024.0;
-    return 0;
 }
 
 // The process and every process it started, however deep.
@@ -348,6 +282,7 @@ struct SBigPage
     double dMapped = -1;
     double dShown = -1;
     double dLongestGap = -1;
+    double dEndStall = -1;
     double dTypingStall = -1;
     int iTypingStalls = 0;
 };
@@ -399,7 +334,13 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram)
     {
         pid_t focus = Spawn({sTool, "windowfocus", "--sync", sWindow, "key", "--clearmodifiers", "ctrl+End"});
         watch.PumpUntil(10, [&] { return waitpid(focus, nullptr, WNOHANG) != 0; });
+        // Going to the end is timed on its own: the typing starts once the
+        // window answers a ping sent after the key.
+        const size_t uEnd = watch.Mark();
         watch.PumpUntil(1, [] { return false; });
+        double dAnswered = 0;
+        watch.PumpUntil(60, [&] { return watch.AnsweredSince(watch.Mark() - 1, dAnswered); });
+        result.dEndStall = watch.LongestGap(uEnd);
         const size_t uTyping = watch.Mark();
         pid_t type = Spawn({sTool, "type", "--delay", "100", "abcdefghij"});
         watch.PumpUntil(20, [&] { return waitpid(type, nullptr, WNOHANG) != 0; });
@@ -446,20 +387,31 @@ void Ratio(benchmark::State& state, const char* pszName, double dOurs, double dT
         state.counters[pszName] = dOurs / dTheirs;
 }
 
-void BM_BigPage(benchmark::State& state, const std::string& sName)
+// The program's path once a first start, not timed, has made its
+// settings for the user; empty, the benchmark skipped, when it cannot run.
+std::string FirstStarted(benchmark::State& state, const std::string& sName, Watch& watch, const BenchUser& user)
 {
     const std::string sProgram = ProgramOf(sName);
-    Watch watch;
     if (sProgram.empty() || !watch.Usable())
     {
         state.SkipWithError((sName + " is not installed or there is no display").c_str());
-        return;
+        return std::string();
     }
-    BenchUser user;
-    // A first start makes the settings; it is not timed.
     pid_t pid = -1;
     watch.StartUntilMapped({sProgram}, pid);
     End(pid);
+    if (sName == "loomwright")
+        user.AcceptAgreement();
+    return sProgram;
+}
+
+void BM_BigPage(benchmark::State& state, const std::string& sName)
+{
+    Watch watch;
+    BenchUser user;
+    const std::string sProgram = FirstStarted(state, sName, watch, user);
+    if (sProgram.empty())
+        return;
     SBigPage result;
     for (auto _ : state)
     {
@@ -475,6 +427,7 @@ void BM_BigPage(benchmark::State& state, const std::string& sName)
     state.counters["mapped_s"] = result.dMapped;
     state.counters["shown_s"] = result.dShown;
     state.counters["gap_ms"] = result.dLongestGap * 1000;
+    state.counters["end_ms"] = result.dEndStall * 1000;
     state.counters["typing_ms"] = result.dTypingStall * 1000;
     state.counters["stalls"] = result.iTypingStalls;
     if (sName == "loomwright")
@@ -485,17 +438,11 @@ void BM_BigPage(benchmark::State& state, const std::string& sName)
 
 void BM_Start(benchmark::State& state, const std::string& sName)
 {
-    const std::string sProgram = ProgramOf(sName);
     Watch watch;
-    if (sProgram.empty() || !watch.Usable())
-    {
-        state.SkipWithError((sName + " is not installed or there is no display").c_str());
-        return;
-    }
     BenchUser user;
-    pid_t pid = -1;
-    watch.StartUntilMapped({sProgram}, pid);
-    End(pid);
+    const std::string sProgram = FirstStarted(state, sName, watch, user);
+    if (sProgram.empty())
+        return;
     SStart result;
     for (auto _ : state)
     {

@@ -4,7 +4,8 @@ add_executable(startup_reference EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/Star
 target_link_libraries(startup_reference PRIVATE lw_wx_gui)
 lw_warnings(startup_reference)
 
-lw_add_benchmark(startup_bench LIBS PkgConfig::X11SHOT SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartupBench.cpp)
+lw_add_benchmark(startup_bench LIBS PkgConfig::X11SHOT PkgConfig::SQLITE3 SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartupBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/BenchProgram.cpp)
 target_compile_definitions(startup_bench PRIVATE LW_APPLICATION="$<TARGET_FILE:loomwright>"
   LW_STARTUP_REFERENCE="$<TARGET_FILE:startup_reference>")
 add_dependencies(startup_bench loomwright startup_reference)

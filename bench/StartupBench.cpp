@@ -3,20 +3,18 @@
 // provides a virtual one when none is set). Every run is a second start: the
 // settings database exists. The editor's row also gives its ratio to the
 // reference and its resident memory once idle, WebKit's helpers not counted.
+#include "support/BenchProgram.h"
+
 #include <benchmark/benchmark.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <ftw.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,33 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 const int kRuns = 5;
 double g_dReferenceSeconds = 0;
-
-int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pszPath);
-}
-
-// The folders of a fresh user, kept for the whole program.
-class BenchUser
-{
-public:
-    BenchUser()
-    {
-        char aPattern[] = "/tmp/lwbench-XXXXXX";
-        m_sRoot = mkdtemp(aPattern);
-        for (const char* pszSub : {"/home", "/data", "/config", "/runtime"})
-            mkdir((m_sRoot + pszSub).c_str(), 0700);
-        setenv("HOME", (m_sRoot + "/home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_sRoot + "/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_sRoot + "/config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (m_sRoot + "/runtime").c_str(), 1);
-        setenv("GDK_BACKEND", "x11", 1);
-    }
-    ~BenchUser() { nftw(m_sRoot.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
-
-private:
-    std::string m_sRoot;
-};
 
 bool HasTitle(Display* pDisplay, Window window, const std::string& sTitle)
 {
@@ -175,24 +146,6 @@ SStart StartUntilMapped(const char* pszProgram, const std::string& sTitle)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return start;
-}
-
-void End(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
-double ResidentMegabytes(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string sLine;
-    while (std::getline(status, sLine))
-        if (sLine.rfind("VmRSS:", 0) == 0)
-            return std::atof(sLine.c_str() + 6) / 1024.0;
-    return -1;
 }
 
 // Runs kRuns starts; the mean in seconds, or a skip message.

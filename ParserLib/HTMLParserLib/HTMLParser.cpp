@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-int32_t HTMLParser::GlobalCounter = 0;
-
 namespace
 {
 const size_t npos = std::string::npos;
@@ -287,7 +285,7 @@ bool HTMLParser::SetCustomIdsByStrHtml(const std::string& sFileKey, std::string&
         return false;
     ResetScan();
     m_vCustomIds.clear();
-    GlobalCounter = 1;
+    m_iNextCustomId = 1;
     m_sCustomIdName = sAttributeName;
     m_sOutput.reserve(sHtml.size() + sHtml.size() / 4);
     TreatFile(sHtml, true);
@@ -536,14 +534,14 @@ void HTMLParser::WriteRewrittenTag(const std::string& sText, size_t uPosition, s
     }
     std::string attribute = m_sCustomIdName;
     attribute += "=\"";
-    attribute += std::to_string(GlobalCounter);
+    attribute += std::to_string(m_iNextCustomId);
     attribute += '"';
     const size_t insertAt = sText[uGt - 1] == '/' ? uGt - 1 : uGt;
     m_sOutput.append(sText, uPosition, insertAt - uPosition);
     m_sOutput += ' ';
     m_sOutput += attribute;
     m_sOutput.append(sText, insertAt, uGt + 1 - insertAt);
-    ++GlobalCounter;
+    ++m_iNextCustomId;
     m_vCustomIds.push_back(SCustomId{std::move(attribute), m_iLine});
 }
 

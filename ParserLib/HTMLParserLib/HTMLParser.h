@@ -58,9 +58,6 @@ enum EDoc : int32_t
 class HTMLParser
 {
 public:
-    // Shared by every scanner of the process; only meaningful during a rewrite.
-    static int32_t GlobalCounter;
-
     HTMLParser();
     ~HTMLParser();
 
@@ -143,6 +140,8 @@ private:
     std::vector<SClass> m_vClasses;
     std::vector<SPresentTag> m_vPresentTags;
     std::vector<SCustomId> m_vCustomIds;
+    // Each parser numbers its own rewrite, so pages can be marked on several threads.
+    int32_t m_iNextCustomId = 1;
     int32_t m_iLine;
     std::string m_sCurrentTag;
     std::string m_sNoBlanks;

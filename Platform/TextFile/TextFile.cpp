@@ -233,7 +233,9 @@ bool TextFile::ReadBytes(const std::string& sPath, std::string& sBytes, std::str
         return FailWith("Cannot read \"" + sPath + "\": it is not a regular file.", sError);
     }
     std::string sData;
-    sData.reserve(static_cast<size_t>(st.st_size));
+    // Room for the edits to come: a big text that has to move on its first
+    // keystroke costs a second and more on a busy machine.
+    sData.reserve(static_cast<size_t>(st.st_size) + static_cast<size_t>(st.st_size) / 8);
     char buffer[65536];
     for (;;)
     {

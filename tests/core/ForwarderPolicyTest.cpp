@@ -6,6 +6,7 @@
 // empty names and lists.
 #include "CoreFixture.h"
 #include "EditorBinder.h"
+#include "HTMLParserLib/HTMLParser.h"
 #include "HelperBinder.h"
 #include "PluginsBinder.h"
 #include "ProjectBinder.h"
@@ -683,6 +684,13 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
     {"GetLineFromCustomId", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetLineFromCustomId(-5, o.iNumber); }},
     {"GetCurrentHtmlContent", kTrue,
      [](WebRenderBinder& b, Outputs& o) { return b.GetCurrentHtmlContent(std::string(), o.sText); }},
+    {"GetCurrentHtmlSource", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetCurrentHtmlSource(o.sText); }},
+    {"AdoptCustomIds", kTrue,
+     [](WebRenderBinder& b, Outputs&)
+     {
+         std::vector<SCustomId> vIds;
+         return b.AdoptCustomIds(vIds);
+     }},
     {"PreParseNodeHTML", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.PreParseNodeHTML(o.sText); }},
     {"SetFavoriteBrowser", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SetFavoriteBrowser(-5); }},
     {"GetBrowsers", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetBrowsers(o.pBrowsers); }},
@@ -823,7 +831,7 @@ TEST_F(ForwarderPolicyTest, SettingsBinder)
 
 TEST_F(ForwarderPolicyTest, WebRenderBinder)
 {
-    RunTable(kWebRenderBinderRows, 48);
+    RunTable(kWebRenderBinderRows, 50);
 }
 
 TEST_F(ForwarderPolicyTest, RemoteBinder)

@@ -83,14 +83,20 @@ TEST_F(HTMLLookupsTest, LinesOfCustomIdsAreLinesOfTheOutput)
 TEST_F(HTMLLookupsTest, TwoRewritesGiveTheSameNumbers)
 {
     const std::string page = "<html><body><p>a</p><p>b</p></body></html>";
-    EXPECT_EQ(Rewrite(page, "one"), Rewrite(page, "two"));
+    const std::string first = Rewrite(page, "one");
+    EXPECT_EQ(first, Rewrite(page, "two"));
+    // Another parser, as a worker thread has, numbers alike.
+    HTMLParser other;
+    ASSERT_TRUE(other.Init());
+    std::string elsewhere = page;
+    ASSERT_TRUE(other.SetCustomIdsByStrHtml("three", elsewhere, "qbId"));
+    EXPECT_EQ(elsewhere, first);
     const std::vector<SCustomId> one = CustomIds("one");
     const std::vector<SCustomId> two = CustomIds("two");
     ASSERT_EQ(one.size(), 4u);
     ASSERT_EQ(two.size(), one.size());
     for (size_t i = 0; i < one.size(); ++i)
         EXPECT_EQ(one[i].sCustomId, two[i].sCustomId);
-    EXPECT_EQ(HTMLParser::GlobalCounter, 5);
 }
 
 TEST_F(HTMLLookupsTest, RewriteNeedsInit)

@@ -357,4 +357,24 @@ TEST_F(EditorNotificationsTest, AFilesTextGoesInWithoutAChangeNoticeCarryingIt)
     View(0).AppendText("x");
     EXPECT_NE(0u, *pCarried);
 }
+// Styling and folding a long page reach nobody as change notices (the
+// toolkit would make an event of each of its lines); edits still do.
+TEST_F(EditorNotificationsTest, StylingAndFoldingAPageSendNoChangeNotices)
+{
+    std::string text = "<!DOCTYPE html>\n<html>\n<body>\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "<div>\n<p class=\"row\">row</p>\n</div>\n";
+    text += "</body>\n</html>\n";
+    Open("folded.html", text);
+    auto pNotices = std::make_shared<int>(0);
+    View(0).Bind(wxEVT_STC_MODIFIED, [pNotices](wxStyledTextEvent& event) {
+        event.Skip();
+        ++*pNotices;
+    });
+    View(0).Colourise(0, -1);
+    ASSERT_EQ(View(0).GetLength(), View(0).GetEndStyled());
+    EXPECT_EQ(0, *pNotices);
+    View(0).AppendText("x");
+    EXPECT_NE(0, *pNotices);
+}
 } // namespace

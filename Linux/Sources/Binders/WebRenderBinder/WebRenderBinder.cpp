@@ -225,6 +225,16 @@ bool WebRenderBinder::GetCurrentHtmlContent(const std::string& sArg1, std::strin
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.GetCurrentHtmlContent(sArg1, sArg2); });
 }
 
+bool WebRenderBinder::GetCurrentHtmlSource(std::string& sArg1)
+{
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.GetCurrentHtmlSource(sArg1); });
+}
+
+bool WebRenderBinder::AdoptCustomIds(std::vector<SCustomId>& vArg1)
+{
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.AdoptCustomIds(vArg1); });
+}
+
 bool WebRenderBinder::PreParseNodeHTML(std::string& sArg1)
 {
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.PreParseNodeHTML(sArg1); });

@@ -56,6 +56,8 @@ public:
     bool HtmlTagEdited(std::string, std::string&);
     bool GetLineFromCustomId(int, int&);
     bool GetCurrentHtmlContent(const std::string&, std::string&);
+    bool GetCurrentHtmlSource(std::string&);
+    bool AdoptCustomIds(std::vector<SCustomId>&);
     bool PreParseNodeHTML(std::string&);
     bool SetFavoriteBrowser(int);
     bool GetBrowsers(std::vector<SBrowserData>*&);

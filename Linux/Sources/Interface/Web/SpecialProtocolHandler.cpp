@@ -1,12 +1,14 @@
 #include "SpecialProtocolHandler.h"
 
+#include "HTMLParserLib/HTMLParser.h"
 #include "SpecialProtocol.h"
+#include "WebRenderManager.h"
 #include "WebRenderNeighbours.h"
 
 #include <webkit2/webkit2.h>
 
-#include <cstring>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -40,14 +42,22 @@ void Refuse(WebKitURISchemeRequest* pRequest, int iCode, const char* pWhat)
     g_error_free(pError);
 }
 
+void DeleteBody(gpointer pBody)
+{
+    delete static_cast<std::string*>(pBody);
+}
+
 GInputStream* StreamOf(SPreviewResponse& response, gint64& iLength)
 {
     if (response.sDiskPath.empty())
     {
-        iLength = static_cast<gint64>(response.sBody.size());
-        void* pData = g_malloc(response.sBody.size() + 1);
-        std::memcpy(pData, response.sBody.data(), response.sBody.size());
-        return g_memory_input_stream_new_from_data(pData, static_cast<gssize>(response.sBody.size()), g_free);
+        // The stream owns the body: a page can be tens of megabytes.
+        auto* pBody = new std::string(std::move(response.sBody));
+        iLength = static_cast<gint64>(pBody->size());
+        GBytes* pBytes = g_bytes_new_with_free_func(pBody->data(), pBody->size(), DeleteBody, pBody);
+        GInputStream* pStream = g_memory_input_stream_new_from_bytes(pBytes);
+        g_bytes_unref(pBytes);
+        return pStream;
     }
     GFile* pFile = g_file_new_for_path(response.sDiskPath.c_str());
     GFileInputStream* pStream = g_file_read(pFile, nullptr, nullptr);
@@ -56,15 +66,9 @@ GInputStream* StreamOf(SPreviewResponse& response, gint64& iLength)
     return pStream != nullptr ? G_INPUT_STREAM(pStream) : nullptr;
 }
 
-void OnRequest(WebKitURISchemeRequest* pRequest, gpointer)
+void Finish(WebKitURISchemeRequest* pRequest, const SClient& client, SPreviewResponse& response)
 {
-    WebKitWebView* pView = webkit_uri_scheme_request_get_web_view(pRequest);
-    auto it = Clients().find(pView);
     const gchar* pUri = webkit_uri_scheme_request_get_uri(pRequest);
-    if (it == Clients().end() || it->second.pClient == nullptr || pUri == nullptr)
-        return Refuse(pRequest, 403, "Not a preview view");
-    SClient client = it->second;
-    SPreviewResponse response = SpecialProtocol::Serve(pUri, client.pClient->servedBasePath(), Neighbours());
     if (response.eAnswer != EPR_Served)
         return Refuse(pRequest, response.eAnswer == EPR_Refused ? 403 : 404, "Not served");
     gint64 iLength = -1;
@@ -80,6 +84,94 @@ void OnRequest(WebKitURISchemeRequest* pRequest, gpointer)
         client.pClient->resourceServed(client.bMainView, sPath);
     webkit_uri_scheme_request_finish(pRequest, pStream, iLength, sType.c_str());
     g_object_unref(pStream);
+}
+
+// The client of a view; false once the view has gone.
+bool ClientOf(void* pView, SClient& client)
+{
+    auto it = Clients().find(pView);
+    if (it == Clients().end() || it->second.pClient == nullptr)
+        return false;
+    client = it->second;
+    return true;
+}
+
+// The page is marked on a worker: a big page would hold the window for
+// as long as its scan takes. The latest page asked for gives the source lines.
+struct SPageJob
+{
+    WebKitURISchemeRequest* pRequest = nullptr;
+    void* pView = nullptr;
+    unsigned uNumber = 0;
+    std::string sPath;
+    std::string sHtml;
+    std::vector<SCustomId> vIds;
+    SPreviewResponse response;
+};
+
+unsigned g_uPageJobs = 0;
+unsigned g_uIdsAdopted = 0;
+
+void DeletePageJob(gpointer pData)
+{
+    auto* pJob = static_cast<SPageJob*>(pData);
+    g_object_unref(pJob->pRequest);
+    delete pJob;
+}
+
+void MarkPage(GTask* pTask, gpointer, gpointer pData, GCancellable*)
+{
+    auto* pJob = static_cast<SPageJob*>(pData);
+    WebRenderManager::MarkPage(pJob->sPath, pJob->sHtml, pJob->vIds);
+    pJob->response = SpecialProtocol::PageResponse(std::move(pJob->sHtml));
+    g_task_return_boolean(pTask, TRUE);
+}
+
+void OnPageMarked(GObject*, GAsyncResult* pResult, gpointer)
+{
+    auto* pJob = static_cast<SPageJob*>(g_task_get_task_data(G_TASK(pResult)));
+    if (pJob->uNumber > g_uIdsAdopted)
+    {
+        g_uIdsAdopted = pJob->uNumber;
+        Neighbours().AdoptCustomIds(pJob->vIds);
+    }
+    SClient client;
+    if (!ClientOf(pJob->pView, client))
+        return Refuse(pJob->pRequest, 403, "Not a preview view");
+    Finish(pJob->pRequest, client, pJob->response);
+}
+
+bool ServePageLater(WebKitURISchemeRequest* pRequest, const std::string& sPath)
+{
+    auto* pJob = new SPageJob;
+    if (!Neighbours().GetCurrentHtmlSource(pJob->sHtml))
+    {
+        delete pJob;
+        return false;
+    }
+    pJob->pRequest = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(pRequest));
+    pJob->pView = webkit_uri_scheme_request_get_web_view(pRequest);
+    pJob->uNumber = ++g_uPageJobs;
+    pJob->sPath = sPath;
+    GTask* pTask = g_task_new(nullptr, nullptr, OnPageMarked, nullptr);
+    g_task_set_task_data(pTask, pJob, DeletePageJob);
+    g_task_run_in_thread(pTask, MarkPage);
+    g_object_unref(pTask);
+    return true;
+}
+
+void OnRequest(WebKitURISchemeRequest* pRequest, gpointer)
+{
+    SClient client;
+    const gchar* pUri = webkit_uri_scheme_request_get_uri(pRequest);
+    if (!ClientOf(webkit_uri_scheme_request_get_web_view(pRequest), client) || pUri == nullptr)
+        return Refuse(pRequest, 403, "Not a preview view");
+    const std::string sBasePath = client.pClient->servedBasePath();
+    std::string sPage;
+    if (SpecialProtocol::PageOfAddress(pUri, sBasePath, sPage) && ServePageLater(pRequest, sPage))
+        return;
+    SPreviewResponse response = SpecialProtocol::Serve(pUri, sBasePath, Neighbours());
+    Finish(pRequest, client, response);
 }
 } // namespace
 

@@ -241,6 +241,8 @@ void EditorManager::LoadText(int iEditorID, const std::string& sText)
 {
     long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
     Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
+    // With room for the edits to come, the first keystrokes do not move the whole text.
+    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(sText.size() + sText.size() / 8));
     ReplaceText(iEditorID, sText);
     Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
 }
@@ -291,6 +293,9 @@ bool EditorManager::InitNewEditor(int iEditorID)
     Ask(iEditorID, SCI_SETBUFFEREDDRAW, 1);
     Ask(iEditorID, SCI_SETMOUSEDWELLTIME, 1000);
     Ask(iEditorID, SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Only edits are followed: styling and folding a long page would send
+    // an event for each of its lines.
+    Ask(iEditorID, SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
     return true;
 }
 
@@ -303,6 +308,14 @@ bool EditorManager::GetCurStrContent(int iEditorID, std::string& sText)
     if (lLength <= 0)
     {
         sText.clear();
+        return true;
+    }
+    // The component's own buffer is copied in one go: it copies its text
+    // out byte by byte, which takes a tenth of a second for a 50 MB page.
+    const long lBuffer = Ask(iEditorID, SCI_GETCHARACTERPOINTER);
+    if (lBuffer != 0 && lBuffer != -1)
+    {
+        sText.assign(reinterpret_cast<const char*>(lBuffer), static_cast<size_t>(lLength));
         return true;
     }
     sText.resize(static_cast<size_t>(lLength));

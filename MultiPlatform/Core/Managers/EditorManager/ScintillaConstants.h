@@ -79,6 +79,7 @@ constexpr int SCI_EMPTYUNDOBUFFER = 2175;
 constexpr int SCI_UNDO = 2176;
 constexpr int SCI_SETTEXT = 2181;
 constexpr int SCI_GETTEXT = 2182;
+constexpr int SCI_ALLOCATE = 2446;
 constexpr int SCI_SETOVERTYPE = 2186;
 constexpr int SCI_GETOVERTYPE = 2187;
 constexpr int SCI_VISIBLEFROMDOCLINE = 2220;
@@ -274,6 +275,10 @@ constexpr int SC_MARKNUM_FOLDEROPEN = 31;
 constexpr unsigned int SC_MASK_FOLDERS = 0xFE000000;
 constexpr int SC_MARGIN_SYMBOL = 0;
 constexpr int SC_MARGIN_NUMBER = 1;
+
+// Kinds of modification.
+constexpr int SC_MOD_INSERTTEXT = 0x1;
+constexpr int SC_MOD_DELETETEXT = 0x2;
 
 // Fold levels.
 constexpr int SC_FOLDLEVELBASE = 0x400;

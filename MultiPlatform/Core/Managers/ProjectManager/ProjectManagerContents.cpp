@@ -225,11 +225,12 @@ bool ProjectManager::OnCurTextModified(int iEditorID)
     int iMainEditorID = -1;
     if (pContent == nullptr || !GetMainEditorID(iInterfaceID, iMainEditorID))
         return false;
-    std::string sText;
-    // An editor whose text cannot be read leaves the content as it was.
-    if (!m_pNeighbours->GetEditorText(iEditorID, sText))
+    // The text is read straight into the content, whose buffer a big page
+    // reuses keystroke after keystroke; an editor whose text cannot be read
+    // leaves the content as it was.
+    if (!m_pNeighbours->GetEditorText(iEditorID, pContent->sText))
         return false;
-    SetFileContent(iFileID, sText);
+    pContent->bLoaded = true;
 
     if (iEditorID == iMainEditorID)
         m_pNeighbours->RenderDocDelayed(iInterfaceID, pContent->sPath, pContent->sText, kPreviewDelayMs, true);

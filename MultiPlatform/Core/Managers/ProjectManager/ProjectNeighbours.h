@@ -80,6 +80,7 @@ public:
     // Edits: the active window, editors' files and texts, the preview.
     virtual bool GetActiveInterfaceID(int& iInterfaceID);
     virtual bool GetEditorFileID(int iEditorID, int& iFileID);
+    // False, with the text left as it was, when the editor's text cannot be read.
     virtual bool GetEditorText(int iEditorID, std::string& sText);
     virtual bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
                                   bool bTrackResources);

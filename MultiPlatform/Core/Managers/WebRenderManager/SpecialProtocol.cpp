@@ -247,7 +247,7 @@ SPreviewResponse SpecialProtocol::Serve(const std::string& sUrl, const std::stri
     {
         std::string sHtml;
         neighbours.GetCurrentHtmlContent(sPath, sHtml);
-        return Memory("text/html", PageMarkup::RemoveAutofocus(std::move(sHtml)));
+        return PageResponse(std::move(sHtml));
     }
     int iFileID = -1;
     neighbours.GetFileID(sPath, iFileID);
@@ -260,6 +260,16 @@ SPreviewResponse SpecialProtocol::Serve(const std::string& sUrl, const std::stri
     if (IsServedBeside(sPath, FolderOf(sBasePath)) || (!sResources.empty() && IsServedBeside(sPath, sResources + "preview")))
         return Disk(RealPath(sPath));
     return Answer(Exists(sPath) ? EPR_Refused : EPR_NotFound);
+}
+
+bool SpecialProtocol::PageOfAddress(const std::string& sUrl, const std::string& sBasePath, std::string& sPath)
+{
+    return PathOfAddress(sUrl, sPath) && IsPage(sPath, sBasePath);
+}
+
+SPreviewResponse SpecialProtocol::PageResponse(std::string sMarkedHtml)
+{
+    return Memory("text/html", PageMarkup::RemoveAutofocus(std::move(sMarkedHtml)));
 }
 
 std::string SpecialProtocol::MimeTypeOf(const std::string& sPath)

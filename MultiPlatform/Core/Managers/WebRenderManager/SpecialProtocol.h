@@ -22,6 +22,10 @@ public:
     // dot component.
     static bool PathOfAddress(const std::string& sUrl, std::string& sPath);
     static SPreviewResponse Serve(const std::string& sUrl, const std::string& sBasePath, WebRenderNeighbours& neighbours);
+    // True, with its path, when the address is the page being shown.
+    static bool PageOfAddress(const std::string& sUrl, const std::string& sBasePath, std::string& sPath);
+    // The page's answer from its marked text; safe on any thread.
+    static SPreviewResponse PageResponse(std::string sMarkedHtml);
 
     // The decoded path of any address ("scheme://host/path?query#fragment");
     // empty when it has none or it cannot be decoded.

@@ -290,24 +290,33 @@ bool WebRenderManager::ReloadWebviewAfterImageEditedWithPictorel()
     return SendIfInitialized(EWM_ReloadAfterImageEdit);
 }
 
+// The page's text is kept with room to grow: a keystroke in a big page
+// then copies into the same buffer instead of moving it.
+void WebRenderManager::KeepContent(const std::string& sHtml)
+{
+    if (m_sCurrentContent.capacity() < sHtml.size())
+        m_sCurrentContent.reserve(sHtml.size() + sHtml.size() / 8);
+    m_sCurrentContent.assign(sHtml);
+}
+
 bool WebRenderManager::DoRender(bool bTrack, const std::string& sHtml, void* pRecord)
 {
     m_bTrackResources = bTrack;
-    m_sCurrentContent = sHtml;
+    KeepContent(sHtml);
     return Send(EWM_RenderFile, pRecord);
 }
 
 bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sHtml, void* pRecord)
 {
     m_bTrackResources = bTrack;
-    m_sCurrentContent = sHtml;
+    KeepContent(sHtml);
     return Send(EWM_RenderFileDelayed, pRecord);
 }
 
 bool WebRenderManager::DoRenderWebsite(bool bTrack, const std::string& sHtml, void* pRecord)
 {
     m_bTrackResources = bTrack;
-    m_sCurrentContent = sHtml;
+    KeepContent(sHtml);
     return Send(EWM_RenderWebsite, pRecord);
 }
 
@@ -382,10 +391,32 @@ bool WebRenderManager::GetCurrentHtmlContent(const std::string& sPath, std::stri
     if (!m_bInitialized)
         return false;
     sHtml = m_sCurrentContent;
-    m_pHTMLParser->SetCustomIdsByStrHtml(sPath, sHtml, kCustomIdAttribute);
-    m_vCustomIds.clear();
-    m_pHTMLParser->GetCustomIdsByFile(sPath, m_vCustomIds);
+    MarkPage(sPath, sHtml, m_vCustomIds);
     return true;
+}
+
+bool WebRenderManager::GetCurrentHtmlSource(std::string& sHtml)
+{
+    if (!m_bInitialized)
+        return false;
+    sHtml = m_sCurrentContent;
+    return true;
+}
+
+bool WebRenderManager::AdoptCustomIds(std::vector<SCustomId>& vIds)
+{
+    if (!m_bInitialized)
+        return false;
+    m_vCustomIds.swap(vIds);
+    return true;
+}
+
+void WebRenderManager::MarkPage(const std::string& sPath, std::string& sHtml, std::vector<SCustomId>& vIds)
+{
+    HTMLParser parser;
+    parser.Init();
+    parser.SetCustomIdsByStrHtml(sPath, sHtml, kCustomIdAttribute);
+    parser.GetCustomIdsByFile(sPath, vIds);
 }
 
 bool WebRenderManager::GetLineFromCustomId(int iIndex, int& iLine)

@@ -73,6 +73,12 @@ public:
 
     // Source mapping.
     bool GetCurrentHtmlContent(const std::string&, std::string&);
+    // The page as handed in, unmarked, and the source lines of its marked
+    // elements: a page can be marked off the main thread between the two.
+    bool GetCurrentHtmlSource(std::string& sHtml);
+    bool AdoptCustomIds(std::vector<SCustomId>& vIds);
+    // Marks every start tag of the page with its element's number; safe on any thread.
+    static void MarkPage(const std::string& sPath, std::string& sHtml, std::vector<SCustomId>& vIds);
     bool GetLineFromCustomId(int, int&);
     bool HtmlTagCLicked(int, int, int);
     bool HtmlTagEdited(std::string, std::string&);
@@ -129,6 +135,7 @@ private:
     bool Send(EWM_RefreshCode eCode, void* pRecord = nullptr);
     bool SendIfInitialized(EWM_RefreshCode eCode);
     bool IsPreviewVisible();
+    void KeepContent(const std::string& sHtml);
     int ActiveInterfaceID();
     // The first rule of a file whose key matches the selector; null when none.
     // Parses a style sheet again when it was edited since it was indexed.

@@ -129,6 +129,16 @@ bool WebRenderNeighbours::GetCurrentHtmlContent(const std::string& sPath, std::s
     return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->GetCurrentHtmlContent(sPath, sHtml);
 }
 
+bool WebRenderNeighbours::GetCurrentHtmlSource(std::string& sHtml)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->GetCurrentHtmlSource(sHtml);
+}
+
+bool WebRenderNeighbours::AdoptCustomIds(std::vector<SCustomId>& vIds)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->AdoptCustomIds(vIds);
+}
+
 bool WebRenderNeighbours::LoadRelatedHtmlStructure(std::string& sPath, int iFileID)
 {
     return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->LoadRelatedHtmlStructure(sPath, iFileID);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CAddPFWebsite;
+struct SCustomId;
 
 // Every call the preview core makes to another manager. This default
 // forwards each to that manager's binder singleton and answers false when
@@ -53,6 +54,8 @@ public:
     // The preview manager itself, for the page server and the page scanner,
     // which live beside the views.
     virtual bool GetCurrentHtmlContent(const std::string& sPath, std::string& sHtml);
+    virtual bool GetCurrentHtmlSource(std::string& sHtml);
+    virtual bool AdoptCustomIds(std::vector<SCustomId>& vIds);
     virtual bool LoadRelatedHtmlStructure(std::string& sPath, int iFileID);
     virtual bool SendRelatedHtmlStructure();
 };

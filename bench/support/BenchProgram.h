@@ -1,0 +1,31 @@
+#pragma once
+
+// A program under measure, started as its own process for a fresh user.
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The folders of a fresh user (home, data, config, runtime) for the
+// processes started while it lives; removed with it.
+class BenchUser
+{
+public:
+    BenchUser();
+    ~BenchUser();
+    BenchUser(const BenchUser&) = delete;
+    BenchUser& operator=(const BenchUser&) = delete;
+
+    // After a first start of the editor: the agreement accepted and the
+    // daily tips off, as a user has them from the second start on.
+    void AcceptAgreement() const;
+
+private:
+    std::string m_sRoot;
+};
+
+// Starts the program with the arguments, the first being its path.
+pid_t Spawn(const std::vector<std::string>& vArguments);
+// Asks the process to end, then ends it after five seconds.
+void End(pid_t pid);
+// The process's resident memory; 0 once it is gone.
+double ResidentMegabytes(pid_t pid);
