@@ -15,6 +15,7 @@
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -159,6 +160,18 @@ void ExpectPlacedOver(const wxWindow* pWindow, const wxWindow* pMain, const std:
     EXPECT_TRUE(bPushedY || std::abs(centre.y - mainCentre.y) <= 2) << sWhere << " is not centred over the main window" << sFrames;
 }
 
+// A window with a least size keeps room in it for all its content: nothing
+// is squeezed when it is made as small as it goes.
+void ExpectLeastSizeHoldsContent(wxWindow* pWindow, const std::string& sWhere)
+{
+    if (pWindow->GetSizer() == nullptr || pWindow->GetMinSize() == wxDefaultSize)
+        return;
+    const wxSize content = pWindow->GetSizer()->GetMinSize();
+    const wxSize least = pWindow->GetMinClientSize();
+    EXPECT_TRUE(least.x >= content.x && least.y >= content.y)
+        << sWhere << " goes down to " << least.x << "x" << least.y << " around content of " << content.x << "x" << content.y;
+}
+
 // A key pressed and released on the window, through the toolkit's own event
 // handling as a keyboard's would be.
 void PressKey(wxWindow* pWindow, guint iKey)
@@ -295,6 +308,7 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
         ASSERT_NE(pWindow, nullptr) << sWhere << " did not open";
         ExpectButtonsFinished(pWindow, sWhere);
         ExpectPlacedOver(pWindow, m_pFrame, sWhere);
+        ExpectLeastSizeHoldsContent(pWindow, sWhere);
         if (m_app.m_pPreferencesDialog != nullptr && pWindow == m_app.m_pPreferencesDialog->window())
             for (PreferencesDialog::EPD_Pane ePane : {PreferencesDialog::EPD_Editor, PreferencesDialog::EPD_Colors,
                                                       PreferencesDialog::EPD_Extensions, PreferencesDialog::EPD_Placeholders})
