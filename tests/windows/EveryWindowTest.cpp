@@ -119,6 +119,12 @@ void ExpectButtonsFinished(wxWindow* pWindow, const std::string& sWhere)
                                 [](wxAnyButton* pButton) { return Narrower(pButton->GetHandle()); });
         },
         3000);
+    for (size_t i = 0; i < vButtons.size(); ++i)
+        for (size_t j = i + 1; j < vButtons.size(); ++j)
+            if (vButtons[i]->GetParent() == vButtons[j]->GetParent() && HasWords(vButtons[i]->GetLabel().utf8_string()) &&
+                HasWords(vButtons[j]->GetLabel().utf8_string()))
+                EXPECT_FALSE(vButtons[i]->GetRect().Inflate(1).Intersects(vButtons[j]->GetRect()))
+                    << sWhere << " buttons \"" << vButtons[i]->GetLabel() << "\" and \"" << vButtons[j]->GetLabel() << "\" touch";
     for (wxAnyButton* pButton : vButtons)
     {
         GtkWidget* pWidget = pButton->GetHandle();
@@ -292,6 +298,14 @@ const std::vector<SWindowCase>& Windows()
         {"New Plugin", [](AppController& app, int) { app.showNewPluginProjDialog({}); }},
         {"New Project", [](AppController& app, int) { app.showNewProjDialog({}); }},
         {"New File", [](AppController& app, int) { app.showNewFileDialog({}); }},
+        {"Save as Template",
+         [](AppController& app, int iWindow)
+         {
+             SShowProjectSaveAsTemplateDialog request;
+             request.iInterfaceID = iWindow;
+             request.sName = "Untitled";
+             app.showSaveAsProjectTemplateDialog(request);
+         }},
     };
     return vCases;
 }
