@@ -15,6 +15,7 @@
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -164,6 +165,28 @@ void ExpectPlacedOver(const wxWindow* pWindow, const wxWindow* pMain, const std:
                                 "x" + std::to_string(main.height) + ")";
     EXPECT_TRUE(bPushedX || std::abs(centre.x - mainCentre.x) <= 2) << sWhere << " is not centred over the main window" << sFrames;
     EXPECT_TRUE(bPushedY || std::abs(centre.y - mainCentre.y) <= 2) << sWhere << " is not centred over the main window" << sFrames;
+}
+
+// Each shown control lies whole inside the window that holds it, so that
+// none is cut off at an edge (what scrolls aside).
+void ExpectControlsInsideTheirParents(wxWindow* pWindow, const std::string& sWhere)
+{
+    const bool bScrolls = dynamic_cast<wxScrollHelperBase*>(pWindow) != nullptr;
+    const wxRect inside(wxPoint(0, 0), pWindow->GetClientSize());
+    for (wxWindow* pChild : pWindow->GetChildren())
+    {
+        if (pChild->IsTopLevel() || !pChild->IsShown())
+            continue;
+        if (!bScrolls && dynamic_cast<wxControl*>(pChild) != nullptr)
+        {
+            const wxRect rect = pChild->GetRect();
+            EXPECT_TRUE(inside.Contains(rect))
+                << sWhere << " " << pChild->GetClassInfo()->GetClassName() << " \"" << pChild->GetLabel() << "\" at "
+                << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << " is cut by its parent of "
+                << inside.width << "x" << inside.height;
+        }
+        ExpectControlsInsideTheirParents(pChild, sWhere);
+    }
 }
 
 // A window with a least size keeps room in it for all its content: nothing
@@ -323,6 +346,7 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
         ExpectButtonsFinished(pWindow, sWhere);
         ExpectPlacedOver(pWindow, m_pFrame, sWhere);
         ExpectLeastSizeHoldsContent(pWindow, sWhere);
+        ExpectControlsInsideTheirParents(pWindow, sWhere);
         if (m_app.m_pPreferencesDialog != nullptr && pWindow == m_app.m_pPreferencesDialog->window())
             for (PreferencesDialog::EPD_Pane ePane : {PreferencesDialog::EPD_Editor, PreferencesDialog::EPD_Colors,
                                                       PreferencesDialog::EPD_Extensions, PreferencesDialog::EPD_Placeholders})
@@ -330,6 +354,7 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
                 m_app.m_pPreferencesDialog->attachView(ePane);
                 Settle(200);
                 ExpectButtonsFinished(pWindow, sWhere + " pane " + std::to_string(ePane));
+                ExpectControlsInsideTheirParents(pWindow, sWhere + " pane " + std::to_string(ePane));
             }
         ExpectEscapeCloses(pWindow, sWhere);
     }
