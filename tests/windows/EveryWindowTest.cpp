@@ -15,6 +15,7 @@
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/grid.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
@@ -187,6 +188,11 @@ void ExpectControlsInsideTheirParents(wxWindow* pWindow, const std::string& sWhe
         }
         ExpectControlsInsideTheirParents(pChild, sWhere);
     }
+    // A table says what its columns hold.
+    if (auto* pGrid = dynamic_cast<wxGrid*>(pWindow); pGrid != nullptr && pGrid->IsShown())
+        for (int iCol = 0; iCol < pGrid->GetNumberCols(); ++iCol)
+            EXPECT_TRUE(pGrid->GetColLabelSize() > 0 && !pGrid->GetColLabelValue(iCol).empty())
+                << sWhere << " table column " << iCol << " has no title";
 }
 
 // A window with a least size keeps room in it for all its content: nothing
