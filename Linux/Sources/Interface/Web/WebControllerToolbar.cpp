@@ -58,6 +58,9 @@ WebRenderBinder* Preview()
 constexpr int kTitleWidth = 56;
 constexpr int kRelatedWidth = 80;
 constexpr int kLongestNameWidth = 240;
+// The room around a name: the pop-up's arrow and padding, the label's margin.
+constexpr int kPopUpRoom = 44;
+constexpr int kLabelRoom = 8;
 constexpr int kMinimumWidth = 60;
 
 // As wide as the longest of the names and the room around them, within the
@@ -207,13 +210,10 @@ void WebController::setRelatedFilesDisplay(const std::vector<std::string>& vTitl
     if (m_pRelatedFilesControl != nullptr)
     {
         m_pRelatedFilesControl->Clear();
-        // Empty, the pop-up's best width is its arrow and padding.
-        m_pRelatedFilesControl->InvalidateBestSize();
-        const int iRoom = m_pRelatedFilesControl->GetBestSize().x;
         std::vector<wxString> vNames;
         for (const std::string& sTitle : vTitles)
             vNames.push_back(m_pRelatedFilesControl->GetString(m_pRelatedFilesControl->Append(wxString::FromUTF8(sTitle))));
-        FitNames(m_pRelatedFilesControl, vNames, iRoom, kRelatedWidth);
+        FitNames(m_pRelatedFilesControl, vNames, m_pRelatedFilesControl->FromDIP(kPopUpRoom), kRelatedWidth);
         fitPreviewTitle();
     }
     setEnableRelatedFilesDisplay(!vTitles.empty());
@@ -226,7 +226,7 @@ void WebController::fitPreviewTitle()
 {
     if (m_pTitleLabel == nullptr)
         return;
-    FitNames(m_pTitleLabel, {m_pTitleLabel->GetLabel()}, 0, kTitleWidth);
+    FitNames(m_pTitleLabel, {m_pTitleLabel->GetLabel()}, m_pTitleLabel->FromDIP(kLabelRoom), kTitleWidth);
     m_pToolBar->Realize();
 }
 
