@@ -88,6 +88,9 @@ if [ "${1:-}" = "--inside" ]; then
   window 15-plugins-manager "Plugins Manager" alt+h Down Down Down Down Down Down Down Return
   window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Down Return
   window 17-about "About Loomwright" alt+h Up Return
+  # The Plugins menu ends with New Plugin, Refresh and Plugin Errors, the
+  # last disabled while no plug-in failed.
+  window 18-new-plugin "New Plugin" alt+p Up Up Return
   # The sample project gives the windows that need a project.
   keys Loomwright alt+h Down Down Down Down Down Down Return
   sleep 5

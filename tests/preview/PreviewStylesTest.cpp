@@ -370,6 +370,8 @@ TEST_F(PreviewStylesTest, TheRelatedFilesPopUpListsTheResourcesAndShowsThePicked
     ASSERT_NE(nullptr, pPopUp);
     EXPECT_TRUE(pPopUp->IsEnabled());
     ASSERT_EQ(3u, pPopUp->GetCount());
+    // Wide enough for its longest name and its arrow: the names are not cut.
+    EXPECT_GE(pPopUp->GetSize().x, pPopUp->GetTextExtent("style.css").x + 24);
 
     struct SPick
     {

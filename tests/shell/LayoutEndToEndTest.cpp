@@ -4,34 +4,43 @@
 #include "GuiTest.h"
 #include "ProjectXml.h"
 
+#include <wx/filefn.h>
 #include <wx/image.h>
 
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 using LayoutEndToEndTest = GuiTest;
 
-// The dividers crossed by the screen's middle row: grey, white, grey.
-int DividersAcross(const std::string& sScreenshot)
+// Where the dividers (grey, white, grey) cross the screen's middle row.
+std::vector<int> DividersAt(const std::string& sScreenshot)
 {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
+    std::vector<int> vAt;
     if (!image.LoadFile(sScreenshot, wxBITMAP_TYPE_PNG))
-        return -1;
+        return vAt;
     const int iY = image.GetHeight() / 2;
     auto grey = [&](int iX) { return image.GetRed(iX, iY) == 199 && image.GetBlue(iX, iY) == 199; };
     auto white = [&](int iX) { return image.GetRed(iX, iY) == 255 && image.GetBlue(iX, iY) == 255; };
-    int iCount = 0;
     for (int iX = 0; iX + 2 < image.GetWidth(); ++iX)
     {
         if (grey(iX) && white(iX + 1) && grey(iX + 2))
-            ++iCount;
+            vAt.push_back(iX);
     }
-    return iCount;
+    return vAt;
+}
+
+int DividersAcross(const std::string& sScreenshot)
+{
+    const std::vector<int> vAt = DividersAt(sScreenshot);
+    return vAt.empty() && !wxFileExists(sScreenshot) ? -1 : static_cast<int>(vAt.size());
 }
 
 // Pixels of the focused editor's strip.
@@ -56,7 +65,13 @@ TEST_F(LayoutEndToEndTest, TheMainWindowShowsItsThreeSplitsBeforeAndAfterAResize
     ASSERT_GT(pid, 0);
     const std::string sFirst = AppHarness::ArtefactsFolder() + "layout.png";
     ASSERT_TRUE(harness.Screenshot("Loomwright", sFirst, 60));
-    EXPECT_EQ(3, DividersAcross(sFirst));
+    const std::vector<int> vAt = DividersAt(sFirst);
+    ASSERT_EQ(3u, vAt.size());
+    // A first start gives the preview room to read a page: wider than its
+    // least width and than an editor.
+    const int iPreview = vAt[1] - vAt[0] - 3, iEditor = vAt[2] - vAt[1] - 3;
+    EXPECT_GT(iPreview, 200);
+    EXPECT_GE(iPreview, iEditor);
     ASSERT_TRUE(harness.Resize("Loomwright", 1200, 700));
     const std::string sResized = AppHarness::ArtefactsFolder() + "layout-resized.png";
     ASSERT_TRUE(harness.Screenshot("Loomwright", sResized, 30));

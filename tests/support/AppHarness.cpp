@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <iterator>
 #include <spawn.h>
@@ -234,7 +235,7 @@ std::vector<std::string> AppHarness::Environment() const
 }
 
 pid_t AppHarness::Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
-                        const std::string& sFolder)
+                        const std::string& sFolder, const std::string& sOutput)
 {
     std::vector<std::string> vArguments = vCommand;
     std::vector<std::string> vEnv = vEnvironment;
@@ -244,6 +245,11 @@ pid_t AppHarness::Spawn(const std::vector<std::string>& vCommand, const std::vec
     posix_spawn_file_actions_init(&actions);
     if (!sFolder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, sFolder.c_str());
+    if (!sOutput.empty())
+    {
+        posix_spawn_file_actions_addopen(&actions, 1, sOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
     pid_t pid = -1;
     if (posix_spawnp(&pid, vArgv[0], &actions, nullptr, vArgv.data(), vEnvp.data()) != 0)
         pid = -1;
@@ -257,7 +263,12 @@ pid_t AppHarness::Launch(const std::vector<std::string>& vArguments, const std::
     vCommand.insert(vCommand.end(), vArguments.begin(), vArguments.end());
     if (!m_bAgreementDue)
         SeedAcceptedAgreement();
-    return Start(vCommand, sFolder);
+    if (!Ready())
+        return -1;
+    const pid_t pid = Spawn(vCommand, Environment(), sFolder, m_sOutputFile);
+    if (pid > 0)
+        m_vStarted.push_back(pid);
+    return pid;
 }
 
 // Only where nothing stands yet: a test that prepares the settings itself,

@@ -36,6 +36,9 @@ public:
     pid_t Launch(const std::vector<std::string>& vArguments = {}, const std::string& sFolder = "");
     // The next first launch asks for the agreement, as a real first start does.
     void KeepAgreementDue() { m_bAgreementDue = true; }
+    // What the programs launched from now on print (both streams) goes to
+    // this file, which each launch empties.
+    void KeepOutputIn(const std::string& sFile) { m_sOutputFile = sFile; }
     // Starts any program on the display the same way (argv[0] is the program).
     pid_t Start(const std::vector<std::string>& vCommand, const std::string& sFolder = "");
     // The wait status once the process has ended, or nothing after the timeout.
@@ -105,11 +108,12 @@ private:
     bool HasOpenMenu() const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);
     pid_t Spawn(const std::vector<std::string>& vCommand, const std::vector<std::string>& vEnvironment,
-                const std::string& sFolder);
+                const std::string& sFolder, const std::string& sOutput = "");
 
     PrivateDisplay m_display;
     std::string m_sDisplay;
     pid_t m_windowManager = -1;
     std::vector<pid_t> m_vStarted;
     bool m_bAgreementDue = false;
+    std::string m_sOutputFile;
 };

@@ -15,6 +15,9 @@
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/grid.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -118,6 +121,12 @@ void ExpectButtonsFinished(wxWindow* pWindow, const std::string& sWhere)
                                 [](wxAnyButton* pButton) { return Narrower(pButton->GetHandle()); });
         },
         3000);
+    for (size_t i = 0; i < vButtons.size(); ++i)
+        for (size_t j = i + 1; j < vButtons.size(); ++j)
+            if (vButtons[i]->GetParent() == vButtons[j]->GetParent() && HasWords(vButtons[i]->GetLabel().utf8_string()) &&
+                HasWords(vButtons[j]->GetLabel().utf8_string()))
+                EXPECT_FALSE(vButtons[i]->GetRect().Inflate(1).Intersects(vButtons[j]->GetRect()))
+                    << sWhere << " buttons \"" << vButtons[i]->GetLabel() << "\" and \"" << vButtons[j]->GetLabel() << "\" touch";
     for (wxAnyButton* pButton : vButtons)
     {
         GtkWidget* pWidget = pButton->GetHandle();
@@ -157,6 +166,45 @@ void ExpectPlacedOver(const wxWindow* pWindow, const wxWindow* pMain, const std:
                                 "x" + std::to_string(main.height) + ")";
     EXPECT_TRUE(bPushedX || std::abs(centre.x - mainCentre.x) <= 2) << sWhere << " is not centred over the main window" << sFrames;
     EXPECT_TRUE(bPushedY || std::abs(centre.y - mainCentre.y) <= 2) << sWhere << " is not centred over the main window" << sFrames;
+}
+
+// Each shown control lies whole inside the window that holds it, so that
+// none is cut off at an edge (what scrolls aside).
+void ExpectControlsInsideTheirParents(wxWindow* pWindow, const std::string& sWhere)
+{
+    const bool bScrolls = dynamic_cast<wxScrollHelperBase*>(pWindow) != nullptr;
+    const wxRect inside(wxPoint(0, 0), pWindow->GetClientSize());
+    for (wxWindow* pChild : pWindow->GetChildren())
+    {
+        if (pChild->IsTopLevel() || !pChild->IsShown())
+            continue;
+        if (!bScrolls && dynamic_cast<wxControl*>(pChild) != nullptr)
+        {
+            const wxRect rect = pChild->GetRect();
+            EXPECT_TRUE(inside.Contains(rect))
+                << sWhere << " " << pChild->GetClassInfo()->GetClassName() << " \"" << pChild->GetLabel() << "\" at "
+                << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << " is cut by its parent of "
+                << inside.width << "x" << inside.height;
+        }
+        ExpectControlsInsideTheirParents(pChild, sWhere);
+    }
+    // A table says what its columns hold.
+    if (auto* pGrid = dynamic_cast<wxGrid*>(pWindow); pGrid != nullptr && pGrid->IsShown())
+        for (int iCol = 0; iCol < pGrid->GetNumberCols(); ++iCol)
+            EXPECT_TRUE(pGrid->GetColLabelSize() > 0 && !pGrid->GetColLabelValue(iCol).empty())
+                << sWhere << " table column " << iCol << " has no title";
+}
+
+// A window with a least size keeps room in it for all its content: nothing
+// is squeezed when it is made as small as it goes.
+void ExpectLeastSizeHoldsContent(wxWindow* pWindow, const std::string& sWhere)
+{
+    if (pWindow->GetSizer() == nullptr || pWindow->GetMinSize() == wxDefaultSize)
+        return;
+    const wxSize content = pWindow->GetSizer()->GetMinSize();
+    const wxSize least = pWindow->GetMinClientSize();
+    EXPECT_TRUE(least.x >= content.x && least.y >= content.y)
+        << sWhere << " goes down to " << least.x << "x" << least.y << " around content of " << content.x << "x" << content.y;
 }
 
 // A key pressed and released on the window, through the toolkit's own event
@@ -279,6 +327,14 @@ const std::vector<SWindowCase>& Windows()
         {"New Plugin", [](AppController& app, int) { app.showNewPluginProjDialog({}); }},
         {"New Project", [](AppController& app, int) { app.showNewProjDialog({}); }},
         {"New File", [](AppController& app, int) { app.showNewFileDialog({}); }},
+        {"Save as Template",
+         [](AppController& app, int iWindow)
+         {
+             SShowProjectSaveAsTemplateDialog request;
+             request.iInterfaceID = iWindow;
+             request.sName = "Untitled";
+             app.showSaveAsProjectTemplateDialog(request);
+         }},
     };
     return vCases;
 }
@@ -295,6 +351,8 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
         ASSERT_NE(pWindow, nullptr) << sWhere << " did not open";
         ExpectButtonsFinished(pWindow, sWhere);
         ExpectPlacedOver(pWindow, m_pFrame, sWhere);
+        ExpectLeastSizeHoldsContent(pWindow, sWhere);
+        ExpectControlsInsideTheirParents(pWindow, sWhere);
         if (m_app.m_pPreferencesDialog != nullptr && pWindow == m_app.m_pPreferencesDialog->window())
             for (PreferencesDialog::EPD_Pane ePane : {PreferencesDialog::EPD_Editor, PreferencesDialog::EPD_Colors,
                                                       PreferencesDialog::EPD_Extensions, PreferencesDialog::EPD_Placeholders})
@@ -302,6 +360,7 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
                 m_app.m_pPreferencesDialog->attachView(ePane);
                 Settle(200);
                 ExpectButtonsFinished(pWindow, sWhere + " pane " + std::to_string(ePane));
+                ExpectControlsInsideTheirParents(pWindow, sWhere + " pane " + std::to_string(ePane));
             }
         ExpectEscapeCloses(pWindow, sWhere);
     }

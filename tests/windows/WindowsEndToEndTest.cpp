@@ -170,4 +170,23 @@ TEST_F(WindowsEndToEndTest, AFirstStartOpensTheMainWindowCentredInsideTheScreenW
     EXPECT_EQ(vIcons, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
     harness.Stop(pid);
 }
+// The toolkit warns of nothing when the main window comes up for the first
+// time under a window manager and when the New File panel opens over it: no
+// control is laid out smaller than its content.
+TEST_F(WindowsEndToEndTest, TheFirstStartAndTheNewFilePanelLeaveTheToolkitNothingToWarnOf)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const std::string output = std::string(std::getenv("HOME")) + "/loomwright-output.log";
+    harness.KeepOutputIn(output);
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.Screenshot("Loomwright", AppHarness::ArtefactsFolder() + "first-start.png", 60));
+    ASSERT_TRUE(harness.SendKeys("Loomwright", {"ctrl+n"}));
+    ASSERT_TRUE(harness.Screenshot("New File", AppHarness::ArtefactsFolder() + "first-start-new-file.png", 30));
+    harness.Stop(pid);
+    const std::string printed = ReadFileText(output);
+    for (const char* pszLevel : {"-WARNING", "-CRITICAL"})
+        EXPECT_EQ(printed.find(pszLevel), std::string::npos) << printed;
+}
 } // namespace

@@ -76,6 +76,8 @@ void SaveAsTemplateDialog::buildWindow(SheetWindow& window)
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     auto* pTemplates = new wxButton(pWindow, wxID_ANY, "Templates Folder");
     pButtons->Add(pTemplates);
+    // The folder button stands apart from the two that end the dialog.
+    pButtons->AddSpacer(24);
     pButtons->AddStretchSpacer();
     m_pCancelButton = new wxButton(pWindow, wxID_CANCEL, "Cancel");
     m_pSaveButton = new wxButton(pWindow, wxID_SAVE, "Save");

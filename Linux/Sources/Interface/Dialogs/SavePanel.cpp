@@ -83,7 +83,8 @@ void SavePanel::setAccessory(wxWindow* pView)
     if (pView == nullptr)
         return;
     m_pAccessorySizer->Add(pView, 1, wxEXPAND);
-    Fit();
+    // The least size grows with the accessory, so that no size squeezes it.
+    GetSizer()->SetSizeHints(this);
 }
 
 void SavePanel::setName(const wxString& name)

@@ -100,6 +100,9 @@ bool AppDelegate::OnInit()
     {
         AppIcon::Install(m_pMainWindow);
         WindowPlacement::PlaceMainWindow(m_pMainWindow);
+        if (m_pMainNib != nullptr)
+            m_pMainNib->placeDividers();
+        WindowPlacement::SizeFirstLayout(m_pMainWindow);
         m_pMainWindow->Show();
         SetTopWindow(m_pMainWindow);
         // A window manager may place a new window by its own rule: the first

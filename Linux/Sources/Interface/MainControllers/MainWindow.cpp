@@ -123,15 +123,12 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     pSizer->Add(controller.m_pGlobalSplitView, 1, wxEXPAND);
     buildBottomBar(pSizer);
     m_pFrame->SetSizer(pSizer);
-    m_pFrame->Layout();
-    // Each split is given its panes once its parent has a size.
     controller.m_pGlobalSplitView->setPanes(controller.m_pProjectView, controller.m_pGlobalRightView, kProjectWidth);
-    controller.m_pGlobalRightView->Layout();
     PSplitView* pPreviewSplit = controller.m_pPreviewEditorSplitView;
-    pPreviewSplit->setPanes(controller.m_pPreviewView, controller.m_pEditorsView, Share(pPreviewSplit, 40, 300));
-    controller.m_pEditorsView->Layout();
+    pPreviewSplit->setPanes(controller.m_pPreviewView, controller.m_pEditorsView, 300);
     PSplitView* pEditorSplit = controller.m_pEditorSplitView;
-    pEditorSplit->setPanes(controller.m_pMainEditorView, controller.m_pEditor2View, Share(pEditorSplit, 50, 300));
+    pEditorSplit->setPanes(controller.m_pMainEditorView, controller.m_pEditor2View, 300);
+    placeDividers();
     for (PSplitView* pSplitView : {controller.m_pGlobalSplitView, pPreviewSplit, pEditorSplit})
         connectSplitView(pSplitView);
     m_pEditorController->setAreaViews(controller.m_pMainEditorView, controller.m_pEditor2View, controller.m_pProjectView);
@@ -174,6 +171,18 @@ MainWindow::~MainWindow()
     // The controller's field is null once the frame is gone.
     if (m_pAppController->m_pMainWindow == m_pFrame && m_pFrame != nullptr)
         m_pFrame->Unbind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
+}
+
+// Each split is placed once its parent has been laid out at its size.
+void MainWindow::placeDividers()
+{
+    AppController& c = *m_pAppController;
+    m_pFrame->Layout();
+    c.m_pGlobalSplitView->SetSashPosition(kProjectWidth);
+    c.m_pGlobalRightView->Layout();
+    c.m_pPreviewEditorSplitView->SetSashPosition(Share(c.m_pPreviewEditorSplitView, 40, 300));
+    c.m_pEditorsView->Layout();
+    c.m_pEditorSplitView->SetSashPosition(Share(c.m_pEditorSplitView, 50, 300));
 }
 
 // The toolbar holds the quick-search field, as wide as the project column.

@@ -49,6 +49,9 @@ public:
     AppController* controller() const { return m_pAppController.get(); }
     // The editors area's sizer: the editor bar goes above the editors, at index 0.
     wxBoxSizer* editorsAreaSizer() const { return m_pEditorsSizer; }
+    // Places the dividers for the window's present size: the project column
+    // at its width, the preview two fifths of the rest, the editors halves.
+    void placeDividers();
 
 private:
     void buildToolBar(wxBoxSizer* pSizer);

@@ -4,6 +4,8 @@
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -68,6 +70,23 @@ void WindowPlacement::PlaceMainWindow(wxTopLevelWindow* pMainWindow)
         pMainWindow->SetSize(FirstMainFrame(WorkAreaOf(pMainWindow)));
 }
 
+// Until the window manager has told the frame's extents, the toolkit lays a
+// window that was never shown out at a stand-in width of 2 pixels, below the
+// least width of content such as a menu bar. The window's own size stands in.
+void WindowPlacement::SizeFirstLayout(wxWindow* pWindow)
+{
+    GtkWidget* pWidget = pWindow != nullptr ? pWindow->GetHandle() : nullptr;
+    if (pWidget == nullptr || !GTK_IS_WINDOW(pWidget) || gtk_widget_get_realized(pWidget))
+        return;
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(pWidget, &allocation);
+    if (allocation.width > 1)
+        return;
+    const wxSize size = pWindow->GetSize();
+    allocation = {0, 0, std::max(1, size.x), std::max(1, size.y)};
+    gtk_widget_set_allocation(pWidget, &allocation);
+}
+
 void WindowPlacement::CentreOverMainWindow(wxWindow* pWindow, const wxWindow* pOwner)
 {
     if (pWindow == nullptr)
@@ -88,6 +107,7 @@ void WindowPlacement::ShowOverMainWindow(wxWindow* pWindow, const wxWindow* pOwn
     if (!pWindow->IsShown())
     {
         CentreOverMainWindow(pWindow, pOwner);
+        SizeFirstLayout(pWindow);
         RecentreOnFirstGrowth(pWindow, pOwner);
     }
     pWindow->Show();

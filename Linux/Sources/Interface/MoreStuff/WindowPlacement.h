@@ -23,6 +23,9 @@ public:
     static wxRect WorkAreaOf(const wxWindow* pWindow);
     // Gives the main window its first frame.
     static void PlaceMainWindow(wxTopLevelWindow* pMainWindow);
+    // Before a window's first show: lays it out at its own size until the
+    // window manager has framed it.
+    static void SizeFirstLayout(wxWindow* pWindow);
     // Centres the window over the owner (the program's main window when
     // none is given, the screen when there is none) and inside the screen.
     static void CentreOverMainWindow(wxWindow* pWindow, const wxWindow* pOwner = nullptr);

@@ -95,7 +95,10 @@ wxPanel* EditorSettingsController::buildColorsPane(wxWindow* pHost)
     wxGrid* pGrid = m_pLangColorsTableView;
     pGrid->CreateGrid(0, 3, wxGrid::wxGridSelectNone);
     pGrid->SetRowLabelSize(0);
-    pGrid->SetColLabelSize(0);
+    const char* aColumnTitles[] = {"Element", "Foreground", "Background"};
+    for (int iCol = 0; iCol < 3; ++iCol)
+        pGrid->SetColLabelValue(iCol, aColumnTitles[iCol]);
+    pGrid->SetColLabelSize(wxGRID_AUTOSIZE);
     pGrid->EnableEditing(false);
     pGrid->EnableGridLines(false);
     pGrid->SetCellHighlightPenWidth(0);

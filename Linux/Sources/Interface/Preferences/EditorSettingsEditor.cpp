@@ -77,7 +77,7 @@ void EditorSettingsController::build(wxWindow* pHost)
 
 wxPanel* EditorSettingsController::buildEditorPane(wxWindow* pHost)
 {
-    auto* pPane = new wxPanel(pHost, wxID_ANY, wxDefaultPosition, wxSize(640, 360));
+    auto* pPane = new wxPanel(pHost, wxID_ANY, wxDefaultPosition, wxSize(640, -1));
     auto* pColumn = new wxBoxSizer(wxVERTICAL);
     auto* pGrid = new wxGridSizer(2, 4, 12);
     for (size_t i = 0; i < m_aOptionBoxes.size(); ++i)

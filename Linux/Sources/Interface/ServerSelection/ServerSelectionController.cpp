@@ -57,6 +57,9 @@ ServerSelectionController::ServerSelectionController(wxWindow* pParent)
     showPasswordClick();
     setDialogEnabledStatus(0);
     enableToProjectConfigurationControl();
+    // Sized once the protocols fill their list: the window never goes
+    // smaller than what it holds.
+    GetSizer()->SetSizeHints(this);
 }
 
 void ServerSelectionController::makeControls()
@@ -125,8 +128,7 @@ void ServerSelectionController::layoutControls()
     pPanel->SetSizer(pMain);
     auto* pFrame = new wxBoxSizer(wxVERTICAL);
     pFrame->Add(pPanel, 1, wxEXPAND);
-    SetSizerAndFit(pFrame);
-    SetMinSize(GetSize());
+    SetSizer(pFrame);
 }
 
 void ServerSelectionController::bindActions()

@@ -228,6 +228,8 @@ private:
     void OnToolbarDestroyed(wxWindowDestroyEvent& event);
     void OnHudDestroyed(wxWindowDestroyEvent& event);
     void setRelatedFilesDisplay(const std::vector<std::string>& vTitles);
+    // The preview's title as wide as its text, within bounds.
+    void fitPreviewTitle();
     void setModeImages();
     void enableSplitButton(bool bEnable);
     bool showTransition(int iSegment);

@@ -67,7 +67,10 @@ void WebController::setBasePath(const std::string& sPath)
     const bool bRead = PreviewRules::SetBasePath(m_scroll, sPath);
     m_pPreviewTitle = PreviewRules::TitleOf(sPath);
     if (m_pTitleLabel != nullptr)
+    {
         m_pTitleLabel->SetLabel(wxString::FromUTF8(m_pPreviewTitle));
+        fitPreviewTitle();
+    }
     if (!bRead || m_pMainScript == nullptr)
         return;
     m_bAwaitingAnswer = true;

@@ -23,6 +23,9 @@
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 enum EPreviewTool : int
@@ -54,7 +57,23 @@ WebRenderBinder* Preview()
 
 constexpr int kTitleWidth = 56;
 constexpr int kRelatedWidth = 80;
+constexpr int kLongestNameWidth = 240;
+// The room around a name: the pop-up's arrow and padding, the label's margin.
+constexpr int kPopUpRoom = 44;
+constexpr int kLabelRoom = 8;
 constexpr int kMinimumWidth = 60;
+
+// As wide as the longest of the names and the room around them, within the
+// bounds: a name is cut only when it is longer than the toolbar gives room for.
+void FitNames(wxWindow* pControl, const std::vector<wxString>& vNames, int iRoom, int iLeast)
+{
+    int iWidth = 0;
+    for (const wxString& name : vNames)
+        iWidth = std::max(iWidth, pControl->GetTextExtent(name).x + iRoom);
+    iWidth = std::clamp(iWidth, pControl->FromDIP(iLeast), pControl->FromDIP(kLongestNameWidth));
+    pControl->SetMinSize(wxSize(iWidth, -1));
+    pControl->SetSize(wxSize(iWidth, -1));
+}
 
 // The pop-up's width stays put however long its entries are.
 void EllipsizeEntries(wxChoice* pChoice, int iWidth)
@@ -191,13 +210,24 @@ void WebController::setRelatedFilesDisplay(const std::vector<std::string>& vTitl
     if (m_pRelatedFilesControl != nullptr)
     {
         m_pRelatedFilesControl->Clear();
+        std::vector<wxString> vNames;
         for (const std::string& sTitle : vTitles)
-            m_pRelatedFilesControl->Append(wxString::FromUTF8(sTitle));
+            vNames.push_back(m_pRelatedFilesControl->GetString(m_pRelatedFilesControl->Append(wxString::FromUTF8(sTitle))));
+        FitNames(m_pRelatedFilesControl, vNames, m_pRelatedFilesControl->FromDIP(kPopUpRoom), kRelatedWidth);
+        fitPreviewTitle();
     }
     setEnableRelatedFilesDisplay(!vTitles.empty());
     setSelRelatedFileNoOpen(0);
     if (m_pRelatedFilesControl != nullptr && !vTitles.empty())
         m_pRelatedFilesControl->SetSelection(0);
+}
+
+void WebController::fitPreviewTitle()
+{
+    if (m_pTitleLabel == nullptr)
+        return;
+    FitNames(m_pTitleLabel, {m_pTitleLabel->GetLabel()}, m_pTitleLabel->FromDIP(kLabelRoom), kTitleWidth);
+    m_pToolBar->Realize();
 }
 
 void WebController::setEnableRelatedFilesDisplay(bool bEnable)
