@@ -6,8 +6,10 @@
 #include "PreviewViewFixture.h"
 #include "SiteServer.h"
 #include "SpecialProtocol.h"
+#include "TestSockets.h"
 
 #include <wx/image.h>
+#include <wx/simplebook.h>
 #include <wx/webview.h>
 
 #include <algorithm>
@@ -183,6 +185,24 @@ TEST_F(PreviewSafetyTest, WorkArrivingDuringAScrollReadRunsOnceAfterItInArrivalO
     // no edit starts that the new page would not show.
     EXPECT_FALSE(m_pController->isEditable());
     EXPECT_EQ("false", Evaluate("String(document.querySelector('p').isContentEditable)"));
+}
+
+// A load cut short by a later one ends after the later one was asked for,
+// and the toolkit reports that end under the later one's address: the buffer
+// holds the page only once its own load of the page has ended.
+TEST_F(PreviewSafetyTest, TheBufferHoldsThePageOnlyOnceItsOwnLoadOfItHasEnded)
+{
+    TestListener silent(Silent());
+    m_neighbours.m_mUnsaved[m_sPagePath] = "<p>unsaved</p>";
+    auto& buffer = static_cast<wxWebView&>(*m_pController->viewsBook()->GetPage(1));
+    // A page whose load never ends: the server of its picture never answers.
+    buffer.SetPage("<img src=\"http://127.0.0.1:" + std::to_string(silent.Port()) + "/a.png\">", "");
+    ASSERT_TRUE(PumpUntil([&] { return Evaluate("document.readyState", &buffer) == "interactive"; }, 30000));
+    const int iServed = SpecialProtocolHandler::ServedCount();
+    buffer.LoadURL(wxString::FromUTF8(SpecialProtocol::PageAddress(m_sPagePath)));
+    ASSERT_TRUE(PumpUntil([&] { return m_pController->bufferLoaded(); }, 30000));
+    EXPECT_EQ(iServed + 1, SpecialProtocolHandler::ServedCount());
+    EXPECT_EQ("unsaved", Evaluate("document.body.textContent", &buffer));
 }
 
 TEST_F(PreviewSafetyTest, RemotePageFollowedFromThePreviewGetsNoBridgeAndNoFiles)

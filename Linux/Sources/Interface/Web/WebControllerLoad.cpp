@@ -174,10 +174,10 @@ void WebController::loadHTMLDoubleBuffer()
         m_pDoubleBufferWebView->LoadURL(wxString::FromUTF8(sAddress));
 }
 
-void WebController::OnBufferLoaded(wxWebViewEvent& event)
+void WebController::OnBufferLoaded(wxWebViewEvent&)
 {
     std::string sPath;
-    if (SpecialProtocol::PathOfAddress(event.GetURL().ToStdString(wxConvUTF8), sPath))
+    if (SpecialProtocol::PathOfAddress(m_pDoubleBufferWebView->shownAddress(), sPath))
         m_bBufferLoaded = true;
 }
 
@@ -210,12 +210,12 @@ void WebController::provisionalLoadStarted(const std::string& sAddress)
     m_bNavigationButtonRequest = false;
 }
 
-void WebController::OnMainLoaded(wxWebViewEvent& event)
+void WebController::OnMainLoaded(wxWebViewEvent&)
 {
     if (!m_bEditMode)
         updateBackForward();
     std::string sPath;
-    if (!SpecialProtocol::PathOfAddress(event.GetURL().ToStdString(wxConvUTF8), sPath) || sPath != m_scroll.sBasePath)
+    if (!SpecialProtocol::PathOfAddress(m_pWebView->shownAddress(), sPath) || sPath != m_scroll.sBasePath)
         return;
     whenAnswered([this] {
         m_pMainScript->Run(m_pJavaScript);
