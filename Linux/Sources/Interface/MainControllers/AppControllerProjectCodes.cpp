@@ -93,14 +93,12 @@ void FirstInterface(AppController& c, void* pUserParam)
         c.m_pAppDelegate->setInterfaceId(pInfo->iInterfaceID);
     if (c.m_pSearchController != nullptr)
         c.m_pSearchController->setInterfaceId(pInfo->iInterfaceID);
-    // The tips wait for the agreement to be accepted, and for the main
-    // window: shown while it is still being built, they would come under it.
+    // The tips wait for the agreement to be accepted, and for launch end:
+    // shown while the main window is still being built, they came under it.
     if (pInfo->bShowUserAgreement)
         c.showUserAgreementParams();
     else if (pInfo->bShowDailyTips && c.m_pAppDelegate != nullptr)
         c.m_pAppDelegate->setShowDailyTips(true);
-    else if (pInfo->bShowDailyTips)
-        c.showDailyTips(1);
     if (pInfo->iInitialSituation == 0)
     {
         static const RecentProjectList kNoProjects;

@@ -49,6 +49,7 @@ public:
     void setFileLoaded(bool bValue) { m_bFileLoaded = bValue; }
     bool showUserAgreement() const { return m_bShowUserAgreement; }
     void setShowUserAgreement(bool bValue) { m_bShowUserAgreement = bValue; }
+    bool showDailyTips() const { return m_bShowDailyTips; }
     void setShowDailyTips(bool bValue) { m_bShowDailyTips = bValue; }
 
     wxFrame* m_pMainWindow = nullptr;
