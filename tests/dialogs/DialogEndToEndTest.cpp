@@ -1,6 +1,7 @@
 // The real program under a display of its own, driven as a user would with
 // clicks and keys: a new file made through the new-file panel, then saved
-// under another name, and the window title following the shown file. The
+// under another name, and the window title following the shown file; a new
+// project saved under the name and folder proposed on a fresh profile. The
 // panel is reached through the project column's menu ("New File...") and the
 // file's own menu ("Save As...").
 #include "AppHarness.h"
@@ -122,6 +123,27 @@ TEST_F(DialogEndToEndTest, ATypedNameKeepsTheExtension)
     ASSERT_TRUE(harness.TypeText("Save As", "about") && harness.SendKeys("Save As", {"Return"}));
     ASSERT_TRUE(WaitForFile(documents + "/about.html", 20000));
     EXPECT_FALSE(Exists(documents + "/about"));
+    harness.Stop(pid);
+}
+// A fresh profile has no documents folder yet: the New Project panel's
+// proposed name and folder are an answer as they stand, and Save makes the
+// project there.
+TEST_F(DialogEndToEndTest, TheNewProjectPanelTakesItsProposalOnAFreshProfile)
+{
+    const std::string documents = m_env.Home() + "Documents";
+    ASSERT_FALSE(Exists(documents));
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow(kMain, 60000));
+
+    ASSERT_TRUE(harness.SendKeys(kMain, {"ctrl+shift+n"}));
+    ASSERT_TRUE(harness.WaitForWindow("New Project", 20000));
+    EXPECT_TRUE(harness.Screenshot("New Project", AppHarness::ArtefactsFolder() + "new-project-panel.png", 30));
+    ASSERT_TRUE(harness.SendKeys("New Project", {"Return"}));
+    EXPECT_TRUE(WaitForFile(documents + "/Untitled", 20000));
+    EXPECT_TRUE(harness.WaitForNoWindow("New Project", 20000));
     harness.Stop(pid);
 }
 } // namespace

@@ -153,7 +153,8 @@ TEST_F(SaveAsDialogTest, CancelSendsNothingAndTheNextRequestIsItsOwn)
 }
 
 // Records with odd names and folders: the panel shows what it can, never
-// reads a name as a format, and OK waits for a folder that exists.
+// reads a name as a format, and OK waits for a name; a proposed folder that
+// is gone is made again by OK.
 TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
 {
     const std::string folder = Folder("odd place");
@@ -179,7 +180,7 @@ TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
          "x.html",
          "odd place", true},
         {"", folder, "", "odd place", false},
-        {"page.html", folder + "/missing", "page.html", "odd place/missing", false},
+        {"page.html", folder + "/missing", "page.html", "odd place/missing", true},
     };
     for (const auto& c : cases)
     {

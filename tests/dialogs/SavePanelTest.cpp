@@ -27,6 +27,7 @@ protected:
     int m_iEndCode = -100;
 };
 
+// The folders of this table are typed by the user.
 TEST_F(SavePanelTest, OkNeedsANameAndAnExistingFolder)
 {
     const std::string folder = Folder("sites");
@@ -46,7 +47,7 @@ TEST_F(SavePanelTest, OkNeedsANameAndAnExistingFolder)
     {
         SCOPED_TRACE(std::string(c.pszName) + " in " + c.folder);
         Type(pPanel->nameField(), wxString::FromUTF8(c.pszName));
-        pPanel->setFolder(wxString::FromUTF8(c.folder));
+        Type(pPanel->folderPicker()->GetTextCtrl(), wxString::FromUTF8(c.folder));
         EXPECT_EQ(pPanel->okButton()->IsEnabled(), c.bEnabled);
         const int iBefore = m_iConfirms;
         Click(pPanel->okButton());
@@ -54,6 +55,26 @@ TEST_F(SavePanelTest, OkNeedsANameAndAnExistingFolder)
         EXPECT_TRUE(pPanel->isRunning()) << "OK never ends the panel";
     }
     EXPECT_FALSE(m_pFrame->IsThisEnabled()) << "the main window waits for its sheet";
+}
+
+// The folder the program proposes is an answer even while it does not
+// exist (a new profile's documents folder): OK makes it, then confirms.
+TEST_F(SavePanelTest, TheProposedFolderIsMadeByOk)
+{
+    const std::string folder = Folder("home") + "/Documents/Sites";
+    SavePanel* pPanel = Begin();
+    pPanel->setName("Untitled");
+    pPanel->setFolder(wxString::FromUTF8(folder));
+    ASSERT_TRUE(pPanel->okButton()->IsEnabled());
+    EXPECT_FALSE(Exists(folder));
+    Click(pPanel->okButton());
+    EXPECT_EQ(m_iConfirms, 1);
+    EXPECT_TRUE(Exists(folder + "/"));
+
+    // Below a file nothing can be made.
+    const std::string file = m_env.WriteFile("plain.txt", "x");
+    pPanel->setFolder(wxString::FromUTF8(file + "/Documents"));
+    EXPECT_FALSE(pPanel->okButton()->IsEnabled());
 }
 
 TEST_F(SavePanelTest, AnswerIsTheFolderWithoutSlashAndTheNameAsTyped)

@@ -90,8 +90,9 @@ TEST_F(NewItemsTest, OutsideEntriesAddWithoutAsking)
 {
     const std::string sFile = m_env.WriteFile("a.html", "<p>a</p>");
     EXPECT_TRUE(m_manager.OnOpenFileFromFinder(0, sFile));
+    // Given again, the file open under that path is shown, not added twice.
     EXPECT_TRUE(m_manager.OnOpenFileFromFinder(0, sFile));
-    EXPECT_EQ((std::vector<std::string>{"5 a.html", "5 a.html"}), Children(0, 0, ENT_Project));
+    EXPECT_EQ((std::vector<std::string>{"5 a.html"}), Children(0, 0, ENT_Project));
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnOpenFileFromFinder(7, sFile));
     EXPECT_FALSE(m_manager.OnOpenFolderFromFinder(7, sFile));

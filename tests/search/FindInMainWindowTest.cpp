@@ -416,6 +416,7 @@ enum ETitleWay
     ETW_HitShownBySpace,
     ETW_FindNextInAnotherFile,
     ETW_Typing,
+    ETW_GivenToTheRunningProgram,
 };
 
 struct STitleCase
@@ -451,6 +452,8 @@ protected:
                 return false;
             wxUIActionSimulator().Text("x");
             return true;
+        case ETW_GivenToTheRunningProgram:
+            return OpenProject() && ShowInEditor("index.html") && m_pDelegate->application(m_sSite + "style.css");
         }
         return false;
     }
@@ -468,6 +471,7 @@ const STitleCase kTitleCases[] = {
     {"HitShownBySpace", ETW_HitShownBySpace, "Site - style.css"},
     {"FindNextInAnotherFile", ETW_FindNextInAnotherFile, "Site - index.html"},
     {"Typing", ETW_Typing, "*Site - index.html"},
+    {"GivenToTheRunningProgram", ETW_GivenToTheRunningProgram, "Site - style.css"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowTitleTest, ::testing::ValuesIn(kTitleCases),

@@ -29,8 +29,8 @@ void PrintTo(const SFirstInterfaceCase& row, std::ostream* pOut)
 const SFirstInterfaceCase kFirstInterfaceCases[] = {
     {true, true, 0, "self.showUserAgreementParams(); self.showInitialMenuWithRecentProjects([site, blog])"},
     {true, false, 1, "self.showUserAgreementParams()"},
-    {false, true, 0, "self.showDailyTips(1); self.showInitialMenuWithRecentProjects([site, blog])"},
-    {false, true, 1, "self.showDailyTips(1)"},
+    {false, true, 0, "self.showInitialMenuWithRecentProjects([site, blog])"},
+    {false, true, 1, ""},
     {false, false, 0, "self.showInitialMenuWithRecentProjects([site, blog])"},
     {false, false, 1, ""},
     {false, false, 2, ""},
@@ -100,6 +100,8 @@ TEST_P(FirstInterfaceTest, TheDelegateNotesWhatLaunchEndShows)
     controller.refreshProjectManagerWithIUserParam(EPM_FirstInterface, &info);
     EXPECT_EQ(GetParam().bShowUserAgreement, m_delegate.Get().showUserAgreement());
     EXPECT_EQ(GetParam().iInitialSituation == 0, m_delegate.Get().showInitialMenu());
+    // The tips come once the main window is up, above it.
+    EXPECT_EQ(!GetParam().bShowUserAgreement && GetParam().bShowDailyTips, m_delegate.Get().showDailyTips());
 }
 
 INSTANTIATE_TEST_SUITE_P(AgreementTipsAndSituation, FirstInterfaceTest, ::testing::ValuesIn(kFirstInterfaceCases));

@@ -93,7 +93,7 @@ struct SProjectCodeCase
 const SProjectCodeCase kProjectCodes[] = {
     {0, Make<SFirstInterfaceInfo>,
      "PC.setInternalProjectId(0); PC.setInterfaceId(3); MC.setInterfaceId(3); SC.setInterfaceId(3); "
-     "self.showDailyTips(1); self.showInitialMenuWithRecentProjects([site])"},
+     "self.showInitialMenuWithRecentProjects([site])"},
     {1, None, "MC.initRecentProjects()"},
     {2, Make<RecentProjectList>, "MC.setRecentProjects(record)"},
     {3, Make<RecentFileList>, "MC.setRecentFiles(record)"},

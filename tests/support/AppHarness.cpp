@@ -584,6 +584,29 @@ std::vector<unsigned long> AppHarness::ClientWindows(pid_t pid) const
     return vWindows;
 }
 
+// The window manager's stacking list comes bottom first.
+bool AppHarness::ClientAbove(const std::string& sUpper, const std::string& sLower) const
+{
+    if (!Ready())
+        return false;
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    if (pDisplay == nullptr)
+        return false;
+    long lUpper = -1;
+    long lLower = -1;
+    long lIndex = 0;
+    for (unsigned long window :
+         Cardinals(pDisplay, DefaultRootWindow(pDisplay), "_NET_CLIENT_LIST_STACKING", XA_WINDOW, 4096))
+    {
+        const std::string sTitle = Title(pDisplay, window);
+        lUpper = TitleMatches(sTitle, sUpper) ? lIndex : lUpper;
+        lLower = TitleMatches(sTitle, sLower) ? lIndex : lLower;
+        ++lIndex;
+    }
+    return lUpper >= 0 && lLower >= 0 && lUpper > lLower;
+}
+
 unsigned long AppHarness::WaitForNewWindow(pid_t pid, const std::vector<unsigned long>& vBefore, int iTimeoutMs) const
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);

@@ -74,6 +74,9 @@ public:
     // The window's frame on the screen, the window manager's frame included
     // (x, y, width, height); nothing when the window is gone.
     std::optional<std::vector<int>> FrameOnScreen(unsigned long window) const;
+    // Whether the window manager stacks the client window titled sUpper above
+    // the one titled sLower; false when either is missing.
+    bool ClientAbove(const std::string& sUpper, const std::string& sLower) const;
     // The width and height of the display's screen.
     std::optional<std::pair<int, int>> ScreenSize() const;
     // The widths of the pictures the window gives as its icon (_NET_WM_ICON).

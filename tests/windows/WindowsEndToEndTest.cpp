@@ -1,5 +1,6 @@
-// The real program from outside: the agreement at the first start, the
-// Lexarium inserting into the open file, the Help menu's windows.
+// The real program from outside: the agreement at the first start and the
+// tip above the main window at the next, the Lexarium inserting into the
+// page a project opened with, the Help menu's windows.
 #include "AppHarness.h"
 #include "GuiTest.h"
 #include "SiteFixture.h"
@@ -73,31 +74,91 @@ TEST_F(WindowsEndToEndTest, TheFirstStartAsksForTheAgreementAndAfterAcceptTheNex
     harness.Stop(pid);
 }
 
-// Ctrl+Shift+R brings up the Lexarium on the open file's language; a double
+// A small project that shows its page in the main editor when opened.
+std::string ProjectShowingItsPage(TestEnvironment& env)
+{
+    const std::string project = SiteFixture::WriteSmallProject(env, "Site");
+    std::string xml = ReadFileText(project);
+    const std::string empty = "<ShowedFiles />";
+    if (xml.find(empty) == std::string::npos)
+        return std::string();
+    xml.replace(xml.find(empty), empty.size(),
+                "<ShowedFiles><ShowedFileEditor1 FirstVisibleLine=\"0\" CursorPosition=\"0\">./Site.html"
+                "</ShowedFileEditor1></ShowedFiles>");
+    env.WriteFile("Site/Site.lwproj", xml);
+    return project;
+}
+
+// The ways a project comes into the program: on the command line of the
+// first start, handed over by a later start (as lw does) to the running
+// program, or reopened by a start set to open the last project.
+enum EOpeningWay
+{
+    EOW_CommandLine,
+    EOW_HandedOver,
+    EOW_ReopenedAtStart,
+};
+
+struct SOpening
+{
+    const char* szWay;
+    EOpeningWay eWay;
+};
+
+class ProjectOpeningEndToEndTest : public GuiTest, public ::testing::WithParamInterface<SOpening>
+{
+protected:
+    // The running program once it shows the project's page; -1 when it does not.
+    pid_t Open(AppHarness& harness, const std::string& project, const std::string& title)
+    {
+        pid_t pid = -1;
+        switch (GetParam().eWay)
+        {
+        case EOW_CommandLine:
+            pid = harness.Launch({project});
+            break;
+        case EOW_HandedOver:
+            pid = harness.Launch();
+            if (pid > 0 && harness.WaitForWindow("Loomwright", 60000))
+            {
+                const pid_t later = harness.Launch({project});
+                if (later <= 0 || !harness.WaitForExit(later, 60000))
+                    return -1;
+            }
+            break;
+        case EOW_ReopenedAtStart:
+            pid = harness.Launch({project});
+            if (pid <= 0 || !harness.WaitForWindow(title, 60000))
+                return -1;
+            harness.Stop(pid);
+            if (!ExecuteOnSettings("DELETE FROM TExtraSettings WHERE ESName = 'InitialSituation';"
+                                   "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) "
+                                   "VALUES (1, 'InitialSituation', '2', 0)"))
+                return -1;
+            pid = harness.Launch();
+            break;
+        }
+        return pid > 0 && harness.WaitForWindow(title, 60000) ? pid : -1;
+    }
+};
+
+// However the project came in, the editor showing its page is the active
+// one: Ctrl+Shift+R brings up the Lexarium on the page's language, a double
 // click on a tag inserts it at the caret, and Ctrl+S writes it to disk. The
 // keys of one Ctrl+S may come before the click's insertion has reached the
 // editor: it is pressed again until the file shows the tag.
-TEST_F(WindowsEndToEndTest, TheLexariumInsertsATagIntoTheOpenFileAndCtrlSWritesIt)
+TEST_P(ProjectOpeningEndToEndTest, TheLexariumInsertsATagIntoThePageTheProjectOpenedWith)
 {
-    // A small project that shows its page in the main editor when opened.
-    const std::string project = SiteFixture::WriteSmallProject(m_env, "Site");
-    std::string xml = ReadFileText(project);
-    ASSERT_NE(std::string::npos, xml.find("<ShowedFiles />"));
-    xml.replace(xml.find("<ShowedFiles />"), std::string("<ShowedFiles />").size(),
-                "<ShowedFiles><ShowedFileEditor1 FirstVisibleLine=\"0\" CursorPosition=\"0\">./Site.html"
-                "</ShowedFileEditor1></ShowedFiles>");
-    m_env.WriteFile("Site/Site.lwproj", xml);
+    const std::string project = ProjectShowingItsPage(m_env);
+    ASSERT_FALSE(project.empty());
     const std::string file = m_env.Root() + "Site/Site.html";
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());
-    const pid_t pid = harness.Launch({project});
-    ASSERT_GT(pid, 0);
     const std::string title = "Site - Site.html";
-    ASSERT_TRUE(harness.WaitForWindow(title, 60000));
+    const pid_t pid = Open(harness, project, title);
+    ASSERT_GT(pid, 0);
 
-    // The main editor takes the focus from the project tree, then the
-    // Lexarium comes up.
-    ASSERT_TRUE(harness.SendKeys(title, {"ctrl+3", "ctrl+shift+r"}));
+    ASSERT_TRUE(harness.SendKeys(title, {"ctrl+shift+r"}));
     ASSERT_TRUE(harness.WaitForWindow("Lexarium", 30000));
     EXPECT_TRUE(harness.Screenshot("Lexarium", AppHarness::ArtefactsFolder() + "lexarium.png", 30));
     ASSERT_TRUE(harness.Click("Lexarium", kFirstRowX, kFirstRowY, {"--repeat", "2", "--delay", "80", "1"}));
@@ -107,6 +168,47 @@ TEST_F(WindowsEndToEndTest, TheLexariumInsertsATagIntoTheOpenFileAndCtrlSWritesI
         [&] { return harness.SendKeys(title, {"ctrl+s"}) && WaitFor([&] { return ReadFileText(file) == expected; }, 2000); },
         30000))
         << ReadFileText(file);
+    harness.Stop(pid);
+}
+
+const SOpening kOpenings[] = {{"OnTheCommandLine", EOW_CommandLine},
+                              {"HandedOverToTheRunningProgram", EOW_HandedOver},
+                              {"ReopenedAtStart", EOW_ReopenedAtStart}};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProjectOpeningEndToEndTest, ::testing::ValuesIn(kOpenings),
+                         [](const auto& info) { return std::string(info.param.szWay); });
+
+// At a start with the agreement accepted and the tips on, the tip comes up
+// above the main window and stays there once the start is over.
+TEST_F(WindowsEndToEndTest, TheTipOfTheDayComesUpAboveTheMainWindow)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    harness.Stop(pid);
+    ASSERT_TRUE(ExecuteOnSettings("UPDATE TExtraSettings SET ESValue = '1' WHERE ESName = 'ShowDailyTips'"));
+
+    pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Tip of the Day", 60000));
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    // The main window's placement, asked for again once it is up, is the
+    // start's last step.
+    const unsigned long window = harness.WindowId("Loomwright");
+    const std::optional<std::pair<int, int>> screen = harness.ScreenSize();
+    ASSERT_TRUE(screen.has_value());
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            const std::vector<int> frame = harness.FrameOnScreen(window).value_or(std::vector<int>{});
+            return frame.size() == 4 && std::abs(frame[0] + frame[2] / 2 - screen->first / 2) <= 16;
+        },
+        10000));
+    EXPECT_TRUE(WaitFor([&] { return harness.ClientAbove("Tip of the Day", "Loomwright"); }, 10000));
+    harness.Screenshot("Tip of the Day", AppHarness::ArtefactsFolder() + "tip-over-main-window.png", 30);
+    EXPECT_TRUE(harness.ClientAbove("Tip of the Day", "Loomwright"));
     harness.Stop(pid);
 }
 

@@ -5,7 +5,9 @@
 
 #include <wx/button.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/filepicker.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -101,6 +103,7 @@ wxString SavePanel::name() const
 void SavePanel::setFolder(const wxString& folder)
 {
     const wxString path = wxString::FromUTF8(withoutTrailingSlash(folder.utf8_string()));
+    m_strProposedFolder = path;
     m_pFolderPicker->SetPath(path);
     if (wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl())
         pText->ChangeValue(path);
@@ -188,7 +191,34 @@ bool SavePanel::isRunning() const
 bool SavePanel::canConfirm() const
 {
     const wxString path = folder();
-    return !name().empty() && !path.empty() && wxDirExists(path);
+    return !name().empty() && !path.empty() && (wxDirExists(path) || canMakeProposedFolder(path));
+}
+
+// A new profile may not have its documents folder yet: the folder proposed
+// there can be made when the nearest folder that exists above it takes new
+// folders. A folder typed by the user must exist.
+bool SavePanel::canMakeProposedFolder(const wxString& path) const
+{
+    if (path != m_strProposedFolder || !path.StartsWith("/"))
+        return false;
+    wxFileName above = wxFileName::DirName(path);
+    while (above.GetDirCount() > 0 && !wxFileName::Exists(above.GetPath()))
+        above.RemoveLastDir();
+    return above.DirExists() && above.IsDirWritable();
+}
+
+// Once it cannot be made, the proposal is like any other missing folder.
+bool SavePanel::makeProposedFolder()
+{
+    const wxString path = folder();
+    if (wxDirExists(path))
+        return true;
+    wxLogNull quiet;
+    if (wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return true;
+    m_strProposedFolder.clear();
+    updateOk();
+    return false;
 }
 
 std::string SavePanel::withoutTrailingSlash(std::string path)
@@ -212,7 +242,7 @@ void SavePanel::cancel()
 void SavePanel::OnOk(wxCommandEvent&)
 {
     updateOk();
-    if (!canConfirm() || !isRunning() || !m_fnConfirm)
+    if (!canConfirm() || !isRunning() || !m_fnConfirm || !makeProposedFolder())
         return;
     m_fnConfirm();
 }

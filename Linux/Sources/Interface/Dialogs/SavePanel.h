@@ -31,7 +31,8 @@ public:
 
     void setName(const wxString& name);
     wxString name() const;
-    // A folder path; a trailing "/" is dropped (the root stays "/").
+    // The folder proposed; a trailing "/" is dropped (the root stays "/").
+    // The proposal is a valid answer even before it exists: OK makes it.
     void setFolder(const wxString& folder);
     wxString folder() const;
     // The answer's two strings: the folder as chosen, the name as typed.
@@ -45,7 +46,8 @@ public:
     void end();
     bool isRunning() const;
 
-    // What OK allows: a name and an existing folder.
+    // What OK allows: a name, and an existing folder or the proposed one
+    // where it can be made.
     bool canConfirm() const;
 
     wxTextCtrl* nameField() const { return m_pNameField; }
@@ -57,6 +59,8 @@ public:
 
 private:
     void updateOk();
+    bool canMakeProposedFolder(const wxString& path) const;
+    bool makeProposedFolder();
     void cancel();
     void OnOk(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -73,6 +77,7 @@ private:
     wxButton* m_pOkButton = nullptr;
     wxButton* m_pCancelButton = nullptr;
     ConfirmFn m_fnConfirm;
+    wxString m_strProposedFolder;
     bool m_bSelectStem = false;
     bool m_bStemPending = false;
 };

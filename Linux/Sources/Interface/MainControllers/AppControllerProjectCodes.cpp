@@ -93,11 +93,12 @@ void FirstInterface(AppController& c, void* pUserParam)
         c.m_pAppDelegate->setInterfaceId(pInfo->iInterfaceID);
     if (c.m_pSearchController != nullptr)
         c.m_pSearchController->setInterfaceId(pInfo->iInterfaceID);
-    // The tips wait for the agreement to be accepted.
+    // The tips wait for the agreement to be accepted, and for launch end:
+    // shown while the main window is still being built, they came under it.
     if (pInfo->bShowUserAgreement)
         c.showUserAgreementParams();
-    else if (pInfo->bShowDailyTips)
-        c.showDailyTips(1);
+    else if (pInfo->bShowDailyTips && c.m_pAppDelegate != nullptr)
+        c.m_pAppDelegate->setShowDailyTips(true);
     if (pInfo->iInitialSituation == 0)
     {
         static const RecentProjectList kNoProjects;

@@ -246,12 +246,11 @@ void AppDelegate::applicationDidFinishLaunching()
         m_pAppController->showUserAgreementDialog();
         return;
     }
-    if (m_bShowInitialMenu && !m_bFileLoaded)
-    {
+    const bool bInitialMenu = m_bShowInitialMenu && !m_bFileLoaded;
+    if (bInitialMenu)
         m_pAppController->showInitialMenu();
-        if (ProgramSettingAsInt("ShowDailyTips") == 1)
-            m_pAppController->showDailyTips(1);
-    }
+    if (m_bShowDailyTips || (bInitialMenu && ProgramSettingAsInt("ShowDailyTips") == 1))
+        m_pAppController->showDailyTips(1);
 }
 
 // Pass 1 hands the request to the core, whose save prompts may take a while

@@ -49,6 +49,8 @@ public:
     void setFileLoaded(bool bValue) { m_bFileLoaded = bValue; }
     bool showUserAgreement() const { return m_bShowUserAgreement; }
     void setShowUserAgreement(bool bValue) { m_bShowUserAgreement = bValue; }
+    bool showDailyTips() const { return m_bShowDailyTips; }
+    void setShowDailyTips(bool bValue) { m_bShowDailyTips = bValue; }
 
     wxFrame* m_pMainWindow = nullptr;
     AppController* m_pAppController = nullptr;
@@ -56,6 +58,7 @@ public:
     bool m_bTerminated = false;
     bool m_bShowInitialMenu = false;
     bool m_bShowUserAgreement = false;
+    bool m_bShowDailyTips = false;
     bool m_bFileLoaded = false;
 
 protected:

@@ -82,9 +82,19 @@ bool ProjectManager::OpenFile(int iInterfaceID, const std::string& sPath)
     return true;
 }
 
+// A file already open under this very path, in a project or not, is shown
+// as it is: one file on disk is one row, and the title names its project.
 bool ProjectManager::OnOpenFileFromFinder(int iInterfaceID, const std::string& sPath)
 {
-    return m_bInitialised && OpenFile(iInterfaceID, sPath);
+    if (!m_bInitialised)
+        return false;
+    const auto exact = m_mapPathToFileContent.find(sPath);
+    const int iFileID = exact != m_mapPathToFileContent.end() ? LowestFileOfContents({exact->second}) : -1;
+    if (iFileID == -1 || FindInterface(iInterfaceID) == nullptr)
+        return OpenFile(iInterfaceID, sPath);
+    InsertRecentFile(iFileID);
+    ShowFile(iInterfaceID, iFileID, true, true);
+    return true;
 }
 
 bool ProjectManager::OnOpenFileFromDragAndDrop(int iInterfaceID, const std::string& sPath)
