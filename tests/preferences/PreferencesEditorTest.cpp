@@ -14,6 +14,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/stc/stc.h>
 
 namespace
@@ -128,6 +129,43 @@ TEST_F(PreferencesEditorTest, ABoldFontReachesTheOpenEditor)
     EXPECT_EQ(ProgramSettings().GetProgramSettingAsString("LeftEditorFont", ""), "DejaVuSansMono-Bold");
     EXPECT_EQ(Msg(0, SCI_STYLEGETBOLD, STYLE_DEFAULT), 1);
     EXPECT_EQ(Msg(0, SCI_STYLEGETSIZE, STYLE_DEFAULT), 12);
+}
+
+// A stored family this machine lacks (one from another system, or imported):
+// the editors draw the desktop's monospace font, not a proportional fallback,
+// Preferences names the face drawn, and the stored value stays as it was.
+TEST_F(PreferencesEditorTest, AFontThatIsNotInstalledIsDrawnAndShownAsTheDesktopsMonospace)
+{
+    struct SCase
+    {
+        const char* pSide;
+        const char* pFullName;
+        const char* pShown; // fontconfig's monospace on a Debian with the DejaVu fonts
+    };
+    const SCase aCases[] = {{"Left", "Monaco", "DejaVuSansMono"}, {"Right", "Monaco-Bold", "DejaVuSansMono-Bold"}};
+    for (const SCase& c : aCases)
+    {
+        ASSERT_TRUE(ProgramSettings().SetProgramSetting(std::string(c.pSide) + "EditorFont", c.pFullName, EDT_String));
+        ASSERT_TRUE(ProgramSettings().SetProgramSetting(std::string(c.pSide) + "EditorFontName", "Monaco", EDT_String));
+    }
+    Show(0, 1, kHTML, "<p>x</p>");
+    Show(1, 2, kHTML, "<p>y</p>");
+    Open();
+    const char* pNarrow = "iiii";
+    const char* pWide = "MMMM";
+    for (int iView = 0; iView < 2; ++iView)
+    {
+        const SCase& c = aCases[iView];
+        for (int iStyle : {STYLE_DEFAULT, 1})
+            EXPECT_EQ(View(iView).StyleGetFaceName(iStyle).ToStdString(), "Monospace") << c.pSide << " style " << iStyle;
+        EXPECT_EQ(Msg(iView, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<long>(pNarrow)),
+                  Msg(iView, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<long>(pWide)))
+            << c.pSide << ": a fixed-width face";
+        wxStaticText* pLabel = iView == 0 ? Panes().leftFontLabel() : Panes().rightFontLabel();
+        EXPECT_EQ(pLabel->GetLabel().ToStdString(), std::string("Font: ") + c.pShown + "   Size: 11") << c.pSide;
+        EXPECT_EQ(ProgramSettings().GetProgramSettingAsString(std::string(c.pSide) + "EditorFont", ""), c.pFullName);
+        EXPECT_EQ(ProgramSettings().GetProgramSettingAsString(std::string(c.pSide) + "EditorFontName", ""), "Monaco");
+    }
 }
 
 } // namespace

@@ -30,6 +30,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -424,6 +426,98 @@ TEST_F(PreferencesTest, AnUnreadableTextMateThemeIsReportedAndTheTableStays)
 }
 
 // ---------------------------------------------------------------- fonts
+
+// ---------------------------------------------------------------- the colour table as drawn
+
+// A cell of the colour table as its own renderer draws it.
+wxImage DrawnCell(wxGrid& grid, int iRow, int iCol)
+{
+    const wxRect rect(0, 0, grid.GetColSize(iCol), grid.GetRowSize(iRow));
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        const wxGridCellAttrPtr pAttr = grid.GetTable()->GetAttrPtr(iRow, iCol, wxGridCellAttr::Any);
+        pAttr->GetRendererPtr(&grid, iRow, iCol)->Draw(grid, *pAttr, dc, rect, iRow, iCol, false);
+    }
+    return bitmap.ConvertToImage();
+}
+
+double Luminance(const unsigned char* pRgb)
+{
+    double l = 0;
+    const double aWeights[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i)
+    {
+        const double v = pRgb[i] / 255.0;
+        l += aWeights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+// The strongest contrast of any pixel of the label with the cell's ground
+// (its top-left pixel, left of the text).
+double LabelContrast(const wxImage& image)
+{
+    const double ground = Luminance(image.GetData()) + 0.05;
+    double best = 1;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+    {
+        const double l = Luminance(image.GetData() + 3 * i) + 0.05;
+        best = std::max(best, l > ground ? l / ground : ground / l);
+    }
+    return best;
+}
+
+// Midnight's light caret colour has no ground of its own in the table: every
+// label of every language stays readable on its row.
+TEST_F(PreferencesTest, EveryLabelOfTheColourTableIsReadableInMidnight)
+{
+    Open();
+    EditorSettingsController& panes = Panes();
+    panes.themesPopup()->SetSelection(1);
+    panes.colorThemesClick();
+    ASSERT_TRUE(PumpUntil([] { return StoredSetting("CurrentTheme") == 1; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] {
+        panes.setSelLangIndex(0);
+        return panes.model().row(0) != nullptr && (panes.model().row(0)->background & 0xFFFFFF) != 0xFFFFFF;
+    }, 30000));
+    wxGrid& grid = *panes.colorTable();
+    for (int iLang = 0; iLang < panes.model().GetLanguageCount(); ++iLang)
+    {
+        panes.setSelLangIndex(iLang);
+        for (int iRow = 0; iRow < grid.GetNumberRows(); ++iRow)
+            EXPECT_GE(LabelContrast(DrawnCell(grid, iRow, EditorSettingsModel::kElementColumn)), 2.0)
+                << "language " << iLang << " row " << iRow << " " << panes.model().row(iRow)->typeName;
+    }
+}
+
+// A Vim scheme gives the margins its Normal colours, the language default:
+// their swatches still show what the margins will be.
+TEST_F(PreferencesTest, MarginSwatchesShowAfterAVimImport)
+{
+    Open();
+    EditorSettingsController& panes = Panes();
+    panes.setSelLangIndex(0);
+    panes.loadVimColorScheme({{1, {"0000ff", "102030"}}});
+    wxGrid& grid = *panes.colorTable();
+    int iMargins = 0;
+    for (int iRow = 0; iRow < grid.GetNumberRows(); ++iRow)
+    {
+        const EditorTypeData* pRow = panes.model().row(iRow);
+        if (pRow->settName != "BookmarksIndicator" && pRow->settName != "FoldingMargin")
+            continue;
+        ++iMargins;
+        for (int iCol : {EditorSettingsModel::kForegroundColumn, EditorSettingsModel::kBackgroundColumn})
+        {
+            const wxImage image = DrawnCell(grid, iRow, iCol);
+            const int iColour = iCol == EditorSettingsModel::kForegroundColumn ? pRow->foreground : pRow->background;
+            const unsigned char* pCentre = image.GetData() + 3 * (image.GetHeight() / 2 * image.GetWidth() + image.GetWidth() / 2);
+            EXPECT_EQ(pCentre[0] | pCentre[1] << 8 | pCentre[2] << 16, iColour & 0xFFFFFF)
+                << pRow->settName << " column " << iCol;
+        }
+    }
+    EXPECT_EQ(iMargins, 2);
+}
 
 TEST_F(PreferencesTest, AChosenFontIsStoredByItsNamesAndTruncatedSize)
 {

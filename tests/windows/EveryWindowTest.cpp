@@ -28,6 +28,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -372,5 +373,56 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
 INSTANTIATE_TEST_SUITE_P(Locales, EveryWindowTest, testing::Values("C", "C.UTF-8"),
                          [](const testing::TestParamInfo<const char*>& info)
                          { return std::string(info.param) == "C" ? std::string("C") : std::string("CUtf8"); });
+
+// The button with that label among the window's shown buttons.
+wxAnyButton* ButtonLabelled(wxWindow* pWindow, const std::string& label)
+{
+    std::vector<wxAnyButton*> vButtons;
+    Buttons(pWindow, vButtons);
+    for (wxAnyButton* pButton : vButtons)
+        if (pButton->GetLabel().ToStdString(wxConvUTF8) == label)
+            return pButton;
+    return nullptr;
+}
+
+// Enter presses the window's default button, wherever the window put the
+// focus when it opened. (New Project, New File and New Plugin enable their
+// default Save only once a name is typed; the launcher's Install would
+// install.)
+TEST_F(EveryWindowTest, EnterPressesTheDefaultButton)
+{
+    struct SEnterCase
+    {
+        const char* pszWindow;
+        const char* pszDefault;
+    };
+    const SEnterCase aCases[] = {
+        {"About", "Close"},
+        {"Tip of the Day", "Close"},
+        {"Project Server Configuration", "OK"},
+        {"Pictorel", "Close"},
+    };
+    for (const SEnterCase& c : aCases)
+    {
+        const auto entry = std::find_if(Windows().begin(), Windows().end(),
+                                        [&](const SWindowCase& w) { return std::string(w.pszName) == c.pszWindow; });
+        ASSERT_NE(entry, Windows().end()) << c.pszWindow;
+        wxWindow* pWindow = Open([&] { entry->fnOpen(m_app, Window()); });
+        ASSERT_NE(pWindow, nullptr) << c.pszWindow << " did not open";
+        wxAnyButton* pButton = ButtonLabelled(pWindow, c.pszDefault);
+        ASSERT_NE(pButton, nullptr) << c.pszWindow << " has no button \"" << c.pszDefault << "\"";
+        // Kept alive by the handler: a press may destroy the window with it.
+        const auto pClicked = std::make_shared<bool>(false);
+        pButton->Bind(wxEVT_BUTTON, [pClicked](wxCommandEvent& event) {
+            *pClicked = true;
+            event.Skip();
+        });
+        PressKey(pWindow, GDK_KEY_Return);
+        EXPECT_TRUE(PumpUntil([&] { return *pClicked; }, 5000)) << c.pszWindow << ": Enter did not press " << c.pszDefault;
+        for (wxWindow* pShown : Shown())
+            pShown->Hide();
+        Settle(100);
+    }
+}
 
 } // namespace

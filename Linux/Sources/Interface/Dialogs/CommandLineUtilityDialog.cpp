@@ -33,11 +33,11 @@ CommandLineUtilityDialog::CommandLineUtilityDialog()
     pSizer->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 16);
     pPanel->SetSizer(pSizer);
     pSizer->SetSizeHints(m_pWindow.get());
-    pOk->SetDefault();
     pOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { okClick(); });
     pCancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { cancelClick(); });
     HideOnClose(m_pWindow.get());
     CancelOnEscape(m_pWindow.get(), [this] { cancelClick(); });
+    PressOnEnter(m_pWindow.get(), pOk);
 }
 
 CommandLineUtilityDialog::~CommandLineUtilityDialog()

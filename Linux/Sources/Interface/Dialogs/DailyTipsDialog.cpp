@@ -68,6 +68,7 @@ void DailyTipsDialog::build()
     m_pDoNotShow->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { doNotShowAgainClick(); });
     HideOnClose(m_pWindow.get(), [this] { closeClick(); });
     CloseOnEscape(m_pWindow.get());
+    PressOnEnter(m_pWindow.get(), m_pCloseButton);
     WindowPlacement::CentreOverMainWindow(m_pWindow.get());
     m_bLoaded = true;
 }

@@ -44,6 +44,7 @@ GetPictorelDialog::GetPictorelDialog()
     m_pGetPictorelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { buyPictorel(); });
     HideOnClose(m_pWindow.get());
     CloseOnEscape(m_pWindow.get());
+    PressOnEnter(m_pWindow.get(), m_pCloseButton);
     WindowPlacement::CentreOverMainWindow(m_pWindow.get());
 }
 

@@ -84,6 +84,8 @@ void ColorWellCell::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect& rect,
     const bool bFG = iCol == EditorSettingsModel::kForegroundColumn;
     const bool bHas = bFG ? pRow->hasFG : pRow->hasBG;
     const bool bActive = iRow == model.colorRow() && iCol == model.colorCol();
-    const bool bDefault = bFG ? pRow->isFGDefault : pRow->isBGDefault;
+    // A margin, caret or bookmark colour is no text that follows the language
+    // default: its swatch shows even when it equals that default.
+    const bool bDefault = !pRow->isExtra && (bFG ? pRow->isFGDefault : pRow->isBGDefault);
     DrawSwatch(dc, rect, Look(bHas, bActive, bDefault), bFG ? pRow->foreground : pRow->background);
 }

@@ -19,10 +19,41 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <cmath>
+
 namespace
 {
 
 constexpr int kNearWhite = 242; // 0.95 of 255: lighter backgrounds are not painted
+constexpr double kReadableContrast = 2.0;
+const wxColour kDarkGround(32, 32, 32);
+
+// The relative luminance of a colour, 0 for black to 1 for white.
+double Luminance(const wxColour& colour)
+{
+    const auto linear = [](unsigned char c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) + 0.0722 * linear(colour.Blue());
+}
+
+double Contrast(const wxColour& one, const wxColour& other)
+{
+    const double a = Luminance(one) + 0.05;
+    const double b = Luminance(other) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+// A label keeps its own colour; a ground it would vanish on (a light caret
+// colour on the white of a row without a background of its own, a colour on
+// itself) gives way to white or a dark grey, whichever shows it.
+wxColour ReadableGround(const wxColour& text, const wxColour& ground)
+{
+    if (Contrast(text, ground) >= kReadableContrast)
+        return ground;
+    return Contrast(text, *wxWHITE) >= Contrast(text, kDarkGround) ? *wxWHITE : kDarkGround;
+}
 
 // The Element column: " " + the name in the editor font, with the row's
 // flags and colours.
@@ -39,6 +70,9 @@ public:
             ((pRow->background & 255) <= kNearWhite || ((pRow->background >> 8) & 255) <= kNearWhite ||
              ((pRow->background >> 16) & 255) <= kNearWhite))
             background = EditorSettingsController::IntToNSColor(pRow->background);
+        const wxColour text =
+            pRow != nullptr ? EditorSettingsController::IntToNSColor(pRow->foreground) : *wxBLACK;
+        background = ReadableGround(text, background);
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(background));
         dc.DrawRectangle(rect);
@@ -49,7 +83,7 @@ public:
         font.SetStyle(pRow->italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
         font.SetUnderlined(pRow->underlined);
         dc.SetFont(font);
-        dc.SetTextForeground(EditorSettingsController::IntToNSColor(pRow->foreground));
+        dc.SetTextForeground(text);
         dc.SetClippingRegion(rect);
         dc.DrawText(" " + CoreText(ShownName(pRow->typeName)), rect.x, rect.y + 1);
         dc.DestroyClippingRegion();

@@ -158,6 +158,7 @@ public:
     wxButton* applyDefaultButton() const { return m_pApplyDefault; }
     wxCheckBox* optionBox(size_t i) const { return m_aOptionBoxes[i]; }
     wxStaticText* leftFontLabel() const { return m_pLeftFontLabel; }
+    wxStaticText* rightFontLabel() const { return m_pRightFontLabel; }
     wxButton* leftFontButton() const { return m_pChangeLeftFont; }
     wxButton* rightFontButton() const { return m_pChangeRightFont; }
     wxTextCtrl* tabField() const { return m_pTabWidth; }

@@ -6,6 +6,7 @@
 #include "CoreText.h"
 #include "EditorBinder.h"
 #include "ExtraSettings.h"
+#include "Fonts/FontFaces.h"
 #include "ImportDialog.h"
 #include "LanguagesInfo.h"
 #include "SettingsRecord.h"
@@ -22,8 +23,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
-
-#include <fontconfig/fontconfig.h>
 
 namespace
 {
@@ -195,8 +194,11 @@ void EditorSettingsController::refreshEditorFontSizeTab()
     }
     if (m_pLeftFontLabel == nullptr)
         return;
-    m_pLeftFontLabel->SetLabel(CoreText(FontLabel(m_sLeftEditorFont, m_iLeftEditorSize)));
-    m_pRightFontLabel->SetLabel(CoreText(FontLabel(m_sRightEditorFont, m_iRightEditorSize)));
+    // The font the editors draw, which differs from the stored one when that is not installed.
+    m_pLeftFontLabel->SetLabel(
+        CoreText(FontLabel(FontFaces::DrawnFace(m_sLeftEditorName, m_sLeftEditorFont), m_iLeftEditorSize)));
+    m_pRightFontLabel->SetLabel(
+        CoreText(FontLabel(FontFaces::DrawnFace(m_sRightEditorName, m_sRightEditorFont), m_iRightEditorSize)));
     m_bFilling = true;
     m_pTabWidth->ChangeValue(std::to_string(m_iTabSpaces));
     m_bFilling = false;
@@ -212,12 +214,12 @@ void EditorSettingsController::changeRightEditorFont()
     openFontChooser(false);
 }
 
-// The chooser starts on the stored font: by family, else the editor default.
+// The chooser starts on the font the editor draws, else the editor default.
 void EditorSettingsController::openFontChooser(bool bLeft)
 {
     m_bChangingLeftEditorFont = bLeft;
     refreshEditorFontSizeTab();
-    const std::string& family = bLeft ? m_sLeftEditorName : m_sRightEditorName;
+    const std::string family = FontFaces::DrawnFamily(bLeft ? m_sLeftEditorName : m_sRightEditorName);
     wxFont start(wxFontInfo(bLeft ? m_iLeftEditorSize : m_iRightEditorSize).FaceName(CoreText(family)));
     if (!start.IsOk())
         start = wxFont(wxFontInfo(12).FaceName(kDefaultEditorFont));
@@ -240,29 +242,11 @@ std::string EditorSettingsController::PostScriptName(const wxFont& font)
     const std::string family = font.GetFaceName().ToStdString(wxConvUTF8);
     const bool bBold = font.GetWeight() >= wxFONTWEIGHT_BOLD;
     const bool bItalic = font.GetStyle() != wxFONTSTYLE_NORMAL;
-    if (FcPattern* pPattern = FcPatternCreate())
-    {
-        FcPatternAddString(pPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcPatternAddInteger(pPattern, FC_WEIGHT, bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pPattern, FC_SLANT, bItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcConfigSubstitute(nullptr, pPattern, FcMatchPattern);
-        FcDefaultSubstitute(pPattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* pMatch = FcFontMatch(nullptr, pPattern, &result);
-        FcChar8* pMatchedFamily = nullptr;
-        FcChar8* pPostScript = nullptr;
-        std::string found;
-        // A match of another family is a fallback face, not this font's name.
-        if (pMatch != nullptr && FcPatternGetString(pMatch, FC_FAMILY, 0, &pMatchedFamily) == FcResultMatch &&
-            family == reinterpret_cast<const char*>(pMatchedFamily) &&
-            FcPatternGetString(pMatch, FC_POSTSCRIPT_NAME, 0, &pPostScript) == FcResultMatch)
-            found = reinterpret_cast<const char*>(pPostScript);
-        if (pMatch != nullptr)
-            FcPatternDestroy(pMatch);
-        FcPatternDestroy(pPattern);
-        if (!found.empty())
-            return found;
-    }
+    std::string matchedFamily;
+    const std::string found = FontFaces::MatchedFace(family, bBold, bItalic, matchedFamily);
+    // A match of another family is a fallback face, not this font's name.
+    if (!found.empty() && matchedFamily == family)
+        return found;
     std::string name;
     for (char c : family)
         if (c != ' ')
@@ -290,7 +274,7 @@ bool EditorSettingsController::changeFont(const wxFont& font)
     (m_bChangingLeftEditorFont ? m_iLeftEditorSize : m_iRightEditorSize) = iSize;
     (m_bChangingLeftEditorFont ? m_sLeftEditorName : m_sRightEditorName) = family;
     if (wxStaticText* pLabel = m_bChangingLeftEditorFont ? m_pLeftFontLabel : m_pRightFontLabel)
-        pLabel->SetLabel(CoreText(FontLabel(postScript, iSize)));
+        pLabel->SetLabel(CoreText(FontLabel(FontFaces::DrawnFace(family, postScript), iSize)));
     RefreshEditors();
     return true;
 }

@@ -26,6 +26,7 @@ wxFrame& ProjectServerConfiguration::Window(wxFrame* pMainWindow)
     pWindow->Bind(wxEVT_CLOSE_WINDOW,
                   [this](wxCloseEvent&) { m_pProjectServerConfigurationController->cancelClick(); });
     CancelOnEscape(pWindow, [this] { m_pProjectServerConfigurationController->cancelClick(); });
+    PressOnEnter(pWindow, m_pProjectServerConfigurationController->okButton());
     m_pWindow = pWindow;
     return *pWindow;
 }

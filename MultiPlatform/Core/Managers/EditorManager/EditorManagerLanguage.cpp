@@ -7,6 +7,7 @@
 #include "EditorExtraSettings.h"
 #include "EditorTypesInfo.h"
 #include "ExtraSettings.h"
+#include "Fonts/FontFaces.h"
 #include "LanguagesInfo.h"
 #include "LanguagesKeywords.h"
 #include "LanguagesStyles.h"
@@ -31,11 +32,6 @@ struct SViewFont
     bool bItalic = false;
 };
 
-bool Holds(const std::string& sText, const char* pWord)
-{
-    return sText.find(pWord) != std::string::npos;
-}
-
 SViewFont FontOfView(ExtraSettings* pSettings, int iEditorID)
 {
     const bool bLeft = iEditorID == 0;
@@ -44,16 +40,13 @@ SViewFont FontOfView(ExtraSettings* pSettings, int iEditorID)
     font.sFace = kDefaultEditorFont;
     if (pSettings != nullptr)
     {
-        font.sFace = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFontName" : "RightEditorFontName");
+        // A stored family this machine lacks would be drawn in a proportional fallback.
+        font.sFace = FontFaces::DrawnFamily(
+            pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFontName" : "RightEditorFontName"));
         sFullName = pSettings->GetProgramSettingAsString(bLeft ? "LeftEditorFont" : "RightEditorFont");
         font.iSize = pSettings->GetProgramSettingAsInt(bLeft ? "LeftEditorSize" : "RightEditorSize");
     }
-    // Style words count only in a full name such as "Face-BoldItalic".
-    if (Holds(sFullName, "-"))
-    {
-        font.bBold = Holds(sFullName, "Bold") || Holds(sFullName, "Black");
-        font.bItalic = Holds(sFullName, "Italic") || Holds(sFullName, "Oblique") || Holds(sFullName, "Inclined");
-    }
+    FontFaces::StyleOfName(sFullName, font.bBold, font.bItalic);
     return font;
 }
 
