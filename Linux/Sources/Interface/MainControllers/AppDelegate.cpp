@@ -103,11 +103,9 @@ bool AppDelegate::OnInit()
         if (m_pMainNib != nullptr)
             m_pMainNib->placeDividers();
         WindowPlacement::SizeFirstLayout(m_pMainWindow);
+        WindowPlacement::PlaceMainWindowOnceMapped(m_pMainWindow);
         m_pMainWindow->Show();
         SetTopWindow(m_pMainWindow);
-        // A window manager may place a new window by its own rule: the first
-        // frame is asked for again once the window is up.
-        CallAfter([this] { WindowPlacement::PlaceMainWindow(m_pMainWindow); });
     }
     CallAfter(&AppDelegate::applicationDidFinishLaunching);
     return true;

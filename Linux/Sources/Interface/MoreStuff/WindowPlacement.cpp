@@ -32,6 +32,13 @@ void RecentreOnFirstGrowth(wxWindow* pWindow, const wxWindow* pOwner)
                   });
 }
 
+gboolean OnMainWindowMapped(GtkWidget* pWidget, GdkEvent*, gpointer pData)
+{
+    g_signal_handlers_disconnect_by_func(pWidget, reinterpret_cast<gpointer>(&OnMainWindowMapped), pData);
+    WindowPlacement::PlaceMainWindow(static_cast<wxTopLevelWindow*>(pData));
+    return FALSE;
+}
+
 int Clamped(int iStart, int iLength, int iAreaStart, int iAreaLength)
 {
     return std::max(iAreaStart, std::min(iStart, iAreaStart + iAreaLength - iLength));
@@ -68,6 +75,13 @@ void WindowPlacement::PlaceMainWindow(wxTopLevelWindow* pMainWindow)
 {
     if (pMainWindow != nullptr)
         pMainWindow->SetSize(FirstMainFrame(WorkAreaOf(pMainWindow)));
+}
+
+void WindowPlacement::PlaceMainWindowOnceMapped(wxTopLevelWindow* pMainWindow)
+{
+    GtkWidget* pWidget = pMainWindow != nullptr ? pMainWindow->GetHandle() : nullptr;
+    if (pWidget != nullptr)
+        g_signal_connect(pWidget, "map-event", G_CALLBACK(&OnMainWindowMapped), pMainWindow);
 }
 
 // Until the window manager has told the frame's extents, the toolkit lays a

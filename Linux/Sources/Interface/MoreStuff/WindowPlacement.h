@@ -23,6 +23,9 @@ public:
     static wxRect WorkAreaOf(const wxWindow* pWindow);
     // Gives the main window its first frame.
     static void PlaceMainWindow(wxTopLevelWindow* pMainWindow);
+    // Gives the main window its first frame again once the window manager
+    // has mapped it: placed by the manager's own rule, it may lie elsewhere.
+    static void PlaceMainWindowOnceMapped(wxTopLevelWindow* pMainWindow);
     // Before a window's first show: lays it out at its own size until the
     // window manager has framed it.
     static void SizeFirstLayout(wxWindow* pWindow);
