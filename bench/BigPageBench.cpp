@@ -111,7 +111,6 @@ public:
         if (m_pDisplay == nullptr)
             return;
         XSelectInput(m_pDisplay, DefaultRootWindow(m_pDisplay), SubstructureNotifyMask);
-        m_aPid = XInternAtom(m_pDisplay, "_NET_WM_PID", False);
         m_aProtocols = XInternAtom(m_pDisplay, "WM_PROTOCOLS", False);
         m_aPing = XInternAtom(m_pDisplay, "_NET_WM_PING", False);
         m_aName = XInternAtom(m_pDisplay, "_NET_WM_NAME", False);
@@ -137,7 +136,7 @@ public:
             {
                 XEvent event;
                 XNextEvent(m_pDisplay, &event);
-                if (event.type == MapNotify && !event.xmap.override_redirect && PidOf(event.xmap.window) == rPid)
+                if (event.type == MapNotify && !event.xmap.override_redirect && ProcessOf(m_pDisplay, event.xmap.window) == rPid)
                 {
                     m_window = event.xmap.window;
                     m_begin = begin;
@@ -226,22 +225,6 @@ private:
         bool bAnswered = false;
     };
 
-    long PidOf(Window window)
-    {
-        Atom type;
-        int iFormat;
-        unsigned long ulCount, ulAfter;
-        unsigned char* pData = nullptr;
-        long lPid = -1;
-        if (XGetWindowProperty(m_pDisplay, window, m_aPid, 0, 1, False, XA_CARDINAL, &type, &iFormat, &ulCount, &ulAfter,
-                               &pData) == Success &&
-            pData != nullptr && ulCount == 1)
-            lPid = static_cast<long>(*reinterpret_cast<unsigned long*>(pData));
-        if (pData != nullptr)
-            XFree(pData);
-        return lPid;
-    }
-
     void Ping()
     {
         XEvent event{};
@@ -271,7 +254,7 @@ private:
     }
 
     Display* m_pDisplay = nullptr;
-    Atom m_aPid = 0, m_aProtocols = 0, m_aPing = 0, m_aName = 0, m_aUtf8 = 0;
+    Atom m_aProtocols = 0, m_aPing = 0, m_aName = 0, m_aUtf8 = 0;
     Window m_window = 0;
     Clock::time_point m_begin;
     std::vector<SPing> m_vPings;

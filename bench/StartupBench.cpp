@@ -37,23 +37,6 @@ bool HasTitle(Display* pDisplay, Window window, const std::string& sTitle)
     return bMatch;
 }
 
-pid_t ProcessOf(Display* pDisplay, Window window)
-{
-    static const Atom s_pidAtom = XInternAtom(pDisplay, "_NET_WM_PID", False);
-    Atom type;
-    int iFormat;
-    unsigned long nCount, nAfter;
-    unsigned char* pData = nullptr;
-    pid_t pid = -1;
-    if (XGetWindowProperty(pDisplay, window, s_pidAtom, 0, 1, False, XA_CARDINAL, &type, &iFormat, &nCount, &nAfter,
-                           &pData) == Success &&
-        pData != nullptr && nCount == 1 && iFormat == 32)
-        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(pData));
-    if (pData != nullptr)
-        XFree(pData);
-    return pid;
-}
-
 // The window of process pid at or below a mapped one (a window manager's
 // frame holds it further down); 0 when it belongs to another program.
 Window WindowOfProcess(Display* pDisplay, Window window, pid_t pid)

@@ -1,5 +1,6 @@
 #include "BenchProgram.h"
 
+#include <X11/Xatom.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -85,4 +86,21 @@ double ResidentMegabytes(pid_t pid)
         if (sLine.rfind("VmRSS:", 0) == 0)
             return std::atof(sLine.c_str() + 6) / 1024.0;
     return 0;
+}
+
+pid_t ProcessOf(Display* pDisplay, Window window)
+{
+    static const Atom s_pidAtom = XInternAtom(pDisplay, "_NET_WM_PID", False);
+    Atom type;
+    int iFormat;
+    unsigned long nCount, nAfter;
+    unsigned char* pData = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(pDisplay, window, s_pidAtom, 0, 1, False, XA_CARDINAL, &type, &iFormat, &nCount, &nAfter,
+                           &pData) == Success &&
+        pData != nullptr && nCount == 1 && iFormat == 32)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(pData));
+    if (pData != nullptr)
+        XFree(pData);
+    return pid;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 // A program under measure, started as its own process for a fresh user.
+#include <X11/Xlib.h>
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -29,3 +31,5 @@ pid_t Spawn(const std::vector<std::string>& vArguments);
 void End(pid_t pid);
 // The process's resident memory; 0 once it is gone.
 double ResidentMegabytes(pid_t pid);
+// The process that owns the window, from its _NET_WM_PID; -1 when it has none.
+pid_t ProcessOf(Display* pDisplay, Window window);
