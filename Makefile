@@ -7,7 +7,7 @@ TEST_DIR := build/test
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(CURDIR)/build/ccache
 
-.PHONY: all deps release debug-test run test bench screenshot gallery fuzz clean
+.PHONY: all deps release debug-test run test bench screenshot gallery artwork fuzz clean
 
 all: release
 
@@ -57,6 +57,12 @@ screenshot: release
 gallery: release
 	@bash scripts/install-deps.sh --screenshot
 	@bash scripts/gallery.sh $(RELEASE_DIR) build/gallery
+
+# Draws the About picture, the welcome banner, the preview's mode notices and
+# the project templates' thumbnails into Resources/ again; they are committed.
+artwork: release
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target draw-artwork
+	@xvfb-run -a $(RELEASE_DIR)/bin/draw-artwork Resources
 
 # Every fuzz target for FUZZ_SECONDS, FUZZ_JOBS at a time, on a work copy of
 # its corpus. Not part of "make test".

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the preview toolbar's and mode notice's pictures into Resources/images."""
+"""Draws the preview toolbar's pictures into Resources/images (the mode notices
+come from tools/draw-artwork, which draws text)."""
 import math
 import os
 import struct
@@ -81,20 +82,6 @@ def gear(x, y):
     return (90, 90, 90, 255) if r <= outer else CLEAR
 
 
-def hud(title_rows, colour):
-    def pixel(x, y):
-        # A dark rounded plate with a light glyph band.
-        corner = 10
-        cx = min(max(x, corner), 299 - corner)
-        cy = min(max(y, corner), 59 - corner)
-        if math.hypot(x - cx, y - cy) > corner:
-            return CLEAR
-        if 25 <= y <= 34 and 40 <= x <= 260 and (x // 12) % 2 == title_rows:
-            return colour
-        return (30, 30, 30, 210)
-    return pixel
-
-
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "Resources", "images")
     grey = (150, 150, 150, 255)
@@ -107,8 +94,6 @@ def main():
         "preview_forward_16.png": (16, 16, arrow(False)),
         "preview_window_out_16.png": (16, 16, box_out),
         "preview_settings_16.png": (16, 16, gear),
-        "hud_edition_mode.png": (300, 60, hud(0, (230, 160, 50, 255))),
-        "hud_inspector_mode.png": (300, 60, hud(1, (90, 160, 230, 255))),
     }
     for name, (width, height, pixel) in pictures.items():
         write_png(os.path.join(folder, name), width, height, pixel)

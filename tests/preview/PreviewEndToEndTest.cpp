@@ -1,16 +1,82 @@
 // The real program: text typed into the main editor reaches the preview
-// without a save. The pictures are kept, not compared.
+// without a save; the preview is painted again where a menu covered it.
 #include "AppHarness.h"
 #include "GuiTest.h"
 
+#include <wx/colour.h>
+#include <wx/image.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace
 {
 using PreviewEndToEndTest = GuiTest;
+
+// The screen's points that show this colour; empty when the picture cannot
+// be read.
+std::vector<bool> PointsOf(const std::string& sScreenshot, const wxColour& colour)
+{
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    std::vector<bool> vPoints;
+    if (!image.LoadFile(sScreenshot, wxBITMAP_TYPE_PNG))
+        return vPoints;
+    for (int iY = 0; iY < image.GetHeight(); ++iY)
+        for (int iX = 0; iX < image.GetWidth(); ++iX)
+            vPoints.push_back(image.GetRed(iX, iY) == colour.Red() && image.GetGreen(iX, iY) == colour.Green() &&
+                              image.GetBlue(iX, iY) == colour.Blue());
+    return vPoints;
+}
+
+// How many points in all three pictures are true, false, true.
+int Count(const std::vector<bool>& vFirst, const std::vector<bool>& vNotSecond, const std::vector<bool>& vThird)
+{
+    int iCount = 0;
+    for (size_t i = 0; i < vFirst.size() && i < vNotSecond.size() && i < vThird.size(); ++i)
+        iCount += vFirst[i] && !vNotSecond[i] && vThird[i] ? 1 : 0;
+    return iCount;
+}
+
+// The display has a window manager and no compositing manager: what a menu
+// covered is painted again when the menu goes, not left blank.
+TEST_F(PreviewEndToEndTest, ThePreviewIsPaintedAgainWhereAMenuCoveredIt)
+{
+    m_env.WriteFile("fixture/page.html", "<html style=\"overflow:hidden\"><head><title>fixture</title></head>"
+                                         "<body style=\"background:#3070c0;margin:0\"><h1>Page</h1></body></html>\n");
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.CopyFixture(m_env.Root() + "fixture", "site"));
+    const pid_t pid = harness.Launch({"page.html"}, m_env.Home() + "site");
+    ASSERT_GT(pid, 0);
+    const wxColour page(0x30, 0x70, 0xc0);
+    const std::string sBefore = AppHarness::ArtefactsFolder() + "preview-uncovered-before.png";
+    std::vector<bool> vBefore;
+    for (int iTry = 0; iTry < 30 && std::count(vBefore.begin(), vBefore.end(), true) < 10000; ++iTry)
+    {
+        ASSERT_TRUE(harness.Screenshot("page.html", sBefore, 60));
+        vBefore = PointsOf(sBefore, page);
+    }
+    ASSERT_GE(std::count(vBefore.begin(), vBefore.end(), true), 10000);
+    // The Help menu drops over the preview's left part.
+    ASSERT_TRUE(harness.SendKeys("page.html", {"alt+h"}));
+    ASSERT_TRUE(harness.WaitForOpenMenu(30000));
+    const std::string sCovered = AppHarness::ArtefactsFolder() + "preview-uncovered-covered.png";
+    ASSERT_TRUE(harness.Screenshot("page.html", sCovered, 60));
+    const std::vector<bool> vCovered = PointsOf(sCovered, page);
+    ASSERT_GT(Count(vBefore, vCovered, std::vector<bool>(vBefore.size(), true)), 1000);
+    ASSERT_TRUE(harness.SendKeys("page.html", {"Escape"}));
+    const std::string sAfter = AppHarness::ArtefactsFolder() + "preview-uncovered-after.png";
+    ASSERT_TRUE(harness.Screenshot("page.html", sAfter, 60));
+    EXPECT_EQ(0, Count(vBefore, vCovered, PointsOf(sAfter, *wxWHITE)));
+    EXPECT_GT(Count(vBefore, vCovered, PointsOf(sAfter, page)), 1000);
+    harness.Stop(pid);
+}
 
 TEST_F(PreviewEndToEndTest, TypingShowsInThePreviewWithoutASave)
 {

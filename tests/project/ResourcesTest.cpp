@@ -97,6 +97,24 @@ TEST_F(ResourcesTest, EveryGetterAnswersUnderTheResourcesAndTheLibrary)
     }
 }
 
+// The new-project dialog shows each shipped template with a picture of its
+// own page, not the picture kept for templates without one.
+TEST_F(ResourcesTest, EveryShippedProjectTemplateHasAPictureOfItsOwn)
+{
+    m_env.SetVariable("LOOMWRIGHT_RESOURCES", TestEnvironment::ResourcesFolder());
+    std::string sFolder, sDefault;
+    ASSERT_TRUE(m_manager.GetBundleProjectTemplatesFolder(sFolder));
+    ASSERT_TRUE(m_manager.GetDefaultProjectThumbnailFile(sDefault));
+    std::vector<SProjectTemplateInfo> vTemplates;
+    ASSERT_TRUE(m_manager.StoreProjectTemplatesInfo(sFolder, vTemplates));
+    ASSERT_FALSE(vTemplates.empty());
+    for (const SProjectTemplateInfo& info : vTemplates)
+    {
+        EXPECT_NE(Collapse(sDefault), Collapse(info.sThumbnailPath)) << info.sTemplateName;
+        EXPECT_TRUE(Exists(info.sThumbnailPath)) << info.sTemplateName;
+    }
+}
+
 TEST_F(ResourcesTest, HelperProgramsAreFoundOrGiveAnEmptyPath)
 {
     std::string sWget = "stale";

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MasterBinder.h"
 #include "PluginsController.h"
+#include "PWebView.h"
 #include "ProjectBinder.h"
 #include "SearchWorkers.h"
 #include "SettingsBinder.h"
@@ -80,6 +81,7 @@ bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
     SetExitOnFrameDelete(false);
+    PWebView::ChooseDrawing();
     // A later start hands its paths to the running instance and ends.
     m_pSingleInstance = std::make_unique<SingleInstance>();
     const std::vector<std::string> vPaths = commandLinePaths();
