@@ -134,10 +134,12 @@ TEST_F(IconCacheTest, KeysAndSlotsDecideWhichRequestsShareAnIcon)
         {"/site/a.html", false, true, "html"},        {"/site/Makefile", false, true, ""},
         {"/site/.htaccess", false, true, ""},         {"/site/a.tar.gz", false, true, "gz"},
         {"/site/gone.css", false, false, "INVALID_FILE"}, {"/site/gone", true, false, "FOLDER"},
-        {"/site/css", true, true, "FOLDER"},
+        {"/site/css", true, true, "FOLDER"},           {"/site.d/README", false, true, ""},
+        {"/site.d/.profile", false, true, ""},        {"r\u00e9sum\u00e9.Caf\u00e9", false, true, "Caf\u00e9"},
+        {"/", false, true, ""},                       {"plain", false, true, ""},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(IconCache::KeyFor(c.pPath, c.bFolder, c.bValid), c.pKey) << c.pPath;
+        EXPECT_EQ(IconCache::KeyFor(wxString::FromUTF8(c.pPath), c.bFolder, c.bValid), c.pKey) << c.pPath;
 
     // Same extension, same bitmap data; the empty extension is a key too.
     const wxBitmap html = Icon("/site/a.html", false, false, false, false);

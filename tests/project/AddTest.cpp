@@ -262,6 +262,9 @@ TEST_F(AddTest, ScanAddsTheVisibleTreeWithItsLinks)
         {
             const auto& r = std::any_cast<const SAddFile&>(call.record);
             EXPECT_TRUE(reported.count({r.iParentID, r.parentType})) << r.sPath;
+            // Listed a moment ago: present, without a second look at the disk.
+            EXPECT_TRUE(r.bValid) << r.sPath;
+            EXPECT_TRUE(m_manager.FindFile(r.iFileID)->bValid) << r.sPath;
         }
     }
     EXPECT_EQ(4u, m_callback.Count(EPM_AddFolder));

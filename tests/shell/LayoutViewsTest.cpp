@@ -213,19 +213,27 @@ TEST_F(LayoutViewsTest, TheGradientRunsFromTheStartColourAtTheTop)
     EXPECT_LT(image.GetRed(5, 39), 110);
 }
 
-// Each of the four trees of the project column ends scrolled to its last row.
-TEST_F(LayoutViewsTest, TheProjectTreesScrollToTheirLastRow)
+// A panel holding a tree of 60 rows, with the tree's last row.
+wxTreeCtrl* AddTreePanel(wxWindow* pParent, wxPanel*& pContainer, wxTreeItemId& last)
 {
-    AppController controller;
-    auto* pContainer = new wxPanel(m_pFrame);
+    pContainer = new wxPanel(pParent);
     auto* pTree = new wxTreeCtrl(pContainer, wxID_ANY, wxDefaultPosition, wxSize(300, 200), wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
     const wxTreeItemId root = pTree->AddRoot("root");
-    wxTreeItemId last;
     for (int i = 0; i < 60; ++i)
         last = pTree->AppendItem(root, "row " + std::to_string(i));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(pTree, 1, wxEXPAND);
     pContainer->SetSizer(pSizer);
+    return pTree;
+}
+
+// Each of the four trees of the project column ends scrolled to its last row.
+TEST_F(LayoutViewsTest, TheProjectTreesScrollToTheirLastRow)
+{
+    AppController controller;
+    wxPanel* pContainer = nullptr;
+    wxTreeItemId last;
+    wxTreeCtrl* pTree = AddTreePanel(m_pFrame, pContainer, last);
     controller.m_pOpenFilesOutlineviewScrollview = pContainer;
     m_pFrame->Show();
     m_pFrame->Layout();
@@ -234,5 +242,33 @@ TEST_F(LayoutViewsTest, TheProjectTreesScrollToTheirLastRow)
     controller.scrollToBottomProjectTree();
     EXPECT_TRUE(PumpUntil([&] { return pTree->GetViewStart().y > 0; }, 3000));
     EXPECT_TRUE(pTree->IsVisible(last));
+}
+
+// A tree hidden behind another view is at its last row once it is shown,
+// each time it was asked while hidden.
+TEST_F(LayoutViewsTest, AHiddenProjectTreeScrollsToItsLastRowWhenShown)
+{
+    AppController controller;
+    wxPanel* pContainer = nullptr;
+    wxTreeItemId last;
+    wxTreeCtrl* pTree = AddTreePanel(m_pFrame, pContainer, last);
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    pSizer->Add(pContainer, 1, wxEXPAND);
+    m_pFrame->SetSizer(pSizer);
+    pContainer->Hide();
+    controller.m_pFileTypeOutlineviewScrollview = pContainer;
+    m_pFrame->Show();
+    m_pFrame->Layout();
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        controller.scrollToBottomProjectTree();
+        pContainer->Show();
+        m_pFrame->Layout();
+        EXPECT_TRUE(PumpUntil([&] { return pTree->GetViewStart().y > 0; }, 3000)) << iRound;
+        EXPECT_TRUE(pTree->IsVisible(last)) << iRound;
+        pTree->Scroll(0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return pTree->GetViewStart().y == 0; }, 3000));
+        pContainer->Hide();
+    }
 }
 } // namespace

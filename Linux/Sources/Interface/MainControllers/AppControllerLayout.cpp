@@ -128,6 +128,31 @@ wxTreeCtrl* FindTree(wxWindow* pView)
     }
     return nullptr;
 }
+
+void OnHiddenTreeShown(wxShowEvent& event)
+{
+    event.Skip();
+    auto* pView = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!event.IsShown() || pView == nullptr)
+        return;
+    pView->Unbind(wxEVT_SHOW, &OnHiddenTreeShown);
+    // After the layout that follows the showing.
+    pView->CallAfter(
+        [pView]
+        {
+            if (wxTreeCtrl* pTree = FindTree(pView))
+                ScrollToLastRow(*pTree);
+        });
+}
+
+// A hidden view scrolls its tree to the last row when it is next shown,
+// once however often it was asked.
+void ScrollWhenShown(wxWindow& view)
+{
+    view.Unbind(wxEVT_SHOW, &OnHiddenTreeShown);
+    view.Bind(wxEVT_SHOW, &OnHiddenTreeShown);
+}
+
 // A box fills the view it was made in; taking it out hides it there.
 void ShowBox(wxWindow* pBox, bool& rbVisible)
 {
@@ -316,8 +341,15 @@ void AppController::scrollToBottomProjectTree()
     for (wxWindow* pView : {m_pOutlineviewScrollview, m_pFileTypeOutlineviewScrollview, m_pOpenFilesOutlineviewScrollview,
                             m_pBookmarksOutlineviewScrollview})
     {
-        if (wxTreeCtrl* pTree = FindTree(pView))
+        wxTreeCtrl* pTree = FindTree(pView);
+        if (pTree == nullptr)
+            continue;
+        // Scrolling lays out every open row; a hidden tree of a large project
+        // would pay for that at once, so it scrolls when it is shown.
+        if (pView->IsShown())
             ScrollToLastRow(*pTree);
+        else
+            ScrollWhenShown(*pView);
     }
 }
 

@@ -99,11 +99,13 @@ std::string IconCache::KeyFor(const wxString& path, bool bFolder, bool bValid)
         return kFolderKey;
     if (!bValid)
         return kInvalidFileKey;
-    const std::string text = path.utf8_string();
-    const std::string name = text.substr(text.rfind('/') == std::string::npos ? 0 : text.rfind('/') + 1);
-    const std::string::size_type dot = name.rfind('.');
-    // A name that starts with its only dot has no extension.
-    return dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot + 1);
+    // Every row asks: only the extension is converted.
+    const size_t slash = path.rfind('/');
+    const size_t start = slash == wxString::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    // A name that starts with its only dot has no extension; nor has a name
+    // without a dot, whatever its folders hold.
+    return dot == wxString::npos || dot <= start ? std::string() : path.substr(dot + 1).utf8_string();
 }
 
 size_t IconCache::SlotFor(bool bModified, bool bTitle, bool bReference, bool bLink)

@@ -23,11 +23,17 @@ wxString WithoutTrailingSlashes(const wxString& path)
     return trimmed.empty() ? path : trimmed;
 }
 
+// The last part of the path, trailing slashes left out; the whole text when
+// nothing else is left. Cut out in one copy: every listed file comes here.
 wxString LastComponent(const wxString& path)
 {
-    const wxString trimmed = WithoutTrailingSlashes(path);
-    const int iSlash = trimmed.Find('/', true);
-    return iSlash == wxNOT_FOUND || trimmed.length() == 1 ? trimmed : trimmed.Mid(static_cast<size_t>(iSlash) + 1);
+    size_t end = path.length();
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    if (end == 0)
+        return path;
+    const size_t slash = end == 1 ? wxString::npos : path.rfind('/', end - 1);
+    return slash == wxString::npos ? path.substr(0, end) : path.substr(slash + 1, end - slash - 1);
 }
 
 wxString WithoutLastComponent(const wxString& path)

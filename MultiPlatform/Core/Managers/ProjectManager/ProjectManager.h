@@ -162,8 +162,11 @@ public:
     bool AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
                                   const std::string& sPath, const std::string& sLinkPath, ENodeType eType, bool bQuick,
                                   bool bReload, int& iFolderID, FolderChain& vChain);
+    // bListed: the file was just found by a folder listing, so it is not
+    // looked up on disk again.
     bool AddFileInCore(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
-                       const std::string& sLinkPath, ENodeType eType, bool bQuickFile, bool bReload, int& iFileID);
+                       const std::string& sLinkPath, ENodeType eType, bool bQuickFile, bool bReload, int& iFileID,
+                       bool bListed = false);
     bool SetQuickProjectLocation(int iProjectID, const std::string& sLocation);
     bool SetQuickFileLocation(int iFileID, const std::string& sLocation);
 

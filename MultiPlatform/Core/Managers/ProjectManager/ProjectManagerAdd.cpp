@@ -152,7 +152,7 @@ bool ProjectManager::AddFolderInCore(int iInterfaceID, int iProjectID, int iPare
 
 bool ProjectManager::AddFileInCore(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
                                    const std::string& sPath, const std::string& sLinkPath, ENodeType eType, bool bQuickFile,
-                                   bool bReload, int& iFileID)
+                                   bool bReload, int& iFileID, bool bListed)
 {
     if (FindInterface(iInterfaceID) == nullptr || FindProject(iProjectID) == nullptr || sPath.empty() || !IsFileKind(eType) ||
         (eType == ENT_FileLink && sLinkPath.empty()))
@@ -174,7 +174,7 @@ bool ProjectManager::AddFileInCore(int iInterfaceID, int iProjectID, int iParent
     file.bQuickLocationChosen = false;
     file.iFirstVisibleLine = 0;
     file.iCursorPosition = 0;
-    file.bValid = PathExists(sPath);
+    file.bValid = bListed || PathExists(sPath);
     if (bNewContent)
     {
         SImageQuestion question;
@@ -247,7 +247,7 @@ bool ProjectManager::AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, 
                         ? AddFolderInCoreRecursive(iInterfaceID, iProjectID, iNewID, eType, child.sPath, child.sLinkPath,
                                                    child.eType, false, bReload, iChildID, vChain)
                         : AddFileInCore(iInterfaceID, iProjectID, iNewID, eType, child.sPath, child.sLinkPath, child.eType, false,
-                                        bReload, iChildID);
+                                        bReload, iChildID, true);
         if (!bAllAdded)
             break;
     }
