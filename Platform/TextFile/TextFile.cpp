@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "AtomicFile.h"
+#include "ReadAhead.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -273,6 +274,14 @@ bool TextFile::ReadBytesAtMost(const std::string& sPath, size_t nMaxSize, std::s
 }
 
 bool TextFile::Read(const std::string& sPath, std::string& sText, STextForm& form, std::string& sError)
+{
+    bool bRead = false;
+    if (ReadAhead::Take(sPath, bRead, sText, form, sError))
+        return bRead;
+    return ReadFromDisk(sPath, sText, form, sError);
+}
+
+bool TextFile::ReadFromDisk(const std::string& sPath, std::string& sText, STextForm& form, std::string& sError)
 {
     std::string sBytes;
     if (!ReadBytes(sPath, sBytes, sError))

@@ -13,6 +13,8 @@ public:
     // Only regular files are read, after links are followed; anything else
     // gives false at once rather than blocking.
     static bool Read(const std::string& sPath, std::string& sText, STextForm& form, std::string& sError);
+    // The same from the disk itself, never from a read ahead (ReadAhead).
+    static bool ReadFromDisk(const std::string& sPath, std::string& sText, STextForm& form, std::string& sError);
     // The text must be valid UTF-8; it is written in the form's encoding.
     static bool Write(const std::string& sPath, const std::string& sText, const STextForm& form, std::string& sError);
 

@@ -153,6 +153,40 @@ TEST_F(PanelEndToEndTest, TheOpenedProjectShowsItsRowsInTheProjectColumn)
     harness.Stop(pid);
 }
 
+// The icon the theme gives a file from outside any project; not OK when the
+// theme has no icon of its own for the file's type.
+wxImage LooseFileIcon(const std::string& loose)
+{
+    // Files from outside are references of the window's internal project.
+    const wxImage icon = IconCache(std::make_unique<ThemeIconProvider>())
+                             .iconForPath(loose, false, false, true, false, false, true)
+                             .ConvertToImage();
+    const wxImage generic = ThemeIconProvider().genericFileIcon(16);
+    if (!icon.IsOk() || !generic.IsOk() || memcmp(icon.GetData(), generic.GetData(), 16 * 16 * 3) == 0)
+        return wxImage();
+    return icon;
+}
+
+// The window titled after the file shows the project's seven rows and the
+// "Non-Project Files" header in its column, the file's row with its icon;
+// the file's row is selected, its text light on the selection's colour.
+void ExpectProjectAndLooseFileShown(AppHarness& harness, const std::string& title, const wxImage& icon,
+                                    const std::string& shot)
+{
+    int iRows = -1;
+    bool bIcon = false;
+    for (int iTry = 0; iTry < 10 && !(iRows == 8 && bIcon); ++iTry)
+    {
+        ASSERT_TRUE(harness.Screenshot(title, shot, 60));
+        const wxImage image = LoadShot(shot);
+        const SColumn column = ProjectColumn(image);
+        iRows = column.iRight < 0 ? -1 : TextRows(image, column);
+        bIcon = column.iRight >= 0 && ShowsIcon(image, column, icon);
+    }
+    EXPECT_EQ(iRows, 8) << shot;
+    EXPECT_TRUE(bIcon) << shot;
+}
+
 // lw, as a user types it, hands a file from outside the project to the
 // running program: the window shows it, its title names it (the window is
 // found by that title), and the "Non-Project Files" header and the file's
@@ -161,15 +195,8 @@ TEST_F(PanelEndToEndTest, AFileOpenedWithLwShowsUnderNonProjectFilesWithItsIconA
 {
     const std::string project = SiteFixture::WriteSite(m_env);
     const std::string loose = m_env.WriteFile("loose/notes.js", "var notes = 1;\n");
-    ThemeIconProvider theme;
-    // Files from outside are references of the window's internal project.
-    const wxImage icon = IconCache(std::make_unique<ThemeIconProvider>())
-                             .iconForPath(loose, false, false, true, false, false, true)
-                             .ConvertToImage();
-    ASSERT_TRUE(icon.IsOk());
-    const wxImage generic = theme.genericFileIcon(16);
-    ASSERT_TRUE(generic.IsOk());
-    ASSERT_NE(0, memcmp(icon.GetData(), generic.GetData(), 16 * 16 * 3)) << "the theme has no icon of its own for the type";
+    const wxImage icon = LooseFileIcon(loose);
+    ASSERT_TRUE(icon.IsOk()) << "the theme has no icon of its own for the type";
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());
     const pid_t pid = harness.Launch({project});
@@ -181,22 +208,32 @@ TEST_F(PanelEndToEndTest, AFileOpenedWithLwShowsUnderNonProjectFilesWithItsIconA
     ASSERT_TRUE(status.has_value()) << "lw did not end";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 
-    const std::string shot = AppHarness::ArtefactsFolder() + "project-panel-non-project-file.png";
-    int iRows = -1;
-    bool bIcon = false;
-    for (int iTry = 0; iTry < 10 && !(iRows == 8 && bIcon); ++iTry)
-    {
-        ASSERT_TRUE(harness.Screenshot("notes.js", shot, 60));
-        const wxImage image = LoadShot(shot);
-        const SColumn column = ProjectColumn(image);
-        iRows = column.iRight < 0 ? -1 : TextRows(image, column);
-        bIcon = column.iRight >= 0 && ShowsIcon(image, column, icon);
-    }
-    // The project's seven rows and the header; the file's row is selected,
-    // its text light on the selection's colour.
-    EXPECT_EQ(iRows, 8) << shot;
-    EXPECT_TRUE(bIcon) << shot;
+    ExpectProjectAndLooseFileShown(harness, "notes.js", icon,
+                                   AppHarness::ArtefactsFolder() + "project-panel-non-project-file.png");
     EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
     harness.Stop(pid);
+}
+
+// A file given on the command line beside a project, which is read ahead
+// while the window is built, ends up shown as well as the project, whichever
+// of the two comes first.
+TEST_F(PanelEndToEndTest, AFileGivenWithAProjectOnTheCommandLineShowsBesideTheProject)
+{
+    const std::string project = SiteFixture::WriteSite(m_env);
+    const std::string loose = m_env.WriteFile("loose/notes.js", "var notes = 1;\n");
+    const wxImage icon = LooseFileIcon(loose);
+    ASSERT_TRUE(icon.IsOk()) << "the theme has no icon of its own for the type";
+    for (const std::vector<std::string>& vArguments :
+         {std::vector<std::string>{project, loose}, std::vector<std::string>{loose, project}})
+    {
+        AppHarness harness;
+        ASSERT_TRUE(harness.Ready());
+        const pid_t pid = harness.Launch(vArguments);
+        ASSERT_GT(pid, 0);
+        ExpectProjectAndLooseFileShown(harness, "notes.js", icon,
+                                       AppHarness::ArtefactsFolder() + "project-panel-command-line-file.png");
+        EXPECT_FALSE(harness.WaitForExit(pid, 0)) << "the program ended";
+        harness.Stop(pid);
+    }
 }
 } // namespace

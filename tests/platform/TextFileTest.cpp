@@ -1,4 +1,5 @@
 #include "TextFile/TextFile.h"
+#include "TextFile/ReadAhead.h"
 #include "FileSystemHelper.h"
 #include "FileTestSupport.h"
 #include "TestEnvironment.h"
@@ -90,6 +91,27 @@ TEST_F(TextFileTest, OnlyRegularFilesAreRead)
     EXPECT_FALSE(m_helper.GetLastSystemError().empty());
     EXPECT_FALSE(m_helper.LoadFile(m_env.Root(), text));
     EXPECT_FALSE(m_helper.LoadFile(m_env.Root() + "missing", text));
+}
+
+// A file read ahead is read once, and a file saved since its read ahead is
+// read again: the text loaded is always the file's text of the moment.
+TEST_F(TextFileTest, AReadAheadGivesTheFileAsItIsWhenLoaded)
+{
+    const std::string path = m_env.Root() + "page.html";
+    ASSERT_TRUE(m_helper.SaveFile(path, "<p>first</p>"));
+    std::string text;
+    ReadAhead::Start(path);
+    ASSERT_TRUE(m_helper.LoadFile(path, text));
+    EXPECT_EQ("<p>first</p>", text);
+
+    ReadAhead::Start(path);
+    ASSERT_TRUE(m_helper.SaveFile(path, "<p>saved since</p>"));
+    ASSERT_TRUE(m_helper.LoadFile(path, text));
+    EXPECT_EQ("<p>saved since</p>", text);
+
+    ReadAhead::Start(path);
+    ASSERT_EQ(0, unlink(path.c_str()));
+    EXPECT_FALSE(m_helper.LoadFile(path, text));
 }
 
 TEST_F(TextFileTest, RefusedTextsLeaveTheFileAsItWas)

@@ -14,6 +14,7 @@
 #include "SettingsBinder.h"
 #include "SingleInstance.h"
 #include "StartupNotification.h"
+#include "TextFile/ReadAhead.h"
 #include "WindowPlacement.h"
 
 #include <wx/frame.h>
@@ -38,6 +39,17 @@ std::string LowerExtension(const std::string& sPath)
     for (char& c : sExtension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return sExtension;
+}
+
+// A file to be shown in the editor, as opposed to a folder, a project or a
+// package.
+bool IsDocument(const std::string& sPath)
+{
+    struct stat info {};
+    if (stat(sPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const std::string sExtension = LowerExtension(sPath);
+    return sExtension != "lwproj" && sExtension != "qbt" && sExtension != "lwplg";
 }
 
 int ProgramSettingAsInt(const std::string& sName)
@@ -87,6 +99,10 @@ bool AppDelegate::OnInit()
     const std::vector<std::string> vPaths = commandLinePaths();
     if (m_pSingleInstance->Start(vPaths) == SingleInstance::ESI_Second)
         return true;
+    // The files are read while the core starts and the window is built.
+    for (const std::string& sPath : vPaths)
+        if (IsDocument(sPath))
+            ReadAhead::Start(sPath);
     m_bCoreStarted = startCore();
     if (!m_bCoreStarted)
         return true;

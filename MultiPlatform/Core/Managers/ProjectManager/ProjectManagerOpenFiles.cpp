@@ -207,12 +207,11 @@ bool ProjectManager::CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty
     if (pWindow == nullptr || ContentOfFile(iFileID) == nullptr)
         return false;
     const int iEditorID = bMainEditor ? pWindow->iMainEditorID : pWindow->iEditor2ID;
-    std::string sText;
+    static const std::string s_sNoText;
     if (!bEmpty)
-    {
         LoadFileContent(iFileID);
-        sText = ContentOfFile(iFileID)->sText;
-    }
+    // The content's own text, not a copy: a big page would be copied whole.
+    const std::string& sText = bEmpty ? s_sNoText : ContentOfFile(iFileID)->sText;
     SaveEditorView(iEditorID);
     SetFileLang(iFileID);
     const SFileContent* pContent = ContentOfFile(iFileID);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "STextForm.h"
+
+#include <string>
+
+// Files read on a worker ahead of need: the documents of a start are read
+// while the window is being built. A later read of the same path takes the
+// text read ahead when the file has not changed since, else reads again.
+class ReadAhead
+{
+public:
+    static void Start(const std::string& sPath);
+    // True when a read ahead of the path was taken: bRead and the rest are
+    // its result. False when there was none, or the file changed meanwhile.
+    static bool Take(const std::string& sPath, bool& bRead, std::string& sText, STextForm& form, std::string& sError);
+};
