@@ -68,6 +68,22 @@ protected:
         return pRun;
     }
 
+    // The rows one scan of the model's texts in its order gives now.
+    std::vector<SAddSearchResult> MainThreadRows(const std::string& sFind)
+    {
+        std::vector<SAddSearchResult> vRows;
+        SearchMatcher matcher(sFind, Run(sFind)->options);
+        std::vector<SFileInfo> vFiles;
+        EXPECT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vFiles));
+        for (const SFileInfo& file : vFiles)
+        {
+            std::string sText;
+            EXPECT_TRUE(ProjectSearchSource::Instance().ReadFile(file.iFileID, sText));
+            SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vRows);
+        }
+        return vRows;
+    }
+
     static std::vector<std::string> Rows(const std::vector<SAddSearchResult>& vRows)
     {
         std::vector<std::string> vOut;
@@ -100,16 +116,7 @@ TEST_F(SearchCoreTest, ASearchWhileTheModelChangesGivesTheRowsOfItsFinalTexts)
     ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[2], "foo foo\n"));
     ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[0], "none\n"));
     ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
-    std::vector<SAddSearchResult> vExpected;
-    SearchMatcher matcher("foo", Run("foo")->options);
-    std::vector<SFileInfo> vFiles;
-    ASSERT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vFiles));
-    for (const SFileInfo& file : vFiles)
-    {
-        std::string sText;
-        ASSERT_TRUE(ProjectSearchSource::Instance().ReadFile(file.iFileID, sText));
-        SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vExpected);
-    }
+    const std::vector<SAddSearchResult> vExpected = MainThreadRows("foo");
     EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
 }
 
@@ -165,16 +172,7 @@ TEST_F(SearchCoreTest, ManyFilesGiveTheRowsOfOneScanInOrderAndStopAtOnce)
         m_env.WriteFile("Site/" + sName, sText);
         build.File(m_iSite, m_iSite, ENT_Project, sSite + sName);
     }
-    std::vector<SAddSearchResult> vExpected;
-    SearchMatcher matcher("foo", Run("foo")->options);
-    std::vector<SFileInfo> vFiles;
-    ASSERT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vFiles));
-    for (const SFileInfo& file : vFiles)
-    {
-        std::string sText;
-        ASSERT_TRUE(ProjectSearchSource::Instance().ReadFile(file.iFileID, sText));
-        SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vExpected);
-    }
+    const std::vector<SAddSearchResult> vExpected = MainThreadRows("foo");
     ASSERT_GT(vExpected.size(), 30u);
     m_sink.m_onUpdate = [&]
     {
