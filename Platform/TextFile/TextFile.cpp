@@ -236,7 +236,22 @@ bool TextFile::ReadBytes(const std::string& sPath, std::string& sBytes, std::str
     std::string sData;
     // Room for the edits to come: a big text that has to move on its first
     // keystroke costs a second and more on a busy machine.
-    sData.reserve(static_cast<size_t>(st.st_size) + static_cast<size_t>(st.st_size) / 8);
+    const size_t nSize = static_cast<size_t>(st.st_size);
+    sData.reserve(nSize + nSize / 8);
+    // Read straight into the text; a file grown since its size was taken
+    // goes on through the buffer.
+    sData.resize(nSize);
+    size_t nRead = 0;
+    while (nRead < nSize)
+    {
+        const ssize_t n = read(fd, &sData[nRead], nSize - nRead);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        nRead += static_cast<size_t>(n);
+    }
+    sData.resize(nRead);
     char buffer[65536];
     for (;;)
     {
@@ -286,6 +301,12 @@ bool TextFile::ReadFromDisk(const std::string& sPath, std::string& sText, STextF
     std::string sBytes;
     if (!ReadBytes(sPath, sBytes, sError))
         return false;
+    TakeText(sBytes, sText, form);
+    return true;
+}
+
+void TextFile::TakeText(std::string& sBytes, std::string& sText, STextForm& form)
+{
     STextForm found;
     // Plain UTF-8, the usual case, is taken as it was read.
     if (!HasMark(sBytes) && IsValidUtf8(sBytes.data(), sBytes.size()))
@@ -297,7 +318,6 @@ bool TextFile::ReadFromDisk(const std::string& sPath, std::string& sText, STextF
     else
         Decode(sBytes, sText, found);
     form = found;
-    return true;
 }
 
 bool TextFile::Write(const std::string& sPath, const std::string& sText, const STextForm& form, std::string& sError)

@@ -19,6 +19,8 @@ public:
     static bool Write(const std::string& sPath, const std::string& sText, const STextForm& form, std::string& sError);
 
     static void Decode(const std::string& sBytes, std::string& sText, STextForm& form);
+    // What Read makes of the bytes it read; sBytes may be taken.
+    static void TakeText(std::string& sBytes, std::string& sText, STextForm& form);
     static bool Encode(const std::string& sText, const STextForm& form, std::string& sBytes, std::string& sError);
     static bool IsValidUtf8(const char* pData, size_t nSize);
 

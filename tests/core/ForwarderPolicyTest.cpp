@@ -53,6 +53,7 @@ struct Outputs
     std::map<int, SUpdateFile> mUpdateFiles;
     std::map<std::string, STagNode> mTags;
     std::map<std::string, std::list<SFileInfoExt>> mManagedFiles;
+    std::map<int, std::string> mTimePaths;
     std::vector<SColorThemeInfo> vThemes;
     std::vector<SElementInfo> vElements;
     std::vector<SFileInfo> vFiles;
@@ -66,7 +67,7 @@ struct Outputs
         return sText == "preset" && iNumber == 77 && bFlag && lNumber == 77 && eEditorType == EEM_SecondEditor &&
                pRecord == kPresetRecord && pBrowsers == reinterpret_cast<std::vector<SBrowserData>*>(0x5A5A) && date.iYear == 0 &&
                lBookmarks.empty() && lSelectors.empty() && lTexts.empty() && mHelpers.empty() && mSaveFiles.empty() &&
-               mSaveProjects.empty() && mUpdateFiles.empty() && mTags.empty() && mManagedFiles.empty() && vThemes.empty() &&
+               mSaveProjects.empty() && mUpdateFiles.empty() && mTags.empty() && mManagedFiles.empty() && mTimePaths.empty() && vThemes.empty() &&
                vElements.empty() && vFiles.empty() && vOpenFiles.empty() && vSnippets.empty() && vNodes.empty() && vTexts.empty();
     }
 };
@@ -338,6 +339,9 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"GetAllManagedFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFiles(o.mManagedFiles); }},
     {"GetAllEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFiles(o.vFiles); }},
     {"GetAllEditableFileNames", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFileNames(o.vFiles); }},
+    {"GetAllManagedFileNames", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFileNames(o.mManagedFiles, o.mTimePaths); }},
+    {"GetEditableFileNamesAfter", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetEditableFileNamesAfter(-5, 5, o.vFiles, o.iNumber); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vFiles); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vOpenFiles); }},
     {"GetAllPreviewableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllPreviewableFiles(o.vFiles, false); }},
@@ -806,7 +810,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 276);
+    RunTable(kProjectBinderRows, 278);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

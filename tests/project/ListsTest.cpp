@@ -95,6 +95,35 @@ TEST_F(ListsTest, EachListTakesItsKindOfFile)
     EXPECT_TRUE(mManaged["alias.html"].front().bIsLink);
     EXPECT_TRUE(mManaged["site.css"].front().bIsModified);
     EXPECT_TRUE(mManaged["logo.png"].front().bIsValid);
+
+    // Without the disk times the same map, and where a time is read from
+    // another path than the file's own, that path.
+    std::map<std::string, std::list<SFileInfoExt>> mNames;
+    std::map<int, std::string> mTimePaths;
+    EXPECT_TRUE(m_manager.GetAllManagedFileNames(mNames, mTimePaths));
+    ASSERT_EQ(mNames.size(), mManaged.size());
+    for (const auto& [sName, files] : mManaged)
+    {
+        ASSERT_EQ(mNames[sName].size(), files.size()) << sName;
+        EXPECT_EQ(mNames[sName].front().sFilePath, files.front().sFilePath) << sName;
+        EXPECT_EQ(mNames[sName].front().lFileSystemLastSave, 0) << sName;
+    }
+    EXPECT_GT(mManaged["alias.html"].front().lFileSystemLastSave, 0);
+    EXPECT_EQ(mTimePaths, (std::map<int, std::string>{{iLink, Content(iLink).sPath}}));
+
+    // The editable files a part at a time, in the same order.
+    std::vector<SFileInfo> vParts;
+    int iAfter = -1;
+    int iLast = -1;
+    for (std::vector<SFileInfo> vPart; m_manager.GetEditableFileNamesAfter(iAfter, 3, vPart, iLast) && !vPart.empty();
+         vPart.clear())
+    {
+        EXPECT_LE(vPart.size(), 3u);
+        EXPECT_GE(iLast, vPart.back().iFileID);
+        iAfter = vPart.back().iFileID;
+        vParts.insert(vParts.end(), vPart.begin(), vPart.end());
+    }
+    EXPECT_EQ(Ids(vParts), Ids(vEditable));
 }
 
 TEST_F(ListsTest, OpenFilesKeepTheirOrderAndLeaveOutWhatCannotBeEdited)

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -316,4 +319,54 @@ TEST(QuickSearchRowsTest, KeyTable)
         EXPECT_EQ(action.bOpen, c.bOpen) << c.iKey;
         EXPECT_EQ(action.iDelta, c.iDelta) << c.iKey;
     }
+}
+
+// With a time reader the times are read on another thread, each from the
+// path given for its file or else the file's own; newest first then lists
+// what it lists with the times given at once, ties in name order.
+TEST_F(QuickSearchFilterTest, DiskTimesReadLaterGiveTheSameNewestFirst)
+{
+    Add(m_files, File(1, "/p/old.css", 10));
+    Add(m_files, File(2, "/p/new.css", 50));
+    Add(m_files, File(3, "/p/a/tie.css", 30));
+    Add(m_files, File(4, "/p/b/tie.css", 90)); // not the first of its name
+    Add(m_files, File(5, "/p/alias.css", 30)); // a link: its target's time
+    Add(m_files, File(6, "/p/zero.css", 0));
+    const std::map<std::string, int64_t> mTimes = {{"/p/old.css", 10}, {"/p/new.css", 50}, {"/p/a/tie.css", 30},
+                                                  {"/p/b/tie.css", 90}, {"/target.css", 30}};
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<int> iOnMain{0};
+    std::vector<std::string> vExpected;
+    for (bool bAlphabetical : {false, true})
+    {
+        m_rows.build(m_files);
+        m_rows.filter(m_filter, "css", false, bAlphabetical);
+        std::vector<std::string> vAtOnce;
+        for (size_t u = 0; u < m_rows.rowCount(); ++u)
+            vAtOnce.push_back(m_rows.row(u)->label());
+
+        QuickSearchRows later;
+        FileNamesMatchedList filter;
+        FilesInfoMap untimed = m_files;
+        for (auto& entry : untimed)
+            for (SFileInfoExt& file : entry.second)
+                file.lFileSystemLastSave = 0;
+        later.build(untimed, {{5, "/target.css"}},
+                    [&](const std::string& sPath) -> int64_t
+                    {
+                        if (std::this_thread::get_id() == mainThread)
+                            ++iOnMain;
+                        const auto it = mTimes.find(sPath);
+                        return it != mTimes.end() ? it->second : 0;
+                    });
+        later.filter(filter, "css", false, bAlphabetical);
+        std::vector<std::string> vLater;
+        for (size_t u = 0; u < later.rowCount(); ++u)
+            vLater.push_back(later.row(u)->label());
+        EXPECT_EQ(vLater, vAtOnce) << bAlphabetical;
+        if (!bAlphabetical)
+            EXPECT_EQ(vLater, (std::vector<std::string>{"new.css", "alias.css", "tie.css - a", "tie.css - b",
+                                                        "old.css", "zero.css"}));
+    }
+    EXPECT_EQ(iOnMain.load(), 0);
 }

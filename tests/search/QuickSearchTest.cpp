@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    void takeManagedFiles(FilesInfoMap& files) override
+    void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>&, QuickSearchRows::DiskTime&) override
     {
         ++m_iTakes;
         files = m_files;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <algorithm>
+
 namespace
 {
 class SearchCoreTest : public CoreTest
@@ -66,6 +68,22 @@ protected:
         return pRun;
     }
 
+    // The rows one scan of the model's texts in its order gives now.
+    std::vector<SAddSearchResult> MainThreadRows(const std::string& sFind)
+    {
+        std::vector<SAddSearchResult> vRows;
+        SearchMatcher matcher(sFind, Run(sFind)->options);
+        std::vector<SFileInfo> vFiles;
+        EXPECT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vFiles));
+        for (const SFileInfo& file : vFiles)
+        {
+            std::string sText;
+            EXPECT_TRUE(ProjectSearchSource::Instance().ReadFile(file.iFileID, sText));
+            SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vRows);
+        }
+        return vRows;
+    }
+
     static std::vector<std::string> Rows(const std::vector<SAddSearchResult>& vRows)
     {
         std::vector<std::string> vOut;
@@ -98,16 +116,7 @@ TEST_F(SearchCoreTest, ASearchWhileTheModelChangesGivesTheRowsOfItsFinalTexts)
     ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[2], "foo foo\n"));
     ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[0], "none\n"));
     ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
-    std::vector<SAddSearchResult> vExpected;
-    SearchMatcher matcher("foo", Run("foo")->options);
-    std::vector<SFileInfo> vFiles;
-    ASSERT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vFiles));
-    for (const SFileInfo& file : vFiles)
-    {
-        std::string sText;
-        ASSERT_TRUE(ProjectSearchSource::Instance().ReadFile(file.iFileID, sText));
-        SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vExpected);
-    }
+    const std::vector<SAddSearchResult> vExpected = MainThreadRows("foo");
     EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
 }
 
@@ -138,6 +147,65 @@ TEST_F(SearchCoreTest, ARunSearchesTheFilesAsTheyWereWhenItStarted)
               (std::vector<std::string>{"a.html:1:<p>foo</p>", "a.html:2:foo bar", "b.css:1:p { foo: 1 }",
                                         "c.js:1:var foo;", "d.js:1:foo();"}));
     EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"foo\" - 5 occurrences");
+}
+
+// A project of many files, searched a part of the list at a time on several
+// threads, gives the rows a single scan of the files in the model's order
+// gives, with the status lines of one growing total; a file added meanwhile
+// is not searched. Stopped after its first rows, a run starts again with the
+// new text and gives only the new text's rows.
+TEST_F(SearchCoreTest, ManyFilesGiveTheRowsOfOneScanInOrderAndStopAtOnce)
+{
+    const std::string sSite = m_env.Root() + "Site/";
+    ModelBuilder build(Manager());
+    std::string sFiller;
+    for (int i = 0; i < 40; ++i)
+        sFiller += "<p>caf\xC3\xA9 line " + std::to_string(i) + "</p>\n";
+    for (int i = 0; i < 1500; ++i)
+    {
+        const std::string sName = "p" + std::to_string(i) + (i % 2 == 0 ? ".html" : ".css");
+        std::string sText = sFiller;
+        if (i % 41 == 5)
+            sText.insert(sText.size() / 2, "foo at " + std::to_string(i) + " foo\n");
+        if (i % 301 == 7)
+            sText += "bar foo";
+        m_env.WriteFile("Site/" + sName, sText);
+        build.File(m_iSite, m_iSite, ENT_Project, sSite + sName);
+    }
+    const std::vector<SAddSearchResult> vExpected = MainThreadRows("foo");
+    ASSERT_GT(vExpected.size(), 30u);
+    m_sink.m_onUpdate = [&]
+    {
+        m_env.WriteFile("Site/later.html", "foo\n");
+        build.File(m_iSite, m_iSite, ENT_Project, sSite + "later.html");
+    };
+    SearchWorkers::StartFind(Run("foo"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
+    EXPECT_EQ(m_sink.m_vStatus.back(),
+              "Search Finished: Found \"foo\" - " + std::to_string(vExpected.size()) + " occurrences");
+    std::vector<int> vTotals;
+    for (size_t u = 0; u + 1 < m_sink.m_vStatus.size(); ++u)
+        vTotals.push_back(std::stoi(m_sink.m_vStatus[u].substr(m_sink.m_vStatus[u].rfind("- ") + 2)));
+    EXPECT_TRUE(std::is_sorted(vTotals.begin(), vTotals.end()));
+
+    m_sink = RecordingSink();
+    std::shared_ptr<SSearchRun> pFirst = Run("foo");
+    m_sink.m_onUpdate = [&] { pFirst->bKill = true; };
+    m_sink.m_onRestart = [&]
+    {
+        m_sink.m_vRows.clear();
+        m_sink.m_vStatus.clear();
+        SearchWorkers::StartFind(Run("bar"));
+    };
+    SearchWorkers::StartFind(pFirst);
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    EXPECT_EQ(m_sink.m_iRestarts, 1);
+    ASSERT_FALSE(m_sink.m_vRows.empty());
+    for (const SAddSearchResult& row : m_sink.m_vRows)
+        EXPECT_NE(row.LineText().find("bar"), std::string::npos) << row.LineText();
+    EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"bar\" - " +
+                                           std::to_string(m_sink.m_vRows.size()) + " occurrences");
 }
 
 TEST_F(SearchCoreTest, ReplaceAllMarksChangedFilesModifiedAndLeavesTheDiskAlone)

@@ -1,8 +1,10 @@
 #include "SearchMatcher.h"
 #include "SearchTextScan.h"
+#include "TextFile/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,3 +166,84 @@ TEST(SearchTextScanTest, HitsOfOneLineShareItsText)
     EXPECT_EQ(vHits.back().LineText(), "a");
 }
 } // namespace
+
+namespace
+{
+// A file's hits the long way: its bytes made into text as a file is read,
+// then scanned line by line.
+size_t HitsOfBytes(const SearchMatcher& matcher, const std::string& sBytes)
+{
+    std::string sCopy = sBytes;
+    std::string sText;
+    STextForm form;
+    TextFile::TakeText(sCopy, sText, form);
+    std::vector<SAddSearchResult> vHits;
+    SearchTextScan::Scan(matcher, 1, "f", sText, vHits);
+    return vHits.size();
+}
+} // namespace
+
+// The quick looks at a file's bytes and at a line never miss a hit that the
+// long way finds, whatever the case folding makes of letters beyond ASCII;
+// and they do pass over files and lines whose other letters cannot fold
+// into the find text.
+TEST(SearchMatcherTest, QuickLooksNeverMissAFoldedHit)
+{
+    const std::string kTurkishDottedI = "\xC4\xB0"; // İ
+    const std::string kDotlessI = "\xC4\xB1";       // ı
+    const std::string kSharpS = "\xC3\x9F";         // ß
+    const std::string kLigatureFi = "\xEF\xAC\x81"; // ﬁ
+    const std::string kKelvin = "\xE2\x84\xAA";     // K
+    const std::string kLongS = "\xC5\xBF";          // ſ
+    const std::vector<std::string> vTexts = {
+        "caf" + kEAcute + "\n",
+        "CAF\xC3\x89 au lait\n",
+        "caf" + kEDecomposed + "\n",
+        "plain line\nStra" + kSharpS + "e " + kLigatureFi + "le\nlast",
+        "one\n" + kKelvin + "ELVIN " + kLongS + "ize\n",
+        kTurkishDottedI + "stanbul " + kDotlessI + "zmir\n",
+        "ascii only, QUILL here\n",
+        "na\xC3\xAFve quill\xC3\xB6 x\n",        // mixed: ASCII hit on a line with other letters
+        "caf\xE9 quill\n",                        // not UTF-8: read as ISO-8859-1
+        std::string("\xEF\xBB\xBF") + "Caf" + kEAcute, // a byte-order mark
+        std::string("\xFF\xFE" "c\0a\0f\0\xE9\0", 10),  // UTF-16 with its mark
+        std::string("quill\0after", 11),          // cut at the NUL
+        "\xF0\x9F\x98\x80" "QUILL",
+    };
+    const std::vector<std::string> vFinds = {"e", kEAcute, "\xC3\x89", "cafe", "caf" + kEAcute, "CAF", "ss", "strasse",
+                                             "fi", "file", "k", "kelvin", "size", "i", "I", "istanbul", "izmir", "quill",
+                                             "quill\xC3\xB6", "after", kSharpS, kDotlessI};
+    size_t uPassedOver = 0;
+    for (const SSearchOptions& options : {kAnywhere, kFolded})
+    {
+        for (const std::string& sFind : vFinds)
+        {
+            const SearchMatcher matcher(sFind, options);
+            for (const std::string& sBytes : vTexts)
+            {
+                const size_t uHits = HitsOfBytes(matcher, sBytes);
+                const bool bMay = matcher.MayMatchFileBytes(sBytes.data(), sBytes.size());
+                EXPECT_TRUE(uHits == 0 || bMay) << sFind << " in " << sBytes;
+                uPassedOver += bMay ? 0 : 1;
+                std::vector<long> vHits;
+                for (size_t iStart = 0; iStart < sBytes.size();)
+                {
+                    const size_t iEnd = std::min(sBytes.find('\n', iStart), sBytes.size());
+                    matcher.LineHits(sBytes.data() + iStart, iEnd - iStart, SearchMatcher::EMV_Find, vHits);
+                    EXPECT_TRUE(vHits.empty() || matcher.MayMatch(sBytes.data() + iStart, iEnd - iStart))
+                        << sFind << " in line " << sBytes.substr(iStart, iEnd - iStart);
+                    iStart = iEnd + 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(uPassedOver, vFinds.size() * vTexts.size());
+    // Folded letters that do reach the find text, and one that does not.
+    const auto hits = [&](const std::string& sFind, const std::string& sText)
+    { return HitsOfBytes(SearchMatcher(sFind, kFolded), sText); };
+    EXPECT_EQ(hits("strasse", "Stra" + kSharpS + "e\n"), 1u);
+    EXPECT_EQ(hits("kelvin", kKelvin + "ELVIN\n"), 1u);
+    EXPECT_EQ(hits("\xC3\xA9", "CAF\xC3\x89\n"), 1u);
+    EXPECT_EQ(hits("izmir", kDotlessI + "zmir\n"), 0u);
+    EXPECT_FALSE(SearchMatcher("quill", kFolded).MayMatchFileBytes(vTexts[3].data(), vTexts[3].size()));
+}

@@ -1079,6 +1079,12 @@ bool ProjectBinder::GetAllManagedFiles(std::map<std::string, std::list<SFileInfo
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllManagedFiles(mArg1); });
 }
 
+bool ProjectBinder::GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>& mArg1,
+                                           std::map<int, std::string>& mArg2)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllManagedFileNames(mArg1, mArg2); });
+}
+
 bool ProjectBinder::GetAllEditableFiles(std::vector<SFileInfo>& vArg1)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllEditableFiles(vArg1); });
@@ -1087,6 +1093,12 @@ bool ProjectBinder::GetAllEditableFiles(std::vector<SFileInfo>& vArg1)
 bool ProjectBinder::GetAllEditableFileNames(std::vector<SFileInfo>& vArg1)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllEditableFileNames(vArg1); });
+}
+
+bool ProjectBinder::GetEditableFileNamesAfter(int iArg1, size_t uArg2, std::vector<SFileInfo>& vArg3, int& iArg4)
+{
+    return ForwardTrue(m_pManager,
+                       [&](ProjectManager& m) { return m.GetEditableFileNamesAfter(iArg1, uArg2, vArg3, iArg4); });
 }
 
 bool ProjectBinder::GetAllOpenEditableFiles(std::vector<SFileInfo>& vArg1)

@@ -234,8 +234,10 @@ public:
     bool IsFileOpenedInInterface(int, int);
     bool SelectShowedFile(int);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);
+    bool GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>&, std::map<int, std::string>&);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
     bool GetAllEditableFileNames(std::vector<SFileInfo>&);
+    bool GetEditableFileNamesAfter(int, size_t, std::vector<SFileInfo>&, int&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&);
     bool GetAllPreviewableFiles(std::vector<SFileInfo>&, bool);

@@ -110,10 +110,70 @@ std::string QuickSearchRows::Nfc(const std::string& s)
 
 QuickSearchRows::QuickSearchRows() = default;
 
-QuickSearchRows::~QuickSearchRows() = default;
+QuickSearchRows::~QuickSearchRows()
+{
+    if (m_pDropTimes != nullptr)
+        *m_pDropTimes = true;
+}
+
+void QuickSearchRows::build(const FilesInfoMap& files, const std::map<int, std::string>& mTimePaths, DiskTime fnDiskTime)
+{
+    takeNames(files);
+    order(true);
+    std::vector<std::string> vPaths;
+    vPaths.reserve(m_vEntryFiles.size());
+    for (const std::list<SFileInfoExt>* pFiles : m_vEntryFiles)
+    {
+        const auto it = mTimePaths.find(pFiles->front().iFileID);
+        vPaths.push_back(it != mTimePaths.end() ? it->second : pFiles->front().sFilePath);
+    }
+    m_vNewest.clear();
+    m_pDropTimes = std::make_shared<std::atomic<bool>>(false);
+    m_diskTimes = std::async(std::launch::async,
+                             [vPaths = std::move(vPaths), fnDiskTime = std::move(fnDiskTime), pDrop = m_pDropTimes]
+                             {
+                                 std::vector<FileNameEntry> vTimed(vPaths.size());
+                                 std::vector<int64_t> vTimes(vPaths.size());
+                                 for (size_t u = 0; u < vPaths.size() && !pDrop->load(); ++u)
+                                     vTimed[u].second = vTimes[u] = fnDiskTime(vPaths[u]);
+                                 // Newest first looks at the times alone.
+                                 std::vector<uint32_t> vOrder(vPaths.size());
+                                 std::iota(vOrder.begin(), vOrder.end(), 0u);
+                                 FileNamesList::SortEntries(vTimed, vOrder, false);
+                                 return std::make_pair(std::move(vTimes), std::move(vOrder));
+                             });
+}
+
+void QuickSearchRows::takeDiskTimes()
+{
+    if (!m_diskTimes.valid())
+        return;
+    auto [vTimes, vOrder] = m_diskTimes.get();
+    for (size_t u = 0; u < vTimes.size() && u < m_vEntries.size(); ++u)
+        m_vEntries[u].second = vTimes[u];
+    m_vNewest = std::move(vOrder);
+}
+
+const std::vector<FileNameEntry>& QuickSearchRows::entries()
+{
+    takeDiskTimes();
+    return m_vEntries;
+}
 
 void QuickSearchRows::build(const FilesInfoMap& files)
 {
+    takeNames(files);
+    // Sorted here, with the names, so that no keystroke waits for it.
+    order(true);
+    order(false);
+}
+
+void QuickSearchRows::takeNames(const FilesInfoMap& files)
+{
+    // Times still being read for older names are not wanted any more.
+    if (m_pDropTimes != nullptr)
+        *m_pDropTimes = true;
+    m_diskTimes = {};
     m_bLastRan = false;
     m_vEntries.clear();
     m_vEntryFiles.clear();
@@ -130,13 +190,12 @@ void QuickSearchRows::build(const FilesInfoMap& files)
         m_vEntryFiles.push_back(&it->second);
         m_vEntryFileCount.push_back(static_cast<uint32_t>(it->second.size()));
     }
-    // Sorted here, with the names, so that no keystroke waits for it.
-    order(true);
-    order(false);
 }
 
 const std::vector<uint32_t>& QuickSearchRows::order(bool bAlphabetical)
 {
+    if (!bAlphabetical)
+        takeDiskTimes();
     std::vector<uint32_t>& vOrder = bAlphabetical ? m_vAlphabetical : m_vNewest;
     if (vOrder.size() != m_vEntries.size())
     {

@@ -6,7 +6,11 @@
 
 class FileNamesMatchedList;
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <string>
@@ -29,7 +33,13 @@ public:
     // first file. Each entry remembers the name it came from, so a name
     // stored decomposed still finds its files. Call again after files changes.
     void build(const FilesInfoMap& files);
-    const std::vector<FileNameEntry>& entries() const { return m_vEntries; }
+    // Reads the disk time of a path; called on another thread.
+    using DiskTime = std::function<int64_t(const std::string& sPath)>;
+    // The same, but the disk times are read on another thread with
+    // fnDiskTime, from the path mTimePaths gives for a file id or else the
+    // file's own: only newest first waits for them.
+    void build(const FilesInfoMap& files, const std::map<int, std::string>& mTimePaths, DiskTime fnDiskTime);
+    const std::vector<FileNameEntry>& entries();
 
     // Runs the filter over the entries: the rows become those of every kept
     // name, in the filter's order, or the single "No Results Found" row when
@@ -62,6 +72,8 @@ public:
 private:
     bool narrows(const std::string& sPattern, bool bCaseSensitive, bool bAlphabetical) const;
     const std::vector<uint32_t>& order(bool bAlphabetical);
+    void takeNames(const FilesInfoMap& files);
+    void takeDiskTimes();
     void keepAmong(FileNamesMatchedList& filter, const std::vector<uint32_t>& vOrder, bool bEvery);
 
     std::vector<FileNameEntry> m_vEntries;
@@ -71,6 +83,9 @@ private:
     // The entries by name and newest first, sorted when first needed.
     std::vector<uint32_t> m_vAlphabetical;
     std::vector<uint32_t> m_vNewest;
+    // The disk times being read, and the newest-first order they give.
+    std::future<std::pair<std::vector<int64_t>, std::vector<uint32_t>>> m_diskTimes;
+    std::shared_ptr<std::atomic<bool>> m_pDropTimes;
 
     bool m_bLastRan = false;
     std::string m_sLastPattern;

@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace
 {
@@ -122,8 +123,13 @@ void SearchController::refreshFilesInfo()
     if (m_bFilesTaken && m_fnProjectCodeCount && ulCount == m_ulTakenAtCount)
         return;
     m_FilesInfo.clear();
-    takeManagedFiles(m_FilesInfo);
-    m_pFilesArray.build(m_FilesInfo);
+    std::map<int, std::string> mTimePaths;
+    QuickSearchRows::DiskTime fnDiskTime;
+    takeManagedFiles(m_FilesInfo, mTimePaths, fnDiskTime);
+    if (fnDiskTime)
+        m_pFilesArray.build(m_FilesInfo, mTimePaths, std::move(fnDiskTime));
+    else
+        m_pFilesArray.build(m_FilesInfo);
     m_bFilesTaken = true;
     m_ulTakenAtCount = ulCount;
 }
@@ -162,10 +168,19 @@ void SearchController::reloadAndSelect()
     m_pFilesTableView->Refresh();
 }
 
-void SearchController::takeManagedFiles(FilesInfoMap& files)
+// A project of many files would keep the window waiting for their disk
+// times, which only newest first needs.
+void SearchController::takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>& mTimePaths,
+                                        QuickSearchRows::DiskTime& fnDiskTime)
 {
-    if (ProjectBinder::HasInstance())
-        ProjectBinder::GetThis()->GetAllManagedFiles(files);
+    if (!ProjectBinder::HasInstance())
+        return;
+    ProjectBinder::GetThis()->GetAllManagedFileNames(files, mTimePaths);
+    fnDiskTime = [](const std::string& sPath) -> int64_t
+    {
+        struct stat st;
+        return !sPath.empty() && stat(sPath.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+    };
 }
 
 void SearchController::readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical)

@@ -77,7 +77,11 @@ public:
 
 protected:
     // What the search asks of the core; tests put stand-ins here.
-    virtual void takeManagedFiles(FilesInfoMap& files);
+    // The managed files grouped by name. With fnDiskTime set, their disk
+    // times are left to it, on another thread, from the paths mTimePaths
+    // gives by file id or else the files' own.
+    virtual void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>& mTimePaths,
+                                  QuickSearchRows::DiskTime& fnDiskTime);
     virtual void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical);
     virtual void showFile(int iFileId);
 

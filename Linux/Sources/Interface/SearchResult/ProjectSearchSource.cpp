@@ -18,6 +18,17 @@ bool ProjectSearchSource::ListFiles(int iScope, std::vector<SFileInfo>& vFiles)
     return iScope == 1 ? pBinder->GetAllOpenEditableFiles(vFiles) : pBinder->GetAllEditableFileNames(vFiles);
 }
 
+// All project files come in the model's order, which is by file id.
+bool ProjectSearchSource::ListFilesAfter(int iScope, int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles,
+                                         int& iLastID)
+{
+    if (iScope == 1)
+        return ISearchFileSource::ListFilesAfter(iScope, iAfterID, uMax, vFiles, iLastID);
+    vFiles.clear();
+    return ProjectBinder::HasInstance() &&
+           ProjectBinder::GetThis()->GetEditableFileNamesAfter(iAfterID, uMax, vFiles, iLastID);
+}
+
 bool ProjectSearchSource::ReadFile(int iFileID, std::string& sText)
 {
     sText.clear();
@@ -32,12 +43,17 @@ bool ProjectSearchSource::TextOrPath(int iFileID, std::string& sText, std::strin
     return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetFileTextOrPath(iFileID, sText, sPath, bHeld);
 }
 
-bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sText)
+bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sBytes)
+{
+    std::string sError;
+    sBytes.clear();
+    return !sPath.empty() && TextFile::ReadBytes(sPath, sBytes, sError);
+}
+
+void ProjectSearchSource::TextOfBytes(std::string& sBytes, std::string& sText)
 {
     STextForm form;
-    std::string sError;
-    sText.clear();
-    return !sPath.empty() && TextFile::Read(sPath, sText, form, sError);
+    TextFile::TakeText(sBytes, sText, form);
 }
 
 bool ProjectSearchSource::HasFile(int iFileID)

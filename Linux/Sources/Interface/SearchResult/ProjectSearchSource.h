@@ -11,11 +11,13 @@ public:
     static ProjectSearchSource& Instance();
 
     bool ListFiles(int iScope, std::vector<SFileInfo>& vFiles) override;
+    bool ListFilesAfter(int iScope, int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastID) override;
     // The text is cleared first: the model answers true for a file it no
     // longer holds and leaves the text as it was.
     bool ReadFile(int iFileID, std::string& sText) override;
     bool TextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld) override;
-    bool ReadPath(const std::string& sPath, std::string& sText) override;
+    bool ReadPath(const std::string& sPath, std::string& sBytes) override;
+    void TextOfBytes(std::string& sBytes, std::string& sText) override;
     bool HasFile(int iFileID) override;
     bool StoreFile(int iFileID, const std::string& sText) override;
 };

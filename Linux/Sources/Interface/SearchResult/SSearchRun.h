@@ -5,6 +5,7 @@
 #include "SearchMatcher.h"
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,17 @@ public:
     virtual ~ISearchFileSource() = default;
     // The files of a scope: 1 the open files, 2 all project files.
     virtual bool ListFiles(int iScope, std::vector<SFileInfo>& vFiles) = 0;
+    // The same list a part at a time, in file id order: at most uMax files
+    // that follow the file id iAfterID, or the first ones for kFromStart;
+    // none at its end. iLastID: files added from now on have higher ids. A
+    // source that cannot part its list gives it whole at the first call.
+    static constexpr int kFromStart = std::numeric_limits<int>::min();
+    virtual bool ListFilesAfter(int iScope, int iAfterID, size_t /*uMax*/, std::vector<SFileInfo>& vFiles, int& iLastID)
+    {
+        vFiles.clear();
+        iLastID = std::numeric_limits<int>::max();
+        return iAfterID != kFromStart || ListFiles(iScope, vFiles);
+    }
     virtual bool ReadFile(int iFileID, std::string& sText) = 0;
     // The text the model holds for a file without loading it; bHeld false
     // leaves sPath for the worker to read with ReadPath. A source that holds
@@ -42,12 +54,14 @@ public:
         bHeld = true;
         return ReadFile(iFileID, sText);
     }
-    // Any thread: a file's text read from the disk as the model would read it.
-    virtual bool ReadPath(const std::string&, std::string& sText)
+    // Any thread: a file's bytes as they are on the disk, and the text the
+    // model would make of them (the bytes may be taken).
+    virtual bool ReadPath(const std::string&, std::string& sBytes)
     {
-        sText.clear();
+        sBytes.clear();
         return false;
     }
+    virtual void TextOfBytes(std::string& sBytes, std::string& sText) { sText.swap(sBytes); }
     virtual bool HasFile(int iFileID) = 0;
     virtual bool StoreFile(int iFileID, const std::string& sText) = 0;
 };

@@ -1,10 +1,15 @@
 #include "SearchMatcher.h"
 
 #include <glib.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -34,23 +39,50 @@ long Utf16Length(const std::string& sText)
     return lLength;
 }
 
-// Eight bytes at a time: a caseless search asks this of every line.
-bool IsAscii(const char* pText, size_t iLength)
+// The number of ASCII bytes a text begins with, eight at a time: a
+// caseless search asks this of every line.
+size_t AsciiPrefix(const char* pText, size_t iLength)
 {
     size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= iLength; i += 16)
+    {
+        const int iHigh = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i)));
+        if (iHigh != 0)
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned int>(iHigh)));
+    }
+#endif
     for (; i + 8 <= iLength; i += 8)
     {
         uint64_t uBytes = 0;
         memcpy(&uBytes, pText + i, 8);
         if ((uBytes & 0x8080808080808080ULL) != 0)
-            return false;
+            break;
     }
-    for (; i < iLength; ++i)
+    while (i < iLength && static_cast<unsigned char>(pText[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+bool IsAscii(const char* pText, size_t iLength)
+{
+    return AsciiPrefix(pText, iLength) == iLength;
+}
+
+// How common a byte is in the texts of a web site, roughly: the rank of the
+// byte in the list below, more for both cases of a letter; bytes not listed
+// are rare.
+int Commonness(char c, bool bBothCases)
+{
+    static const char kByFrequency[] = " e\tt\nao=i\"s<>rn/l-c.d:h_;u()m,p{}f0g'1by2w#v3k$4x9587j6[]q+z*!&%|@?~^`\\";
+    auto rank = [](char b)
     {
-        if (static_cast<unsigned char>(pText[i]) >= 0x80)
-            return false;
-    }
-    return true;
+        const char* pAt = b != '\0' ? strchr(kByFrequency, b) : nullptr;
+        return pAt != nullptr ? static_cast<int>(sizeof kByFrequency) - static_cast<int>(pAt - kByFrequency) : 0;
+    };
+    if (!bBothCases || !g_ascii_isalpha(c))
+        return rank(c);
+    return rank(g_ascii_tolower(c)) + rank(g_ascii_toupper(c));
 }
 
 char AsciiLower(char c)
@@ -71,6 +103,52 @@ long Units16(const char* pStart, const char* pEnd)
     return lUnits;
 }
 
+// What case folding and canonical decomposition make of a character, its
+// bytes of other than ASCII each run made one 0x80, which no needle of ASCII
+// holds.
+std::string AsciiSkeleton(gunichar uChar)
+{
+    char aUtf8[8];
+    const int iBytes = g_unichar_to_utf8(uChar, aUtf8);
+    std::string sSkeleton;
+    for (const char c : Fold(aUtf8, static_cast<size_t>(iBytes)))
+    {
+        if (static_cast<unsigned char>(c) < 0x80)
+            sSkeleton += c;
+        else if (sSkeleton.empty() || sSkeleton.back() != '\x80')
+            sSkeleton += '\x80';
+    }
+    return sSkeleton.empty() ? std::string(1, '\x80') : sSkeleton;
+}
+
+// The same, remembered for the characters of the first plane as they are
+// met, by any thread: the length in the low byte, then up to seven bytes.
+void AppendSkeleton(gunichar uChar, std::string& sOut)
+{
+    static std::atomic<uint64_t> aPlane[0x10000];
+    if (uChar < 0x80)
+    {
+        sOut += static_cast<char>(uChar);
+        return;
+    }
+    uint64_t uPacked = uChar < 0x10000 ? aPlane[uChar].load(std::memory_order_relaxed) : 0;
+    if (uPacked == 0)
+    {
+        const std::string sSkeleton = AsciiSkeleton(uChar);
+        if (uChar >= 0x10000 || sSkeleton.size() > 7)
+        {
+            sOut += sSkeleton;
+            return;
+        }
+        uPacked = sSkeleton.size();
+        for (size_t i = 0; i < sSkeleton.size(); ++i)
+            uPacked |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
+        aPlane[uChar].store(uPacked, std::memory_order_relaxed);
+    }
+    for (uint64_t i = 1; i <= (uPacked & 0xFF); ++i)
+        sOut += static_cast<char>((uPacked >> (8 * i)) & 0xFF);
+}
+
 unsigned int LastChar(const std::string& sText)
 {
     const char* pEnd = sText.data() + sText.size();
@@ -86,6 +164,11 @@ SearchMatcher::SearchMatcher(const std::string& sFind, const SSearchOptions& opt
     m_lFindLength = Utf16Length(sFind);
     m_sNeedle = options.bMatchCase ? sFind : Fold(sFind.data(), sFind.size());
     m_bNeedleAscii = IsAscii(m_sNeedle.data(), m_sNeedle.size());
+    for (size_t i = 1; i < m_sNeedle.size(); ++i)
+    {
+        if (Commonness(m_sNeedle[i], !options.bMatchCase) < Commonness(m_sNeedle[m_iRare], !options.bMatchCase))
+            m_iRare = i;
+    }
 }
 
 bool SearchMatcher::IsWordChar(unsigned int uChar)
@@ -127,41 +210,134 @@ bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
     if (IsEmpty())
         return false;
     if (m_options.bMatchCase)
-        return memmem(pLine, iLength, m_sNeedle.data(), m_sNeedle.size()) != nullptr;
-    if (!IsAscii(pLine, iLength))
+        return FindExact(pLine, iLength) != nullptr;
+    if (IsAscii(pLine, iLength))
+        return m_bNeedleAscii && HasAsciiFolded(pLine, iLength);
+    if (!m_bNeedleAscii)
         return true;
-    return m_bNeedleAscii && HasAsciiFolded(pLine, iLength);
+    // An undecodable line has no hits.
+    bool bInvalid = false;
+    return MayFoldToAsciiNeedle(pLine, iLength, bInvalid) && !bInvalid;
 }
 
-// Only the places that hold the needle's first byte in either case are
+bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool& bInvalid) const
+{
+    std::string sSkeleton;
+    sSkeleton.reserve(iLength + 16);
+    const char* p = pLine;
+    const char* pEnd = pLine + iLength;
+    while (p < pEnd)
+    {
+        const size_t iAscii = AsciiPrefix(p, static_cast<size_t>(pEnd - p));
+        sSkeleton.append(p, iAscii);
+        p += iAscii;
+        if (p == pEnd)
+            break;
+        const gunichar uChar = g_utf8_get_char_validated(p, pEnd - p);
+        if (uChar == static_cast<gunichar>(-1) || uChar == static_cast<gunichar>(-2))
+        {
+            bInvalid = true;
+            return true;
+        }
+        AppendSkeleton(uChar, sSkeleton);
+        p = g_utf8_next_char(p);
+    }
+    return HasAsciiFolded(sSkeleton.data(), sSkeleton.size());
+}
+
+bool SearchMatcher::MayMatchFileBytes(const char* pBytes, size_t iLength) const
+{
+    if (IsEmpty())
+        return false;
+    const unsigned char cFirst = iLength > 1 ? static_cast<unsigned char>(pBytes[0]) : 0x20;
+    const bool bMayHaveMark = cFirst == 0xEF || cFirst == 0xFE || cFirst == 0xFF || cFirst == 0x00;
+    if (bMayHaveMark)
+        return true;
+    if (m_options.bMatchCase)
+    {
+        // The bytes are the text when they are valid UTF-8; read as
+        // ISO-8859-1 they keep their ASCII, and only that can hold an ASCII
+        // needle.
+        if (FindExact(pBytes, iLength) != nullptr)
+            return true;
+        // GLib's rules are those of the file reader, but for a NUL byte,
+        // which it refuses: such a file takes the long way.
+        return !m_bNeedleAscii && !g_utf8_validate(pBytes, static_cast<gssize>(iLength), nullptr);
+    }
+    if (!m_bNeedleAscii || HasAsciiFolded(pBytes, iLength))
+        return true;
+    // Lines of ASCII alone were looked at just now; each other line is
+    // looked at as UTF-8, and bytes that are not send the file the long way.
+    const char* pEnd = pBytes + iLength;
+    for (const char* p = pBytes; p < pEnd;)
+    {
+        const size_t iAscii = AsciiPrefix(p, static_cast<size_t>(pEnd - p));
+        if (iAscii == static_cast<size_t>(pEnd - p))
+            break;
+        const char* pOther = p + iAscii;
+        const void* pStart = memrchr(p, '\n', iAscii);
+        const char* pLine = pStart != nullptr ? static_cast<const char*>(pStart) + 1 : p;
+        const void* pFeed = memchr(pOther, '\n', static_cast<size_t>(pEnd - pOther));
+        const char* pLineEnd = pFeed != nullptr ? static_cast<const char*>(pFeed) : pEnd;
+        bool bInvalid = false;
+        if (MayFoldToAsciiNeedle(pLine, static_cast<size_t>(pLineEnd - pLine), bInvalid) || bInvalid)
+            return true;
+        p = pLineEnd;
+    }
+    return false;
+}
+
+// Only the places that hold the needle's rarest byte in either case are
 // compared, and those are found a block at a time.
 bool SearchMatcher::HasAsciiFolded(const char* pText, size_t iLength) const
 {
     const size_t iNeedle = m_sNeedle.size();
     if (iLength < iNeedle)
         return false;
-    const char cLower = m_sNeedle[0];
+    const char cLower = m_sNeedle[m_iRare];
     const char cUpper = cLower >= 'a' && cLower <= 'z' ? static_cast<char>(cLower - 'a' + 'A') : cLower;
-    const char* pLast = pText + (iLength - iNeedle);
+    // Where the rare byte of a candidate can be.
+    const char* pFirst = pText + m_iRare;
+    const char* pLast = pText + (iLength - iNeedle) + m_iRare;
     auto next = [pLast](const char* pFrom, char c)
     { return pFrom > pLast ? nullptr : static_cast<const char*>(memchr(pFrom, c, static_cast<size_t>(pLast - pFrom) + 1)); };
-    const char* pLowerAt = next(pText, cLower);
-    const char* pUpperAt = cUpper == cLower ? nullptr : next(pText, cUpper);
+    const char* pLowerAt = next(pFirst, cLower);
+    const char* pUpperAt = cUpper == cLower ? nullptr : next(pFirst, cUpper);
     while (pLowerAt != nullptr || pUpperAt != nullptr)
     {
         const bool bLower = pUpperAt == nullptr || (pLowerAt != nullptr && pLowerAt < pUpperAt);
-        const char* pAt = bLower ? pLowerAt : pUpperAt;
-        size_t j = 1;
+        const char* pAt = (bLower ? pLowerAt : pUpperAt) - m_iRare;
+        size_t j = 0;
         while (j < iNeedle && AsciiLower(pAt[j]) == m_sNeedle[j])
             ++j;
         if (j == iNeedle)
             return true;
         if (bLower)
-            pLowerAt = next(pAt + 1, cLower);
+            pLowerAt = next(pLowerAt + 1, cLower);
         else
-            pUpperAt = next(pAt + 1, cUpper);
+            pUpperAt = next(pUpperAt + 1, cUpper);
     }
     return false;
+}
+
+// The needle's rarest byte is looked for a block at a time, then the rest.
+const char* SearchMatcher::FindExact(const char* pText, size_t iLength) const
+{
+    const size_t iNeedle = m_sNeedle.size();
+    if (iLength < iNeedle)
+        return nullptr;
+    const char cRare = m_sNeedle[m_iRare];
+    const char* pLast = pText + (iLength - iNeedle) + m_iRare;
+    for (const char* pFrom = pText + m_iRare; pFrom <= pLast;)
+    {
+        const char* pAt = static_cast<const char*>(memchr(pFrom, cRare, static_cast<size_t>(pLast - pFrom) + 1));
+        if (pAt == nullptr)
+            return nullptr;
+        if (memcmp(pAt - m_iRare, m_sNeedle.data(), iNeedle) == 0)
+            return pAt - m_iRare;
+        pFrom = pAt + 1;
+    }
+    return nullptr;
 }
 
 template <class TVisit>
@@ -174,10 +350,10 @@ void SearchMatcher::ExactCandidates(const char* pText, size_t iLength, const std
     size_t iNextCheck = kKillStride;
     while (iFrom < iLength)
     {
-        const void* pHit = memmem(pText + iFrom, iLength - iFrom, m_sNeedle.data(), m_sNeedle.size());
+        const char* pHit = FindExact(pText + iFrom, iLength - iFrom);
         if (pHit == nullptr)
             return;
-        const size_t iByte = static_cast<size_t>(static_cast<const char*>(pHit) - pText);
+        const size_t iByte = static_cast<size_t>(pHit - pText);
         if (iByte >= iNextCheck)
         {
             if (Killed(pKill))

@@ -53,10 +53,20 @@ public:
 
     // Whether a line may hold a candidate; a cheap test before LineHits.
     bool MayMatch(const char* pLine, size_t iLength) const;
+    // The same for a file's bytes before they are made into text (after a
+    // byte-order mark, as UTF-8 when they are valid, else as ISO-8859-1): a
+    // file it answers false for holds no candidate.
+    bool MayMatchFileBytes(const char* pBytes, size_t iLength) const;
 
 private:
+    // With match case off and a needle of ASCII, whether a line holding
+    // other than ASCII may hold it: only characters whose folded form holds
+    // ASCII can be part of a candidate. bInvalid when the line is not UTF-8.
+    bool MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool& bInvalid) const;
     // Whether an ASCII text holds the ASCII needle without regard to case.
     bool HasAsciiFolded(const char* pText, size_t iLength) const;
+    // The first place an exact needle is found, or null.
+    const char* FindExact(const char* pText, size_t iLength) const;
     // A candidate as the word tests see it.
     struct SCandidate
     {
@@ -90,4 +100,5 @@ private:
     std::string m_sNeedle; // the find text as compared: folded with match case off
     long m_lFindLength = 0;
     bool m_bNeedleAscii = true;
+    size_t m_iRare = 0; // where the needle's rarest byte is
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -17,6 +19,11 @@ using Clock = std::chrono::steady_clock;
 
 // After the first hand-over, hits wait at least this long for the next.
 constexpr std::chrono::milliseconds kHandOverGap(50);
+// The files are taken from the model a part at a time, so that the first
+// hits of a large project need not wait for its whole list; the parts grow
+// to keep the hops few.
+constexpr size_t kFirstPart = 256;
+constexpr size_t kLargestPart = 8192;
 
 struct SLiveRuns
 {
@@ -108,15 +115,96 @@ void TakeTexts(ISearchFileSource& source, const std::vector<SFileInfo>& vFiles, 
     }
 }
 
-// Worker: the text is handed out once and not kept.
-void TextOf(ISearchFileSource& source, SRunText& text, std::string& sText)
+// Worker: the text is handed out once and not kept. A file whose bytes
+// cannot hold a hit is not made into text.
+void TextOf(ISearchFileSource& source, const SearchMatcher& matcher, SRunText& text, std::string& sBytes,
+            std::string& sText)
 {
+    sText.clear();
     if (text.bHeld)
         sText = std::move(text.sText);
-    else
-        source.ReadPath(text.sPath, sText);
+    else if (source.ReadPath(text.sPath, sBytes) && matcher.MayMatchFileBytes(sBytes.data(), sBytes.size()))
+        source.TextOfBytes(sBytes, sText);
     text = SRunText();
 }
+// The files of one part scanned ahead on a few threads of their own; their
+// hits are taken file by file in list order, so that the results and their
+// order are those of a single thread.
+class PartScan
+{
+public:
+    PartScan(SSearchRun& run, const SearchMatcher& matcher, const std::vector<SFileInfo>& vFiles,
+             std::vector<SRunText>& vTexts)
+        : m_run(run), m_matcher(matcher), m_vFiles(vFiles), m_vTexts(vTexts), m_vState(vFiles.size(), EPS_Waiting),
+          m_vHits(vFiles.size())
+    {
+        for (unsigned int u = 0; u < kScanThreads; ++u)
+            m_vThreads.emplace_back([this] { Work(); });
+    }
+
+    ~PartScan()
+    {
+        m_bStop = true;
+        for (std::thread& thread : m_vThreads)
+            thread.join();
+    }
+
+    PartScan(const PartScan&) = delete;
+    PartScan& operator=(const PartScan&) = delete;
+
+    // Waits for a file's hits and appends them; false when the kill flag
+    // stopped its scan.
+    bool Take(size_t i, std::vector<SAddSearchResult>& vPending)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_scanned.wait(lock, [&] { return m_vState[i] != EPS_Waiting; });
+        if (m_vState[i] == EPS_Stopped)
+            return false;
+        std::move(m_vHits[i].begin(), m_vHits[i].end(), std::back_inserter(vPending));
+        m_vHits[i] = std::vector<SAddSearchResult>();
+        return true;
+    }
+
+private:
+    enum EPS_State : unsigned char
+    {
+        EPS_Waiting,
+        EPS_Scanned,
+        EPS_Stopped
+    };
+    static constexpr unsigned int kScanThreads = 2;
+
+    void Work()
+    {
+        std::string sBytes;
+        std::string sText;
+        std::vector<SAddSearchResult> vHits;
+        for (size_t i = m_next++; i < m_vFiles.size() && !m_bStop; i = m_next++)
+        {
+            TextOf(*m_run.pSource, m_matcher, m_vTexts[i], sBytes, sText);
+            const SFileInfo& file = m_vFiles[i];
+            vHits.clear();
+            const bool bScanned =
+                SearchTextScan::Scan(m_matcher, file.iFileID, file.sFileName, sText, vHits, &m_run.bKill);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_vHits[i].swap(vHits);
+            m_vState[i] = bScanned ? EPS_Scanned : EPS_Stopped;
+            m_scanned.notify_all();
+        }
+    }
+
+    SSearchRun& m_run;
+    const SearchMatcher& m_matcher;
+    const std::vector<SFileInfo>& m_vFiles;
+    std::vector<SRunText>& m_vTexts;
+    std::mutex m_mutex;
+    std::condition_variable m_scanned;
+    std::vector<EPS_State> m_vState;
+    std::vector<std::vector<SAddSearchResult>> m_vHits;
+    std::atomic<size_t> m_next{0};
+    std::atomic<bool> m_bStop{false};
+    std::vector<std::thread> m_vThreads;
+};
 } // namespace
 
 void SearchWorkers::StartFind(const std::shared_ptr<SSearchRun>& pRun)
@@ -135,40 +223,54 @@ void SearchWorkers::FindLoop(const std::shared_ptr<SSearchRun>& pRun)
     const SearchMatcher matcher(run.sFind, run.options);
     std::vector<SFileInfo> vFiles;
     std::vector<SRunText> vTexts;
-    if (!MainThreadHop::RunAndWait(
-            [&]
-            {
-                run.pSource->ListFiles(run.iScope, vFiles);
-                TakeTexts(*run.pSource, vFiles, vTexts);
-            }))
-        return;
     std::vector<SAddSearchResult> vPending;
-    std::string sText;
     int iTotal = 0;
     bool bHandedOver = false;
     Clock::time_point lastHandOver;
-    for (size_t i = 0; i < vFiles.size(); ++i)
+    int iAfter = ISearchFileSource::kFromStart;
+    // Files added while the run goes are not searched: they have higher ids
+    // than the last file when it started.
+    int iLastAtStart = std::numeric_limits<int>::max();
+    for (size_t uPart = kFirstPart;; uPart = std::min(uPart * 4, kLargestPart))
     {
-        if (run.bKill.load())
-            return PostRestart(run);
-        TextOf(*run.pSource, vTexts[i], sText);
-        const SFileInfo& file = vFiles[i];
-        const size_t iBefore = vPending.size();
-        if (!SearchTextScan::Scan(matcher, file.iFileID, file.sFileName, sText, vPending, &run.bKill))
-            return PostRestart(run);
-        iTotal += static_cast<int>(vPending.size() - iBefore);
-        if (vPending.empty() || (bHandedOver && Clock::now() - lastHandOver < kHandOverGap))
-            continue;
         if (!MainThreadHop::RunAndWait(
                 [&]
                 {
-                    if (ISearchRunSink* pSink = SinkOf(run))
-                        pSink->updateTableUI(vPending, iTotal);
+                    int iLast = 0;
+                    run.pSource->ListFilesAfter(run.iScope, iAfter, uPart, vFiles, iLast);
+                    if (iAfter == ISearchFileSource::kFromStart)
+                        iLastAtStart = iLast;
+                    vFiles.erase(std::find_if(vFiles.begin(), vFiles.end(),
+                                              [&](const SFileInfo& file) { return file.iFileID > iLastAtStart; }),
+                                 vFiles.end());
+                    TakeTexts(*run.pSource, vFiles, vTexts);
                 }))
             return;
-        vPending.clear();
-        bHandedOver = true;
-        lastHandOver = Clock::now();
+        if (vFiles.empty())
+            break;
+        iAfter = vFiles.back().iFileID;
+        PartScan scan(run, matcher, vFiles, vTexts);
+        for (size_t i = 0; i < vFiles.size(); ++i)
+        {
+            if (run.bKill.load())
+                return PostRestart(run);
+            const size_t iBefore = vPending.size();
+            if (!scan.Take(i, vPending))
+                return PostRestart(run);
+            iTotal += static_cast<int>(vPending.size() - iBefore);
+            if (vPending.empty() || (bHandedOver && Clock::now() - lastHandOver < kHandOverGap))
+                continue;
+            if (!MainThreadHop::RunAndWait(
+                    [&]
+                    {
+                        if (ISearchRunSink* pSink = SinkOf(run))
+                            pSink->updateTableUI(vPending, iTotal);
+                    }))
+                return;
+            vPending.clear();
+            bHandedOver = true;
+            lastHandOver = Clock::now();
+        }
     }
     // A Find pressed after the last look at the flag still gets its search.
     MainThreadHop::RunAndWait(

@@ -756,9 +756,16 @@ public:
     bool IsFileInFileSystem(const std::string&, bool&);
     bool IsFileOpenedInInterface(int, int, int&);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);
+    // The same map without the disk times, which cost a look at every file;
+    // mTimePaths gives, by file id, the path whose disk time a file has when
+    // that is not its own path (a link's target).
+    bool GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>&, std::map<int, std::string>& mTimePaths);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
     // The same list without the disk times, which cost a look at every file.
     bool GetAllEditableFileNames(std::vector<SFileInfo>&);
+    // A part of that list: at most uMax files whose ids follow iAfterID;
+    // iLastFileID is the highest file id now (new files get higher ones).
+    bool GetEditableFileNamesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>&, int& iLastFileID);
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&);
     bool GetAllPreviewableFiles(std::vector<SFileInfo>&, bool);
@@ -891,6 +898,7 @@ private:
     bool IsEditableFile(int iFileID);
     bool MakeFileInfo(int iFileID, SFileInfo& info, bool bDiskTime = true);
     bool ListEditableFiles(std::vector<SFileInfo>& vFiles, bool bDiskTimes);
+    bool ListManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mFiles, std::map<int, std::string>* pTimePaths);
     bool DescribeOpenFile(int iFileID, std::string& sDescription);
     // A path read from a project file, made absolute; empty when it is not
     // in a written form or leaves the disk's folders.

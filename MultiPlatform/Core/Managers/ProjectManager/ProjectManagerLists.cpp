@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace
 {
@@ -161,6 +162,20 @@ bool ProjectManager::GetAllManagedFiles(std::vector<SFileInfo>& vFiles)
 
 bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mFiles)
 {
+    return ListManagedFiles(mFiles, nullptr);
+}
+
+bool ProjectManager::GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>& mFiles,
+                                            std::map<int, std::string>& mTimePaths)
+{
+    return ListManagedFiles(mFiles, &mTimePaths);
+}
+
+// Without pTimePaths the disk times are read; with it they are left 0 and
+// the paths they would be read from are noted where they differ.
+bool ProjectManager::ListManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mFiles,
+                                      std::map<int, std::string>* pTimePaths)
+{
     if (!m_bInitialised)
         return false;
     for (const auto& [iFileID, file] : m_mapFiles)
@@ -168,7 +183,7 @@ bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInf
         if (!file.bValid)
             continue;
         SFileInfo info;
-        if (!MakeFileInfo(iFileID, info))
+        if (!MakeFileInfo(iFileID, info, pTimePaths == nullptr))
             return false;
         SFileInfoExt ext;
         ext.iFileID = iFileID;
@@ -179,6 +194,8 @@ bool ProjectManager::GetAllManagedFiles(std::map<std::string, std::list<SFileInf
         ext.bIsReference = file.nodeType == ENT_FileReference;
         const SFileContent* pContent = FindFileContent(file.iFileContentID);
         ext.bIsModified = pContent != nullptr && pContent->bModified;
+        if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
+            (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
         ext.bIsValid = true;
         mFiles[ext.sFileName].push_back(ext);
     }
@@ -193,6 +210,25 @@ bool ProjectManager::GetAllEditableFiles(std::vector<SFileInfo>& vFiles)
 bool ProjectManager::GetAllEditableFileNames(std::vector<SFileInfo>& vFiles)
 {
     return ListEditableFiles(vFiles, false);
+}
+
+bool ProjectManager::GetEditableFileNamesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles,
+                                               int& iLastFileID)
+{
+    if (!m_bInitialised)
+        return false;
+    iLastFileID = m_mapFiles.empty() ? std::numeric_limits<int>::min() : m_mapFiles.rbegin()->first;
+    for (auto it = m_mapFiles.upper_bound(iAfterID); it != m_mapFiles.end() && uMax > 0; ++it)
+    {
+        if (!IsEditableFile(it->first))
+            continue;
+        SFileInfo info;
+        if (!MakeFileInfo(it->first, info, false))
+            return false;
+        vFiles.push_back(std::move(info));
+        --uMax;
+    }
+    return true;
 }
 
 bool ProjectManager::ListEditableFiles(std::vector<SFileInfo>& vFiles, bool bDiskTimes)
