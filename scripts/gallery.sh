@@ -89,8 +89,9 @@ if [ "${1:-}" = "--inside" ]; then
   window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Down Return
   window 17-about "About Loomwright" alt+h Up Return
   # The Plugins menu ends with New Plugin, Refresh and Plugin Errors, the
-  # last disabled while no plug-in failed.
-  window 18-new-plugin "New Plugin" alt+p Up Up Return
+  # last enabled by the profile's broken plug-in.
+  window 18-new-plugin "New Plugin" alt+p Up Up Up Return
+  window 19-plugin-errors "Plugin Errors" alt+p Up Return
   # The sample project gives the windows that need a project.
   keys Loomwright alt+h Down Down Down Down Down Down Return
   sleep 5
@@ -125,6 +126,11 @@ for locale in "${locales[@]}"; do
   chmod 700 "$profile/runtime"
   printf '<!DOCTYPE html>\n<html><head><link rel="stylesheet" href="style.css"></head>\n<body><h1>Gallery</h1></body></html>\n' >"$profile/Site/index.html"
   printf 'h1 { color: #2f4858; }\n' >"$profile/Site/style.css"
+  # A plug-in whose manifest does not parse, for the Plugin Errors window.
+  broken="$profile/data/Quenbrook Software/Loomwright/Plugins/Broken Sample"
+  mkdir -p "$broken"
+  printf '{ "menu_name": "Broken Sample", \n' >"$broken/info.json"
+  printf '<html><body>broken</body></html>\n' >"$broken/index.html"
   echo "Gallery in $out ($locale):"
   env -u LC_ALL -u LANGUAGE LANG="$locale" HOME="$profile" XDG_DATA_HOME="$profile/data" XDG_CONFIG_HOME="$profile/config" \
     XDG_RUNTIME_DIR="$profile/runtime" xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --inside "$build" "$out" || status=1

@@ -5,8 +5,9 @@ lw_add_gui_test(panel_interaction_tests LABEL panel LIBS lwui lw_test_support
           ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(panel_interaction_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
 
-# The label editor's edit actions need the keyboard focus of the display.
-lw_add_gui_test(panel_rename_focus_tests LABEL panel RUN_SERIAL LIBS lwui lw_test_support
-  SOURCES PanelFixture.cpp PanelInteractionFixture.cpp RenameFocusTest.cpp
+# The label editor's edit actions need the keyboard focus of the display, the
+# rows' tool tips its pointer.
+lw_add_gui_test(panel_rename_focus_tests LABEL panel RUN_SERIAL LIBS lwui lw_test_support PkgConfig::WEBKIT2GTK
+  SOURCES PanelFixture.cpp PanelInteractionFixture.cpp RenameFocusTest.cpp PathToolTipTest.cpp
           ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(panel_rename_focus_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)

@@ -414,18 +414,34 @@ TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesTh
     EXPECT_TRUE(PumpUntil([&] { return window.get() == nullptr; }, 30000));
 }
 
-TEST_F(PluginBridgeTest, TheShippedPluginShowsTheInstalledPlugins)
+// One row a plug-in with its name, version and description, each text whole
+// and nothing wider than the window.
+TEST_F(PluginBridgeTest, TheShippedPluginListsTheInstalledPluginsInRowsThatFitItsWindow)
 {
-    AddPlugin("Fixture");
+    const std::string sLong = "Describes at length what it does: " + std::string(120, 'x') + " and <b>more</b>";
+    AddPlugin("Fixture", kPage, {{"version", "\"2.5\""}, {"short_description", "\"" + sLong + "\""}});
     Start();
     Plugin* pPlugin = Run("Installed Plugins", "Installed Plugins");
     ASSERT_NE(pPlugin, nullptr);
     EXPECT_TRUE(pPlugin->window()->IsShown());
-    const wxString list = Eval(pPlugin, "document.getElementById('list').textContent");
-    EXPECT_NE(list.Find("Installed Plugins"), wxNOT_FOUND) << list;
-    EXPECT_NE(list.Find("Fixture"), wxNOT_FOUND) << list;
-    EXPECT_EQ(list.Find("</br>"), wxNOT_FOUND) << list;
-    EXPECT_NE(list.Find("\n"), wxNOT_FOUND) << list;
+    const auto rowText = [&](const char* pszName)
+    {
+        return Eval(pPlugin, wxString::Format("Array.from(document.querySelectorAll('#list tbody tr')).filter("
+                                              "r => r.cells[0].firstChild.textContent === '%s').map("
+                                              "r => Array.from(r.cells).map(c => c.textContent).join('|')).join()",
+                                              pszName))
+            .utf8_string();
+    };
+    EXPECT_EQ("2", Eval(pPlugin, "String(document.querySelectorAll('#list tbody tr').length)"));
+    EXPECT_EQ("Name|Version|Description", Eval(pPlugin, "Array.from(document.querySelectorAll('#list th'))"
+                                                        ".map(c => c.textContent).join('|')"));
+    // The author stands under the name.
+    EXPECT_EQ("FixtureSomeone|2.5|" + sLong, rowText("Fixture"));
+    EXPECT_EQ(0u, rowText("Installed Plugins").rfind("Installed Plugins", 0)) << rowText("Installed Plugins");
+    EXPECT_EQ("true", Eval(pPlugin, "String(document.documentElement.scrollWidth <= "
+                                    "document.documentElement.clientWidth && Array.from(document.querySelectorAll("
+                                    "'td')).every(c => c.scrollWidth <= c.clientWidth))"))
+        << Eval(pPlugin, "document.documentElement.scrollWidth + ' > ' + document.documentElement.clientWidth");
 }
 
 TEST_F(PluginBridgeTest, PluginAlertsComeUpOnTheMainWindowWithTheirTextAsItStands)

@@ -6,6 +6,7 @@
 #include "ScintillaQB.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -91,6 +92,34 @@ TEST_F(AutoCompListTest, ShowsOneRowPerEntryUpToTen)
         EXPECT_EQ("entry" + std::to_string(iEntries - 1), m_pView->autoCompEntry(iEntries - 1));
         EXPECT_EQ("", m_pView->autoCompEntry(iEntries));
     }
+}
+
+TEST_F(AutoCompListTest, IsAsWideAsItsLongestEntryWithinTheScreen)
+{
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const std::string sLong = "-webkit-text-decoration-skip-ink";
+    struct SCase
+    {
+        std::string list;
+        std::string longest;
+    };
+    const SCase cases[] = {{"a b", ""}, {"a " + sLong + " b", sLong}, {Entries(30) + sLong, sLong}};
+    for (const SCase& c : cases)
+    {
+        m_pView->showAutoComp(0, c.list);
+        ASSERT_TRUE(Shown()) << c.list;
+        const int iWidth = List().GetClientSize().x;
+        if (c.longest.empty())
+            EXPECT_EQ(150, m_pView->listBoxView()->GetClientSize().x);
+        else
+            EXPECT_GE(iWidth, List().GetTextExtent(c.longest).x + 6) << c.longest << " is cut";
+    }
+    // Longer than the screen: as wide as the screen, and on it.
+    m_pView->GotoPos(m_pView->GetLineEndPosition(0));
+    m_pView->showAutoComp(0, "a " + std::string(2000, 'w'));
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(screen.Contains(m_pView->listBoxView()->GetScreenRect()));
+    EXPECT_EQ(screen.width, m_pView->listBoxView()->GetSize().x);
 }
 
 TEST_F(AutoCompListTest, OpensBelowTheCaretLine)

@@ -6,6 +6,7 @@
 #include "DialogFixture.h"
 
 #include "InterfaceRecords.h"
+#include "RecentProjects.h"
 #include "SProjectCodeRecords.h"
 #include "SRemoteCodeRecords.h"
 #include "PreferencesDialog.h"
@@ -380,7 +381,7 @@ wxAnyButton* ButtonLabelled(wxWindow* pWindow, const std::string& label)
     std::vector<wxAnyButton*> vButtons;
     Buttons(pWindow, vButtons);
     for (wxAnyButton* pButton : vButtons)
-        if (pButton->GetLabel().ToStdString(wxConvUTF8) == label)
+        if (pButton->GetLabelText().ToStdString(wxConvUTF8) == label)
             return pButton;
     return nullptr;
 }
@@ -395,13 +396,22 @@ TEST_F(EveryWindowTest, EnterPressesTheDefaultButton)
     {
         const char* pszWindow;
         const char* pszDefault;
+        // What the press does is left undone: it would open a project.
+        bool bRunPress = true;
     };
     const SEnterCase aCases[] = {
         {"About", "Close"},
         {"Tip of the Day", "Close"},
         {"Project Server Configuration", "OK"},
         {"Pictorel", "Close"},
+        {"Preferences", "OK"},
+        {"Welcome", "Load", false},
     };
+    void* pRecord = nullptr;
+    ASSERT_TRUE(SettingsBinder::GetThis()->GetInfo(ESM_RecentProjects, pRecord));
+    RecentProject recent;
+    recent.Set("site", "/nowhere/site/site.lwproj");
+    static_cast<RecentProjects*>(pRecord)->GetRecentProjects()->push_back(recent);
     for (const SEnterCase& c : aCases)
     {
         const auto entry = std::find_if(Windows().begin(), Windows().end(),
@@ -409,13 +419,19 @@ TEST_F(EveryWindowTest, EnterPressesTheDefaultButton)
         ASSERT_NE(entry, Windows().end()) << c.pszWindow;
         wxWindow* pWindow = Open([&] { entry->fnOpen(m_app, Window()); });
         ASSERT_NE(pWindow, nullptr) << c.pszWindow << " did not open";
+        // Preferences has its OK and Cancel on the Colors pane alone.
+        if (m_app.m_pPreferencesDialog != nullptr && pWindow == m_app.m_pPreferencesDialog->window())
+        {
+            m_app.m_pPreferencesDialog->attachView(PreferencesDialog::EPD_Colors);
+            Settle(200);
+        }
         wxAnyButton* pButton = ButtonLabelled(pWindow, c.pszDefault);
         ASSERT_NE(pButton, nullptr) << c.pszWindow << " has no button \"" << c.pszDefault << "\"";
         // Kept alive by the handler: a press may destroy the window with it.
         const auto pClicked = std::make_shared<bool>(false);
-        pButton->Bind(wxEVT_BUTTON, [pClicked](wxCommandEvent& event) {
+        pButton->Bind(wxEVT_BUTTON, [pClicked, bRun = c.bRunPress](wxCommandEvent& event) {
             *pClicked = true;
-            event.Skip();
+            event.Skip(bRun);
         });
         PressKey(pWindow, GDK_KEY_Return);
         EXPECT_TRUE(PumpUntil([&] { return *pClicked; }, 5000)) << c.pszWindow << ": Enter did not press " << c.pszDefault;

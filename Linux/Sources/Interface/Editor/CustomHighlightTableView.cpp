@@ -4,11 +4,20 @@
 #include "ScintillaQB.h"
 
 #include <wx/dc.h>
+#include <wx/settings.h>
+
+#include <algorithm>
 
 namespace
 {
 const wxColour kHighlight(84, 122, 211);
 const wxColour kText(102, 102, 102);
+const int kTextInset = 3;
+
+size_t CodePoints(const std::string& text)
+{
+    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
 } // namespace
 
 // Always created for several rows: whether a click may add rows is the
@@ -61,11 +70,27 @@ wxString CustomHighlightTableView::rowText(size_t iRow) const
     return CoreText(m_dataSource.autoCompEntry(iRow));
 }
 
+// The rows are monospaced, so only the entries of the most characters are
+// measured: a list can hold thousands.
+int CustomHighlightTableView::widthForEntries(size_t iShownRows) const
+{
+    const size_t iCount = m_dataSource.autoCompEntryCount();
+    size_t iLongest = 0;
+    for (size_t iRow = 0; iRow < iCount; ++iRow)
+        iLongest = std::max(iLongest, CodePoints(m_dataSource.autoCompEntry(iRow)));
+    int iWidest = 0;
+    for (size_t iRow = 0; iRow < iCount; ++iRow)
+        if (CodePoints(m_dataSource.autoCompEntry(iRow)) == iLongest)
+            iWidest = std::max(iWidest, GetTextExtent(rowText(iRow)).x);
+    const int iScrollBar = iCount > iShownRows ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
+    return iWidest + 2 * kTextInset + iScrollBar;
+}
+
 void CustomHighlightTableView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t iRow) const
 {
     dc.SetFont(GetFont());
     dc.SetTextForeground(IsSelected(iRow) ? *wxWHITE : kText);
-    dc.DrawText(rowText(iRow), rect.x + 3, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    dc.DrawText(rowText(iRow), rect.x + kTextInset, rect.y + (rect.height - dc.GetCharHeight()) / 2);
 }
 
 wxCoord CustomHighlightTableView::OnMeasureItem(size_t) const

@@ -28,6 +28,9 @@ public:
     std::vector<int> selectedRows() const;
     // An entry as shown: bytes that are not UTF-8 become replacement characters.
     wxString rowText(size_t iRow) const;
+    // The width that shows the longest entry whole, with the scroll bar when
+    // more than iShownRows rows are listed.
+    int widthForEntries(size_t iShownRows) const;
 
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }

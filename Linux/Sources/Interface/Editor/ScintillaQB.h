@@ -93,6 +93,8 @@ private:
     // completion list
     void CreateListBox();
     void PlaceListBox();
+    int ListWidth() const;
+    wxRect ScreenArea() const;
     void OnListOwnerChanged(wxEvent& event);
     std::vector<std::string> m_vAutoCompStringList;
     CustomHighlightTableView* m_pListBoxTableView = nullptr;

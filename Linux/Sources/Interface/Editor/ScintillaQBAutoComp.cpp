@@ -8,6 +8,7 @@
 #include "EditorCommon.h"
 #include "SettingsBinder.h"
 
+#include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
 
@@ -15,7 +16,8 @@
 
 namespace
 {
-const int kListWidth = 150;
+// The narrowest the list gets, however short its entries.
+const int kLeastListWidth = 150;
 const size_t kMaxShownRows = 10;
 
 // Several picks unless the editor option says otherwise; without a record
@@ -75,11 +77,28 @@ void ScintillaQB::OnListOwnerChanged(wxEvent& event)
     hideAutoComp();
 }
 
+// As wide as the longest entry, within the screen the editor is on.
+int ScintillaQB::ListWidth() const
+{
+    const int iWanted = std::max(kLeastListWidth, m_pListBoxTableView->widthForEntries(kMaxShownRows));
+    return std::min(iWanted, ScreenArea().width);
+}
+
+wxRect ScintillaQB::ScreenArea() const
+{
+    const int iDisplay = wxDisplay::GetFromWindow(this);
+    return wxDisplay(iDisplay == wxNOT_FOUND ? 0u : static_cast<unsigned>(iDisplay)).GetClientArea();
+}
+
+// A list wider than the room beside the caret is moved back onto the screen.
 void ScintillaQB::PlaceListBox()
 {
     const wxPoint place =
         PlaceAutoCompList(PointFromPosition(GetCurrentPos()), TextHeight(0), m_pListBoxView->GetSize(), GetClientSize());
-    m_pListBoxView->Move(ClientToScreen(place));
+    wxPoint onScreen = ClientToScreen(place);
+    const wxRect screen = ScreenArea();
+    onScreen.x = std::max(screen.x, std::min(onScreen.x, screen.GetRight() + 1 - m_pListBoxView->GetSize().x));
+    m_pListBoxView->Move(onScreen);
 }
 
 void ScintillaQB::setAutoCompList(const std::string& list)
@@ -98,7 +117,7 @@ void ScintillaQB::setAutoCompList(const std::string& list)
         return;
     m_pListBoxTableView->selectRow(0);
     const size_t iRows = std::min(m_vAutoCompStringList.size(), kMaxShownRows);
-    m_pListBoxView->SetClientSize(kListWidth, static_cast<int>(iRows) * CustomHighlightTableView::kRowHeight);
+    m_pListBoxView->SetClientSize(ListWidth(), static_cast<int>(iRows) * CustomHighlightTableView::kRowHeight);
     m_pListBoxView->Layout();
 }
 

@@ -13,5 +13,6 @@ void CloseOnEscape(wxTopLevelWindow* pWindow);
 
 // The button becomes the window's default, and Enter anywhere in the window
 // presses it while it is enabled, even where the focus sits on another
-// button or a list; a text of several lines keeps its Enter.
+// button or a list; a text of several lines and a table's cells keep their
+// Enter.
 void PressOnEnter(wxTopLevelWindow* pWindow, wxButton* pDefault);

@@ -321,7 +321,15 @@ wxMenu* POutlineView::menuForEvent(const wxTreeItemId& item)
 void POutlineView::OnItemMenu(wxTreeEvent& event)
 {
     if (wxMenu* pMenu = menuForEvent(event.GetItem()))
-        PopupMenu(pMenu);
+        PopupMenuWithoutToolTip(pMenu);
+}
+
+// A row's tool tip would stay over the menu, or come back over it; the next
+// row the pointer moves onto brings it back.
+void POutlineView::PopupMenuWithoutToolTip(wxMenu* pMenu)
+{
+    UnsetToolTip();
+    PopupMenu(pMenu);
 }
 
 // The tree keeps a right press below its rows to itself, so the menu of the
@@ -331,7 +339,7 @@ void POutlineView::OnRightDown(wxMouseEvent& event)
     if (m_pDelegate && !rowAtPoint(event.GetPosition()).IsOk())
         if (wxMenu* pMenu = m_pDelegate->outlineViewMenuForEmptySpace(*this))
         {
-            PopupMenu(pMenu);
+            PopupMenuWithoutToolTip(pMenu);
             return;
         }
     event.Skip();

@@ -163,6 +163,7 @@ private:
     void OnItemMenu(wxTreeEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnGetToolTip(wxTreeEvent& event);
+    void PopupMenuWithoutToolTip(wxMenu* pMenu);
     void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     // After a click: the delegate's rule decides which proposed rows stay.

@@ -1,6 +1,7 @@
 #include "InitialMenuDialog.h"
 
 #include "BackgroundView.h"
+#include "CancelOnEscape.h"
 #include "CoreText.h"
 #include "ExtraSettings.h"
 #include "FadingLabel.h"
@@ -168,6 +169,8 @@ void InitialMenuDialog::build()
     m_pDoNotShow->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { doNotShowAgainClick(); });
     pClose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { closeClick(); });
     pDialog->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { closeClick(); });
+    // The choices are pictures: Enter loads the recent project, when there is one.
+    PressOnEnter(pDialog, m_pLoadRecent);
     fillRecentControls();
 }
 

@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "AlertSheet.h"
+#include "CancelOnEscape.h"
 #include "BrowserIcon.h"
 #include "Browsers/Browsers.h"
 #include "CoreText.h"
@@ -129,6 +130,7 @@ void PreferencesDialog::build()
     });
     m_pKeyEvents = std::make_unique<WindowKeyEvents>(pFrame);
     m_pKeyEvents->setDelegate(this);
+    PressOnEnter(pFrame, m_pOKButton);
 
     fillInstalledBrowsers();
     m_eActivePane = EPD_Editor; // so that the first attach shows General

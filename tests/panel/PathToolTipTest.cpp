@@ -1,0 +1,77 @@
+// A row's tool tip, shown by the toolkit under the real pointer, makes way
+// for the row's menu.
+#include "PanelInteractionFixture.h"
+
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+
+namespace
+{
+// The toolkit's window of that kind that is on the screen now, if any: the
+// tool tip, a menu.
+GtkWindow* ShownPopup(GdkWindowTypeHint eHint)
+{
+    GtkWindow* pShown = nullptr;
+    GList* pWindows = gtk_window_list_toplevels();
+    for (GList* p = pWindows; p != nullptr; p = p->next)
+        if (gtk_window_get_type_hint(GTK_WINDOW(p->data)) == eHint && gtk_widget_get_mapped(GTK_WIDGET(p->data)))
+            pShown = GTK_WINDOW(p->data);
+    g_list_free(pWindows);
+    return pShown;
+}
+
+bool ToolTipShown() { return ShownPopup(GDK_WINDOW_TYPE_HINT_TOOLTIP) != nullptr; }
+} // namespace
+
+using PathToolTipTest = PanelInteractionTest;
+
+TEST_F(PathToolTipTest, ARowsToolTipClosesWhenItsMenuOpensAndStaysClosedOverIt)
+{
+    ASSERT_TRUE(PumpUntil([this] { return Tree().IsShownOnScreen(); }, 5000));
+    wxRect row;
+    ASSERT_TRUE(Tree().GetBoundingRect(Item("site/index.html"), row, true));
+    const wxPoint at = Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2));
+    wxUIActionSimulator mouse;
+    // Onto the row from the one above, as a hand moves.
+    mouse.MouseMove(at - wxPoint(0, row.height));
+    Pump();
+    mouse.MouseMove(at);
+    ASSERT_TRUE(PumpUntil(&ToolTipShown, 10000)) << "no tool tip over the row";
+
+    // Watched from inside the menu's own loop: the tool tip as the menu
+    // shows, and for longer than the toolkit takes to show one, then the
+    // menu is dismissed.
+    bool bMenuSeen = false;
+    bool bTipOverMenu = false;
+    std::chrono::steady_clock::time_point menuShown;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   GtkWindow* pMenu = ShownPopup(GDK_WINDOW_TYPE_HINT_POPUP_MENU);
+                   if (pMenu == nullptr)
+                       return;
+                   if (!bMenuSeen)
+                       menuShown = std::chrono::steady_clock::now();
+                   bMenuSeen = true;
+                   bTipOverMenu = bTipOverMenu || ToolTipShown();
+                   if (std::chrono::steady_clock::now() - menuShown < std::chrono::milliseconds(1500))
+                       return;
+                   watch.Stop();
+                   gtk_menu_shell_cancel(GTK_MENU_SHELL(gtk_bin_get_child(GTK_BIN(pMenu))));
+               });
+    watch.Start(20);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return bMenuSeen && !watch.IsRunning(); }, 15000)) << "the row's menu did not open";
+    watch.Stop();
+    EXPECT_FALSE(bTipOverMenu) << "the tool tip stayed or came back over the menu";
+
+    // The next row the pointer moves onto shows its own tool tip again.
+    ASSERT_TRUE(Tree().GetBoundingRect(Item("site/Makefile"), row, true));
+    mouse.MouseMove(Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2)));
+    EXPECT_TRUE(PumpUntil(&ToolTipShown, 10000)) << "no tool tip over the next row";
+}
