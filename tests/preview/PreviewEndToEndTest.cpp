@@ -101,6 +101,9 @@ int Count(const std::vector<bool>& vFirst, const std::vector<bool>& vNotSecond, 
     return iCount;
 }
 
+const char* const kRedPage = "<html><head><title>red</title></head><body style=\"background:#ff0000\">\n"
+                             "<h1>Red page</h1>\n</body></html>\n";
+
 // The display has a window manager and no compositing manager: what a menu
 // covered is painted again when the menu goes, not left blank.
 TEST_F(PreviewEndToEndTest, ThePreviewIsPaintedAgainWhereAMenuCoveredIt)
