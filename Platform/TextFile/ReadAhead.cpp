@@ -89,3 +89,12 @@ bool ReadAhead::Take(const std::string& sPath, bool& bRead, std::string& sText, 
     sError.swap(result.sError);
     return true;
 }
+
+void ReadAhead::Forget()
+{
+    std::map<std::string, std::future<SResult>> mapPending;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        mapPending.swap(g_mapPending);
+    }
+}

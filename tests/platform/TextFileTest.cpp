@@ -112,6 +112,15 @@ TEST_F(TextFileTest, AReadAheadGivesTheFileAsItIsWhenLoaded)
     ReadAhead::Start(path);
     ASSERT_EQ(0, unlink(path.c_str()));
     EXPECT_FALSE(m_helper.LoadFile(path, text));
+
+    // A read nobody took is dropped with its text.
+    ASSERT_TRUE(m_helper.SaveFile(path, "<p>never opened</p>"));
+    ReadAhead::Start(path);
+    ReadAhead::Forget();
+    bool bRead = false;
+    STextForm form;
+    std::string sError;
+    EXPECT_FALSE(ReadAhead::Take(path, bRead, text, form, sError));
 }
 
 TEST_F(TextFileTest, RefusedTextsLeaveTheFileAsItWas)

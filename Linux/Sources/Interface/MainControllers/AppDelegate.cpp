@@ -109,6 +109,7 @@ bool AppDelegate::OnInit()
     buildMainWindow();
     for (const std::string& sPath : vPaths)
         application(sPath);
+    ReadAhead::Forget();
     m_pSingleInstance->Serve([this](const SInstanceMessage& message) {
         for (const std::string& sPath : message.vPaths)
             application(sPath);
