@@ -135,14 +135,8 @@ void WebController::reloadWebviewAfterImageEditedWithPictorel()
 
 void WebController::loadHTML()
 {
-    if (!m_bViewsReady)
-    {
-        if (m_scroll.sBasePath.empty())
-            m_ePendingLoad = EPL_None;
-        else
-            viewsNeeded(EPL_Page);
+    if (m_pWebView == nullptr)
         return;
-    }
     m_pCssFilesLoaded.clear();
     const std::string sAddress = AddressOf(m_scroll.sBasePath);
     auto startMainLoad = [this, sAddress] {
@@ -218,11 +212,6 @@ void WebController::provisionalLoadStarted(const std::string& sAddress)
 
 void WebController::OnMainLoaded(wxWebViewEvent&)
 {
-    if (!m_bViewsReady)
-    {
-        loadPending();
-        return;
-    }
     if (!m_bEditMode)
         updateBackForward();
     std::string sPath;
@@ -307,12 +296,8 @@ void WebController::reloadImageRendered()
 
 void WebController::renderImagePage(const std::string& sPath)
 {
-    if (!m_bViewsReady)
-    {
-        m_sCurImageRendered = sPath;
-        viewsNeeded(EPL_Image);
+    if (m_pWebView == nullptr)
         return;
-    }
     int iWidth = 0;
     int iHeight = 0;
     gdk_pixbuf_get_file_info(sPath.c_str(), &iWidth, &iHeight);
