@@ -5,7 +5,10 @@
 // inside the screen, Escape closes it, and the toolkit warns of nothing.
 #include "DialogFixture.h"
 
+#include "EPLM_RefreshCode.h"
 #include "InterfaceRecords.h"
+#include "PluginsController.h"
+#include "PluginsRecords.h"
 #include "RecentProjects.h"
 #include "SProjectCodeRecords.h"
 #include "SRemoteCodeRecords.h"
@@ -15,11 +18,13 @@
 
 #include <wx/anybutton.h>
 #include <wx/app.h>
+#include <wx/dataview.h>
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
+#include <wx/treectrl.h>
 #include <wx/weakref.h>
 
 #include <gtk/gtk.h>
@@ -28,6 +33,8 @@
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -197,6 +204,79 @@ void ExpectControlsInsideTheirParents(wxWindow* pWindow, const std::string& sWhe
                 << sWhere << " table column " << iCol << " has no title";
 }
 
+// Each text of a list or an outline shows whole in its cell: long ones wrap
+// rather than run past the column's or the window's edge.
+void ExpectListTextsWhole(wxWindow* pWindow, const std::string& sWhere)
+{
+    for (wxWindow* pChild : pWindow->GetChildren())
+        if (!pChild->IsTopLevel() && pChild->IsShown())
+            ExpectListTextsWhole(pChild, sWhere);
+    if (auto* pTree = dynamic_cast<wxTreeCtrl*>(pWindow))
+    {
+        const int iWidth = pTree->GetClientSize().x;
+        std::vector<wxTreeItemId> vItems;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
+             item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
+        {
+            vItems.push_back(item);
+            wxTreeItemIdValue inner;
+            for (wxTreeItemId row = pTree->GetFirstChild(item, inner); row.IsOk(); row = pTree->GetNextChild(item, inner))
+                vItems.push_back(row);
+        }
+        for (const wxTreeItemId& item : vItems)
+        {
+            wxRect text;
+            if (pTree->GetBoundingRect(item, text, true))
+                EXPECT_LE(text.GetRight(), iWidth) << sWhere << " row \"" << pTree->GetItemText(item) << "\" ends at "
+                                                   << text.GetRight() << " in an outline " << iWidth << " wide";
+        }
+    }
+    auto* pList = dynamic_cast<wxDataViewCtrl*>(pWindow);
+    if (pList == nullptr || !GTK_IS_TREE_VIEW(pList->GtkGetTreeView()))
+        return;
+    GtkTreeView* pView = GTK_TREE_VIEW(pList->GtkGetTreeView());
+    GtkTreeModel* pModel = gtk_tree_view_get_model(pView);
+    GtkTreeIter iter;
+    for (bool bRow = pModel != nullptr && gtk_tree_model_get_iter_first(pModel, &iter); bRow;
+         bRow = gtk_tree_model_iter_next(pModel, &iter))
+    {
+        GtkTreePath* pPath = gtk_tree_model_get_path(pModel, &iter);
+        for (unsigned iCol = 0; iCol < gtk_tree_view_get_n_columns(pView); ++iCol)
+        {
+            GtkTreeViewColumn* pColumn = gtk_tree_view_get_column(pView, static_cast<int>(iCol));
+            gtk_tree_view_column_cell_set_cell_data(pColumn, pModel, &iter, FALSE, FALSE);
+            GdkRectangle cell;
+            gtk_tree_view_get_cell_area(pView, pPath, pColumn, &cell);
+            GList* pCells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(pColumn));
+            for (GList* p = pCells; p != nullptr; p = p->next)
+            {
+                if (!GTK_IS_CELL_RENDERER_TEXT(p->data))
+                    continue;
+                GtkCellRenderer* pCell = GTK_CELL_RENDERER(p->data);
+                gchar* pszText = nullptr;
+                g_object_get(pCell, "text", &pszText, nullptr);
+                const std::string text = pszText != nullptr ? pszText : "";
+                g_free(pszText);
+                // A text that wraps needs its least width, one that is
+                // cut short with an ellipsis or not at all its whole width.
+                int iMinimum = 0, iNatural = 0;
+                gtk_cell_renderer_get_preferred_width(pCell, GTK_WIDGET(pView), &iMinimum, &iNatural);
+                int iWrapWidth = -1;
+                g_object_get(pCell, "wrap-width", &iWrapWidth, nullptr);
+                const int iNeeded = iWrapWidth > 0 ? iMinimum : iNatural;
+                EXPECT_LE(iNeeded, cell.width) << sWhere << " cell \"" << text << "\" needs " << iNeeded
+                                               << " px in a column " << cell.width << " wide";
+                gtk_cell_renderer_get_preferred_height_for_width(pCell, GTK_WIDGET(pView), cell.width, &iMinimum, &iNatural);
+                EXPECT_LE(iNatural, cell.height) << sWhere << " cell \"" << text << "\" needs " << iNatural
+                                                 << " px in a row " << cell.height << " high";
+            }
+            g_list_free(pCells);
+        }
+        gtk_tree_path_free(pPath);
+    }
+}
+
 // A window with a least size keeps room in it for all its content: nothing
 // is squeezed when it is made as small as it goes.
 void ExpectLeastSizeHoldsContent(wxWindow* pWindow, const std::string& sWhere)
@@ -244,6 +324,8 @@ protected:
         // A main window away from the screen's centre, so that a window
         // centred on the screen is told apart.
         m_pFrame->SetSize(wxRect(60, 40, 760, 520));
+        m_plugins.m_pMainWindow = m_pFrame;
+        m_app.m_pPluginsController = &m_plugins;
         m_pFrame->Show();
         wxTheApp->SetTopWindow(m_pFrame);
         PumpUntil([this] { return m_pFrame->IsShownOnScreen(); });
@@ -253,8 +335,12 @@ protected:
     void TearDown() override
     {
         wxTheApp->SetTopWindow(nullptr);
+        m_plugins.closeAll();
+        m_app.m_pPluginsController = nullptr;
         DialogTest::TearDown();
     }
+
+    PluginsController m_plugins;
 
     // The top-level windows shown now, but the main window.
     std::set<wxWindow*> Shown() const
@@ -304,6 +390,28 @@ struct SWindowCase
     std::function<void(AppController&, int)> fnOpen;
 };
 
+// A plug-in whose manifest puts its window partly past the screen's right
+// edge, run from its menu.
+void RunPlugin(AppController& app)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "every-window-plugin";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "index.html") << "<html><body><p>A plug-in page.</p></body></html>\n";
+    SCreatePluginWindow create;
+    create.iPluginID = 41;
+    create.sPagePath = (folder / "index.html").string();
+    create.bModal = false;
+    create.iPositionX = 1000;
+    create.iPositionY = 30;
+    create.iWidth = 420;
+    create.iHeight = 300;
+    app.refreshPluginsManagerWithIUserParam(EPLM_CreatePluginWindow, &create);
+    SExecutePlugin run;
+    run.iPluginID = create.iPluginID;
+    run.sTitle = "Sample Plug-in";
+    app.refreshPluginsManagerWithIUserParam(EPLM_ExecutePlugin, &run);
+}
+
 const std::vector<SWindowCase>& Windows()
 {
     static const std::vector<SWindowCase> vCases = {
@@ -324,6 +432,28 @@ const std::vector<SWindowCase>& Windows()
              app.showProjectServerConfigurationDialogWithParams(request);
          }},
         {"Welcome", [](AppController& app, int) { app.showInitialMenu(); }},
+        {"Plug-in window", [](AppController& app, int) { RunPlugin(app); }},
+        {"Plugins Manager",
+         [](AppController& app, int)
+         {
+             SShowPluginsManager record;
+             SPluginsManagerInfo info;
+             info.iPluginID = 3;
+             info.menuItem.sName = "Installed Plugins";
+             info.sShortDescription = "Lists every installed plug-in with its manifest's fields, its menu items and "
+                                      "their keys, its version and its author, in a page of its own.";
+             record.vPlugins.push_back(info);
+             app.refreshPluginsManagerWithIUserParam(EPLM_ShowPluginsManager, &record);
+         }},
+        {"Plugin Errors",
+         [](AppController& app, int)
+         {
+             SShowPluginsErrors record;
+             record.vErrors.push_back({"/home/someone/.local/share/Loomwright/Plugins/Broken Sample/info.json",
+                                       "Can't parse the file \"/home/someone/.local/share/Loomwright/Plugins/Broken "
+                                       "Sample/info.json\": the text ends inside an object, after \"menu_name\"."});
+             app.refreshPluginsManagerWithIUserParam(EPLM_ShowPluginsErrors, &record);
+         }},
         {"Pictorel", [](AppController& app, int) { app.showGetPictorelDialog(); }},
         {"Find", [](AppController& app, int) { app.showFindDlgWithText(std::nullopt, 0); }},
         {"New Plugin", [](AppController& app, int) { app.showNewPluginProjDialog({}); }},
@@ -355,6 +485,7 @@ TEST_P(EveryWindowTest, EveryButtonIsLabelledEveryWindowOpensOverTheMainWindowAn
         ExpectPlacedOver(pWindow, m_pFrame, sWhere);
         ExpectLeastSizeHoldsContent(pWindow, sWhere);
         ExpectControlsInsideTheirParents(pWindow, sWhere);
+        ExpectListTextsWhole(pWindow, sWhere);
         if (m_app.m_pPreferencesDialog != nullptr && pWindow == m_app.m_pPreferencesDialog->window())
             for (PreferencesDialog::EPD_Pane ePane : {PreferencesDialog::EPD_Editor, PreferencesDialog::EPD_Colors,
                                                       PreferencesDialog::EPD_Extensions, PreferencesDialog::EPD_Placeholders})

@@ -1,9 +1,11 @@
 #include "Plugin.h"
 
+#include "CancelOnEscape.h"
 #include "HelperBinder.h"
 #include "PluginBridge.h"
 #include "PluginDelegate.h"
 #include "PluginWindowClose.h"
+#include "WindowPlacement.h"
 
 #include <glib.h>
 #include <wx/display.h>
@@ -54,6 +56,7 @@ Plugin::Plugin(int iPluginID, const std::string& sPluginPath, bool bIsVisible, b
     m_pWindow = pWindow;
     // Closing only hides: the page keeps running and receiving messages.
     HideOnClose(*pWindow);
+    CloseOnEscape(pWindow);
     wxWebView* pView = wxWebView::New(pWindow, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize,
                                       wxWebViewBackendWebKit);
     m_pWebView = pView;
@@ -75,13 +78,18 @@ Plugin::~Plugin()
     }
 }
 
-void Plugin::execute(const std::string& sTitle)
+void Plugin::execute(const std::string& sTitle, const wxWindow* pMainWindow)
 {
     // The window manager names the window by the plug-in's menu title.
     if (m_pWindow != nullptr)
         m_pWindow->SetTitle(wxString::FromUTF8(sTitle));
     if (m_bIsVisible && m_pWindow != nullptr)
     {
+        // Placed like every other window the first time; later runs keep
+        // the frame the user left it with.
+        if (!m_bPlaced)
+            WindowPlacement::ShowOverMainWindow(m_pWindow.get(), pMainWindow);
+        m_bPlaced = true;
         m_pWindow->Show();
         m_pWindow->Raise();
     }

@@ -24,8 +24,9 @@ public:
     Plugin(const Plugin&) = delete;
     Plugin& operator=(const Plugin&) = delete;
 
-    // Shows the window when the plug-in is visible and (re)loads the page.
-    void execute(const std::string& sTitle);
+    // Shows the window when the plug-in is visible, centred over the main
+    // window and inside the screen at its first show, and (re)loads the page.
+    void execute(const std::string& sTitle, const wxWindow* pMainWindow = nullptr);
     void messageToPlugin(const std::string& sJson);
     // The open panel of an AskForPath request; its parent is the main
     // window when this plug-in's window is not up.
@@ -44,6 +45,7 @@ public:
 private:
     std::string m_sPluginMainFilePath;
     bool m_bIsVisible;
+    bool m_bPlaced = false;
     wxWeakRef<wxFrame> m_pWindow;
     wxWeakRef<wxWebView> m_pWebView;
     std::unique_ptr<PluginDelegate> m_pPluginDelegate;

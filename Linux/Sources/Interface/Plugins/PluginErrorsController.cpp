@@ -5,6 +5,7 @@
 #include "PluginErrorNode.h"
 #include "Reveal/Reveal.h"
 
+#include <wx/arrstr.h>
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
@@ -40,6 +41,12 @@ PluginErrorsController::PluginErrorsController(wxTreeCtrl* pTree) : m_pPluginsOu
     }
     m_pPluginsOutlineView->AssignImageList(pImages);
     m_pPluginsOutlineView->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { errorDoubleClick(); });
+    m_pPluginsOutlineView->Bind(wxEVT_SIZE,
+                                [this](wxSizeEvent& event)
+                                {
+                                    event.Skip();
+                                    wrapErrors();
+                                });
 }
 
 void PluginErrorsController::initOutlineViewData()
@@ -61,6 +68,62 @@ void PluginErrorsController::addErrorItem(const SPluginErrorInfo& info)
         m_pPluginsOutlineView->AppendItem(header, CoreText(sLine), EImage_Error, -1,
                                           PluginErrorNode::nodeDataWithError(sLine));
     m_pPluginsOutlineView->Expand(header);
+    wrapErrors();
+}
+
+// Each error row broken into lines that end inside the outline.
+void PluginErrorsController::wrapErrors()
+{
+    const int kMargin = 6;
+    wxTreeCtrl* pTree = m_pPluginsOutlineView;
+    const int iRight = pTree->GetClientSize().x - kMargin;
+    const auto fnWidth = [pTree](const wxString& text) { return pTree->GetTextExtent(text).x; };
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId header = pTree->GetFirstChild(pTree->GetRootItem(), cookie); header.IsOk();
+         header = pTree->GetNextChild(pTree->GetRootItem(), cookie))
+    {
+        wxTreeItemIdValue inner;
+        for (wxTreeItemId row = pTree->GetFirstChild(header, inner); row.IsOk(); row = pTree->GetNextChild(header, inner))
+        {
+            const auto* pNode = dynamic_cast<const PluginErrorNode*>(pTree->GetItemData(row));
+            wxRect text;
+            if (pNode == nullptr || !pTree->GetBoundingRect(row, text, true))
+                continue;
+            const wxString wrapped = Wrapped(CoreText(pNode->error()), iRight - text.x, fnWidth);
+            if (wrapped != pTree->GetItemText(row))
+                pTree->SetItemText(row, wrapped);
+        }
+    }
+}
+
+wxString PluginErrorsController::Wrapped(const wxString& text, int iWidth, const std::function<int(const wxString&)>& fnWidth)
+{
+    wxString wrapped, line;
+    const auto fnEndLine = [&]
+    {
+        wrapped += (wrapped.empty() ? "" : "\n") + line;
+        line.clear();
+    };
+    for (const wxString& word : wxSplit(text, ' ', '\0'))
+    {
+        const wxString longer = line.empty() ? word : line + " " + word;
+        if (fnWidth(longer) <= iWidth)
+        {
+            line = longer;
+            continue;
+        }
+        if (!line.empty())
+            fnEndLine();
+        // A word wider than the outline is broken where the edge falls.
+        for (wxUniChar c : word)
+        {
+            if (!line.empty() && fnWidth(line + c) > iWidth)
+                fnEndLine();
+            line += c;
+        }
+    }
+    fnEndLine();
+    return wrapped;
 }
 
 // A header opens the folder that holds its info.json; an error row nothing.

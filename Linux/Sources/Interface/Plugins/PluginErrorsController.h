@@ -2,6 +2,8 @@
 
 #include "PluginsRecords.h"
 
+#include <wx/string.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,9 +33,14 @@ public:
     static std::string HeaderName(const std::string& sInfoPath);
     // The rows of an error text.
     static std::vector<std::string> ErrorLines(const std::string& sErrors);
+    // The text in lines no wider than iWidth as fnWidth measures them:
+    // broken at spaces, and inside a word wider than a line.
+    static wxString Wrapped(const wxString& text, int iWidth, const std::function<int(const wxString&)>& fnWidth);
 
     wxTreeCtrl* outlineView() const { return m_pPluginsOutlineView; }
 
 private:
+    void wrapErrors();
+
     wxTreeCtrl* m_pPluginsOutlineView;
 };

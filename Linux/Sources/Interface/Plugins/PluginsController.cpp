@@ -94,7 +94,7 @@ void PluginsController::removePlugin(int iID)
 void PluginsController::executePlugin(int iID, const std::string& sTitle)
 {
     if (Plugin* pPlugin = plugin(iID))
-        pPlugin->execute(sTitle);
+        pPlugin->execute(sTitle, m_pMainWindow);
 }
 
 void PluginsController::sendMessageToPlugin(int iID, const std::string& sJson)

@@ -7,6 +7,9 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -85,11 +88,38 @@ PluginsManagerController::PluginsManagerController(wxDataViewListCtrl* pTable) :
 {
     pTable->AppendTextColumn("Name", wxDATAVIEW_CELL_INERT, 160);
     pTable->AppendColumn(new wxDataViewColumn("Status", new StatusRenderer(), EPMC_Status, 70), "string");
-    pTable->AppendTextColumn("Desc", wxDATAVIEW_CELL_INERT, 240);
+    m_pDescriptionColumn = pTable->AppendTextColumn("Desc", wxDATAVIEW_CELL_INERT, 240);
+    m_pDescriptionColumn->GetRenderer()->DisableEllipsize();
     pTable->AppendColumn(new wxDataViewColumn("Active", new wxDataViewCheckIconTextRenderer(), EPMC_Active, 90),
                          "wxDataViewCheckIconText");
     pTable->AppendColumn(new wxDataViewColumn("Launch", new LaunchRenderer(*this), EPMC_Launch, 64), "string");
     pTable->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &PluginsManagerController::OnValueChanged, this);
+    pTable->Bind(wxEVT_SIZE,
+                 [this](wxSizeEvent& event)
+                 {
+                     event.Skip();
+                     wrapDescriptions();
+                 });
+}
+
+// The description takes the width the other columns leave and wraps in it,
+// its rows growing to hold every line.
+void PluginsManagerController::wrapDescriptions()
+{
+    const int kLeastWidth = 120;
+    // The cell's padding and the column's own margins.
+    const int kCellMargins = 16;
+    int iOthers = 0;
+    for (unsigned i = 0; i < m_pPluginsManagerTableView->GetColumnCount(); ++i)
+        if (wxDataViewColumn* pColumn = m_pPluginsManagerTableView->GetColumn(i); pColumn != m_pDescriptionColumn)
+            iOthers += gtk_tree_view_column_get_fixed_width(GTK_TREE_VIEW_COLUMN(pColumn->GetGtkHandle()));
+    const int iWidth = std::max(kLeastWidth, m_pPluginsManagerTableView->GetClientSize().x - iOthers - 4);
+    m_pDescriptionColumn->SetWidth(iWidth);
+    // What is left over goes to the description, not to the last column.
+    gtk_tree_view_column_set_expand(GTK_TREE_VIEW_COLUMN(m_pDescriptionColumn->GetGtkHandle()), TRUE);
+    g_object_set(m_pDescriptionColumn->GetRenderer()->GetGtkHandle(), "wrap-mode", PANGO_WRAP_WORD_CHAR, "wrap-width",
+                 iWidth - kCellMargins, nullptr);
+    gtk_tree_view_column_queue_resize(GTK_TREE_VIEW_COLUMN(m_pDescriptionColumn->GetGtkHandle()));
 }
 
 void PluginsManagerController::cleanTableview()

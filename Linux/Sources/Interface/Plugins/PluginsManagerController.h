@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class wxDataViewColumn;
 class wxDataViewEvent;
 class wxDataViewListCtrl;
 
@@ -44,8 +45,10 @@ public:
 
 private:
     void OnValueChanged(wxDataViewEvent& event);
+    void wrapDescriptions();
     const PluginManagerNode* selectedNode() const;
 
     std::vector<PluginManagerNode> m_pPluginsArray;
     wxDataViewListCtrl* m_pPluginsManagerTableView;
+    wxDataViewColumn* m_pDescriptionColumn = nullptr;
 };

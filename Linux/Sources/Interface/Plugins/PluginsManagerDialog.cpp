@@ -12,7 +12,7 @@ PluginsManagerDialog::PluginsManagerDialog()
     : wxFrame(nullptr, wxID_ANY, "Plugins Manager", wxDefaultPosition, wxSize(680, 320))
 {
     auto* pTable = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxDV_SINGLE | wxDV_ROW_LINES);
+                                          wxDV_SINGLE | wxDV_ROW_LINES | wxDV_VARIABLE_LINE_HEIGHT);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(pTable, 1, wxEXPAND);
     SetSizer(pSizer);
