@@ -59,6 +59,14 @@ if [ "${1:-}" = "--inside" ]; then
     local name=$1 title=$2
     shift 2
     keys Loomwright "$@" || { failures+=("no main window for $title"); return; }
+    # A window that shows a page is given time to draw it.
+    if [ -n "${page_wait:-}" ]; then
+      for _ in $(seq 150); do
+        [ -n "$(window_of "$title")" ] && break
+        sleep 0.2
+      done
+      sleep "$page_wait"
+    fi
     shot "$name" "$title" || return 0
     keys "$title" Escape || true
     if ! gone "$title"; then
@@ -92,11 +100,19 @@ if [ "${1:-}" = "--inside" ]; then
   # last enabled by the profile's broken plug-in.
   window 18-new-plugin "New Plugin" alt+p Up Up Up Return
   window 19-plugin-errors "Plugin Errors" alt+p Up Return
+  # The first item of the Plugins menu runs the shipped plug-in.
+  page_wait=3 window 19b-plugin-window "Installed Plugins" alt+p Return
   # The sample project gives the windows that need a project.
   keys Loomwright alt+h Down Down Down Down Down Down Return
   sleep 5
   shot 20-sample-project "$(xdotool getwindowname "$main")" || true
   window 21-open-files "Open Files" ctrl+shift+e
+  # The project's own row chosen in the project panel (its first row) gives
+  # the project's server configuration.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 100)) $((Y + 85)) click 1 mousemove $((X + 400)) $((Y + 600))
+  sleep 0.5
+  window 22-project-server-configuration "Project Server Configuration" alt+r Up Return
   window 23-save-as "Save As" ctrl+shift+s
 
   if grep -E "(Gtk|Gdk|GLib-GObject|GLib)-(WARNING|CRITICAL)" "$out/gtk.log" >/dev/null; then

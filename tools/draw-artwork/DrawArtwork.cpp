@@ -1,8 +1,9 @@
 // draw-artwork RESOURCES_DIR
 // Draws the program's pictures with the toolkit's own text and shapes and
 // writes them as PNG under RESOURCES_DIR (the source tree's Resources/):
-// the About picture, the welcome banner, the preview's mode notices and the
-// project templates' thumbnails. Needs a display; the pictures are committed.
+// the About picture, the welcome banner, the preview's mode notices, the
+// project templates' thumbnails and the empty style sheet editor's picture.
+// Needs a display; the pictures are committed.
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -218,6 +219,25 @@ void DefaultProject(wxGraphicsContext& gc, int iWidth, int iHeight)
     });
 }
 
+// The empty style sheet editor: a pale pair of braces round a few rules.
+void EmptyStyleSheet(wxGraphicsContext& gc, int iWidth, int iHeight)
+{
+    const wxColour ink(0xc9, 0xd0, 0xd8);
+    const wxFont braces = Font(iHeight * 0.8);
+    double dBraceWidth = 0, dBraceHeight = 0;
+    gc.SetFont(braces, ink);
+    gc.GetTextExtent("{", &dBraceWidth, &dBraceHeight);
+    const double dTop = (iHeight - dBraceHeight) / 2;
+    Text(gc, "{", 0, dTop, braces, ink);
+    Text(gc, "}", iWidth - dBraceWidth, dTop, braces, ink);
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(wxColour(0xdf, 0xe4, 0xe9)));
+    const double dLeft = dBraceWidth + 8, dRight = iWidth - dBraceWidth - 8;
+    const double adShares[] = {0.75, 1.0, 0.55, 0.85};
+    for (int i = 0; i < 4; ++i)
+        gc.DrawRoundedRectangle(dLeft, iHeight * 0.3 + i * iHeight * 0.12, (dRight - dLeft) * adShares[i], iHeight * 0.06, 2);
+}
+
 class DrawArtwork : public wxApp
 {
 public:
@@ -242,7 +262,8 @@ public:
                                 ModeNotice("Browse mode", "Links and scripts work as in a browser", kSky)) &&
                            Draw(sThumbs + "EmptyProjectThumbnail.png", 200, 150, EmptyProject) &&
                            Draw(sThumbs + "SampleProjectThumbnail.png", 200, 150, sample) &&
-                           Draw(sThumbs + "DefaultProjectThumbnail.png", 200, 150, DefaultProject);
+                           Draw(sThumbs + "DefaultProjectThumbnail.png", 200, 150, DefaultProject) &&
+                           Draw(sRoot + "images/css_background.png", 120, 80, EmptyStyleSheet);
         m_iStatus = bDone ? 0 : 1;
         return true;
     }
