@@ -459,6 +459,23 @@ const std::vector<SWindowCase>& Windows()
         {"New Plugin", [](AppController& app, int) { app.showNewPluginProjDialog({}); }},
         {"New Project", [](AppController& app, int) { app.showNewProjDialog({}); }},
         {"New File", [](AppController& app, int) { app.showNewFileDialog({}); }},
+        {"Open File",
+         [](AppController& app, int iWindow)
+         {
+             SShowOpenFileDialog request;
+             request.iInterfaceID = iWindow;
+             request.sLocation = std::filesystem::temp_directory_path().string();
+             app.showOpenFileDialog(request);
+         }},
+        {"Save As",
+         [](AppController& app, int iWindow)
+         {
+             SShowFileSaveAsDialog request;
+             request.iInterfaceID = iWindow;
+             request.sName = "index.html";
+             request.sLocation = std::filesystem::temp_directory_path().string();
+             app.showSaveFileAsDialog(request);
+         }},
         {"Save as Template",
          [](AppController& app, int iWindow)
          {
