@@ -41,7 +41,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -82,6 +85,8 @@ const bool g_bWriterSet = []
     g_log_set_writer_func(&NoteToolkitWarning, nullptr, nullptr);
     return true;
 }();
+
+std::filesystem::path PluginFolder();
 
 std::vector<std::string> TakeToolkitWarnings()
 {
@@ -337,6 +342,8 @@ protected:
         wxTheApp->SetTopWindow(nullptr);
         m_plugins.closeAll();
         m_app.m_pPluginsController = nullptr;
+        std::error_code error;
+        std::filesystem::remove_all(PluginFolder(), error);
         DialogTest::TearDown();
     }
 
@@ -390,11 +397,17 @@ struct SWindowCase
     std::function<void(AppController&, int)> fnOpen;
 };
 
+// The folder of the plug-in's page, the test process's own.
+std::filesystem::path PluginFolder()
+{
+    return std::filesystem::temp_directory_path() / ("every-window-plugin-" + std::to_string(getpid()));
+}
+
 // A plug-in whose manifest puts its window partly past the screen's right
 // edge, run from its menu.
 void RunPlugin(AppController& app)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "every-window-plugin";
+    const std::filesystem::path folder = PluginFolder();
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "index.html") << "<html><body><p>A plug-in page.</p></body></html>\n";
     SCreatePluginWindow create;
