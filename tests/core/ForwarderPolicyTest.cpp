@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Outputs
     std::vector<SnippetInfo> vSnippets;
     std::vector<std::pair<int, ENodeType>> vNodes;
     std::vector<std::string> vTexts;
+    std::shared_ptr<const std::string> pShared;
 
     bool Untouched() const
     {
@@ -68,7 +70,7 @@ struct Outputs
                pRecord == kPresetRecord && pBrowsers == reinterpret_cast<std::vector<SBrowserData>*>(0x5A5A) && date.iYear == 0 &&
                lBookmarks.empty() && lSelectors.empty() && lTexts.empty() && mHelpers.empty() && mSaveFiles.empty() &&
                mSaveProjects.empty() && mUpdateFiles.empty() && mTags.empty() && mManagedFiles.empty() && mTimePaths.empty() && vThemes.empty() &&
-               vElements.empty() && vFiles.empty() && vOpenFiles.empty() && vSnippets.empty() && vNodes.empty() && vTexts.empty();
+               vElements.empty() && vFiles.empty() && vOpenFiles.empty() && vSnippets.empty() && vNodes.empty() && vTexts.empty() && pShared == nullptr;
     }
 };
 
@@ -688,7 +690,7 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
     {"GetLineFromCustomId", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetLineFromCustomId(-5, o.iNumber); }},
     {"GetCurrentHtmlContent", kTrue,
      [](WebRenderBinder& b, Outputs& o) { return b.GetCurrentHtmlContent(std::string(), o.sText); }},
-    {"GetCurrentHtmlSource", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetCurrentHtmlSource(o.sText); }},
+    {"GetCurrentHtmlSource", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetCurrentHtmlSource(o.pShared); }},
     {"AdoptCustomIds", kTrue,
      [](WebRenderBinder& b, Outputs&)
      {

@@ -3,6 +3,7 @@
 #include "PreviewFixture.h"
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -136,6 +137,25 @@ TEST_F(RenderTest, DelayedRenderAsksForEditModeFirstWhenInBrowseModeAlsoWhenHidd
     bool bEdit = true;
     m_preview.GetEditMode(bEdit);
     EXPECT_FALSE(bEdit);
+}
+
+// The page's source is handed out without a copy; a source still held while
+// the text changes keeps what it was given.
+TEST_F(RenderTest, TheSourceIsSharedAndAHeldSourceKeepsItsText)
+{
+    m_preview.RenderDocDelayed(2, "/a.html", "<p>one</p>", 500, true);
+    std::shared_ptr<const std::string> pFirst;
+    std::shared_ptr<const std::string> pAgain;
+    ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pFirst));
+    ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pAgain));
+    ASSERT_NE(nullptr, pFirst);
+    EXPECT_EQ(pFirst->data(), pAgain->data());
+
+    m_preview.RenderDocDelayed(2, "/a.html", "<p>two</p>", 500, true);
+    EXPECT_EQ("<p>one</p>", *pFirst);
+    std::shared_ptr<const std::string> pSecond;
+    ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pSecond));
+    EXPECT_EQ("<p>two</p>", *pSecond);
 }
 
 TEST_F(RenderTest, ModesAnswerOnlyATransition)

@@ -4,6 +4,7 @@
 #include "AppController.h"
 #include "CoreFixture.h"
 #include "EditorDropTarget.h"
+#include "GuiTest.h"
 #include "ERM_RefreshCode.h"
 #include "EEM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
@@ -329,17 +330,49 @@ TEST_F(EditorNotificationsTest, TheLineNumberMarginHoldsTheDocumentsLargestNumbe
     EXPECT_EQ(iWide, view.GetMarginWidth(0));
 }
 
-// Styling follows what is shown: opening a long page leaves its end
-// unstyled until it is reached.
-TEST_F(EditorNotificationsTest, OpeningALongPageStylesOnlyWhatIsShown)
+// A page of 100,000 rows, about 2.3 MB.
+std::string LongPage()
 {
     std::string text = "<!DOCTYPE html>\n<html>\n<body>\n";
     for (int i = 0; i < 100000; ++i)
         text += "<p class=\"row\">row</p>\n";
-    text += "</body>\n</html>\n";
+    return text + "</body>\n</html>\n";
+}
+
+// Styling follows what is shown: opening a long page leaves its end
+// unstyled until it is reached.
+TEST_F(EditorNotificationsTest, OpeningALongPageStylesOnlyWhatIsShown)
+{
+    const std::string text = LongPage();
     Open("long.html", text);
     ASSERT_EQ(static_cast<int>(text.size()), View(0).GetLength());
     EXPECT_LT(View(0).GetEndStyled(), View(0).GetLength() / 2);
+}
+
+// Going to the end of a long page styles the text before it a part at a
+// time while the window is idle: the first paint there, and a key typed
+// before the rest is styled, leave most of it for later.
+TEST_F(EditorNotificationsTest, TheEndOfALongPageIsStyledWhileIdleNotInOneBlock)
+{
+    const std::string text = LongPage();
+    Open("long.html", text);
+    ScintillaQB& view = View(0);
+    ASSERT_TRUE(PumpUntil([&] { return view.IsShownOnScreen(); }));
+    view.DocumentEnd();
+    view.Update();
+    EXPECT_LT(view.GetEndStyled(), view.GetLength() / 2);
+
+    wxKeyEvent key(wxEVT_CHAR);
+    key.SetEventObject(&view);
+    key.m_keyCode = 'x';
+    key.m_uniChar = 'x';
+    view.GetEventHandler()->ProcessEvent(key);
+    ASSERT_EQ(text + "x", view.GetText().ToStdString());
+    EXPECT_LT(view.GetEndStyled(), view.GetLength() / 2);
+
+    const int iClosing = view.GetLength() - 9;
+    EXPECT_TRUE(PumpUntil([&] { return view.GetEndStyled() > iClosing; }, 120000)) << view.GetEndStyled();
+    EXPECT_EQ(wxSTC_H_TAG, view.GetStyleAt(iClosing));
 }
 
 // A file's text goes into the view without a change notice carrying it (the

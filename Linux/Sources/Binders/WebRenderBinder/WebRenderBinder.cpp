@@ -225,9 +225,9 @@ bool WebRenderBinder::GetCurrentHtmlContent(const std::string& sArg1, std::strin
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.GetCurrentHtmlContent(sArg1, sArg2); });
 }
 
-bool WebRenderBinder::GetCurrentHtmlSource(std::string& sArg1)
+bool WebRenderBinder::GetCurrentHtmlSource(std::shared_ptr<const std::string>& pArg1)
 {
-    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.GetCurrentHtmlSource(sArg1); });
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.GetCurrentHtmlSource(pArg1); });
 }
 
 bool WebRenderBinder::AdoptCustomIds(std::vector<SCustomId>& vArg1)

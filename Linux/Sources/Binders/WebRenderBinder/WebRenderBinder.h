@@ -56,7 +56,7 @@ public:
     bool HtmlTagEdited(std::string, std::string&);
     bool GetLineFromCustomId(int, int&);
     bool GetCurrentHtmlContent(const std::string&, std::string&);
-    bool GetCurrentHtmlSource(std::string&);
+    bool GetCurrentHtmlSource(std::shared_ptr<const std::string>&);
     bool AdoptCustomIds(std::vector<SCustomId>&);
     bool PreParseNodeHTML(std::string&);
     bool SetFavoriteBrowser(int);

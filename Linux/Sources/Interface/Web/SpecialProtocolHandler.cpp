@@ -8,6 +8,7 @@
 #include <webkit2/webkit2.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace
@@ -104,7 +105,7 @@ struct SPageJob
     void* pView = nullptr;
     unsigned uNumber = 0;
     std::string sPath;
-    std::string sHtml;
+    std::shared_ptr<const std::string> pSource;
     std::vector<SCustomId> vIds;
     SPreviewResponse response;
 };
@@ -122,8 +123,10 @@ void DeletePageJob(gpointer pData)
 void MarkPage(GTask* pTask, gpointer, gpointer pData, GCancellable*)
 {
     auto* pJob = static_cast<SPageJob*>(pData);
-    WebRenderManager::MarkPage(pJob->sPath, pJob->sHtml, pJob->vIds);
-    pJob->response = SpecialProtocol::PageResponse(std::move(pJob->sHtml));
+    std::string sHtml = *pJob->pSource;
+    pJob->pSource.reset();
+    WebRenderManager::MarkPage(pJob->sPath, sHtml, pJob->vIds);
+    pJob->response = SpecialProtocol::PageResponse(std::move(sHtml));
     g_task_return_boolean(pTask, TRUE);
 }
 
@@ -144,7 +147,7 @@ void OnPageMarked(GObject*, GAsyncResult* pResult, gpointer)
 bool ServePageLater(WebKitURISchemeRequest* pRequest, const std::string& sPath)
 {
     auto* pJob = new SPageJob;
-    if (!Neighbours().GetCurrentHtmlSource(pJob->sHtml))
+    if (!Neighbours().GetCurrentHtmlSource(pJob->pSource) || pJob->pSource == nullptr)
     {
         delete pJob;
         return false;

@@ -147,6 +147,7 @@ private:
     // The unsigned byte at a position, 0 outside the text.
     int CharAt(int iPos);
     int StyleAt(int iPos);
+    void StyleNear(long lFrom, long lTo);
     int Before(int iPos);
     int TextLength();
     // Where a walk back over unstyled text from a position stops.

@@ -22,6 +22,8 @@ struct STextRange
 };
 
 constexpr int kChunk = 4096;
+// About as much text as the lexer styles in a few milliseconds.
+constexpr long kMostStyledPerKey = 65536;
 
 bool In(int iValue, std::initializer_list<int> values)
 {
@@ -214,6 +216,19 @@ std::string AutoCompletionP::ValuesOf(const std::string& sTag, const std::string
     return sOut;
 }
 
+// Styles from the line of the first unstyled position up to lTo. Text far
+// past the styled part is left to the view's idle styling, which would
+// otherwise be done here in one block; styling ahead of the styled part
+// would leave the text between unstyled for good.
+void AutoCompletionP::StyleNear(long lFrom, long lTo)
+{
+    const long lStyledTo = Query(SCI_GETENDSTYLED);
+    const long lStart = std::min(lFrom, lStyledTo);
+    if (lStart < 0 || lStyledTo >= lTo || lTo - lStart > kMostStyledPerKey)
+        return;
+    Query(SCI_COLOURISE, Query(SCI_POSITIONFROMLINE, Query(SCI_LINEFROMPOSITION, lStart)), lTo);
+}
+
 void AutoCompletionP::ProcessTextModified(bool bForced)
 {
     if (!m_bInitialized || TextLength() == 0)
@@ -224,10 +239,7 @@ void AutoCompletionP::ProcessTextModified(bool bForced)
     const int iCaret = static_cast<int>(lCaret);
     // The lexer styles typed text only when the view paints: the character
     // just typed, and what it changed after it, are styled here first.
-    const long lStyledTo = Query(SCI_GETENDSTYLED);
-    const int iStyleTo = std::min(iCaret + 1, TextLength());
-    if (lStyledTo >= 0 && lStyledTo < iStyleTo)
-        Query(SCI_COLOURISE, Query(SCI_POSITIONFROMLINE, Query(SCI_LINEFROMPOSITION, lStyledTo)), iStyleTo);
+    StyleNear(iCaret, std::min(iCaret + 1, TextLength()));
     m_iCaretStyle = StyleAt(iCaret);
     if (IsInsideComment() || IsInsideText())
         return HideAutoComp();

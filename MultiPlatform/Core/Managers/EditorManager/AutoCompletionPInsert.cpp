@@ -72,7 +72,7 @@ bool AutoCompletionP::HandleXml(char c)
         --iLast;
     CloseTag(iCaret, iLast, sName, bSelfClosed);
     const int iLine = static_cast<int>(Query(SCI_LINEFROMPOSITION, iCaret));
-    Query(SCI_COLOURISE, Query(SCI_POSITIONFROMLINE, std::max(iLine - 5, 0)), -1);
+    StyleNear(Query(SCI_POSITIONFROMLINE, std::max(iLine - 5, 0)), Query(SCI_GETLINEENDPOSITION, iLine));
     HideAutoComp();
     return true;
 }

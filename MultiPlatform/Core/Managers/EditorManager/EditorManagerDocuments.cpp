@@ -290,6 +290,9 @@ bool EditorManager::InitNewEditor(int iEditorID)
         Ask(iEditorID, SCI_CLEARCMDKEY, iKey);
     Ask(iEditorID, SCI_USEPOPUP, 1);
     Ask(iEditorID, SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    // A jump far into a long page styles the text before it in short steps
+    // while the window is idle, not in one block before the next paint.
+    Ask(iEditorID, SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     Ask(iEditorID, SCI_SETBUFFEREDDRAW, 1);
     Ask(iEditorID, SCI_SETMOUSEDWELLTIME, 1000);
     Ask(iEditorID, SCI_SETSCROLLWIDTHTRACKING, 1);

@@ -109,6 +109,8 @@ constexpr int SCI_GETMOUSEDWELLTIME = 2265;
 constexpr int SCI_SETWRAPMODE = 2268;
 constexpr int SCI_GETWRAPMODE = 2269;
 constexpr int SCI_SETLAYOUTCACHE = 2272;
+constexpr int SCI_SETIDLESTYLING = 2692;
+constexpr int SCI_GETIDLESTYLING = 2693;
 constexpr int SCI_GETLAYOUTCACHE = 2273;
 constexpr int SCI_SETSCROLLWIDTH = 2274;
 constexpr int SCI_GETSCROLLWIDTH = 2275;
@@ -289,6 +291,7 @@ constexpr int SC_FOLDLEVELNUMBERMASK = 0x0FFF;
 // Options.
 constexpr int SC_CP_UTF8 = 65001;
 constexpr int SC_CACHE_PAGE = 2;
+constexpr int SC_IDLESTYLING_TOVISIBLE = 1;
 constexpr int SC_WRAP_WORD = 1;
 constexpr int EDGE_LINE = 1;
 constexpr int SCVS_RECTANGULARSELECTION = 1;

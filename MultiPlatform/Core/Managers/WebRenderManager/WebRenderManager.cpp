@@ -291,12 +291,21 @@ bool WebRenderManager::ReloadWebviewAfterImageEditedWithPictorel()
 }
 
 // The page's text is kept with room to grow: a keystroke in a big page
-// then copies into the same buffer instead of moving it.
+// then copies into the same buffer instead of moving it. A text still held
+// by a page being served is left to it, and the next one gets its own.
 void WebRenderManager::KeepContent(const std::string& sHtml)
 {
-    if (m_sCurrentContent.capacity() < sHtml.size())
-        m_sCurrentContent.reserve(sHtml.size() + sHtml.size() / 8);
-    m_sCurrentContent.assign(sHtml);
+    if (m_pCurrentContent == nullptr || m_pCurrentContent.use_count() > 1)
+        m_pCurrentContent = std::make_shared<std::string>();
+    if (m_pCurrentContent->capacity() < sHtml.size())
+        m_pCurrentContent->reserve(sHtml.size() + sHtml.size() / 8);
+    m_pCurrentContent->assign(sHtml);
+}
+
+const std::string& WebRenderManager::CurrentContent() const
+{
+    static const std::string s_sNone;
+    return m_pCurrentContent != nullptr ? *m_pCurrentContent : s_sNone;
 }
 
 bool WebRenderManager::DoRender(bool bTrack, const std::string& sHtml, void* pRecord)
@@ -390,16 +399,20 @@ bool WebRenderManager::GetCurrentHtmlContent(const std::string& sPath, std::stri
 {
     if (!m_bInitialized)
         return false;
-    sHtml = m_sCurrentContent;
+    sHtml = CurrentContent();
     MarkPage(sPath, sHtml, m_vCustomIds);
     return true;
 }
 
-bool WebRenderManager::GetCurrentHtmlSource(std::string& sHtml)
+// The text is shared, not copied: a big page is copied where it is served,
+// off the main thread.
+bool WebRenderManager::GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml)
 {
     if (!m_bInitialized)
         return false;
-    sHtml = m_sCurrentContent;
+    if (m_pCurrentContent == nullptr)
+        m_pCurrentContent = std::make_shared<std::string>();
+    pHtml = m_pCurrentContent;
     return true;
 }
 
@@ -433,7 +446,7 @@ bool WebRenderManager::HtmlTagCLicked(int iLine, int iPosition, int iColumn)
     if (!m_bInitialized)
         return false;
     SDOMRangeInfo record;
-    m_pHTMLParser->GetHTMLTagClicked(m_sCurrentContent, iLine, iPosition, iColumn, record.sTag, record.iIndex);
+    m_pHTMLParser->GetHTMLTagClicked(CurrentContent(), iLine, iPosition, iColumn, record.sTag, record.iIndex);
     if (record.sTag.empty())
         return false;
     Send(EWM_HighlightDOM, &record);
@@ -456,7 +469,7 @@ bool WebRenderManager::CallTipWithIdClass(int iLine, int iPosition, int iColumn,
         return false;
     std::string sName;
     bool bIsClass = false;
-    m_pHTMLParser->GetIdClassCalled(m_sCurrentContent, iLine, iPosition, iColumn, sName, bIsClass);
+    m_pHTMLParser->GetIdClassCalled(CurrentContent(), iLine, iPosition, iColumn, sName, bIsClass);
     bFound = !sName.empty();
     if (!bFound)
         return false;

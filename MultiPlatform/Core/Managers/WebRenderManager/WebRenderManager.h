@@ -75,7 +75,7 @@ public:
     bool GetCurrentHtmlContent(const std::string&, std::string&);
     // The page as handed in, unmarked, and the source lines of its marked
     // elements: a page can be marked off the main thread between the two.
-    bool GetCurrentHtmlSource(std::string& sHtml);
+    bool GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml);
     bool AdoptCustomIds(std::vector<SCustomId>& vIds);
     // Marks every start tag of the page with its element's number; safe on any thread.
     static void MarkPage(const std::string& sPath, std::string& sHtml, std::vector<SCustomId>& vIds);
@@ -136,6 +136,7 @@ private:
     bool SendIfInitialized(EWM_RefreshCode eCode);
     bool IsPreviewVisible();
     void KeepContent(const std::string& sHtml);
+    const std::string& CurrentContent() const;
     int ActiveInterfaceID();
     // The first rule of a file whose key matches the selector; null when none.
     // Parses a style sheet again when it was edited since it was indexed.
@@ -155,7 +156,7 @@ private:
     std::map<int, STempResources> m_mTempResources;
     std::unique_ptr<HTMLParser> m_pHTMLParser;
     std::vector<SCustomId> m_vCustomIds;
-    std::string m_sCurrentContent;
+    std::shared_ptr<std::string> m_pCurrentContent;
     bool m_bTrackResources;
     std::unique_ptr<CSSParser> m_pCSSParser;
     PFN_RefreshCallback<EWM_RefreshCode> m_pfnRefresh;

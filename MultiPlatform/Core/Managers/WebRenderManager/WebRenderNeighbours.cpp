@@ -129,9 +129,9 @@ bool WebRenderNeighbours::GetCurrentHtmlContent(const std::string& sPath, std::s
     return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->GetCurrentHtmlContent(sPath, sHtml);
 }
 
-bool WebRenderNeighbours::GetCurrentHtmlSource(std::string& sHtml)
+bool WebRenderNeighbours::GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml)
 {
-    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->GetCurrentHtmlSource(sHtml);
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->GetCurrentHtmlSource(pHtml);
 }
 
 bool WebRenderNeighbours::AdoptCustomIds(std::vector<SCustomId>& vIds)

@@ -3,6 +3,7 @@
 #include "ESM_SettingsType.h"
 #include "SFileInfo.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     // The preview manager itself, for the page server and the page scanner,
     // which live beside the views.
     virtual bool GetCurrentHtmlContent(const std::string& sPath, std::string& sHtml);
-    virtual bool GetCurrentHtmlSource(std::string& sHtml);
+    virtual bool GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml);
     virtual bool AdoptCustomIds(std::vector<SCustomId>& vIds);
     virtual bool LoadRelatedHtmlStructure(std::string& sPath, int iFileID);
     virtual bool SendRelatedHtmlStructure();
