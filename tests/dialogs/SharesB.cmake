@@ -9,4 +9,4 @@ lw_add_gui_test(dialog_progress_tests LABEL dialogs LIBS lwui lw_test_support
 target_include_directories(dialog_progress_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/panel)
 
 lw_add_test(reveal_tests LABEL platform LIBS platform SOURCES ${CMAKE_SOURCE_DIR}/tests/platform/RevealTest.cpp)
-lw_add_dialog_test(dialog_sheet_tests CASE_SUITES SheetDialogsTest SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/SheetDialogsTest.cpp)
+lw_add_dialog_test(dialog_sheet_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/SheetDialogsTest.cpp)
