@@ -1,0 +1,67 @@
+# Run after a test program is linked (cmake -P): lists its tests and writes
+# CTEST_FILE, which registers one CTest entry per test suite, named after
+# the suite and running it with --gtest_filter=<suite>.*. Starting a test
+# program costs more than most of its tests, so a suite shares one process.
+# The suites named in CASE_SUITES (separated by ",", or "*" for all) get one
+# entry and one process per test, named <suite>.<test>, for tests that need
+# a fresh process. Each entry's timeout is CASE_TIMEOUT per test it runs.
+# The names of the entries are left in the variable TEST_LIST.
+#
+# -D TEST_EXECUTABLE=... -D CTEST_FILE=... -D TEST_LIST=... -D CASE_TIMEOUT=...
+# [-D CASE_SUITES=...] [-D TEST_PREFIX=...]
+cmake_minimum_required(VERSION 3.16)
+
+execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+  TIMEOUT 60 OUTPUT_VARIABLE output RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Cannot list the tests of ${TEST_EXECUTABLE} (${result}):\n${output}")
+endif()
+string(REPLACE "," ";" case_suites "${CASE_SUITES}")
+
+set(script "")
+set(names "")
+function(lw_register name filter count)
+  math(EXPR timeout "${CASE_TIMEOUT} * ${count}")
+  string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout})\n")
+  set(script "${script}" PARENT_SCOPE)
+  set(names "${names}[==[${name}]==] " PARENT_SCOPE)
+endfunction()
+
+# Lines are "<suite>." (maybe followed by "  # TypeParam = ...") and
+# "  <test>" (maybe followed by "  # GetParam() = ...").
+string(REPLACE ";" "\\;" output "${output}")
+string(REPLACE "\n" ";" lines "${output}")
+set(suite "")
+set(suite_tests "")
+macro(lw_flush_suite)
+  if(NOT suite STREQUAL "" AND suite_tests)
+    list(LENGTH suite_tests count)
+    if("*" IN_LIST case_suites OR suite IN_LIST case_suites)
+      foreach(test IN LISTS suite_tests)
+        lw_register("${TEST_PREFIX}${suite}.${test}" "${suite}.${test}" 1)
+      endforeach()
+    else()
+      lw_register("${TEST_PREFIX}${suite}" "${suite}.*" ${count})
+    endif()
+  endif()
+  set(suite_tests "")
+endmacro()
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE " *#.*" "" line "${line}")
+  if(line MATCHES "^  +(.+)$")
+    set(test "${CMAKE_MATCH_1}")
+    if(NOT test MATCHES "^DISABLED_")
+      list(APPEND suite_tests "${test}")
+    endif()
+  elseif(line MATCHES "^([^ ].*)\\.$")
+    lw_flush_suite()
+    set(suite "${CMAKE_MATCH_1}")
+    if(suite MATCHES "^DISABLED_")
+      set(suite "")
+    endif()
+  endif()
+endforeach()
+lw_flush_suite()
+
+file(WRITE "${CTEST_FILE}" "${script}set(${TEST_LIST} ${names})\n")
