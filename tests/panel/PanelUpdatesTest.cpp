@@ -11,7 +11,42 @@ namespace
 {
 using Node = ProjectController::ProjectTreeNode;
 using TypeNode = ProjectController::FileTypeTreeNode;
+
+std::string KindOf(const ProjectNodeData& data) { return "kind " + std::to_string(data.nodeType()); }
+std::string KindOf(const FileTypeNodeData& data) { return "type " + std::to_string(data.fileType()); }
+
+// Every row below the node, in the model and in the view: name, path, id,
+// kind, image mark; the view's text, icon, colour and whether it is open.
+template <class T>
+void DumpRows(const POutlineView& view, const OutlineNode<T>& node, const std::string& indent, std::string& out)
+{
+    for (const OutlineNode<T>* pChild : node.Snapshot())
+    {
+        const T& data = *pChild->Record();
+        out += indent + data.name().utf8_string() + " | " + data.filename().utf8_string() + " | " +
+               std::to_string(data.itemId()) + " | " + KindOf(data) + (data.isImage() ? " | image" : "");
+        const wxTreeItemId item = view.itemOfNode(pChild);
+        if (item.IsOk())
+        {
+            const wxColour colour = view.GetItemTextColour(item);
+            out += " | row " + view.GetItemText(item).utf8_string() + " icon " + std::to_string(view.GetItemImage(item)) +
+                   (view.IsExpanded(item) ? " open" : "") + " colour " +
+                   (colour.IsOk() ? colour.GetAsString().utf8_string() : std::string("none"));
+        }
+        out += "\n";
+        DumpRows(view, *pChild, indent + "  ", out);
+    }
 }
+
+std::string Asked(const RecordingIconSource& icons)
+{
+    std::string asked;
+    for (const RecordingIconSource::SAsked& a : icons.m_Asked)
+        asked += a.path + " " + std::to_string(a.bModified) + std::to_string(a.bTitle) + std::to_string(a.bReference) +
+                 std::to_string(a.bLink) + std::to_string(a.bFolder) + std::to_string(a.bValid) + "\n";
+    return asked;
+}
+} // namespace
 
 class PanelUpdatesTest : public PanelCoreTest
 {
@@ -395,4 +430,61 @@ TEST_F(PanelUpdatesTest, AFileWhoseParentHasNoRowStillReachesFilesByType)
     EXPECT_EQ(Names(*TypeRow(0)), "CSS");
     EXPECT_EQ(Names(*TypeRow(0)->ChildAt(0)), "lost.css");
     EXPECT_FALSE(m_pPanel->m_pLabel->IsShown());
+}
+
+// A folder scan's batch gives the rows, order, icons and marks of the same
+// files sent one at a time, in both trees.
+TEST_F(PanelUpdatesTest, ABatchOfFilesGivesTheRowsOfTheSameFilesSentOneByOne)
+{
+    const int iCss = Build().Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "css/");
+    NodeChain inCss = m_site;
+    inCss.push_back({iCss, ENT_Folder});
+    SAddFiles batch;
+    auto add = [&](const NodeChain& parents, const std::string& path, int iLanguage, ENodeType eType = ENT_File)
+    {
+        const auto& [iParent, eParentType] = parents.back();
+        const int iOwner = parents.front().first;
+        SAddFile record = FileRecord(parents, FileOfLanguage(iOwner, iParent, eParentType, path, iLanguage), path, eType);
+        record.bReload = false;
+        batch.vFiles.push_back(record);
+        return &batch.vFiles.back();
+    };
+    add(m_site, m_sSite + "index.html", 1);
+    add(m_site, m_sSite + "logo.png", 0)->bImage = true;
+    add(m_site, m_sSite + "app.js", 3)->bModified = true;
+    add(inCss, m_sSite + "css/style.css", 14);
+    add(inCss, m_sSite + "css/more.css", 2)->bValid = false;
+    add(inCss, m_sSite + "css/shared.css", 2, ENT_FileLink);
+    add(m_site, m_sSite + "about.html", 11, ENT_FileReference);
+    add(m_loose, m_env.Root() + "loose.html", 1);
+    add({{m_iSite, ENT_Project}, {999, ENT_Folder}}, m_sSite + "lost.css", 2);
+
+    auto fill = [&](ProjectController& panel, bool bBatch)
+    {
+        SAddProject project;
+        project.iProjectID = m_iSite;
+        project.sProjectName = "site";
+        project.sProjectPath = m_sSite + "site.lwproj";
+        panel.addProject(project);
+        panel.addFolder(FolderRecord(m_site, iCss, m_sSite + "css/"));
+        if (bBatch)
+            panel.addFiles(batch);
+        else
+            for (const SAddFile& file : batch.vFiles)
+                panel.addFile(file);
+        std::string rows;
+        DumpRows(*panel.m_pProjectOutlineView, *panel.projectRootTreeNode(), "", rows);
+        DumpRows(*panel.m_pFileTypeOutlineView, *panel.fileTypeRootTreeNode(), "", rows);
+        return rows + (panel.m_pLabel->IsShown() ? "label shown" : "");
+    };
+    const std::string oneByOne = fill(*m_pPanel, false);
+    SPanelWindow other;
+    RecordingIconSource otherIcons;
+    other.m_pPanel->setInterfaceId(m_iWindow);
+    other.m_pPanel->setInternalProjectId(m_iInternal);
+    other.m_pPanel->setIconSource(&otherIcons);
+    EXPECT_EQ(oneByOne, fill(*other.m_pPanel, true));
+    EXPECT_EQ(Asked(m_icons), Asked(otherIcons));
+    EXPECT_NE(oneByOne.find("loose.html"), std::string::npos);
+    EXPECT_NE(oneByOne.find("lost.css"), std::string::npos);
 }

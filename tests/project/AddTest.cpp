@@ -303,6 +303,57 @@ TEST_F(AddTest, CyclesOfFolderLinksEndTheScan)
     EXPECT_EQ(8u, m_manager.FindProject(iProject)->lFileIDs.size() + m_manager.FindProject(iProject)->lFolderIDs.size());
 }
 
+// A scan reports a folder's files in batches, each of one folder's files and
+// sent before the next subfolder, so that the rows keep the listing's order;
+// a folder of files alone is one batch.
+TEST_F(AddTest, AFolderScanReportsTheFilesOfEachFolderInBatches)
+{
+    for (const char* sFile : {"a.html", "b.css", "c.js", "sub/x.js", "sub/y.js", "sub/deep/z.php"})
+        m_env.WriteFile(std::string("s/") + sFile, "");
+    m_env.WriteFile("flat/one.html", "");
+    m_env.WriteFile("flat/two.html", "");
+    const int iProject = NewProject("P");
+    int iFolder = -1;
+
+    m_callback.Reset();
+    ASSERT_TRUE(m_manager.AddFolderInCoreRecursive(0, iProject, iProject, ENT_Project, m_env.Root() + "flat", "", ENT_Folder,
+                                                   false, false, iFolder));
+    EXPECT_EQ(std::vector<size_t>{2}, m_callback.m_vBatchSizes);
+
+    m_callback.Reset();
+    ASSERT_TRUE(m_manager.AddFolderInCoreRecursive(0, iProject, iProject, ENT_Project, m_env.Root() + "s", "", ENT_Folder,
+                                                   false, false, iFolder));
+    std::vector<int> vParents; // of the added files, in order
+    std::set<int> vFolders{iProject};
+    for (const auto& call : m_callback.m_vCalls)
+        if (call.iCode == EPM_AddFolder)
+            vFolders.insert(std::any_cast<const SAddFolder&>(call.record).iFolderID);
+        else if (call.iCode == EPM_AddFile)
+        {
+            const auto& r = std::any_cast<const SAddFile&>(call.record);
+            EXPECT_EQ(1u, vFolders.count(r.iParentID)) << r.sPath; // its folder came first
+            vParents.push_back(r.iParentID);
+        }
+    ASSERT_EQ(6u, vParents.size());
+    size_t uFirst = 0;
+    for (size_t uSize : m_callback.m_vBatchSizes)
+    {
+        ASSERT_LE(uFirst + uSize, vParents.size());
+        for (size_t i = uFirst; i < uFirst + uSize; ++i)
+            EXPECT_EQ(vParents[uFirst], vParents[i]) << "a batch holds one folder's files";
+        uFirst += uSize;
+    }
+    EXPECT_EQ(vParents.size(), uFirst);
+    EXPECT_GE(m_callback.m_vBatchSizes.size(), 3u);
+    EXPECT_LE(m_callback.m_vBatchSizes.size(), 4u); // the top folder's files, split by "sub" at most once
+
+    // Adding one file still reports it alone.
+    m_callback.Reset();
+    AddFile(iProject, iProject, ENT_Project, m_env.Root() + "flat/one.html");
+    EXPECT_TRUE(m_callback.m_vBatchSizes.empty());
+    EXPECT_EQ(1u, m_callback.Count(EPM_AddFile));
+}
+
 TEST_F(AddTest, MissingFolderIsAddedInvalidAndTheScanFails)
 {
     const int iProject = NewProject("P");

@@ -183,6 +183,7 @@ public:
     void showAndSelectFile(int iFileId, int inProject) override;
     LW_RECORD0(deselectAll)
     LW_RECORD_REF(addFile, SAddFile)
+    LW_RECORD_REF(addFiles, SAddFiles)
     LW_RECORD_REF(deleteFile, SDelFile)
     LW_RECORD_REF(addOpenFile, SAddOpenFile)
     LW_RECORD0(refreshProjectTree)

@@ -1,4 +1,4 @@
-// The project manager's codes, 0 to 206: what each one reaches, with the
+// The project manager's codes, 0 to 207: what each one reaches, with the
 // records the core sends.
 #include "DispatchTable.h"
 #include "ProjectCodesFixture.h"
@@ -304,6 +304,7 @@ const SProjectCodeCase kProjectCodes[] = {
     {204, Make<SShowProjectIsCurrentlyInInterfaceLP>, "PC.alertInInterfaceProjectNameLP(record)"},
     {205, None, ""},
     {206, Make<SShowProjectLoadFail>, "self.displayAlertProjLoadFail(record)"},
+    {207, Make<SAddFiles>, "PC.addFiles(record)"},
 };
 
 // The lines of a call list that pass the test.
@@ -367,8 +368,8 @@ TEST_F(ProjectCodesTest, WithoutItsRecordOnlyMethodsThatTakeNoneAreSent)
 
 TEST(ProjectCodeTableTest, HasOneRowPerCodeInOrder)
 {
-    ASSERT_EQ(207u, sizeof(kProjectCodes) / sizeof(kProjectCodes[0]));
-    for (int i = 0; i < 207; ++i)
+    ASSERT_EQ(208u, sizeof(kProjectCodes) / sizeof(kProjectCodes[0]));
+    for (int i = 0; i < 208; ++i)
         EXPECT_EQ(i, kProjectCodes[i].iCode);
 }
 
@@ -376,7 +377,7 @@ TEST(ProjectCodeTableTest, HasOneRowPerCodeInOrder)
 // and acknowledgements.
 TEST(ProjectCodeTableTest, MarksHopsGuardsAndAcknowledgements)
 {
-    const std::set<int> hops{2, 4, 5, 6, 7, 8, 9, 10, 182, 183, 184, 188, 192, 197, 203};
+    const std::set<int> hops{2, 4, 5, 6, 7, 8, 9, 10, 182, 183, 184, 188, 192, 197, 203, 207};
     const std::set<int> nothing{18, 25, 32, 36, 41, 50, 54, 58, 69, 78, 91, 95, 129, 133, 139, 145, 152, 158, 166, 170,
                                 200, 205};
     std::set<int> guarded{34, 35, 43, 45, 56, 57, 66, 67, 68, 87, 88, 89, 90, 93, 94, 125, 128, 131, 132, 168};
@@ -386,9 +387,9 @@ TEST(ProjectCodeTableTest, MarksHopsGuardsAndAcknowledgements)
             guarded.insert(i);
 
     const SDispatchTable& table = ProjectCodesTable();
-    ASSERT_EQ(207u, table.nCount);
+    ASSERT_EQ(208u, table.nCount);
     EXPECT_EQ(0, table.iFirstCode);
-    for (int i = 0; i < 207; ++i)
+    for (int i = 0; i < 208; ++i)
     {
         const SDispatchEntry& entry = table.pEntries[i];
         EXPECT_EQ(i, entry.iCode);
@@ -401,7 +402,7 @@ TEST(ProjectCodeTableTest, MarksHopsGuardsAndAcknowledgements)
 TEST_F(ProjectCodesTest, CodesOutsideTheTableDoNothing)
 {
     SAddProject record;
-    for (int iCode : {-1, 207, 208, INT_MIN, INT_MAX})
+    for (int iCode : {-1, 208, 209, INT_MIN, INT_MAX})
         EXPECT_EQ("", Dispatch(m_controller, iCode, &record)) << "code " << iCode;
 }
 

@@ -247,6 +247,14 @@ bool RecordingProjectCallback::Callback(void* pUserParam, EPM_RefreshCode eCode,
 
 void RecordingProjectCallback::Record(int iCode, void* pRecord)
 {
+    if (iCode == EPM_AddFiles && pRecord != nullptr)
+    {
+        SAddFiles& batch = *static_cast<SAddFiles*>(pRecord);
+        m_vBatchSizes.push_back(batch.vFiles.size());
+        for (SAddFile& file : batch.vFiles)
+            Record(EPM_AddFile, &file);
+        return;
+    }
     m_vCalls.push_back({iCode, pRecord != nullptr, CopyProjectRecord(iCode, pRecord)});
 }
 

@@ -14,7 +14,8 @@ std::any CopyProjectRecord(int iCode, void* pRecord);
 // Stands in for the interface at the project manager's callback: keeps each
 // code with a copy of its record, taken during the call, in order. It
 // answers the image question (code 203) from its extensions, compared
-// without regard to case.
+// without regard to case. A batch of added files (code 207) is kept as one
+// addition (code 188) per file, in order, and its size in m_vBatchSizes.
 class RecordingProjectCallback
 {
 public:
@@ -39,9 +40,14 @@ public:
         }
         return nullptr;
     }
-    void Reset() { m_vCalls.clear(); }
+    void Reset()
+    {
+        m_vCalls.clear();
+        m_vBatchSizes.clear();
+    }
 
     std::vector<SCall> m_vCalls;
+    std::vector<size_t> m_vBatchSizes;
     std::set<std::string> m_sImageExtensions = {"png", "jpg", "jpeg", "gif", "bmp", "ico", "tif", "tiff", "svg", "webp"};
 
 private:

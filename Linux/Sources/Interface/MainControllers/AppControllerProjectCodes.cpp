@@ -470,6 +470,7 @@ constexpr SDispatchEntry kEntries[] = {
     LW_PC(204, EDP_Direct, alertInInterfaceProjectNameLP),
     LW_NOTHING(205),
     LW_SELF(206, EDP_Direct, displayAlertProjLoadFail),
+    LW_PC(207, EDP_Hop, addFiles),
 };
 
 #undef LW_NOTHING
@@ -486,7 +487,7 @@ constexpr bool RowsInCodeOrder()
     return true;
 }
 static_assert(RowsInCodeOrder(), "entry i of the project table must handle code i");
-static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 207, "the project manager reports codes 0 to 206");
+static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 208, "the project manager reports codes 0 to 207");
 
 } // namespace
 

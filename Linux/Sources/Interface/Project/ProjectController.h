@@ -255,6 +255,9 @@ public:
     virtual void showAndSelectFile(int iFileId, int inProject);
     virtual void deselectAll();
     virtual void addFile(const SAddFile& record);
+    // The files of one folder scan: the same rows as one addFile each, with
+    // each tree brought up to date once.
+    virtual void addFiles(const SAddFiles& record);
     virtual void deleteFile(const SDelFile& record);
     virtual void addOpenFile(const SAddOpenFile& record);
     virtual void refreshProjectTree();
@@ -482,6 +485,17 @@ private:
     // Keeps the internal project's top-level row last.
     template <class T> void KeepInternalRowLast(POutlineView* pView, OutlineNode<T>& root);
     FileTypeTreeNode* AddFileTypeProjectRow(int iProjectId);
+    // A file's row in each tree; the files-by-type one only when the core
+    // knows the file's project (false otherwise), in its category, which is
+    // null when none is found.
+    void AddProjectTreeFileRow(ProjectTreeNode* pParent, const SAddFile& record, const wxString& path,
+                               const wxString& name);
+    bool AddFileTypeFileRow(const SAddFile& record, const wxString& path, const wxString& name,
+                            FileTypeTreeNode*& pCategory);
+    void ExpandNonProjectsHeader(const ProjectTreeNode* pParent);
+    // The files-by-type tree after additions: every project row and the
+    // categories that took files open.
+    void ShowFileTypeRows(const std::vector<FileTypeTreeNode*>& vCategories);
     ProjectTreeNode* AddOpenFilesProjectRow(const SAddOpenFile& record);
     void AddOpenFilesMenuItem(const std::shared_ptr<ProjectNodeData>& pRecord);
     void RemoveFileFromFileTypeTree(int iFileId);

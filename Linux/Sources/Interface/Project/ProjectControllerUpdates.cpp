@@ -9,6 +9,9 @@
 #include <wx/menu.h>
 #include <wx/thread.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 using ProjectTreeNode = ProjectController::ProjectTreeNode;
@@ -214,48 +217,112 @@ ProjectController::FileTypeTreeNode* ProjectController::AddFileTypeProjectRow(in
     return pRow;
 }
 
+void ProjectController::AddProjectTreeFileRow(ProjectTreeNode* pParent, const SAddFile& record, const wxString& path,
+                                              const wxString& name)
+{
+    auto pData = ProjectNodeData::nodeDataWithName(name);
+    pData->setFilename(path);
+    pData->setIsImage(record.bImage);
+    pData->setNodeType(record.nodeType);
+    pData->setItemId(record.iFileID);
+    pData->setImage(iconForPath(path, record.bModified, false, record.nodeType == ENT_FileReference,
+                                record.nodeType == ENT_FileLink, false, record.bValid));
+    if (pParent)
+        AppendRow(m_pProjectOutlineView, pParent, ProjectTreeNode::Make(pData));
+}
+
+void ProjectController::ExpandNonProjectsHeader(const ProjectTreeNode* pParent)
+{
+    if (pParent && (*pParent)->isHeaderNode() && (*pParent)->headerType() == kNonProjectFilesHeader)
+        Expand(m_pProjectOutlineView, pParent);
+}
+
+bool ProjectController::AddFileTypeFileRow(const SAddFile& record, const wxString& path, const wxString& name,
+                                           FileTypeTreeNode*& pCategory)
+{
+    pCategory = nullptr;
+    const int iProjectId = CoreProjectOfFile(record.iFileID);
+    if (iProjectId < 0)
+        return false;
+    auto pTypeData = FileTypeNodeData::fileTypeDataWithName(name);
+    pTypeData->setFilename(path);
+    pTypeData->setIsImage(record.bImage);
+    pTypeData->setFileType(FileTypeNodeData::EFT_File);
+    pTypeData->setItemId(record.iFileID);
+    pTypeData->setImage(iconForPath(path, false, false, record.nodeType == ENT_FileReference,
+                                    record.nodeType == ENT_FileLink, false, record.bValid));
+    if (!FileTypeProjectRow(iProjectId))
+        AddFileTypeProjectRow(iProjectId);
+    pCategory = findCategoryInProject(record.lParents, record.bImage ? -1 : CoreLanguageOfFile(record.iFileID));
+    if (pCategory)
+        AppendRow(m_pFileTypeOutlineView, pCategory, FileTypeTreeNode::Make(pTypeData));
+    return true;
+}
+
+void ProjectController::ShowFileTypeRows(const std::vector<FileTypeTreeNode*>& vCategories)
+{
+    Reload(m_pFileTypeOutlineView);
+    for (const FileTypeTreeNode* pRow : m_pFileTypeRootTreeNode->Snapshot())
+        Expand(m_pFileTypeOutlineView, pRow);
+    for (const FileTypeTreeNode* pCategory : vCategories)
+        Expand(m_pFileTypeOutlineView, pCategory);
+    Reload(m_pFileTypeOutlineView);
+}
+
 void ProjectController::addFile(const SAddFile& record)
 {
     wxASSERT(wxIsMainThread());
     ProjectTreeNode* pParent = findItemInProject(record.lParents);
     const wxString path = CoreText(record.sPath);
     const wxString name = LastComponent(path);
-    const bool bReference = record.nodeType == ENT_FileReference;
-    const bool bLink = record.nodeType == ENT_FileLink;
-    auto pData = ProjectNodeData::nodeDataWithName(name);
-    pData->setFilename(path);
-    pData->setIsImage(record.bImage);
-    pData->setNodeType(record.nodeType);
-    pData->setItemId(record.iFileID);
-    pData->setImage(iconForPath(path, record.bModified, false, bReference, bLink, false, record.bValid));
-    if (pParent)
-        AppendRow(m_pProjectOutlineView, pParent, ProjectTreeNode::Make(pData));
+    AddProjectTreeFileRow(pParent, record, path, name);
     if (record.bReload)
         Reload(m_pProjectOutlineView);
-    if (pParent && (*pParent)->isHeaderNode() && (*pParent)->headerType() == kNonProjectFilesHeader)
-        Expand(m_pProjectOutlineView, pParent);
+    ExpandNonProjectsHeader(pParent);
     ApplyLabelRuleAfterAddition();
+    FileTypeTreeNode* pCategory = nullptr;
+    if (AddFileTypeFileRow(record, path, name, pCategory))
+        ShowFileTypeRows({pCategory});
+}
 
-    auto pTypeData = FileTypeNodeData::fileTypeDataWithName(name);
-    pTypeData->setFilename(path);
-    pTypeData->setIsImage(record.bImage);
-    pTypeData->setFileType(FileTypeNodeData::EFT_File);
-    pTypeData->setItemId(record.iFileID);
-    pTypeData->setImage(iconForPath(path, false, false, bReference, bLink, false, record.bValid));
-    const int iProjectId = CoreProjectOfFile(record.iFileID);
-    if (iProjectId < 0)
+void ProjectController::addFiles(const SAddFiles& record)
+{
+    wxASSERT(wxIsMainThread());
+    if (record.vFiles.empty())
         return;
-    if (!FileTypeProjectRow(iProjectId))
-        AddFileTypeProjectRow(iProjectId);
-    FileTypeTreeNode* pCategory =
-        findCategoryInProject(record.lParents, record.bImage ? -1 : CoreLanguageOfFile(record.iFileID));
-    if (pCategory)
-        AppendRow(m_pFileTypeOutlineView, pCategory, FileTypeTreeNode::Make(pTypeData));
-    Reload(m_pFileTypeOutlineView);
-    for (const FileTypeTreeNode* pRow : m_pFileTypeRootTreeNode->Snapshot())
-        Expand(m_pFileTypeOutlineView, pRow);
-    Expand(m_pFileTypeOutlineView, pCategory);
-    Reload(m_pFileTypeOutlineView);
+    const NodeChain* pChain = nullptr;
+    ProjectTreeNode* pParent = nullptr;
+    std::vector<const ProjectTreeNode*> vParents;
+    std::vector<FileTypeTreeNode*> vCategories;
+    bool bReload = false;
+    bool bFileTypeRows = false;
+    for (const SAddFile& file : record.vFiles)
+    {
+        if (pChain == nullptr || *pChain != file.lParents)
+        {
+            pChain = &file.lParents;
+            pParent = findItemInProject(file.lParents);
+            if (std::find(vParents.begin(), vParents.end(), pParent) == vParents.end())
+                vParents.push_back(pParent);
+        }
+        const wxString path = CoreText(file.sPath);
+        const wxString name = LastComponent(path);
+        AddProjectTreeFileRow(pParent, file, path, name);
+        bReload = bReload || file.bReload;
+        FileTypeTreeNode* pCategory = nullptr;
+        if (!AddFileTypeFileRow(file, path, name, pCategory))
+            continue;
+        bFileTypeRows = true;
+        if (std::find(vCategories.begin(), vCategories.end(), pCategory) == vCategories.end())
+            vCategories.push_back(pCategory);
+    }
+    if (bReload)
+        Reload(m_pProjectOutlineView);
+    for (const ProjectTreeNode* pRow : vParents)
+        ExpandNonProjectsHeader(pRow);
+    ApplyLabelRuleAfterAddition();
+    if (bFileTypeRows)
+        ShowFileTypeRows(vCategories);
 }
 
 ProjectController::ProjectTreeNode* ProjectController::OpenFilesProjectRow(int iProjectId) const

@@ -1,6 +1,6 @@
 #pragma once
 
-// The project manager's reports to the interface, 0 to 206; the numbers are
+// The project manager's reports to the interface, 0 to 207; the numbers are
 // the contract with the interface. Each travels with the record named in
 // SProjectCodeRecords.h, or with none.
 enum EPM_RefreshCode : int
@@ -212,4 +212,5 @@ enum EPM_RefreshCode : int
     EPM_ShowProjectIsCurrentlyInInterfaceLP = 204,
     EPM_ProjectLoadStarting = 205,
     EPM_ShowProjectLoadFail = 206,
+    EPM_AddFiles = 207,
 };

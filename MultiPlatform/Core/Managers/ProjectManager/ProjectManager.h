@@ -163,10 +163,13 @@ public:
                                   const std::string& sPath, const std::string& sLinkPath, ENodeType eType, bool bQuick,
                                   bool bReload, int& iFolderID, FolderChain& vChain);
     // bListed: the file was just found by a folder listing, so it is not
-    // looked up on disk again.
+    // looked up on disk again. With pBatch the report joins that batch
+    // instead of going out alone.
     bool AddFileInCore(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType, const std::string& sPath,
                        const std::string& sLinkPath, ENodeType eType, bool bQuickFile, bool bReload, int& iFileID,
-                       bool bListed = false);
+                       bool bListed = false, SAddFiles* pBatch = nullptr);
+    // Reports the batch's files, if any, and empties it.
+    void SendAddedFiles(SAddFiles& batch);
     bool SetQuickProjectLocation(int iProjectID, const std::string& sLocation);
     bool SetQuickFileLocation(int iFileID, const std::string& sLocation);
 

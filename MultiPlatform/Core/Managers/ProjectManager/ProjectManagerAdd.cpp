@@ -152,7 +152,7 @@ bool ProjectManager::AddFolderInCore(int iInterfaceID, int iProjectID, int iPare
 
 bool ProjectManager::AddFileInCore(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
                                    const std::string& sPath, const std::string& sLinkPath, ENodeType eType, bool bQuickFile,
-                                   bool bReload, int& iFileID, bool bListed)
+                                   bool bReload, int& iFileID, bool bListed, SAddFiles* pBatch)
 {
     if (FindInterface(iInterfaceID) == nullptr || FindProject(iProjectID) == nullptr || sPath.empty() || !IsFileKind(eType) ||
         (eType == ENT_FileLink && sLinkPath.empty()))
@@ -204,8 +204,19 @@ bool ProjectManager::AddFileInCore(int iInterfaceID, int iProjectID, int iParent
     record.bValid = file.bValid;
     record.bModified = content.bModified;
     record.bReload = bReload;
-    SendToInterface(EPM_AddFile, &record);
+    if (pBatch != nullptr)
+        pBatch->vFiles.push_back(std::move(record));
+    else
+        SendToInterface(EPM_AddFile, &record);
     return true;
+}
+
+void ProjectManager::SendAddedFiles(SAddFiles& batch)
+{
+    if (batch.vFiles.empty())
+        return;
+    SendToInterface(EPM_AddFiles, &batch);
+    batch.vFiles.clear();
 }
 
 bool ProjectManager::AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, int iParentID, ENodeType eParentType,
@@ -236,21 +247,35 @@ bool ProjectManager::AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, 
     const bool bPushed = m_pFileSystemHelper->GetFileIdentity(sScanPath, identity);
     if (bPushed)
         vChain.push_back(identity);
+    // The folder's files go to the interface in batches: a batch is sent
+    // before a subfolder's rows so that the rows keep the folder's order,
+    // and a huge folder's records are not all held at once.
+    constexpr size_t kFilesPerBatch = 2048;
     bool bAllAdded = true;
+    SAddFiles batch;
     for (const SFolderEntry& entry : vEntries)
     {
         SScanChild child;
         if (!ScanChild(*m_pFileSystemHelper, sScanPath, entry, vChain, child))
             continue;
         int iChildID = -1;
-        bAllAdded = IsFolderKind(child.eType)
-                        ? AddFolderInCoreRecursive(iInterfaceID, iProjectID, iNewID, eType, child.sPath, child.sLinkPath,
-                                                   child.eType, false, bReload, iChildID, vChain)
-                        : AddFileInCore(iInterfaceID, iProjectID, iNewID, eType, child.sPath, child.sLinkPath, child.eType, false,
-                                        bReload, iChildID, true);
+        if (IsFolderKind(child.eType))
+        {
+            SendAddedFiles(batch);
+            bAllAdded = AddFolderInCoreRecursive(iInterfaceID, iProjectID, iNewID, eType, child.sPath, child.sLinkPath,
+                                                 child.eType, false, bReload, iChildID, vChain);
+        }
+        else
+        {
+            bAllAdded = AddFileInCore(iInterfaceID, iProjectID, iNewID, eType, child.sPath, child.sLinkPath, child.eType,
+                                      false, bReload, iChildID, true, &batch);
+            if (batch.vFiles.size() >= kFilesPerBatch)
+                SendAddedFiles(batch);
+        }
         if (!bAllAdded)
             break;
     }
+    SendAddedFiles(batch);
     if (bPushed)
         vChain.pop_back();
     return bAllAdded;

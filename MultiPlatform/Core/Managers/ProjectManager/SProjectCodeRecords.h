@@ -295,6 +295,13 @@ struct SAddFile
     bool bReload = false;
 };
 
+// The files a folder scan found in one folder, in the folder's order; the
+// interface takes them in one go.
+struct SAddFiles
+{
+    std::vector<SAddFile> vFiles;
+};
+
 struct SDelFile
 {
     int iInterfaceID = -1;
