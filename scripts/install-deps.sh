@@ -16,12 +16,12 @@ RUN=(
   libx11-dev libgdk-pixbuf-2.0-dev libfontconfig-dev
   xvfb xauth wget ca-certificates fonts-dejavu-core
 )
-# "make test": the test libraries, the window manager and key sender of the
-# end-to-end tests, the readers' corpora and the transfer tests' servers,
-# which the tests start and stop themselves.
+# "make test": the test libraries, the test build's linker, the window
+# manager and key sender of the end-to-end tests, the readers' corpora and the
+# transfer tests' servers, which the tests start and stop themselves.
 TEST=(
   libgtest-dev libgmock-dev
-  openbox xdotool
+  openbox xdotool lld
   python3.11-doc libjs-bootstrap5 vim-runtime
   vsftpd openssh-server openssl apache2-bin apache2-utils curl
 )

@@ -1,0 +1,31 @@
+# What makes a clean build cheaper without changing what it builds.
+
+# The sanitizers' stack traces need only line tables; full debug information
+# doubles the objects and the time to write and link them.
+if(LW_SANITIZE)
+  add_compile_options(-g1)
+endif()
+
+# The test build links well over a hundred programs: lld links them in a
+# fraction of the default linker's time.
+if(LW_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  find_program(LW_LLD ld.lld)
+  if(LW_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# lw_unity(<target> [batch]): the target's sources are compiled a few to a
+# translation unit, so the toolkit's headers are parsed once per batch. A
+# source whose file-local names clash with another's is kept out with
+# SKIP_UNITY_BUILD_INCLUSION.
+option(LW_UNITY "Compile the large libraries' sources in batches" ON)
+function(lw_unity target)
+  set(batch 8)
+  if(ARGC GREATER 1)
+    set(batch ${ARGV1})
+  endif()
+  if(LW_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
