@@ -4,6 +4,7 @@
 #include "PluginBridge.h"
 #include "PluginDelegate.h"
 #include "PluginWindowClose.h"
+#include "SpecialProtocolHandler.h"
 
 #include <glib.h>
 #include <wx/display.h>
@@ -54,6 +55,7 @@ Plugin::Plugin(int iPluginID, const std::string& sPluginPath, bool bIsVisible, b
     m_pWindow = pWindow;
     // Closing only hides: the page keeps running and receiving messages.
     HideOnClose(*pWindow);
+    SpecialProtocolHandler::Register();
     wxWebView* pView = wxWebView::New(pWindow, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize,
                                       wxWebViewBackendWebKit);
     m_pWebView = pView;

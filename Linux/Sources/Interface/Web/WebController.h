@@ -24,6 +24,7 @@ class wxFrame;
 class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
+class wxPaintEvent;
 class wxPopupWindow;
 class wxSimplebook;
 class wxStaticText;
@@ -62,10 +63,16 @@ public:
     WebController(const WebController&) = delete;
     WebController& operator=(const WebController&) = delete;
 
-    // Builds the toolbar and the two views inside the preview area.
+    // Builds the toolbar and the place of the two views inside the preview
+    // area. The views themselves, and with them the web engine's processes,
+    // come with the first page to show once the preview area has been
+    // painted, or when asked for here.
     void awakeFromNib(wxWindow* pPreviewView);
-    PWebView* webView() const { return m_pWebView; }
-    PWebView* doubleBufferWebView() const { return m_pDoubleBufferWebView; }
+    PWebView* webView();
+    PWebView* doubleBufferWebView();
+    bool viewsBuilt() const { return m_pWebView != nullptr; }
+    // What takes the focus when the preview is asked for it.
+    wxWindow* focusTarget() const;
     void setPreviewAreaButton(wxWindow* pButton) { m_pPreviewAreaButton = pButton; }
 
     // ---- properties ---------------------------------------------------------
@@ -188,11 +195,25 @@ public:
     bool contextMenuAllowed(bool bEditableNode) const { return m_bEditable && bEditableNode; }
 
 private:
+    enum EPendingLoad
+    {
+        EPL_None,
+        EPL_Page,
+        EPL_Image,
+    };
+
     // Tests hold a script's answer and watch the actions queued behind it.
     friend struct WebControllerProbe;
 
     // Life cycle and placement (WebController.cpp).
-    void buildViews(wxWindow* pParent);
+    void buildViews();
+    // A page or an image waits for the views and their first, empty page;
+    // they are built at once when the preview area has been painted, else
+    // at its first paint.
+    void viewsNeeded(EPendingLoad eLoad);
+    void loadPending();
+    void OnBookPaint(wxPaintEvent& event);
+    void OnBookDestroyed(wxWindowDestroyEvent& event);
     void configureView(PWebView* pView, bool bMainView);
     void readInjectionSnippet();
     void buildExternalWindow();
@@ -299,6 +320,9 @@ private:
     // Ours: the views' book, the delayed render, the bridge's token, the
     // script runner and the actions that wait for a script's answer.
     wxSimplebook* m_pBook = nullptr;
+    bool m_bBookPainted = false;
+    bool m_bViewsReady = false;
+    EPendingLoad m_ePendingLoad = EPL_None;
     wxTimer m_delayTimer;
     std::string m_sBridgeToken;
     PageScript* m_pMainScript = nullptr;
