@@ -7,6 +7,7 @@
 #include "Paths/Paths.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -21,6 +22,7 @@ namespace
 {
 constexpr int kMainPage = 0;
 constexpr int kBufferPage = 1;
+constexpr int kViewsRetryMs = 100;
 
 WebKitWebView* NativeOf(PWebView* pView)
 {
@@ -46,6 +48,22 @@ gboolean OnScriptDialog(WebKitWebView* pView, WebKitScriptDialog* pDialog, gpoin
     return pSelf->scriptDialog(pView == NativeOf(pSelf->webView()), pDialog) ? TRUE : FALSE;
 }
 
+// A new web view realizes native widgets: made under a menu's or a modal
+// window's grab, it takes that grab's keys.
+bool InputGrabbed()
+{
+    if (gtk_grab_get_current() != nullptr)
+        return true;
+    GdkDisplay* pDisplay = gdk_display_get_default();
+    GdkSeat* pSeat = pDisplay != nullptr ? gdk_display_get_default_seat(pDisplay) : nullptr;
+    if (pSeat == nullptr)
+        return false;
+    for (GdkDevice* pDevice : {gdk_seat_get_pointer(pSeat), gdk_seat_get_keyboard(pSeat)})
+        if (pDevice != nullptr && gdk_display_device_is_grabbed(pDisplay, pDevice))
+            return true;
+    return false;
+}
+
 gboolean OnContextMenu(WebKitWebView* pView, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* pHit, gpointer pController)
 {
     auto* pSelf = static_cast<WebController*>(pController);
@@ -59,6 +77,7 @@ WebController::WebController() : m_sBridgeToken(PageBridge::NewToken())
 {
     m_delayTimer.Bind(wxEVT_TIMER, &WebController::OnDelayedRender, this);
     m_hudTimer.Bind(wxEVT_TIMER, &WebController::OnHudTimer, this);
+    m_viewsTimer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); });
 }
 
 namespace
@@ -91,6 +110,7 @@ WebController::~WebController()
     if (m_pBook != nullptr)
     {
         m_pBook->Unbind(wxEVT_PAINT, &WebController::OnBookPaint, this);
+        m_pBook->Unbind(wxEVT_IDLE, &WebController::OnBookIdle, this);
         m_pBook->Unbind(wxEVT_DESTROY, &WebController::OnBookDestroyed, this);
     }
     delete m_pMainScript;
@@ -142,8 +162,43 @@ wxWindow* WebController::focusTarget() const
 void WebController::viewsNeeded(EPendingLoad eLoad)
 {
     m_ePendingLoad = eLoad;
-    if (m_bBookPainted && m_pBook != nullptr && m_pBook->IsShownOnScreen())
-        buildViews();
+    if (m_bBookPainted)
+        buildViewsWhenFree();
+}
+
+// At the next idle time, after the work already queued (a click waiting
+// behind the engine's start meets the window as it is then), and not while
+// a menu or a modal window holds the input; the page still shows once the
+// menu or the dialog has closed.
+void WebController::buildViewsWhenFree()
+{
+    if (m_pBook == nullptr || m_pWebView != nullptr || m_bViewsWanted)
+        return;
+    m_bViewsWanted = true;
+    m_pBook->Bind(wxEVT_IDLE, &WebController::OnBookIdle, this);
+    wxWakeUpIdle();
+}
+
+void WebController::OnBookIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const bool bShown = m_pBook->IsShownOnScreen();
+    if (bShown && InputGrabbed())
+    {
+        // Nothing need wake the idle time when the grab ends: the timer does.
+        if (!m_viewsTimer.IsRunning())
+            m_viewsTimer.StartOnce(kViewsRetryMs);
+        return;
+    }
+    m_pBook->Unbind(wxEVT_IDLE, &WebController::OnBookIdle, this);
+    m_bViewsWanted = false;
+    // A hidden preview is painted again when shown, which asks again.
+    if (!bShown)
+        return;
+    wxWindow* pFocus = wxWindow::FindFocus();
+    buildViews();
+    if (pFocus != nullptr && wxWindow::FindFocus() != pFocus)
+        pFocus->SetFocus();
 }
 
 void WebController::OnBookPaint(wxPaintEvent&)
@@ -151,7 +206,7 @@ void WebController::OnBookPaint(wxPaintEvent&)
     wxPaintDC dc(m_pBook);
     m_bBookPainted = true;
     if (m_ePendingLoad != EPL_None && m_pWebView == nullptr)
-        CallAfter([this] { buildViews(); });
+        buildViewsWhenFree();
 }
 
 void WebController::OnBookDestroyed(wxWindowDestroyEvent& event)

@@ -24,6 +24,7 @@ class wxFrame;
 class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
+class wxIdleEvent;
 class wxPaintEvent;
 class wxPopupWindow;
 class wxSimplebook;
@@ -208,9 +209,11 @@ private:
     // Life cycle and placement (WebController.cpp).
     void buildViews();
     // A page or an image waits for the views and their first, empty page;
-    // they are built at once when the preview area has been painted, else
-    // at its first paint.
+    // they are built at the next free idle time once the preview area has
+    // been painted.
     void viewsNeeded(EPendingLoad eLoad);
+    void buildViewsWhenFree();
+    void OnBookIdle(wxIdleEvent& event);
     void loadPending();
     void OnBookPaint(wxPaintEvent& event);
     void OnBookDestroyed(wxWindowDestroyEvent& event);
@@ -322,8 +325,10 @@ private:
     wxSimplebook* m_pBook = nullptr;
     bool m_bBookPainted = false;
     bool m_bViewsReady = false;
+    bool m_bViewsWanted = false;
     EPendingLoad m_ePendingLoad = EPL_None;
     wxTimer m_delayTimer;
+    wxTimer m_viewsTimer;
     std::string m_sBridgeToken;
     PageScript* m_pMainScript = nullptr;
     PageScript* m_pBufferScript = nullptr;
