@@ -25,12 +25,12 @@ const char* const kMain = "Loomwright";
 const int kMenuBarHeight = 25;
 
 // A right click at a point of the main window, then keys for the menu it
-// brings up.
+// brings up, once it is up: keys sent before would go to the window.
 bool MenuAt(AppHarness& harness, const std::string& title, int iX, int iY, const std::vector<std::string>& vKeys)
 {
-    if (!harness.Click(title, iX, iY, {"3"}))
+    if (!harness.Click(title, iX, iY, {"3"}) || !harness.WaitForOpenMenu(30000))
         return false;
-    std::vector<std::string> vCommand{"xdotool", "sleep", "0.7", "key"};
+    std::vector<std::string> vCommand{"xdotool", "key"};
     vCommand.insert(vCommand.end(), vKeys.begin(), vKeys.end());
     return harness.Run(vCommand);
 }

@@ -9,7 +9,6 @@
 #include "TestSockets.h"
 
 #include <wx/image.h>
-#include <wx/simplebook.h>
 #include <wx/webview.h>
 
 #include <algorithm>
@@ -194,7 +193,7 @@ TEST_F(PreviewSafetyTest, TheBufferHoldsThePageOnlyOnceItsOwnLoadOfItHasEnded)
 {
     TestListener silent(Silent());
     m_neighbours.m_mUnsaved[m_sPagePath] = "<p>unsaved</p>";
-    auto& buffer = static_cast<wxWebView&>(*m_pController->viewsBook()->GetPage(1));
+    wxWebView& buffer = *m_pController->doubleBufferWebView();
     // A page whose load never ends: the server of its picture never answers.
     buffer.SetPage("<img src=\"http://127.0.0.1:" + std::to_string(silent.Port()) + "/a.png\">", "");
     ASSERT_TRUE(PumpUntil([&] { return Evaluate("document.readyState", &buffer) == "interactive"; }, 30000));

@@ -4,14 +4,20 @@
 #include "PreviewViewFixture.h"
 #include "SpecialProtocol.h"
 
+#include <gtk/gtk.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -237,3 +243,105 @@ TEST_F(PreviewViewTest, PageConfirmsGetTheDialogsAnswer)
         EXPECT_EQ(c.pTitle, sTitle.ToStdString());
     }
 }
+
+namespace
+{
+// What holds the input when the first page is asked for.
+enum EHold
+{
+    EH_Nothing,
+    EH_ModalDialog,
+    EH_PopupMenu,
+};
+
+class PreviewFirstViewsTest : public PreviewViewFixture, public ::testing::WithParamInterface<EHold>
+{
+protected:
+    // Asks for the first page from inside the hold; notes whether the views
+    // were made then, and whether the keys still went where they were going:
+    // into a text field (the dialog's, or the window's own), or to the menu,
+    // choosing its item.
+    void AskWhileHeld()
+    {
+        auto* pText = new wxTextCtrl(m_pArea, wxID_ANY);
+        m_pArea->GetSizer()->Prepend(pText, 0, wxEXPAND);
+        m_pArea->Layout();
+        bool bPainted = false;
+        m_pController->viewsBook()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            bPainted = true;
+            event.Skip();
+        });
+        m_pController->viewsBook()->Refresh();
+        ASSERT_TRUE(PumpUntil([&] { return bPainted; }));
+        auto ask = [&] {
+            m_neighbours.m_sPage = "<html><body><p id=\"p\">first</p></body></html>";
+            SRenderFile file;
+            file.sPath = m_sPagePath;
+            m_pController->renderFile(file);
+            // Idle times pass in the hold's own loop: the views would come now.
+            m_bBuiltWhileHeld =
+                PumpUntil([&] { return m_pController->viewsBuilt(); }, GetParam() == EH_Nothing ? 30000 : 2000);
+        };
+        auto askTyping = [&](wxTextCtrl* pField) {
+            pField->SetFocus();
+            PumpUntil([&] { return wxWindow::FindFocus() == pField; }, 5000);
+            ask();
+            m_bKeysKept = wxWindow::FindFocus() == pField;
+        };
+        if (GetParam() == EH_Nothing)
+            askTyping(pText);
+        else if (GetParam() == EH_ModalDialog)
+        {
+            wxDialog dialog(m_pFrame, wxID_ANY, "held");
+            auto* pField = new wxTextCtrl(&dialog, wxID_ANY);
+            dialog.CallAfter([&] {
+                askTyping(pField);
+                dialog.EndModal(wxID_OK);
+            });
+            dialog.ShowModal();
+        }
+        else
+            ChooseFromMenu(ask);
+    }
+
+    // Opens a menu, asks, then chooses the menu's item with the keyboard.
+    void ChooseFromMenu(const std::function<void()>& ask)
+    {
+        wxMenu menu;
+        const int iItem = menu.Append(wxID_ANY, "item")->GetId();
+        m_pFrame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { m_bKeysKept = true; }, iItem);
+        GtkWidget* pMenu = menu.m_menu;
+        m_pFrame->CallAfter([&] {
+            PumpUntil([&] { return gtk_widget_get_mapped(pMenu); }, 5000);
+            ask();
+            wxUIActionSimulator keys;
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+            // Keys the menu lost leave it open.
+            if (!PumpUntil([&] { return !gtk_widget_get_mapped(pMenu); }, 10000))
+                gtk_menu_popdown(GTK_MENU(pMenu));
+        });
+        m_pFrame->PopupMenu(&menu);
+        PumpUntil([&] { return m_bKeysKept; }, 2000);
+    }
+
+    bool m_bBuiltWhileHeld = true;
+    bool m_bKeysKept = false;
+};
+} // namespace
+
+// Made under a menu's or a modal dialog's grab, the views would take its
+// keys: they wait until it has gone, then the page shows; made at once when
+// nothing holds the input, they leave the keyboard where it was.
+TEST_P(PreviewFirstViewsTest, TheViewsWaitForTheInputToBeFreeAndLeaveTheFocus)
+{
+    const int iServed = SpecialProtocolHandler::ServedCount();
+    ASSERT_NO_FATAL_FAILURE(AskWhileHeld());
+    EXPECT_EQ(GetParam() == EH_Nothing, m_bBuiltWhileHeld);
+    EXPECT_TRUE(m_bKeysKept);
+    ASSERT_TRUE(PumpUntil([&] { return ShownAgain(iServed); }, 30000));
+    const std::string sText = "document.getElementById('p') ? document.getElementById('p').textContent : ''";
+    EXPECT_TRUE(PumpUntil([&] { return Evaluate(sText) == "first"; }, 30000)) << Evaluate(sText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, PreviewFirstViewsTest, ::testing::Values(EH_Nothing, EH_ModalDialog, EH_PopupMenu));

@@ -367,8 +367,6 @@ public:
     wxWindow* m_pMainEditorBox = nullptr;
     wxWindow* m_pEditor2Box = nullptr;
     wxWindow* m_pProjectHorizontalLine = nullptr;
-    PWebView* m_pWebView = nullptr;
-    PWebView* m_pDoubleBufferWebView = nullptr;
     PWebView* m_pHiddenWebView = nullptr;
     wxWindow* m_pPreviewView = nullptr;
     wxWindow* m_pEditor2View = nullptr;

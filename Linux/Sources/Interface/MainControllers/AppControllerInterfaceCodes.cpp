@@ -281,7 +281,8 @@ const SDispatchEntry kEntries[] = {
          Focus(c, c.m_pOutlineviewScrollview);
          CallOn<kPC, &PC::selectFirstProject>(c, p);
      }},
-    {EIM_FocusPreview, EDP_Direct, "m_pMainWindow", "SetFocus", [](C& c, void*) { Focus(c, c.m_pWebView); }},
+    {EIM_FocusPreview, EDP_Direct, "m_pMainWindow", "SetFocus",
+     [](C& c, void*) { Focus(c, c.m_pWebController != nullptr ? c.m_pWebController->focusTarget() : nullptr); }},
     {EIM_FocusMainEditor, EDP_Direct, "m_pMainWindow", "SetFocus", [](C& c, void*) { Focus(c, c.m_pEditor); }},
     {EIM_FocusEditor2, EDP_Direct, "m_pMainWindow", "SetFocus", [](C& c, void*) { Focus(c, c.m_pEditor2); }},
     {EIM_FocusOpenFilesDialog, EDP_Guarded, "m_pOpenFilesDialog", "setFocus",

@@ -118,8 +118,6 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     controller.m_pGlobalRightView = Container(controller.m_pGlobalSplitView);
     buildEditorsArea(controller.m_pGlobalRightView);
     m_pWebController->awakeFromNib(controller.m_pPreviewView);
-    controller.m_pWebView = m_pWebController->webView();
-    controller.m_pDoubleBufferWebView = m_pWebController->doubleBufferWebView();
     pSizer->Add(controller.m_pGlobalSplitView, 1, wxEXPAND);
     buildBottomBar(pSizer);
     m_pFrame->SetSizer(pSizer);

@@ -5,6 +5,7 @@
 #include "PluginBridge.h"
 #include "PluginDelegate.h"
 #include "PluginWindowClose.h"
+#include "SpecialProtocolHandler.h"
 #include "WindowPlacement.h"
 
 #include <glib.h>
@@ -57,6 +58,7 @@ Plugin::Plugin(int iPluginID, const std::string& sPluginPath, bool bIsVisible, b
     // Closing only hides: the page keeps running and receiving messages.
     HideOnClose(*pWindow);
     CloseOnEscape(pWindow);
+    SpecialProtocolHandler::Register();
     wxWebView* pView = wxWebView::New(pWindow, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize,
                                       wxWebViewBackendWebKit);
     m_pWebView = pView;

@@ -1,5 +1,6 @@
 #include "HiddenWebController.h"
 
+#include "SpecialProtocolHandler.h"
 #include "WebRenderNeighbours.h"
 
 #include <wx/webview.h>
@@ -115,6 +116,7 @@ bool HiddenWebController::CreateView()
         return true;
     if (m_pHiddenWindow == nullptr || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
         return false;
+    SpecialProtocolHandler::Register();
     m_pHiddenWebView = wxWebView::New(wxWebViewBackendDefault);
     if (m_pHiddenWebView == nullptr || !m_pHiddenWebView->Create(m_pHiddenWindow, wxID_ANY, wxWebViewDefaultURLStr))
     {

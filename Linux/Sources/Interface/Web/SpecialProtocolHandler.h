@@ -21,7 +21,8 @@ public:
 class SpecialProtocolHandler
 {
 public:
-    // Once per process; later calls do nothing.
+    // Once per process, before the first web view is made (it starts the
+    // engine's shared context); later calls do nothing.
     static void Register();
     // pNativeView: the view's WebKitWebView.
     static void Attach(void* pNativeView, ISpecialProtocolClient* pClient, bool bMainView);

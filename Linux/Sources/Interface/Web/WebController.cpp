@@ -7,6 +7,8 @@
 #include "Paths/Paths.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
@@ -20,6 +22,7 @@ namespace
 {
 constexpr int kMainPage = 0;
 constexpr int kBufferPage = 1;
+constexpr int kViewsRetryMs = 100;
 
 WebKitWebView* NativeOf(PWebView* pView)
 {
@@ -45,6 +48,22 @@ gboolean OnScriptDialog(WebKitWebView* pView, WebKitScriptDialog* pDialog, gpoin
     return pSelf->scriptDialog(pView == NativeOf(pSelf->webView()), pDialog) ? TRUE : FALSE;
 }
 
+// A new web view realizes native widgets: made under a menu's or a modal
+// window's grab, it takes that grab's keys.
+bool InputGrabbed()
+{
+    if (gtk_grab_get_current() != nullptr)
+        return true;
+    GdkDisplay* pDisplay = gdk_display_get_default();
+    GdkSeat* pSeat = pDisplay != nullptr ? gdk_display_get_default_seat(pDisplay) : nullptr;
+    if (pSeat == nullptr)
+        return false;
+    for (GdkDevice* pDevice : {gdk_seat_get_pointer(pSeat), gdk_seat_get_keyboard(pSeat)})
+        if (pDevice != nullptr && gdk_display_device_is_grabbed(pDisplay, pDevice))
+            return true;
+    return false;
+}
+
 gboolean OnContextMenu(WebKitWebView* pView, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* pHit, gpointer pController)
 {
     auto* pSelf = static_cast<WebController*>(pController);
@@ -56,9 +75,9 @@ gboolean OnContextMenu(WebKitWebView* pView, WebKitContextMenu*, GdkEvent*, WebK
 
 WebController::WebController() : m_sBridgeToken(PageBridge::NewToken())
 {
-    SpecialProtocolHandler::Register();
     m_delayTimer.Bind(wxEVT_TIMER, &WebController::OnDelayedRender, this);
     m_hudTimer.Bind(wxEVT_TIMER, &WebController::OnHudTimer, this);
+    m_viewsTimer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); });
 }
 
 namespace
@@ -88,6 +107,12 @@ WebController::~WebController()
         pView->Unbind(wxEVT_WEBVIEW_LOADED, &WebController::OnMainLoaded, this);
         pView->Unbind(wxEVT_WEBVIEW_LOADED, &WebController::OnBufferLoaded, this);
     }
+    if (m_pBook != nullptr)
+    {
+        m_pBook->Unbind(wxEVT_PAINT, &WebController::OnBookPaint, this);
+        m_pBook->Unbind(wxEVT_IDLE, &WebController::OnBookIdle, this);
+        m_pBook->Unbind(wxEVT_DESTROY, &WebController::OnBookDestroyed, this);
+    }
     delete m_pMainScript;
     delete m_pBufferScript;
     closeHud();
@@ -106,8 +131,89 @@ void WebController::awakeFromNib(wxWindow* pPreviewView)
     if (m_pPreviewView->GetSizer() == nullptr)
         m_pPreviewView->SetSizer(new wxBoxSizer(wxVERTICAL));
     buildToolbar(m_pPreviewView);
-    buildViews(m_pPreviewView);
+    m_pBook = new wxSimplebook(m_pPreviewView);
+    // The colour of an empty page, until the views are there.
+    m_pBook->SetBackgroundColour(*wxWHITE);
+    m_pPreviewView->GetSizer()->Add(m_pBook, 1, wxEXPAND);
+    m_pBook->Bind(wxEVT_PAINT, &WebController::OnBookPaint, this);
+    m_pBook->Bind(wxEVT_DESTROY, &WebController::OnBookDestroyed, this);
     m_pPreviewView->Layout();
+}
+
+PWebView* WebController::webView()
+{
+    buildViews();
+    return m_pWebView;
+}
+
+PWebView* WebController::doubleBufferWebView()
+{
+    buildViews();
+    return m_pDoubleBufferWebView;
+}
+
+wxWindow* WebController::focusTarget() const
+{
+    return m_pWebView != nullptr ? static_cast<wxWindow*>(m_pWebView) : m_pBook;
+}
+
+// The web engine costs its processes and a good share of the start: the
+// window comes first, the views when there is something to show in them.
+void WebController::viewsNeeded(EPendingLoad eLoad)
+{
+    m_ePendingLoad = eLoad;
+    if (m_bBookPainted)
+        buildViewsWhenFree();
+}
+
+// At the next idle time, after the work already queued (a click waiting
+// behind the engine's start meets the window as it is then), and not while
+// a menu or a modal window holds the input; the page still shows once the
+// menu or the dialog has closed.
+void WebController::buildViewsWhenFree()
+{
+    if (m_pBook == nullptr || m_pWebView != nullptr || m_bViewsWanted)
+        return;
+    m_bViewsWanted = true;
+    m_pBook->Bind(wxEVT_IDLE, &WebController::OnBookIdle, this);
+    wxWakeUpIdle();
+}
+
+void WebController::OnBookIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const bool bShown = m_pBook->IsShownOnScreen();
+    if (bShown && InputGrabbed())
+    {
+        // Nothing need wake the idle time when the grab ends: the timer does.
+        if (!m_viewsTimer.IsRunning())
+            m_viewsTimer.StartOnce(kViewsRetryMs);
+        return;
+    }
+    m_pBook->Unbind(wxEVT_IDLE, &WebController::OnBookIdle, this);
+    m_bViewsWanted = false;
+    // A hidden preview is painted again when shown, which asks again.
+    if (!bShown)
+        return;
+    wxWindow* pFocus = wxWindow::FindFocus();
+    buildViews();
+    if (pFocus != nullptr && wxWindow::FindFocus() != pFocus)
+        pFocus->SetFocus();
+}
+
+void WebController::OnBookPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(m_pBook);
+    m_bBookPainted = true;
+    if (m_ePendingLoad != EPL_None && m_pWebView == nullptr)
+        buildViewsWhenFree();
+}
+
+void WebController::OnBookDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == m_pBook)
+        m_pBook = nullptr;
 }
 
 // The separate window is made the first time the preview goes out.
@@ -150,10 +256,11 @@ void WebController::readInjectionSnippet()
                     sScript + ";document.getElementsByTagName('head')[0].appendChild(script);";
 }
 
-void WebController::buildViews(wxWindow* pParent)
+void WebController::buildViews()
 {
-    m_pBook = new wxSimplebook(pParent);
-    pParent->GetSizer()->Add(m_pBook, 1, wxEXPAND);
+    if (m_pBook == nullptr || m_pWebView != nullptr || m_pBook->GetPageCount() != 0)
+        return;
+    SpecialProtocolHandler::Register();
     m_pWebView = new PWebView();
     m_pDoubleBufferWebView = new PWebView();
     for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
@@ -174,6 +281,18 @@ void WebController::buildViews(wxWindow* pParent)
     for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
         pView->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
     m_pBook->ChangeSelection(kMainPage);
+}
+
+// A new view drops a load asked before its first, empty page has finished.
+void WebController::loadPending()
+{
+    m_bViewsReady = true;
+    const EPendingLoad eLoad = m_ePendingLoad;
+    m_ePendingLoad = EPL_None;
+    if (eLoad == EPL_Image)
+        renderImagePage(m_sCurImageRendered);
+    else if (eLoad == EPL_Page)
+        whenAnswered([this] { loadHTML(); });
 }
 
 void WebController::configureView(PWebView* pView, bool bMainView)
@@ -213,9 +332,9 @@ void WebController::OnViewDestroyed(wxWindowDestroyEvent& event)
     PageScript*& pScript = *ppView == m_pWebView ? m_pMainScript : m_pBufferScript;
     delete pScript;
     pScript = nullptr;
+    if (*ppView == m_pWebView)
+        m_bViewsReady = false;
     *ppView = nullptr;
-    if (m_pWebView == nullptr && m_pDoubleBufferWebView == nullptr)
-        m_pBook = nullptr;
 }
 
 bool WebController::mainViewShown() const
@@ -225,13 +344,13 @@ bool WebController::mainViewShown() const
 
 void WebController::showMainView()
 {
-    if (m_pBook != nullptr && m_pBook->GetSelection() != kMainPage)
+    if (m_pBook != nullptr && m_pWebView != nullptr && m_pBook->GetSelection() != kMainPage)
         m_pBook->ChangeSelection(kMainPage);
 }
 
 void WebController::showBufferView()
 {
-    if (m_pBook != nullptr && m_pBook->GetSelection() != kBufferPage)
+    if (m_pBook != nullptr && m_pDoubleBufferWebView != nullptr && m_pBook->GetSelection() != kBufferPage)
         m_pBook->ChangeSelection(kBufferPage);
 }
 

@@ -24,6 +24,8 @@ class wxFrame;
 class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
+class wxIdleEvent;
+class wxPaintEvent;
 class wxPopupWindow;
 class wxSimplebook;
 class wxStaticText;
@@ -62,10 +64,16 @@ public:
     WebController(const WebController&) = delete;
     WebController& operator=(const WebController&) = delete;
 
-    // Builds the toolbar and the two views inside the preview area.
+    // Builds the toolbar and the place of the two views inside the preview
+    // area. The views themselves, and with them the web engine's processes,
+    // come with the first page to show once the preview area has been
+    // painted, or when asked for here.
     void awakeFromNib(wxWindow* pPreviewView);
-    PWebView* webView() const { return m_pWebView; }
-    PWebView* doubleBufferWebView() const { return m_pDoubleBufferWebView; }
+    PWebView* webView();
+    PWebView* doubleBufferWebView();
+    bool viewsBuilt() const { return m_pWebView != nullptr; }
+    // What takes the focus when the preview is asked for it.
+    wxWindow* focusTarget() const;
     void setPreviewAreaButton(wxWindow* pButton) { m_pPreviewAreaButton = pButton; }
 
     // ---- properties ---------------------------------------------------------
@@ -188,11 +196,27 @@ public:
     bool contextMenuAllowed(bool bEditableNode) const { return m_bEditable && bEditableNode; }
 
 private:
+    enum EPendingLoad
+    {
+        EPL_None,
+        EPL_Page,
+        EPL_Image,
+    };
+
     // Tests hold a script's answer and watch the actions queued behind it.
     friend struct WebControllerProbe;
 
     // Life cycle and placement (WebController.cpp).
-    void buildViews(wxWindow* pParent);
+    void buildViews();
+    // A page or an image waits for the views and their first, empty page;
+    // they are built at the next free idle time once the preview area has
+    // been painted.
+    void viewsNeeded(EPendingLoad eLoad);
+    void buildViewsWhenFree();
+    void OnBookIdle(wxIdleEvent& event);
+    void loadPending();
+    void OnBookPaint(wxPaintEvent& event);
+    void OnBookDestroyed(wxWindowDestroyEvent& event);
     void configureView(PWebView* pView, bool bMainView);
     void readInjectionSnippet();
     void buildExternalWindow();
@@ -299,7 +323,12 @@ private:
     // Ours: the views' book, the delayed render, the bridge's token, the
     // script runner and the actions that wait for a script's answer.
     wxSimplebook* m_pBook = nullptr;
+    bool m_bBookPainted = false;
+    bool m_bViewsReady = false;
+    bool m_bViewsWanted = false;
+    EPendingLoad m_ePendingLoad = EPL_None;
     wxTimer m_delayTimer;
+    wxTimer m_viewsTimer;
     std::string m_sBridgeToken;
     PageScript* m_pMainScript = nullptr;
     PageScript* m_pBufferScript = nullptr;

@@ -135,8 +135,14 @@ void WebController::reloadWebviewAfterImageEditedWithPictorel()
 
 void WebController::loadHTML()
 {
-    if (m_pWebView == nullptr)
+    if (!m_bViewsReady)
+    {
+        if (m_scroll.sBasePath.empty())
+            m_ePendingLoad = EPL_None;
+        else
+            viewsNeeded(EPL_Page);
         return;
+    }
     m_pCssFilesLoaded.clear();
     const std::string sAddress = AddressOf(m_scroll.sBasePath);
     auto startMainLoad = [this, sAddress] {
@@ -212,6 +218,11 @@ void WebController::provisionalLoadStarted(const std::string& sAddress)
 
 void WebController::OnMainLoaded(wxWebViewEvent&)
 {
+    if (!m_bViewsReady)
+    {
+        loadPending();
+        return;
+    }
     if (!m_bEditMode)
         updateBackForward();
     std::string sPath;
@@ -296,8 +307,12 @@ void WebController::reloadImageRendered()
 
 void WebController::renderImagePage(const std::string& sPath)
 {
-    if (m_pWebView == nullptr)
+    if (!m_bViewsReady)
+    {
+        m_sCurImageRendered = sPath;
+        viewsNeeded(EPL_Image);
         return;
+    }
     int iWidth = 0;
     int iHeight = 0;
     gdk_pixbuf_get_file_info(sPath.c_str(), &iWidth, &iHeight);
