@@ -274,7 +274,9 @@ TEST_F(SaveAsTest, AFailedWriteOfTheNewFileKeepsEverything)
         small.rlim_cur = 64 * 1024;
         void (*pOldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
         if (bCut)
+        {
             ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+        }
         const bool bDone = m_manager.OnSaveQuickFileAsDialogOK(sLocation, "big.txt");
         setrlimit(RLIMIT_FSIZE, &old);
         signal(SIGXFSZ, pOldHandler);
