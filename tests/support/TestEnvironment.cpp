@@ -72,13 +72,69 @@ std::string ReadFileText(const std::string& path)
     return out.str();
 }
 
-TestEnvironment::TestEnvironment()
+namespace
+{
+std::string MakeTemporaryFolder()
 {
     const char* tmp = getenv("TMPDIR");
     std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lwtest-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
-    m_sRoot = pattern + "/";
+    return pattern + "/";
+}
+
+// GLib reads the user's folders once per process and keeps them (the Trash,
+// the data and config folders). So the tests of one process share one root,
+// emptied between them, and what GLib kept stays each test's own folder.
+// An environment made while another is alive gets a root of its own.
+struct SSharedRoot
+{
+    std::string sPath;
+    bool bInUse = false;
+    ~SSharedRoot()
+    {
+        if (!sPath.empty())
+            RemoveTree(sPath);
+    }
+};
+
+SSharedRoot& SharedRoot()
+{
+    static SSharedRoot root;
+    return root;
+}
+
+void EmptyFolder(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(dir);
+    for (const std::string& name : names)
+        RemoveTree(folder + name);
+}
+} // namespace
+
+TestEnvironment::TestEnvironment()
+{
+    SSharedRoot& shared = SharedRoot();
+    m_bShared = !shared.bInUse;
+    if (m_bShared)
+    {
+        if (shared.sPath.empty())
+            shared.sPath = MakeTemporaryFolder();
+        shared.bInUse = true;
+        m_sRoot = shared.sPath;
+    }
+    else
+        m_sRoot = MakeTemporaryFolder();
     m_sHome = m_sRoot + "home/";
     mkdir(m_sHome.c_str(), 0700);
     SetVariable("HOME", m_sHome);
@@ -101,7 +157,13 @@ TestEnvironment::~TestEnvironment()
         else
             unsetenv(name.c_str());
     }
-    RemoveTree(m_sRoot);
+    if (!m_bShared)
+    {
+        RemoveTree(m_sRoot);
+        return;
+    }
+    EmptyFolder(m_sRoot);
+    SharedRoot().bInUse = false;
 }
 
 std::string TestEnvironment::ResourcesFolder()
