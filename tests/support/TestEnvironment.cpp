@@ -125,8 +125,7 @@ void EmptyFolder(const std::string& folder)
 TestEnvironment::TestEnvironment()
 {
     SSharedRoot& shared = SharedRoot();
-    m_bShared = !shared.bInUse;
-    if (m_bShared)
+    if (!shared.bInUse)
     {
         if (shared.sPath.empty())
             shared.sPath = MakeTemporaryFolder();
@@ -157,13 +156,14 @@ TestEnvironment::~TestEnvironment()
         else
             unsetenv(name.c_str());
     }
-    if (!m_bShared)
+    SSharedRoot& shared = SharedRoot();
+    if (m_sRoot != shared.sPath)
     {
         RemoveTree(m_sRoot);
         return;
     }
     EmptyFolder(m_sRoot);
-    SharedRoot().bInUse = false;
+    shared.bInUse = false;
 }
 
 std::string TestEnvironment::ResourcesFolder()

@@ -8,8 +8,8 @@
 #include <vector>
 
 // Gives a test its own HOME, XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR
-// (folders under an empty temporary root) and points LOOMWRIGHT_RESOURCES at the build's
-// resources. Everything is put back and the root emptied on destruction.
+// (folders under a fresh temporary root) and points LOOMWRIGHT_RESOURCES at the build's
+// resources. Everything is put back and the root removed on destruction.
 class TestEnvironment
 {
 public:
@@ -31,7 +31,6 @@ public:
 private:
     std::string m_sRoot;
     std::string m_sHome;
-    bool m_bShared = false;
     std::map<std::string, std::optional<std::string>> m_mSaved;
 };
 
