@@ -5,7 +5,8 @@
 # The suites named in CASE_SUITES (separated by ",", or "*" for all) get one
 # entry and one process per test, named <suite>.<test>, for tests that need
 # a fresh process. Each entry's timeout is CASE_TIMEOUT per test it runs.
-# The names of the entries are left in the variable TEST_LIST.
+# The names of the entries are left in the variable TEST_LIST. A name that
+# another program's entries hold already stops CTest with an error.
 #
 # -D TEST_EXECUTABLE=... -D CTEST_FILE=... -D TEST_LIST=... -D CASE_TIMEOUT=...
 # [-D CASE_SUITES=...] [-D TEST_PREFIX=...]
@@ -64,4 +65,17 @@ foreach(line IN LISTS lines)
 endforeach()
 lw_flush_suite()
 
-file(WRITE "${CTEST_FILE}" "${script}set(${TEST_LIST} ${names})\n")
+# CTest keeps two entries of one name apart only by their programs, and -R
+# picks both: a suite name found in two programs stops the test run.
+set(claim [==[
+foreach(lw_entry IN ITEMS @names@)
+  get_property(lw_owner GLOBAL PROPERTY "LW_SUITE_OWNER_${lw_entry}")
+  if(lw_owner)
+    message(FATAL_ERROR "The test suite ${lw_entry} is in two test programs, ${lw_owner} and @TEST_EXECUTABLE@: rename one of them.")
+  endif()
+  set_property(GLOBAL PROPERTY "LW_SUITE_OWNER_${lw_entry}" [===[@TEST_EXECUTABLE@]===])
+endforeach()
+]==])
+string(CONFIGURE "${claim}" claim @ONLY)
+
+file(WRITE "${CTEST_FILE}" "${script}set(${TEST_LIST} ${names})\n${claim}")

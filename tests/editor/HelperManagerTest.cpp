@@ -10,7 +10,7 @@
 
 namespace
 {
-using HelperTest = HelperFixture;
+using HelperManagerTest = HelperFixture;
 
 // Languages 1 to 3 and 14 in the display order 3, 1, 2, 14; 10 has no keywords.
 const char* const kLanguages = R"(
@@ -32,7 +32,7 @@ INSERT INTO THelpers (IDHelper, IDLang, Identifier, Label, Description) VALUES
 } // namespace
 
 // The table as the interface needs it, key by key.
-TEST_F(HelperTest, EveryKeyGivesItsInterfaceText)
+TEST_F(HelperManagerTest, EveryKeyGivesItsInterfaceText)
 {
     const std::map<int, std::string> mExpected = {
         {0, "New snippet"},
@@ -119,7 +119,7 @@ TEST_F(HelperTest, EveryKeyGivesItsInterfaceText)
     }
 }
 
-TEST_F(HelperTest, DroppedItemsBecomeMarkupWithARelativePath)
+TEST_F(HelperManagerTest, DroppedItemsBecomeMarkupWithARelativePath)
 {
     mFiles["/site/index.html"] = {1, 1, false};
     mFiles["/site/page12.html"] = {2, 12, false};
@@ -163,7 +163,7 @@ TEST_F(HelperTest, DroppedItemsBecomeMarkupWithARelativePath)
     EXPECT_EQ("/site/img/logo.png", sText);
 }
 
-TEST_F(HelperTest, TipsAreTheLinesOfTheTipsFile)
+TEST_F(HelperManagerTest, TipsAreTheLinesOfTheTipsFile)
 {
     struct SCase
     {
@@ -203,7 +203,7 @@ TEST_F(HelperTest, TipsAreTheLinesOfTheTipsFile)
     }
 }
 
-TEST_F(HelperTest, NextTipBeforeAnyRandomTipIsTheSecond)
+TEST_F(HelperManagerTest, NextTipBeforeAnyRandomTipIsTheSecond)
 {
     sTipsFile = WriteFile("tips.txt", "one\ntwo\nthree\n");
     std::string sTip;
@@ -211,7 +211,7 @@ TEST_F(HelperTest, NextTipBeforeAnyRandomTipIsTheSecond)
     EXPECT_EQ("two", sTip);
 }
 
-TEST_F(HelperTest, NoTipsFileMeansNoTips)
+TEST_F(HelperManagerTest, NoTipsFileMeansNoTips)
 {
     for (const std::string& sPath : {std::string(), m_env.Root() + "missing.txt", m_env.Root()})
     {
@@ -244,7 +244,7 @@ TEST(ShippedTipsTest, OneTipPerLineAndAFinalLineBreak)
     EXPECT_LE(uTips, 40u);
 }
 
-TEST_F(HelperTest, TheTagTreesOfTheThreeFamilies)
+TEST_F(HelperManagerTest, TheTagTreesOfTheThreeFamilies)
 {
     MakeSettings(kLanguages);
     std::map<std::string, STagNode> mTags;
@@ -275,7 +275,7 @@ TEST_F(HelperTest, TheTagTreesOfTheThreeFamilies)
     EXPECT_EQ(1u, mTags.count("margin: ;"));
 }
 
-TEST_F(HelperTest, ATreeIsBuiltOnceAndHandedOutAsACopy)
+TEST_F(HelperManagerTest, ATreeIsBuiltOnceAndHandedOutAsACopy)
 {
     MakeSettings(kLanguages);
     std::map<std::string, STagNode> mFirst;
@@ -288,7 +288,7 @@ TEST_F(HelperTest, ATreeIsBuiltOnceAndHandedOutAsACopy)
     EXPECT_EQ(3u, mSecond.size());
 }
 
-TEST_F(HelperTest, AnUnreadableRecordGivesNoTreeUntilItCanBeRead)
+TEST_F(HelperManagerTest, AnUnreadableRecordGivesNoTreeUntilItCanBeRead)
 {
     MakeSettings(std::string(kLanguages) + "ALTER TABLE TEditorAutoValues RENAME TO TAway;");
     std::map<std::string, STagNode> mTags = {{"kept", STagNode()}};
@@ -303,7 +303,7 @@ TEST_F(HelperTest, AnUnreadableRecordGivesNoTreeUntilItCanBeRead)
     EXPECT_EQ(1u, mTags.count("kept"));
 }
 
-TEST_F(HelperTest, LanguageListsFollowTheDisplayOrder)
+TEST_F(HelperManagerTest, LanguageListsFollowTheDisplayOrder)
 {
     MakeSettings(kLanguages);
     std::list<std::string> lNames = {"stale"};
@@ -315,7 +315,7 @@ TEST_F(HelperTest, LanguageListsFollowTheDisplayOrder)
     EXPECT_EQ(std::list<std::string>{"HTML 5"}, lNames);
 }
 
-TEST_F(HelperTest, InsertionPutsTheCaretAtTheOffset)
+TEST_F(HelperManagerTest, InsertionPutsTheCaretAtTheOffset)
 {
     EXPECT_TRUE(manager.InsertTag("<a></a>", EHM_TagEntry, 3));
     EXPECT_TRUE(manager.InsertTag("<br />", EHM_ValueEntry, -1));
@@ -329,7 +329,7 @@ TEST_F(HelperTest, InsertionPutsTheCaretAtTheOffset)
     EXPECT_EQ(4, vInserts[3].iOffset);
 }
 
-TEST_F(HelperTest, SnippetChangesReportTheRowToSelect)
+TEST_F(HelperManagerTest, SnippetChangesReportTheRowToSelect)
 {
     MakeSettings(kLanguages);
     SnippetInfo added;
@@ -361,7 +361,7 @@ TEST_F(HelperTest, SnippetChangesReportTheRowToSelect)
     EXPECT_FALSE(manager.GetHelpers("No such language", mHelpers));
 }
 
-TEST_F(HelperTest, HelpersWriteWellFormedMarkup)
+TEST_F(HelperManagerTest, HelpersWriteWellFormedMarkup)
 {
     SInsertLinkInfo bare;
     bare.sUrlToLink = "a.html";
@@ -461,7 +461,7 @@ TEST(HelperLifecycleTest, OnlyTheTipsWorkBeforeTheFirstPhase)
     EXPECT_FALSE(m.TranslateText(0, sText));
 }
 
-TEST_F(HelperTest, TheShippedSeedGivesTheEditorsTagTrees)
+TEST_F(HelperManagerTest, TheShippedSeedGivesTheEditorsTagTrees)
 {
     const std::string sSeed = WriteFile("seed.qbs", ReadFileText(TestEnvironment::ResourcesFolder() + "SharedSettings.qbs"));
     languages.OpenDB(sSeed);

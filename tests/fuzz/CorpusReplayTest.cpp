@@ -55,6 +55,9 @@ class CorpusReplay : public ::testing::Test
     }
 };
 
+// The suite is named after the target too: each program's suite is a CTest
+// entry of its own name.
+const std::string g_sSuite = std::string(g_szFuzzTarget) + "Corpus";
 const ::testing::TestInfo* const g_pReplay = ::testing::RegisterTest(
-    "FuzzCorpus", g_szFuzzTarget, nullptr, nullptr, __FILE__, __LINE__, []() -> ::testing::Test* { return new CorpusReplay(); });
+    g_sSuite.c_str(), g_szFuzzTarget, nullptr, nullptr, __FILE__, __LINE__, []() -> ::testing::Test* { return new CorpusReplay(); });
 } // namespace

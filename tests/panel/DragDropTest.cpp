@@ -17,7 +17,7 @@ std::string UriList(const std::vector<std::string>& paths)
 }
 } // namespace
 
-class DragDropTest : public PanelInteractionTest
+class PanelDragDropTest : public PanelInteractionTest
 {
 protected:
     void SetUp() override
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(DragDropTest, PointsProposeARowTheSpaceBetweenRowsOrTheRoot)
+TEST_F(PanelDragDropTest, PointsProposeARowTheSpaceBetweenRowsOrTheRoot)
 {
     struct SCase
     {
@@ -95,7 +95,7 @@ TEST_F(DragDropTest, PointsProposeARowTheSpaceBetweenRowsOrTheRoot)
     }
 }
 
-TEST_F(DragDropTest, DrawsAndDropsAreValidatedByTargetAndDraggedRows)
+TEST_F(PanelDragDropTest, DrawsAndDropsAreValidatedByTargetAndDraggedRows)
 {
     EXPECT_FALSE(Drag({"site"}));
     EXPECT_TRUE(Drag({"site", "site/index.html"}));
@@ -128,7 +128,7 @@ TEST_F(DragDropTest, DrawsAndDropsAreValidatedByTargetAndDraggedRows)
     }
 }
 
-TEST_F(DragDropTest, FilesDroppedOnAFolderAreCopiedIntoItAndTheSelectionComesBack)
+TEST_F(PanelDragDropTest, FilesDroppedOnAFolderAreCopiedIntoItAndTheSelectionComesBack)
 {
     m_env.WriteFile("outside/b.txt", "b\n");
     Select({"site/index.html", "site/Makefile"});
@@ -147,7 +147,7 @@ TEST_F(DragDropTest, FilesDroppedOnAFolderAreCopiedIntoItAndTheSelectionComesBac
     EXPECT_FALSE(DropFiles({m_env.Root() + "outside/b.txt"}, On("site/index.html", 1)));
 }
 
-TEST_F(DragDropTest, FilesDroppedOnEmptySpaceOrTheHeaderBecomeNonProjectFiles)
+TEST_F(PanelDragDropTest, FilesDroppedOnEmptySpaceOrTheHeaderBecomeNonProjectFiles)
 {
     m_env.WriteFile("loose/a.html", "<p>a</p>\n");
     m_env.WriteFile("loose/b.css", "b { }\n");
@@ -159,7 +159,7 @@ TEST_F(DragDropTest, FilesDroppedOnEmptySpaceOrTheHeaderBecomeNonProjectFiles)
     EXPECT_TRUE((*Row("Non-Project Files/b.css"))->isReference());
 }
 
-TEST_F(DragDropTest, RowsRemovedDuringTheDragAreStillMovedAndNotSelectedAgain)
+TEST_F(PanelDragDropTest, RowsRemovedDuringTheDragAreStillMovedAndNotSelectedAgain)
 {
     Select({"site/css", "site/index.html"});
     ASSERT_TRUE(Drag({"site/index.html", "site/Makefile"}));
@@ -176,7 +176,7 @@ TEST_F(DragDropTest, RowsRemovedDuringTheDragAreStillMovedAndNotSelectedAgain)
     EXPECT_EQ(SelectedNames(), "css");
 }
 
-TEST_F(DragDropTest, AnotherTreesPayloadIsTakenAsText)
+TEST_F(PanelDragDropTest, AnotherTreesPayloadIsTakenAsText)
 {
     const std::string other = "1:0x1";
     ASSERT_TRUE(Drag({"site/Makefile"}));

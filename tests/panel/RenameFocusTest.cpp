@@ -5,7 +5,9 @@
 #include "EPM_RefreshCode.h"
 #include "ExpectAlert.h"
 
-TEST_F(RenameTest, TheEditActionsWorkOnTheOpenEditor)
+using RenameFocusTest = PanelRenameTest;
+
+TEST_F(RenameFocusTest, TheEditActionsWorkOnTheOpenEditor)
 {
     ASSERT_NE(EditFile("site/index.html"), nullptr);
     Editor()->SetFocus();
@@ -22,7 +24,7 @@ TEST_F(RenameTest, TheEditActionsWorkOnTheOpenEditor)
 
 // The editor opened again after the refusal ends when the window loses the
 // focus, which would send the empty name once more.
-TEST_F(RenameTest, AnEmptyNameIsRefusedTheRowIsEditedAgainAndEscapeRestoresIt)
+TEST_F(RenameFocusTest, AnEmptyNameIsRefusedTheRowIsEditedAgainAndEscapeRestoresIt)
 {
     Node* pRow = Row("site/index.html");
     ASSERT_NE(EditFile("site/index.html"), nullptr);

@@ -16,7 +16,7 @@ bool IsFolder(const std::string& path)
 } // namespace
 
 
-TEST_F(RenameTest, TheEditorPreselectsTheNameWithoutItsExtension)
+TEST_F(PanelRenameTest, TheEditorPreselectsTheNameWithoutItsExtension)
 {
     struct SCase
     {
@@ -36,7 +36,7 @@ TEST_F(RenameTest, TheEditorPreselectsTheNameWithoutItsExtension)
     }
 }
 
-TEST_F(RenameTest, ReturnCommitsTheTypedNameOnceAndTheRowShowsItAtOnce)
+TEST_F(PanelRenameTest, ReturnCommitsTheTypedNameOnceAndTheRowShowsItAtOnce)
 {
     ASSERT_NE(EditFile("site/index.html"), nullptr);
     Editor()->WriteText("home");
@@ -55,7 +55,7 @@ TEST_F(RenameTest, ReturnCommitsTheTypedNameOnceAndTheRowShowsItAtOnce)
     EXPECT_NE(Row("site/home.html"), nullptr);
 }
 
-TEST_F(RenameTest, EscapeRestoresTheCoresNameOfTheRow)
+TEST_F(PanelRenameTest, EscapeRestoresTheCoresNameOfTheRow)
 {
     ASSERT_NE(EditFile("site/Makefile"), nullptr);
     // What a refused commit leaves behind: the record already took the name.
@@ -67,7 +67,7 @@ TEST_F(RenameTest, EscapeRestoresTheCoresNameOfTheRow)
     EXPECT_TRUE(Exists(m_sSite + "Makefile"));
 }
 
-TEST_F(RenameTest, ANewFolderIsCreatedOnceWhetherAcceptedOrLeftWithEscape)
+TEST_F(PanelRenameTest, ANewFolderIsCreatedOnceWhetherAcceptedOrLeftWithEscape)
 {
     for (int iKey : {WXK_ESCAPE, WXK_RETURN})
     {
@@ -87,7 +87,7 @@ TEST_F(RenameTest, ANewFolderIsCreatedOnceWhetherAcceptedOrLeftWithEscape)
     }
 }
 
-TEST_F(RenameTest, AMissingFileCannotBeEdited)
+TEST_F(PanelRenameTest, AMissingFileCannotBeEdited)
 {
     EXPECT_EQ(EditFile("site/lost.html"), nullptr);
     EXPECT_EQ(Tree().EditLabel(Item("site/lost.html")), nullptr);

@@ -8,7 +8,7 @@
 
 #include <wx/textctrl.h>
 
-class RenameTest : public PanelInteractionTest
+class PanelRenameTest : public PanelInteractionTest
 {
 protected:
     wxTextCtrl* Editor() const { return Tree().GetEditControl(); }

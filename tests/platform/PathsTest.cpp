@@ -22,12 +22,12 @@ std::optional<std::string> Expand(const std::optional<std::string>& value, const
     return root + value->substr(1);
 }
 
-class PathsTest : public IsolatedTest
+class PlatformPathsTest : public IsolatedTest
 {
 };
 }
 
-TEST_F(PathsTest, FolderTableFollowsTheXdgRules)
+TEST_F(PlatformPathsTest, FolderTableFollowsTheXdgRules)
 {
     const SPathCase cases[] = {
         {"defaults", std::nullopt, std::nullopt, "home/.local/share/", "home/.config/"},
@@ -60,7 +60,7 @@ TEST_F(PathsTest, FolderTableFollowsTheXdgRules)
     }
 }
 
-TEST_F(PathsTest, RuntimeFolderFollowsXdgRuntimeDir)
+TEST_F(PlatformPathsTest, RuntimeFolderFollowsXdgRuntimeDir)
 {
     const std::string fallback = "/tmp/loomwright-" + std::to_string(getuid()) + "/";
     const struct
@@ -87,7 +87,7 @@ TEST_F(PathsTest, RuntimeFolderFollowsXdgRuntimeDir)
 
 // Answering a path must not create it: the settings start-up makes its own
 // folder so that it can say which of its steps failed.
-TEST_F(PathsTest, AnsweringAPathCreatesNothing)
+TEST_F(PlatformPathsTest, AnsweringAPathCreatesNothing)
 {
     std::string file, defaults;
     ASSERT_TRUE(Paths::GetSharedSettingsFile(file));
@@ -100,7 +100,7 @@ TEST_F(PathsTest, AnsweringAPathCreatesNothing)
     }
 }
 
-TEST_F(PathsTest, HomeFallsBackToThePasswordDatabase)
+TEST_F(PlatformPathsTest, HomeFallsBackToThePasswordDatabase)
 {
     m_env.SetVariable("HOME", std::nullopt);
     m_env.SetVariable("XDG_DATA_HOME", std::nullopt);
@@ -116,7 +116,7 @@ TEST_F(PathsTest, HomeFallsBackToThePasswordDatabase)
     EXPECT_EQ(home.front(), '/');
 }
 
-TEST_F(PathsTest, DocumentsFolderReadsUserDirs)
+TEST_F(PlatformPathsTest, DocumentsFolderReadsUserDirs)
 {
     const struct
     {
@@ -138,7 +138,7 @@ TEST_F(PathsTest, DocumentsFolderReadsUserDirs)
     }
 }
 
-TEST_F(PathsTest, ResourcesAndTools)
+TEST_F(PlatformPathsTest, ResourcesAndTools)
 {
     std::string path;
     ASSERT_TRUE(Paths::GetResourcesFolder(path));
@@ -160,7 +160,7 @@ TEST_F(PathsTest, ResourcesAndTools)
     EXPECT_FALSE(Paths::GetToolPath("../bin/sh", path));
 }
 
-TEST_F(PathsTest, MakeFolderReportsWhatFails)
+TEST_F(PlatformPathsTest, MakeFolderReportsWhatFails)
 {
     EXPECT_TRUE(Paths::MakeFolder(m_env.Root() + "a/b/c/", 0700));
     EXPECT_TRUE(Paths::MakeFolder(m_env.Root() + "a/b/c", 0700));

@@ -208,7 +208,7 @@ TEST_F(DataFileTest, AGoneFolderOrAnUnknownPluginCannotKeepData)
 
 namespace
 {
-class SnippetsTest : public MessageTest
+class HostSnippetsTest : public MessageTest
 {
 protected:
     void SetUp() override
@@ -226,7 +226,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SnippetsTest, BundleSnippetsComeFirstAndNamesLoseTheirLastExtension)
+TEST_F(HostSnippetsTest, BundleSnippetsComeFirstAndNamesLoseTheirLastExtension)
 {
     WriteBytes(m_sUserSnippets + "tab.css", "table {}");
     WriteBytes(m_sUserSnippets + "b.c.txt", "bc");
@@ -241,7 +241,7 @@ TEST_F(SnippetsTest, BundleSnippetsComeFirstAndNamesLoseTheirLastExtension)
     EXPECT_EQ((std::map<std::string, std::string>{{"tab", "table {}"}, {"b.c", "bc"}, {"plain", "no dot"}}), mUser);
 }
 
-TEST_F(SnippetsTest, MissingFoldersAndUnreadableFilesStopTheList)
+TEST_F(HostSnippetsTest, MissingFoldersAndUnreadableFilesStopTheList)
 {
     const Json::Value noUser = Ask(Request("GetSnippets"));
     EXPECT_EQ(-201, noUser["result_code"].asInt());

@@ -49,7 +49,7 @@ std::vector<int> ListedIds(const EditorSettingsModel& model)
 
 // One language (id 1) whose row 0 is black on white, rows 1 and 2 follow
 // it, row 3 is red; with the extras given.
-class ModelTest : public ::testing::Test
+class EditorSettingsModelTest : public ::testing::Test
 {
 protected:
     void Fill(const std::map<int, std::map<std::string, EdExtraSett>>& extras = {})
@@ -107,7 +107,7 @@ TEST(EditorSettingsLanguages, RowsBeforeLanguagesAreRefusedAndNothingChanges)
     EXPECT_EQ(model.GetRowCount(), 0);
 }
 
-TEST_F(ModelTest, ExtensionsAreSplitFromThePatternAndJoinedBack)
+TEST_F(EditorSettingsModelTest, ExtensionsAreSplitFromThePatternAndJoinedBack)
 {
     Fill();
     ASSERT_EQ(m_model.langInfos()[0].filePattern.size(), 2u);
@@ -116,7 +116,7 @@ TEST_F(ModelTest, ExtensionsAreSplitFromThePatternAndJoinedBack)
     EXPECT_EQ(LangExts().langExtWithAsterisk(), "*.");
 }
 
-TEST_F(ModelTest, TheGeneralHeaderComesOnlyWithExtrasAndTheirFlagsFollowTheirNames)
+TEST_F(EditorSettingsModelTest, TheGeneralHeaderComesOnlyWithExtrasAndTheirFlagsFollowTheirNames)
 {
     Fill({{1, {{"Caret", Extra(1, "Caret", 1, 2)}, {"CssHighlighted", Extra(1, "CssHighlighted", 3, 4)}}},
           {2, {}}});
@@ -136,7 +136,7 @@ TEST_F(ModelTest, TheGeneralHeaderComesOnlyWithExtrasAndTheirFlagsFollowTheirNam
     EXPECT_TRUE(extras.at(2).empty());
 }
 
-TEST_F(ModelTest, ARecordGoesThroughThePaneUnchangedButForTheWrittenMark)
+TEST_F(EditorSettingsModelTest, ARecordGoesThroughThePaneUnchangedButForTheWrittenMark)
 {
     m_model.setLangInfoSettings({{1, Language(1, "HTML", 0)}}, {});
     const int iStored = 153 | 102 << 8 | 51 << 16;
@@ -151,7 +151,7 @@ TEST_F(ModelTest, ARecordGoesThroughThePaneUnchangedButForTheWrittenMark)
     EXPECT_EQ(EditorSettingsModel::NSColorToInt(153, 102, 51), iStored | 0x02000000);
 }
 
-TEST_F(ModelTest, TheDefaultFlowsIntoTheRowsThatFollowItAndARowSetApartLosesItsFlag)
+TEST_F(EditorSettingsModelTest, TheDefaultFlowsIntoTheRowsThatFollowItAndARowSetApartLosesItsFlag)
 {
     Fill();
     EXPECT_TRUE(m_model.row(1)->isFGDefault);
@@ -166,7 +166,7 @@ TEST_F(ModelTest, TheDefaultFlowsIntoTheRowsThatFollowItAndARowSetApartLosesItsF
     EXPECT_EQ(m_model.defaultFG(), 0x123456);
 }
 
-TEST_F(ModelTest, ACellClickChoosesOnlyCellsThatHaveAColour)
+TEST_F(EditorSettingsModelTest, ACellClickChoosesOnlyCellsThatHaveAColour)
 {
     Fill({{1, {{"CssHighlighted", Extra(1, "CssHighlighted", 3, 4)}}}});
     int iColour = -1;
@@ -196,7 +196,7 @@ TEST_F(ModelTest, ACellClickChoosesOnlyCellsThatHaveAColour)
     EXPECT_EQ(m_model.colorRow(), -1) << "another language clears the chosen cell";
 }
 
-TEST_F(ModelTest, ApplyDefaultSetsTheChosenCellToTheDefault)
+TEST_F(EditorSettingsModelTest, ApplyDefaultSetsTheChosenCellToTheDefault)
 {
     Fill();
     int iColour = 0;

@@ -4,7 +4,7 @@
 
 namespace
 {
-class SnippetsTest : public EditorStoreTest
+class SnippetsRecordsTest : public EditorStoreTest
 {
 protected:
     void SetUp() override
@@ -37,7 +37,7 @@ protected:
 using HelpersTest = EditorStoreTest;
 } // namespace
 
-TEST_F(SnippetsTest, ShippedFirstThenUserEachByLabelWithTheirCarets)
+TEST_F(SnippetsRecordsTest, ShippedFirstThenUserEachByLabelWithTheirCarets)
 {
     EXPECT_EQ(Labels(1), "A-1,b5,c0,a*5");
     EXPECT_EQ(Labels(3), "only user*-1");
@@ -46,7 +46,7 @@ TEST_F(SnippetsTest, ShippedFirstThenUserEachByLabelWithTheirCarets)
     EXPECT_TRUE(vList.empty());
 }
 
-TEST_F(SnippetsTest, CountsAnswerWithoutLoading)
+TEST_F(SnippetsRecordsTest, CountsAnswerWithoutLoading)
 {
     EXPECT_TRUE(m_oSnippets.HasSnippets(2));
     EXPECT_TRUE(m_oSnippets.HasSnippets(3));
@@ -55,7 +55,7 @@ TEST_F(SnippetsTest, CountsAnswerWithoutLoading)
     EXPECT_TRUE(m_oSnippets.HasSnippets(9));
 }
 
-TEST_F(SnippetsTest, AddingBeforeTheFirstReadKeepsTheOthers)
+TEST_F(SnippetsRecordsTest, AddingBeforeTheFirstReadKeepsTheOthers)
 {
     SnippetInfo oNew = UserSnippet("new");
     EXPECT_EQ(m_oSnippets.AddSnippet(1, oNew), 4);
@@ -71,7 +71,7 @@ TEST_F(SnippetsTest, AddingBeforeTheFirstReadKeepsTheOthers)
     EXPECT_EQ(m_oSnippets.AddSnippet(1, oShipped), -1);
 }
 
-TEST_F(SnippetsTest, OnlyUserSnippetsAreEditedOrDeleted)
+TEST_F(SnippetsRecordsTest, OnlyUserSnippetsAreEditedOrDeleted)
 {
     std::vector<SnippetInfo> vList;
     m_oSnippets.GetSnippets(1, vList);
@@ -94,7 +94,7 @@ TEST_F(SnippetsTest, OnlyUserSnippetsAreEditedOrDeleted)
     EXPECT_EQ(Rows("SELECT count(*) FROM TSnippets"), "4");
 }
 
-TEST_F(SnippetsTest, WholeListWrites)
+TEST_F(SnippetsRecordsTest, WholeListWrites)
 {
     Exec("INSERT INTO TUserSnippets (IDSnippet, IDLang, Label) VALUES (5, 1, 'five'), (6, 1, 'six')");
     std::vector<SnippetInfo> vList;

@@ -13,7 +13,7 @@ namespace
 const int kWindow = 0;
 const ENodeType kEmptySpace = static_cast<ENodeType>(7);
 
-class DragDropTest : public ProjectTest
+class ProjectDragDropTest : public ProjectTest
 {
 protected:
     void SetUp() override
@@ -94,7 +94,7 @@ protected:
     int m_iOther = -1;
 };
 
-TEST_F(DragDropTest, ThreeFilesOntoAFolderAskForTheSecondAndYesReplacesIt)
+TEST_F(ProjectDragDropTest, ThreeFilesOntoAFolderAskForTheSecondAndYesReplacesIt)
 {
     ASSERT_FALSE(DropFromOutside({m_sA, m_sB, m_sC}, m_iCss, ENT_Folder));
     EXPECT_EQ("new a", ReadFileText(m_sSite + "css/a.css"));
@@ -122,7 +122,7 @@ TEST_F(DragDropTest, ThreeFilesOntoAFolderAskForTheSecondAndYesReplacesIt)
     EXPECT_TRUE(m_callback.Codes().empty());
 }
 
-TEST_F(DragDropTest, NoSkipsTheSecondFileAndCancelLeavesTheRest)
+TEST_F(ProjectDragDropTest, NoSkipsTheSecondFileAndCancelLeavesTheRest)
 {
     ASSERT_FALSE(DropFromOutside({m_sA, m_sB, m_sC}, m_iCss, ENT_Folder));
     ASSERT_TRUE(m_manager.On_EDD_DragExistsInFS_OK(false));
@@ -140,7 +140,7 @@ TEST_F(DragDropTest, NoSkipsTheSecondFileAndCancelLeavesTheRest)
     EXPECT_FALSE(Exists(m_sSite + "css/c.css"));
 }
 
-TEST_F(DragDropTest, AFolderOntoASameNamedFileAsksAsWell)
+TEST_F(ProjectDragDropTest, AFolderOntoASameNamedFileAsksAsWell)
 {
     ASSERT_EQ(0, ::unlink(m_sB.c_str()));
     m_env.WriteFile("drop/b.css/inner.css", "x");
@@ -152,7 +152,7 @@ TEST_F(DragDropTest, AFolderOntoASameNamedFileAsksAsWell)
     EXPECT_EQ(nullptr, m_manager.FindFile(m_iOldB));
 }
 
-TEST_F(DragDropTest, DuplicatesAtARootAreListedInOneAlertInDropOrder)
+TEST_F(ProjectDragDropTest, DuplicatesAtARootAreListedInOneAlertInDropOrder)
 {
     m_build.File(m_iOther, m_iOther, ENT_Project, m_sA, ENT_FileReference);
     m_build.File(m_iOther, m_iOther, ENT_Project, m_sC, ENT_FileReference);
@@ -167,7 +167,7 @@ TEST_F(DragDropTest, DuplicatesAtARootAreListedInOneAlertInDropOrder)
     EXPECT_EQ(ENT_FileReference, m_manager.FindFile(m_callback.First<SAddFile>(EPM_AddFile)->iFileID)->nodeType);
 }
 
-TEST_F(DragDropTest, EmptySpaceGoesToTheActiveWindowsInternalProject)
+TEST_F(ProjectDragDropTest, EmptySpaceGoesToTheActiveWindowsInternalProject)
 {
     ASSERT_TRUE(DropFromOutside({m_sA, m_env.Root() + "drop"}, -1, kEmptySpace));
     EXPECT_TRUE(HasNode(m_iInternal, m_sA));
@@ -176,7 +176,7 @@ TEST_F(DragDropTest, EmptySpaceGoesToTheActiveWindowsInternalProject)
     EXPECT_TRUE(Exists(m_sA));
 }
 
-TEST_F(DragDropTest, FileRowsUnknownTargetsAndOddTypesAreRefusedAndAnEmptyListDoesNothing)
+TEST_F(ProjectDragDropTest, FileRowsUnknownTargetsAndOddTypesAreRefusedAndAnEmptyListDoesNothing)
 {
     struct SCase
     {
@@ -200,7 +200,7 @@ TEST_F(DragDropTest, FileRowsUnknownTargetsAndOddTypesAreRefusedAndAnEmptyListDo
     EXPECT_TRUE(m_callback.Codes().empty());
 }
 
-TEST_F(DragDropTest, AFolderIsNeverCopiedIntoItself)
+TEST_F(ProjectDragDropTest, AFolderIsNeverCopiedIntoItself)
 {
     m_env.WriteFile("Site/A/B/x.txt", "x");
     const int iA = m_build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "A/");
@@ -220,7 +220,7 @@ TEST_F(DragDropTest, AFolderIsNeverCopiedIntoItself)
     EXPECT_NE(nullptr, m_manager.FindFolder(iRef));
 }
 
-TEST_F(DragDropTest, AnItemDroppedWhereItAlreadyLiesIsLeftAlone)
+TEST_F(ProjectDragDropTest, AnItemDroppedWhereItAlreadyLiesIsLeftAlone)
 {
     EXPECT_TRUE(DropFromOutside({m_sSite + "css/b.css"}, m_iCss, ENT_Folder));
     EXPECT_TRUE(m_callback.Codes().empty());
@@ -238,7 +238,7 @@ TEST_F(DragDropTest, AnItemDroppedWhereItAlreadyLiesIsLeftAlone)
     EXPECT_TRUE(TrashTree().empty());
 }
 
-TEST_F(DragDropTest, YesReplacesExactlyTheItemAtThePath)
+TEST_F(ProjectDragDropTest, YesReplacesExactlyTheItemAtThePath)
 {
     // Index.html stands on disk only; index.html is a node.
     m_env.WriteFile("Site/css/Index.html", "disk only");
@@ -261,7 +261,7 @@ TEST_F(DragDropTest, YesReplacesExactlyTheItemAtThePath)
     EXPECT_EQ("old", ReadFileText(Trash() + "kit/old.css"));
 }
 
-TEST_F(DragDropTest, AModifiedFileIsNotMovedAndIsNamedInTheWarnings)
+TEST_F(ProjectDragDropTest, AModifiedFileIsNotMovedAndIsNamedInTheWarnings)
 {
     const int iPages = m_build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "pages/");
     const int iClean = m_build.File(m_iSite, iPages, ENT_Folder, m_env.WriteFile("Site/pages/clean.html", "clean"));
@@ -284,7 +284,7 @@ TEST_F(DragDropTest, AModifiedFileIsNotMovedAndIsNamedInTheWarnings)
     EXPECT_FALSE(Exists(m_sSite + "css/dirty.html"));
 }
 
-TEST_F(DragDropTest, AReferenceWhoseCopyFailsStaysInItsProject)
+TEST_F(ProjectDragDropTest, AReferenceWhoseCopyFailsStaysInItsProject)
 {
     const std::string sShared = m_env.WriteFile("outside/shared.css", "s");
     const int iRef = m_build.File(m_iSite, m_iSite, ENT_Project, sShared, ENT_FileReference);
@@ -298,7 +298,7 @@ TEST_F(DragDropTest, AReferenceWhoseCopyFailsStaysInItsProject)
     EXPECT_EQ("s", ReadFileText(sShared));
 }
 
-TEST_F(DragDropTest, ProjectNodesMakeNoItem)
+TEST_F(ProjectDragDropTest, ProjectNodesMakeNoItem)
 {
     m_env.WriteFile("Site/css/Other", "named like the project");
     const int iFile = m_build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/page.html", "p"));
@@ -309,7 +309,7 @@ TEST_F(DragDropTest, ProjectNodesMakeNoItem)
     EXPECT_NE(nullptr, m_manager.FindProject(m_iOther));
 }
 
-TEST_F(DragDropTest, InsideTheTreeTheKindsOfSourceAndTargetDecide)
+TEST_F(ProjectDragDropTest, InsideTheTreeTheKindsOfSourceAndTargetDecide)
 {
     // A plain file from a sub-folder onto its root: a reference sharing the content.
     ASSERT_TRUE(Move({{m_iOldB, ENT_File}}, m_iSite, ENT_Project));
@@ -345,7 +345,7 @@ TEST_F(DragDropTest, InsideTheTreeTheKindsOfSourceAndTargetDecide)
     EXPECT_EQ("old b", ReadFileText(Trash() + "b.css"));
 }
 
-TEST_F(DragDropTest, AMovedFolderAndAFolderLinkLandInTheTarget)
+TEST_F(ProjectDragDropTest, AMovedFolderAndAFolderLinkLandInTheTarget)
 {
     m_env.WriteFile("Site/js/app.js", "app");
     const int iJs = m_build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "js/");

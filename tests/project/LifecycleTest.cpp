@@ -8,7 +8,7 @@
 
 namespace
 {
-using LifecycleTest = ProjectTest;
+using ProjectLifecycleTest = ProjectTest;
 
 const std::vector<int> kFirstCodes = {EPM_InitRecentProjects, EPM_SetRecentProjects, EPM_SetRecentFiles, EPM_FirstInterface};
 
@@ -19,7 +19,7 @@ ExtraSettings* ProgramSettings(RecordingNeighbours& neighbours)
     return static_cast<ExtraSettings*>(pRecord);
 }
 
-TEST_F(LifecycleTest, FreshStartSendsTheFirstCodesInOrder)
+TEST_F(ProjectLifecycleTest, FreshStartSendsTheFirstCodesInOrder)
 {
     ASSERT_TRUE(m_manager.CreateFirstInterface());
     EXPECT_EQ(kFirstCodes, m_callback.Codes());
@@ -67,7 +67,7 @@ TEST_F(LifecycleTest, FreshStartSendsTheFirstCodesInOrder)
     EXPECT_EQ(1, iNext);
 }
 
-TEST_F(LifecycleTest, StoredSettingsReachTheFirstWindow)
+TEST_F(ProjectLifecycleTest, StoredSettingsReachTheFirstWindow)
 {
     struct SCase
     {
@@ -105,7 +105,7 @@ TEST_F(LifecycleTest, StoredSettingsReachTheFirstWindow)
     }
 }
 
-TEST_F(LifecycleTest, MissingSettingsGiveTheDefaults)
+TEST_F(ProjectLifecycleTest, MissingSettingsGiveTheDefaults)
 {
     m_pNeighbours->m_bSettingsAvailable = false;
     m_manager.CreateFirstInterface();
@@ -119,7 +119,7 @@ TEST_F(LifecycleTest, MissingSettingsGiveTheDefaults)
     EXPECT_TRUE(m_pNeighbours->Calls("ChangeInitialPaneArrangement").empty());
 }
 
-TEST_F(LifecycleTest, InitTwiceAndClear)
+TEST_F(ProjectLifecycleTest, InitTwiceAndClear)
 {
     EXPECT_FALSE(m_manager.Init(nullptr, nullptr));
     m_manager.CreateFirstInterface();
@@ -146,7 +146,7 @@ TEST_F(LifecycleTest, InitTwiceAndClear)
     EXPECT_EQ(0, m_callback.First<SFirstInterfaceInfo>(EPM_FirstInterface)->iInterfaceID);
 }
 
-TEST_F(LifecycleTest, DoneThenDestructorAndNoCallback)
+TEST_F(ProjectLifecycleTest, DoneThenDestructorAndNoCallback)
 {
     m_manager.Done();
     EXPECT_FALSE(m_manager.Clear());
@@ -166,7 +166,7 @@ TEST_F(LifecycleTest, DoneThenDestructorAndNoCallback)
     fresh.Done();
 }
 
-TEST_F(LifecycleTest, RegisterCallbackReplacesTheChannel)
+TEST_F(ProjectLifecycleTest, RegisterCallbackReplacesTheChannel)
 {
     RecordingProjectCallback other;
     ASSERT_TRUE(m_manager.RegisterCallback(RecordingProjectCallback::Callback, &other));

@@ -5,9 +5,9 @@
 
 namespace
 {
-using ModelTest = ProjectTest;
+using ProjectModelTest = ProjectTest;
 
-TEST_F(ModelTest, EachKindHasItsOwnSequenceAndFreedIdsAreNotReused)
+TEST_F(ProjectModelTest, EachKindHasItsOwnSequenceAndFreedIdsAreNotReused)
 {
     std::vector<int> vFolders;
     std::vector<int> vFiles;
@@ -43,7 +43,7 @@ TEST_F(ModelTest, EachKindHasItsOwnSequenceAndFreedIdsAreNotReused)
               m_pNeighbours->Calls("AddProjectRemoteInfo"));
 }
 
-TEST_F(ModelTest, OnePathSharesOneContentUntilItsLastNodeLetsGo)
+TEST_F(ProjectModelTest, OnePathSharesOneContentUntilItsLastNodeLetsGo)
 {
     for (bool bFileFirst : {true, false})
     {
@@ -92,7 +92,7 @@ TEST_F(ModelTest, OnePathSharesOneContentUntilItsLastNodeLetsGo)
     }
 }
 
-TEST_F(ModelTest, PathsThatDifferInCaseHaveTwoContents)
+TEST_F(ProjectModelTest, PathsThatDifferInCaseHaveTwoContents)
 {
     int iUpper = -1;
     int iLower = -1;
@@ -103,7 +103,7 @@ TEST_F(ModelTest, PathsThatDifferInCaseHaveTwoContents)
     EXPECT_NE(iUpper, iLower);
 }
 
-TEST_F(ModelTest, ReleaseWithAnotherPathOrUnknownContentChangesNothing)
+TEST_F(ProjectModelTest, ReleaseWithAnotherPathOrUnknownContentChangesNothing)
 {
     int iContent = -1;
     bool bCreated = false;
@@ -115,7 +115,7 @@ TEST_F(ModelTest, ReleaseWithAnotherPathOrUnknownContentChangesNothing)
     EXPECT_EQ(nullptr, m_manager.FindFileContent(iContent + 1));
 }
 
-TEST_F(ModelTest, UnknownIdsCreateNoRecords)
+TEST_F(ProjectModelTest, UnknownIdsCreateNoRecords)
 {
     std::string sText = "preset";
     EXPECT_FALSE(m_manager.GetNodeName(9, ENT_File, sText));

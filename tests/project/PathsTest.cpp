@@ -10,7 +10,7 @@
 
 namespace
 {
-using PathsTest = ProjectTest;
+using ProjectPathsTest = ProjectTest;
 
 TEST(PathHelpersTest, SmallStringHelpers)
 {
@@ -68,7 +68,7 @@ TEST(PathHelpersTest, SmallStringHelpers)
     EXPECT_TRUE(vParts.empty());
 }
 
-TEST_F(PathsTest, RelativeAndAbsoluteForms)
+TEST_F(ProjectPathsTest, RelativeAndAbsoluteForms)
 {
     const std::string sBase = "/Users/ann/Site/Site.lwproj";
     struct SCase
@@ -129,7 +129,7 @@ TEST_F(PathsTest, RelativeAndAbsoluteForms)
     EXPECT_EQ("", s);
 }
 
-TEST_F(PathsTest, ListFormsKeepOneEntryPerInput)
+TEST_F(ProjectPathsTest, ListFormsKeepOneEntryPerInput)
 {
     const std::string sBase = "/w/Site/Site.lwproj";
     std::vector<std::string> vPaths = {"/w/Site/a.html", "", "bare", "/w/Site/css/", "/w/Other/b.js", "/top.txt"};
@@ -143,7 +143,7 @@ TEST_F(PathsTest, ListFormsKeepOneEntryPerInput)
               vBack);
 }
 
-TEST_F(PathsTest, RoundTripOverManyPaths)
+TEST_F(ProjectPathsTest, RoundTripOverManyPaths)
 {
     const std::vector<std::string> vBases = {"/Users/ann/Site/Site.lwproj", "/a/b.lwproj", "/only.lwproj", "/w/x/y/z/"};
     const std::vector<std::string> vPaths = {"/Users/ann/Site/index.html",
@@ -170,7 +170,7 @@ TEST_F(PathsTest, RoundTripOverManyPaths)
     }
 }
 
-TEST_F(PathsTest, FolderChainInsideTheProject)
+TEST_F(ProjectPathsTest, FolderChainInsideTheProject)
 {
     int iWindow = m_build.Window();
     int iProject = m_build.Project(iWindow, "Site", "/w/Site/Site.lwproj");
@@ -201,7 +201,7 @@ TEST_F(PathsTest, FolderChainInsideTheProject)
     EXPECT_EQ("preset", sPath);
 }
 
-TEST_F(PathsTest, DefaultLocationIsTheDocumentsFolder)
+TEST_F(ProjectPathsTest, DefaultLocationIsTheDocumentsFolder)
 {
     std::string sLocation;
     ASSERT_TRUE(m_manager.GetDefaultLocation(sLocation));

@@ -11,10 +11,10 @@
 
 namespace
 {
-class RenameTest : public ProjectTest
+class ProjectRenameTest : public ProjectTest
 {
 protected:
-    RenameTest() : m_log(m_manager, RecordingProjectCallback::Callback, &m_callback)
+    ProjectRenameTest() : m_log(m_manager, RecordingProjectCallback::Callback, &m_callback)
     {
         m_iWindow = m_build.Window();
         m_iProject = m_build.Project(m_iWindow, "Site", "/x/Site/Site.lwproj");
@@ -65,7 +65,7 @@ protected:
 };
 } // namespace
 
-TEST_F(RenameTest, ProjectTakesTheNameAndItsFileFollowsInTheSameFolder)
+TEST_F(ProjectRenameTest, ProjectTakesTheNameAndItsFileFollowsInTheSameFolder)
 {
     ASSERT_TRUE(m_manager.RenameProjectInCore(m_iWindow, m_iProject, "Shop"));
     EXPECT_EQ(std::vector<std::string>{"106 p" + std::to_string(m_iProject) + " Shop /x/Site/Shop.lwproj"}, m_log.Lines());
@@ -85,7 +85,7 @@ TEST_F(RenameTest, ProjectTakesTheNameAndItsFileFollowsInTheSameFolder)
     EXPECT_TRUE(m_log.Lines().empty());
 }
 
-TEST_F(RenameTest, FolderRenameMovesEveryPathBelowItAndOnlyThose)
+TEST_F(ProjectRenameTest, FolderRenameMovesEveryPathBelowItAndOnlyThose)
 {
     int iOther = m_build.Project(m_iWindow, "Other", "/o/Other.lwproj");
     int iCss = m_build.Folder(m_iProject, m_iProject, ENT_Project, "/p/css/");
@@ -127,7 +127,7 @@ TEST_F(RenameTest, FolderRenameMovesEveryPathBelowItAndOnlyThose)
     EXPECT_EQ(-1, iFound);
 }
 
-TEST_F(RenameTest, FolderLinkRenameChangesTheLinkAlone)
+TEST_F(ProjectRenameTest, FolderLinkRenameChangesTheLinkAlone)
 {
     int iLink = m_build.Folder(m_iProject, m_iProject, ENT_Project, "/t/shared/", ENT_FolderLink, "/p/shared");
     int iBelow = m_build.File(m_iProject, iLink, ENT_FolderLink, "/t/shared/s.css");
@@ -139,7 +139,7 @@ TEST_F(RenameTest, FolderLinkRenameChangesTheLinkAlone)
     EXPECT_EQ("common", TreeName(iLink, ENT_FolderLink));
 }
 
-TEST_F(RenameTest, FileRenameCarriesFilesAndReferencesAndGivesLinksTheNewTarget)
+TEST_F(ProjectRenameTest, FileRenameCarriesFilesAndReferencesAndGivesLinksTheNewTarget)
 {
     int iOther = m_build.Project(m_iWindow, "Other", "/o/Other.lwproj");
     int iFile = m_build.File(m_iProject, m_iProject, ENT_Project, "/p/a.css");
@@ -167,7 +167,7 @@ TEST_F(RenameTest, FileRenameCarriesFilesAndReferencesAndGivesLinksTheNewTarget)
     EXPECT_EQ("b-link.css", TreeName(iLink, ENT_FileLink));
 }
 
-TEST_F(RenameTest, DiskRenamesMoveItemsAndRemakeLinksSafely)
+TEST_F(ProjectRenameTest, DiskRenamesMoveItemsAndRemakeLinksSafely)
 {
     const std::string sRoot = m_env.Root();
     m_env.WriteFile("p/a.css", "a");
@@ -206,7 +206,7 @@ TEST_F(RenameTest, DiskRenamesMoveItemsAndRemakeLinksSafely)
     EXPECT_FALSE(m_manager.RenameFileInFS(iFile, sRoot + "p/c.css")) << "the model still names the old path";
 }
 
-TEST_F(RenameTest, DuplicatesStandBesideTheirItems)
+TEST_F(ProjectRenameTest, DuplicatesStandBesideTheirItems)
 {
     const std::string sRoot = m_env.Root();
     m_env.WriteFile("p/a.css", "a");

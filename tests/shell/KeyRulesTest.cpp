@@ -120,7 +120,7 @@ TEST(KeyRulesTest, DecidesEachKeyWithAndWithoutTheList)
 namespace
 {
 // The keyboard-shortcut list: headings, then one readable combination a line.
-TEST(ShortcutListTest, EveryLineIsAHeadingOrAReadableCombination)
+TEST(KeyRulesShortcutListTest, EveryLineIsAHeadingOrAReadableCombination)
 {
     const std::string text = ReadFileText(TestEnvironment::ResourcesFolder() + "ShortCuts/Shortcuts_en.txt");
     ASSERT_FALSE(text.empty());

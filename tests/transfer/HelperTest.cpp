@@ -12,7 +12,7 @@ namespace
 {
 // The core started on a fresh settings database whose server list holds the
 // fixture's FTP server, and a helper logging where the program logs.
-class HelperTest : public CoreTest
+class TransferHelperTest : public CoreTest
 {
 protected:
     void SetUp() override
@@ -49,7 +49,7 @@ protected:
 };
 }
 
-TEST_F(HelperTest, RequestsBecomeTasksOnTheStoredServer)
+TEST_F(TransferHelperTest, RequestsBecomeTasksOnTheStoredServer)
 {
     const std::string sRemote = TransferServers::UniqueFolder();
     const std::string sFile = m_env.Root() + "page.html";
@@ -74,7 +74,7 @@ TEST_F(HelperTest, RequestsBecomeTasksOnTheStoredServer)
     EXPECT_EQ(std::string::npos, ReadBytes(TraceSystem::GetInstance().GetLogPath()).find(TransferServers::Password()));
 }
 
-TEST_F(HelperTest, EdgeCasesOfQueueing)
+TEST_F(TransferHelperTest, EdgeCasesOfQueueing)
 {
     // An empty item list queues and ends.
     long iEmpty = -1;

@@ -19,12 +19,12 @@ ServerInfo LocalServer(int iPort, int iProtocol = EFWP_Ftp)
     return server;
 }
 
-class LifecycleTest : public IsolatedTest
+class TransferLifecycleTest : public IsolatedTest
 {
 };
 }
 
-TEST_F(LifecycleTest, FifteenTasksAllFinishWithAtMostTenAtATime)
+TEST_F(TransferLifecycleTest, FifteenTasksAllFinishWithAtMostTenAtATime)
 {
     TestListener server(HangUpAfter(300));
     TestEngine engine(10);
@@ -45,7 +45,7 @@ TEST_F(LifecycleTest, FifteenTasksAllFinishWithAtMostTenAtATime)
     EXPECT_GE(server.MaxConcurrent(), 2);
 }
 
-TEST_F(LifecycleTest, DeleteFromInsideTheFinishCallback)
+TEST_F(TransferLifecycleTest, DeleteFromInsideTheFinishCallback)
 {
     TestListener server(HangUpAfter(10));
     TestEngine engine;
@@ -57,7 +57,7 @@ TEST_F(LifecycleTest, DeleteFromInsideTheFinishCallback)
     EXPECT_FALSE(engine.ExecTask(iId));
 }
 
-TEST_F(LifecycleTest, ReleaseAbortsTransfersToAServerThatNeverAnswers)
+TEST_F(TransferLifecycleTest, ReleaseAbortsTransfersToAServerThatNeverAnswers)
 {
     TestListener server(Silent());
     auto pEngine = std::make_unique<TestEngine>(2, 60000);
@@ -75,7 +75,7 @@ TEST_F(LifecycleTest, ReleaseAbortsTransfersToAServerThatNeverAnswers)
     pEngine.reset();
 }
 
-TEST_F(LifecycleTest, InitAndReleaseTwice)
+TEST_F(TransferLifecycleTest, InitAndReleaseTwice)
 {
     TestListener server(HangUpAfter(10));
     TestEngine engine;
@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, InitAndReleaseTwice)
     }
 }
 
-TEST_F(LifecycleTest, TasksThatCannotRunFailWithAPlainReason)
+TEST_F(TransferLifecycleTest, TasksThatCannotRunFailWithAPlainReason)
 {
     struct SCase
     {
@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, TasksThatCannotRunFailWithAPlainReason)
     EXPECT_FALSE(engine.ExecTask(12345));
 }
 
-TEST_F(LifecycleTest, AStallingServerFailsAfterTheEngineTimeout)
+TEST_F(TransferLifecycleTest, AStallingServerFailsAfterTheEngineTimeout)
 {
     TestListener server(Silent());
     TestEngine engine(10, 1000);
@@ -134,7 +134,7 @@ TEST_F(LifecycleTest, AStallingServerFailsAfterTheEngineTimeout)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
-TEST_F(LifecycleTest, AnUploadFailsAtAMissingOrUnsendableLocalItemAndNamesIt)
+TEST_F(TransferLifecycleTest, AnUploadFailsAtAMissingOrUnsendableLocalItemAndNamesIt)
 {
     TestListener server(HangUpAfter(10));
     TestEngine engine;

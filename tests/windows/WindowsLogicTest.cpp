@@ -50,7 +50,7 @@ struct SParseCase
     Rows rows;
 };
 
-TEST(ShortcutListTest, LinesBecomeRowsHeadingsAndCombinations)
+TEST(ShortcutListFileTest, LinesBecomeRowsHeadingsAndCombinations)
 {
     const SParseCase cases[] = {
         {"example",
@@ -70,12 +70,12 @@ TEST(ShortcutListTest, LinesBecomeRowsHeadingsAndCombinations)
         EXPECT_EQ(c.rows, KeyboardShortcutsItem::ParseList(c.text)) << c.pszName;
 }
 
-TEST(ShortcutListTest, AMissingFileGivesAnEmptyList)
+TEST(ShortcutListFileTest, AMissingFileGivesAnEmptyList)
 {
     EXPECT_TRUE(KeyboardShortcutsItem::ReadList("/nonexistent/Shortcuts_en.txt").empty());
 }
 
-TEST(ShortcutListTest, AVeryLongLineIsKeptWhole)
+TEST(ShortcutListFileTest, AVeryLongLineIsKeptWhole)
 {
     const std::string line(200000, 'x');
     const Rows rows = KeyboardShortcutsItem::ParseList(line + "*" + line);
