@@ -91,17 +91,23 @@ struct SSharedRoot
 {
     std::string sPath;
     bool bInUse = false;
-    ~SSharedRoot()
-    {
-        if (!sPath.empty())
-            RemoveTree(sPath);
-    }
+    bool bExited = false;
 };
 
+// Never destroyed: an environment held by a static object ends after the
+// other statics of the program.
 SSharedRoot& SharedRoot()
 {
-    static SSharedRoot root;
-    return root;
+    static SSharedRoot* root = new SSharedRoot();
+    return *root;
+}
+
+void RemoveSharedRoot()
+{
+    SSharedRoot& shared = SharedRoot();
+    shared.bExited = true;
+    if (!shared.bInUse)
+        RemoveTree(shared.sPath);
 }
 
 void EmptyFolder(const std::string& folder)
@@ -128,7 +134,10 @@ TestEnvironment::TestEnvironment()
     if (!shared.bInUse)
     {
         if (shared.sPath.empty())
+        {
             shared.sPath = MakeTemporaryFolder();
+            atexit(RemoveSharedRoot);
+        }
         shared.bInUse = true;
         m_sRoot = shared.sPath;
     }
@@ -162,7 +171,10 @@ TestEnvironment::~TestEnvironment()
         RemoveTree(m_sRoot);
         return;
     }
-    EmptyFolder(m_sRoot);
+    if (shared.bExited)
+        RemoveTree(m_sRoot);
+    else
+        EmptyFolder(m_sRoot);
     shared.bInUse = false;
 }
 
