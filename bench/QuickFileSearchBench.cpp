@@ -77,7 +77,7 @@ public:
     }
 
 protected:
-    void takeManagedFiles(FilesInfoMap& files) override
+    void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>&, QuickSearchRows::DiskTime&) override
     {
         if (m_pPrepared)
             files.swap(*m_pPrepared);

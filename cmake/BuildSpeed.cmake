@@ -27,5 +27,18 @@ function(lw_unity target)
   endif()
   if(LW_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # GCC warns of a class that uses a file-local type outside the main
+    # file, and in a batch every source is outside it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
+endfunction()
+
+# lw_unity_skip(<files...>): these sources of the current folder are compiled
+# alone, outside the batches: they share a file-local name with another source
+# of their target.
+function(lw_unity_skip)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
