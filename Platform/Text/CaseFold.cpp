@@ -7,9 +7,28 @@
 
 namespace
 {
+// ASCII letters fold to their small forms and nothing else in ASCII folds,
+// so a plain ASCII text (most paths) needs no Unicode tables.
+bool FoldAscii(const char* text, std::string& result)
+{
+    const size_t length = std::strlen(text);
+    result.resize(length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80)
+            return false;
+        result[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return true;
+}
+
 // The fold of a valid text; the text itself when it is not valid UTF-8.
 std::string Folded(const char* text)
 {
+    std::string ascii;
+    if (FoldAscii(text, ascii))
+        return ascii;
     if (!g_utf8_validate(text, -1, nullptr))
         return text;
     gchar* folded = g_utf8_casefold(text, -1);

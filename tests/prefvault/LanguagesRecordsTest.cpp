@@ -41,6 +41,8 @@ TEST_F(LanguagesTest, LanguageOfAFileName)
         {"empty entries are harmless", "(1, 'CSS', ';;*.css;;', -1)", "a.css", 1},
         {"empty entries match no name", "(1, 'CSS', ';;*.css;;', -1)", "x", -1},
         {"non-ASCII extension", "(1, 'Ü', '*.äö', -1)", "datei.äö", 1},
+        {"non-ASCII name with an ASCII extension", "(1, 'HTML', '*.html', -1)", "ÜBER.HTML", 1},
+        {"name with a dot in its stem", "(1, 'Min', 'jquery.min.*', -1)", "JQuery.Min.js", 1},
     };
     for (const SCase& c : cases)
     {

@@ -5,6 +5,8 @@
 #include "UtilFuncs.h"
 #include "WriteTransaction.h"
 
+#include <string_view>
+
 namespace
 {
 const char* const kTable = "TEditorLangs";
@@ -26,24 +28,50 @@ std::vector<std::string> PatternEntries(const std::string& sPattern)
     return vEntries;
 }
 
+// A name lowered for matching: ASCII by itself (no allocation for a short
+// name), anything else through the full Unicode lowering.
+std::string LoweredName(const std::string& sPath, size_t iStart)
+{
+    std::string sName(sPath, iStart);
+    for (char& c : sName)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return Utf8Lower(sName);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
+    return sName;
+}
+
+bool EndsWith(std::string_view s, std::string_view sEnd)
+{
+    return s.size() >= sEnd.size() && s.compare(s.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+}
+
+bool StartsWith(std::string_view s, std::string_view sStart)
+{
+    return s.size() >= sStart.size() && s.compare(0, sStart.size(), sStart) == 0;
+}
+
 // The three forms a file name can take in a pattern: itself, its stem with
-// ".*", and "*." with its extension.
+// ".*", and "*." with its extension; compared in place, with no copies.
 struct SNameForms
 {
-    explicit SNameForms(const std::string& sName) : sWhole(sName)
+    explicit SNameForms(std::string_view sName) : sWhole(sName)
     {
         const size_t iDot = sName.rfind('.');
-        sStemAny = (iDot == std::string::npos ? sName : sName.substr(0, iDot)) + ".*";
-        sAnyExt = "*." + (iDot == std::string::npos ? std::string() : sName.substr(iDot + 1));
+        sStem = iDot == std::string::npos ? sName : sName.substr(0, iDot);
+        sExt = iDot == std::string::npos ? std::string_view() : sName.substr(iDot + 1);
     }
     // Both sides lowered.
-    bool Match(const std::string& sEntry) const
+    bool Match(std::string_view sEntry) const
     {
-        return sEntry == sWhole || sEntry == sStemAny || sEntry == sAnyExt;
+        return sEntry == sWhole || (EndsWith(sEntry, ".*") && sEntry.substr(0, sEntry.size() - 2) == sStem) ||
+               (StartsWith(sEntry, "*.") && sEntry.substr(2) == sExt);
     }
-    std::string sWhole;
-    std::string sStemAny;
-    std::string sAnyExt;
+    std::string_view sWhole;
+    std::string_view sStem;
+    std::string_view sExt;
 };
 } // namespace
 
@@ -158,7 +186,8 @@ int LanguagesInfo::GetLangIdByExtension(const std::string& sFileName)
                 m_vLoweredPatterns.emplace_back(rEntry.first, Utf8Lower(sEntry));
     // Patterns name files, not folders: a dot in a folder name is no extension.
     const size_t iSlash = sFileName.rfind('/');
-    const SNameForms oForms(Utf8Lower(iSlash == std::string::npos ? sFileName : sFileName.substr(iSlash + 1)));
+    const std::string sLowered = LoweredName(sFileName, iSlash == std::string::npos ? 0 : iSlash + 1);
+    const SNameForms oForms(sLowered);
     int iWildcard = -1;
     for (const auto& [iLangID, sEntry] : m_vLoweredPatterns)
     {

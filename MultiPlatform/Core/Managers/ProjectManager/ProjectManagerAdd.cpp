@@ -253,6 +253,7 @@ bool ProjectManager::AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, 
     constexpr size_t kFilesPerBatch = 2048;
     bool bAllAdded = true;
     SAddFiles batch;
+    batch.vFiles.reserve(std::min(vEntries.size(), kFilesPerBatch));
     for (const SFolderEntry& entry : vEntries)
     {
         SScanChild child;

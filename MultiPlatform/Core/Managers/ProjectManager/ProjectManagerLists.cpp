@@ -185,19 +185,19 @@ bool ProjectManager::ListManagedFiles(std::map<std::string, std::list<SFileInfoE
         SFileInfo info;
         if (!MakeFileInfo(iFileID, info, pTimePaths == nullptr))
             return false;
-        SFileInfoExt ext;
+        const SFileContent* pContent = FindFileContent(file.iFileContentID);
+        if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
+            (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
+        std::list<SFileInfoExt>& lSameName = mFiles[info.sFileName];
+        SFileInfoExt& ext = lSameName.emplace_back();
         ext.iFileID = iFileID;
-        ext.sFileName = info.sFileName;
-        ext.sFilePath = info.sFilePath;
+        ext.sFileName = std::move(info.sFileName);
+        ext.sFilePath = std::move(info.sFilePath);
         ext.lFileSystemLastSave = info.lFileSystemLastSave;
         ext.bIsLink = file.nodeType == ENT_FileLink;
         ext.bIsReference = file.nodeType == ENT_FileReference;
-        const SFileContent* pContent = FindFileContent(file.iFileContentID);
         ext.bIsModified = pContent != nullptr && pContent->bModified;
-        if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
-            (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
         ext.bIsValid = true;
-        mFiles[ext.sFileName].push_back(ext);
     }
     return true;
 }
