@@ -10,7 +10,8 @@
 // - the CPU the idle program uses over 10 s;
 // - find in all files to the last result and the first result shown, match
 //   case on beside `rg -j1 -F` and off beside `rg -j1 -F -i`;
-// - the resident memory after the searches.
+// - the resident memory after the searches;
+// - the first showing of the files-by-type tree, which makes its rows.
 // Goals: open 3 s and 600 MB; find 1.2 x rg; first result 150 ms; 1 GB after
 // the search; idle 1 % of a core; first keystroke 60 ms.
 #include "support/BenchWxMain.h"
@@ -21,6 +22,7 @@
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "ProjectController.h"
 #include "SearchController.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
@@ -109,6 +111,13 @@ double CpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double LoadAverage()
+{
+    double dLoad = -1;
+    getloadavg(&dLoad, 1);
+    return dLoad;
 }
 
 // The time of the last event that was not a timer's, a paint or an idle time.
@@ -268,6 +277,7 @@ public:
         // loop has not been kept from its 2 ms timer: an event or timer that
         // runs long counts until it ends.
         const double dRssBefore = ResidentMB();
+        const double dCpuBeforeOpen = CpuSeconds();
         const auto openStart = Clock::now();
         pDelegate->application(m_sSite + "Site.lwproj");
         auto busy = Clock::now();
@@ -288,7 +298,8 @@ public:
         printf("opened: %zu files listed\n", vFiles.size());
         vRows.push_back({"open until idle", dOpen, "s", 0, nullptr, 3, false});
         vRows.push_back({"resident memory after open", ResidentMB(), "MB", 0, nullptr, 600, false});
-        printf("(resident before the open: %.0f MB)\n", dRssBefore);
+        printf("(resident before the open: %.0f MB; CPU used by the open: %.2f s; load %.1f)\n", dRssBefore,
+               CpuSeconds() - dCpuBeforeOpen, LoadAverage());
 
         // The quick search's first keystroke, the rows drawn.
         SearchController& quick = *pController->m_pSearchController;
@@ -327,6 +338,16 @@ public:
             vRows.push_back({"  first result shown", dFirst, "s", 0, nullptr, 0.15, false});
         }
         vRows.push_back({"resident memory after the searches", ResidentMB(), "MB", 0, nullptr, 1000, false});
+
+        // The files-by-type tree gets its rows when first shown.
+        ProjectController& panel = *pController->m_pProjectController;
+        const double dCpuBeforeTypes = CpuSeconds();
+        const auto typesStart = Clock::now();
+        panel.showOrderedFilesByTypeTree();
+        panel.m_pFileTypeOutlineView->Update();
+        printf("(files by type first shown: %.3f s, CPU %.2f s, resident then %.0f MB)\n",
+               Seconds(Clock::now() - typesStart), CpuSeconds() - dCpuBeforeTypes, ResidentMB());
+        panel.showProjectTree();
         Print(vRows);
         pDelegate->applicationWillTerminate();
         pDelegate.reset();

@@ -194,6 +194,7 @@ TEST_F(OutlineViewsTest, ToolTipsNameThePathTheCommentOrNothing)
     EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(Tree(), Item("site/css/style.css")), m_sSite + "css/style.css");
     EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(bookmarks, bookmarks.itemOfNode(pBookmark)), "look here");
     EXPECT_EQ(m_pPanel->outlineViewToolTipForCell(bookmarks, bookmarks.itemOfNode(pBookmark->Parent())), "");
+    m_pPanel->showOrderedFilesByTypeTree();
     POutlineView& types = *m_pPanel->m_pFileTypeOutlineView;
     const auto* pSite = m_pPanel->fileTypeRootTreeNode()->ChildAt(0);
     const auto* pFile = pSite->ChildAt(0)->ChildAt(0);

@@ -154,6 +154,7 @@ TEST_F(PanelLookupsTest, SelectionQueriesReportTheLeadRowOfItsKind)
 
 TEST_F(PanelLookupsTest, OtherViewsAnswerForTheirOwnRows)
 {
+    m_pPanel->showOrderedFilesByTypeTree();
     POutlineView& types = *m_pPanel->m_pFileTypeOutlineView;
     TypeNode* pJavaScript = m_pPanel->fileTypeRootTreeNode()->ChildAt(0)->ChildAt(0);
     SelectAlone(types, pJavaScript);

@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <set>
+
 namespace
 {
 using Node = ProjectController::ProjectTreeNode;
@@ -16,7 +18,9 @@ std::string KindOf(const ProjectNodeData& data) { return "kind " + std::to_strin
 std::string KindOf(const FileTypeNodeData& data) { return "type " + std::to_string(data.fileType()); }
 
 // Every row below the node, in the model and in the view: name, path, id,
-// kind, image mark; the view's text, icon, colour and whether it is open.
+// kind, image mark; the view's text, whether its icon is the record's (the
+// index of a picture in the view's list follows the order rows came in),
+// colour and whether it is open.
 template <class T>
 void DumpRows(const POutlineView& view, const OutlineNode<T>& node, const std::string& indent, std::string& out)
 {
@@ -29,7 +33,10 @@ void DumpRows(const POutlineView& view, const OutlineNode<T>& node, const std::s
         if (item.IsOk())
         {
             const wxColour colour = view.GetItemTextColour(item);
-            out += " | row " + view.GetItemText(item).utf8_string() + " icon " + std::to_string(view.GetItemImage(item)) +
+            const wxBitmap icon = view.rowIcon(item);
+            const bool bOwnIcon = icon.IsOk() && icon.GetRefData() == data.image().GetRefData();
+            out += " | row " + view.GetItemText(item).utf8_string() +
+                   (bOwnIcon ? std::string(" its icon") : " icon " + std::to_string(view.GetItemImage(item))) +
                    (view.IsExpanded(item) ? " open" : "") + " colour " +
                    (colour.IsOk() ? colour.GetAsString().utf8_string() : std::string("none"));
         }
@@ -38,12 +45,14 @@ void DumpRows(const POutlineView& view, const OutlineNode<T>& node, const std::s
     }
 }
 
-std::string Asked(const RecordingIconSource& icons)
+// The icons asked for, in no particular order.
+std::multiset<std::string> Asked(const RecordingIconSource& icons)
 {
-    std::string asked;
+    std::multiset<std::string> asked;
     for (const RecordingIconSource::SAsked& a : icons.m_Asked)
-        asked += a.path + " " + std::to_string(a.bModified) + std::to_string(a.bTitle) + std::to_string(a.bReference) +
-                 std::to_string(a.bLink) + std::to_string(a.bFolder) + std::to_string(a.bValid) + "\n";
+        asked.insert(a.path + " " + std::to_string(a.bModified) + std::to_string(a.bTitle) +
+                     std::to_string(a.bReference) + std::to_string(a.bLink) + std::to_string(a.bFolder) +
+                     std::to_string(a.bValid));
     return asked;
 }
 } // namespace
@@ -103,6 +112,7 @@ TEST_F(PanelUpdatesTest, FilesByTypeGroupsCategoriesInFirstUseOrderAndKeepsLoose
     EXPECT_EQ(Names(*pSite->ChildAt(0)), "index.html,about.html");
     EXPECT_EQ(Names(*pSite->ChildAt(1)), "style.css");
     EXPECT_EQ(Names(*pSite->ChildAt(2)), "logo.png");
+    m_pPanel->showOrderedFilesByTypeTree();
     EXPECT_EQ(Shown(*m_pPanel->m_pFileTypeOutlineView, pSite), "HTML,CSS,Images,JavaScript");
     EXPECT_EQ(Shown(*m_pPanel->m_pFileTypeOutlineView, pSite->ChildAt(0)), "index.html,about.html");
 
@@ -153,8 +163,10 @@ TEST_F(PanelUpdatesTest, IconsAreAskedWithTheKindAndTheRecordsMarks)
             record.bModified = c.bModified;
             record.bValid = c.bValid;
             m_pPanel->addFile(record);
+            m_pPanel->fileTypeRootTreeNode();
         }
-        // The project-tree row, then for a file its files-by-type row, unmodified.
+        // The project-tree row, then for a file its files-by-type row (made
+        // when that tree is asked for), unmodified.
         ASSERT_EQ(m_icons.m_Asked.size(), bFolder ? 1u : 2u);
         for (size_t i = 0; i < m_icons.m_Asked.size(); ++i)
         {
@@ -230,6 +242,7 @@ TEST_F(PanelUpdatesTest, DeletingTheLastFilesTakesTheirCategoryAndProjectRows)
     m_pPanel->deleteFile({m_iWindow, m_iSite, iStyle, ENT_File});
     EXPECT_EQ(Names(*m_pPanel->projectRootTreeNode()->ChildAt(0)), "index.html");
     EXPECT_EQ(Names(*TypeRow(0)), "HTML");
+    m_pPanel->showOrderedFilesByTypeTree();
     EXPECT_EQ(Shown(*m_pPanel->m_pFileTypeOutlineView, TypeRow(0)), "HTML");
 
     m_pPanel->deleteFile({m_iWindow, m_iSite, iPage, ENT_File});
@@ -279,6 +292,7 @@ TEST_F(PanelUpdatesTest, DeletingAProjectSweepsAllTreesAndUnknownIdsChangeNothin
     EXPECT_EQ(Names(*m_pPanel->projectRootTreeNode()), "site");
     EXPECT_EQ(Names(*m_pPanel->openFilesRootTreeNode()), "site,site again");
 
+    m_pPanel->showOrderedFilesByTypeTree();
     m_pPanel->deleteProject({m_iWindow, m_iSite});
     for (const Node* pRoot : {m_pPanel->projectRootTreeNode(), m_pPanel->openFilesRootTreeNode()})
         EXPECT_EQ(Names(*pRoot), "");
@@ -434,6 +448,9 @@ TEST_F(PanelUpdatesTest, AFileWhoseParentHasNoRowStillReachesFilesByType)
 
 // A folder scan's batch gives the rows, order, icons and marks of the same
 // files sent one at a time, in both trees.
+// The files-by-type tree, hidden at first, gets its rows when first shown:
+// the same as when it is shown before the files come, one by one or in one
+// batch, with a mark and a deletion made meanwhile.
 TEST_F(PanelUpdatesTest, ABatchOfFilesGivesTheRowsOfTheSameFilesSentOneByOne)
 {
     const int iCss = Build().Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "css/");
@@ -458,9 +475,15 @@ TEST_F(PanelUpdatesTest, ABatchOfFilesGivesTheRowsOfTheSameFilesSentOneByOne)
     add(m_site, m_sSite + "about.html", 11, ENT_FileReference);
     add(m_loose, m_env.Root() + "loose.html", 1);
     add({{m_iSite, ENT_Project}, {999, ENT_Folder}}, m_sSite + "lost.css", 2);
+    add(m_site, m_sSite + "gone.php", 5);
+    SDelFile gone;
+    gone.iProjectID = m_iSite;
+    gone.iFileID = batch.vFiles.back().iFileID;
 
-    auto fill = [&](ProjectController& panel, bool bBatch)
+    auto fill = [&](ProjectController& panel, bool bBatch, bool bTypesShownFirst)
     {
+        if (bTypesShownFirst)
+            panel.showOrderedFilesByTypeTree();
         SAddProject project;
         project.iProjectID = m_iSite;
         project.sProjectName = "site";
@@ -472,19 +495,39 @@ TEST_F(PanelUpdatesTest, ABatchOfFilesGivesTheRowsOfTheSameFilesSentOneByOne)
         else
             for (const SAddFile& file : batch.vFiles)
                 panel.addFile(file);
+        SChangeModifyState modified;
+        modified.iFileID = batch.vFiles[0].iFileID;
+        modified.bModified = true;
+        panel.changeModifyState(modified);
+        panel.deleteFile(gone);
+        if (!bTypesShownFirst)
+            EXPECT_EQ(panel.m_pFileTypeOutlineView->GetCount(), 0u);
+        panel.showOrderedFilesByTypeTree();
         std::string rows;
         DumpRows(*panel.m_pProjectOutlineView, *panel.projectRootTreeNode(), "", rows);
         DumpRows(*panel.m_pFileTypeOutlineView, *panel.fileTypeRootTreeNode(), "", rows);
         return rows + (panel.m_pLabel->IsShown() ? "label shown" : "");
     };
-    const std::string oneByOne = fill(*m_pPanel, false);
-    SPanelWindow other;
-    RecordingIconSource otherIcons;
-    other.m_pPanel->setInterfaceId(m_iWindow);
-    other.m_pPanel->setInternalProjectId(m_iInternal);
-    other.m_pPanel->setIconSource(&otherIcons);
-    EXPECT_EQ(oneByOne, fill(*other.m_pPanel, true));
-    EXPECT_EQ(Asked(m_icons), Asked(otherIcons));
+    const std::string oneByOne = fill(*m_pPanel, false, true);
+    struct SCase
+    {
+        bool bBatch;
+        bool bTypesShownFirst;
+    };
+    for (const SCase c : {SCase{true, true}, SCase{true, false}, SCase{false, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.bBatch) + std::to_string(c.bTypesShownFirst));
+        SPanelWindow other;
+        RecordingIconSource otherIcons;
+        other.m_pPanel->setInterfaceId(m_iWindow);
+        other.m_pPanel->setInternalProjectId(m_iInternal);
+        other.m_pPanel->setIconSource(&otherIcons);
+        EXPECT_EQ(oneByOne, fill(*other.m_pPanel, c.bBatch, c.bTypesShownFirst));
+        EXPECT_EQ(Asked(m_icons), Asked(otherIcons));
+    }
     EXPECT_NE(oneByOne.find("loose.html"), std::string::npos);
     EXPECT_NE(oneByOne.find("lost.css"), std::string::npos);
+    EXPECT_NE(oneByOne.find("row style.css"), std::string::npos);
+    EXPECT_NE(oneByOne.find("row CSS"), std::string::npos);
+    EXPECT_EQ(oneByOne.find("gone.php"), std::string::npos);
 }

@@ -73,9 +73,41 @@ void POutlineView::DeleteChildrenNotIn(const wxTreeItemId& parent, const std::un
         Delete(item);
 }
 
+void POutlineView::fillWhenFirstShown()
+{
+    if (!IsShown())
+        m_bRowsPending = true;
+}
+
+void POutlineView::KeepPendingExpansion(unsigned long long uSerial)
+{
+    if (uSerial != 0 && m_PendingExpansionSet.insert(uSerial).second)
+        m_PendingExpansions.push_back(uSerial);
+}
+
+void POutlineView::FillPendingRows()
+{
+    m_bRowsPending = false;
+    if (m_fnReloadRoot)
+        m_fnReloadRoot();
+    for (const unsigned long long uSerial : m_PendingExpansions)
+        ExpandItem(ItemOfSerial(uSerial));
+    m_PendingExpansions.clear();
+    m_PendingExpansionSet.clear();
+}
+
+bool POutlineView::Show(bool bShow)
+{
+    if (bShow && m_bRowsPending)
+        FillPendingRows();
+    return wxTreeCtrl::Show(bShow);
+}
+
 void POutlineView::reloadData()
 {
     ++m_iReloadCount;
+    if (m_bRowsPending)
+        return;
     if (m_fnReloadRoot)
         m_fnReloadRoot();
     Refresh();

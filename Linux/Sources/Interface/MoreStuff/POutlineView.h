@@ -46,6 +46,8 @@ public:
     // cost no walk over the siblings.
     template <class T> void nodeInserted(const OutlineNode<T>* pNode)
     {
+        if (m_bRowsPending)
+            return;
         const OutlineNode<T>* pParent = pNode->Parent();
         const wxTreeItemId parent = itemOfNode(pParent);
         if (!parent.IsOk() || itemOfNode(pNode).IsOk())
@@ -65,6 +67,14 @@ public:
     // follow their nodes as they change.
     void reloadData();
     int reloadCount() const { return m_iReloadCount; }
+
+    // A hidden view made with this has no rows until it is first shown: it
+    // then gets the rows of its whole tree at once, with the rows opened that
+    // were asked to open meanwhile. A large tree that may never be looked at
+    // costs no rows, no text measuring and no item memory.
+    void fillWhenFirstShown();
+    bool rowsPending() const { return m_bRowsPending; }
+    bool Show(bool bShow = true) override;
 
     // The selected row: the one most recently added to the selection; null
     // when nothing is selected.
@@ -98,12 +108,20 @@ public:
     // node without a row.
     template <class T> void reloadItem(const OutlineNode<T>* pNode)
     {
+        if (m_bRowsPending)
+            return;
         const wxTreeItemId item = itemOfNode(pNode);
         if (item.IsOk())
             SyncChildren(item, *pNode);
     }
 
-    template <class T> void expandNode(const OutlineNode<T>* pNode) { ExpandItem(itemOfNode(pNode)); }
+    template <class T> void expandNode(const OutlineNode<T>* pNode)
+    {
+        if (m_bRowsPending)
+            KeepPendingExpansion(pNode ? pNode->Serial() : 0);
+        else
+            ExpandItem(itemOfNode(pNode));
+    }
 
     // ---- row icons and looks ----
     // What a row shows besides its name: its icon, red for an item missing on
@@ -243,4 +261,11 @@ private:
     std::unordered_map<unsigned long long, wxTreeItemId> m_Items;
     std::function<void()> m_fnReloadRoot;
     int m_iReloadCount = 0;
+
+    void KeepPendingExpansion(unsigned long long uSerial);
+    void FillPendingRows();
+    bool m_bRowsPending = false;
+    // In the order asked, each once.
+    std::vector<unsigned long long> m_PendingExpansions;
+    std::unordered_set<unsigned long long> m_PendingExpansionSet;
 };

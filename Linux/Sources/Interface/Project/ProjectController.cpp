@@ -119,6 +119,9 @@ void ProjectController::awakeFromNib()
     for (POutlineView* pView : {m_pFileTypeOutlineView, m_pOpenFilesOutlineView, m_pBookmarksOutlineView})
         if (pView)
             pView->Hide();
+    // A row per file of every project: most never look at it.
+    if (m_pFileTypeOutlineView)
+        m_pFileTypeOutlineView->fillWhenFirstShown();
     m_pOpenFilesMenu = std::make_unique<wxMenu>();
     if (m_pShowProjectTreeButton)
         m_pShowProjectTreeButton->SetBitmap(ImageByName("folder_selected_34"));
@@ -248,7 +251,7 @@ void ProjectController::removeNonProjectsNodeIfEmpty()
         m_pOpenFilesRootTreeNode->Remove(pOpenHeader);
     if (m_pOpenFilesOutlineView)
         m_pOpenFilesOutlineView->reloadItem(m_pOpenFilesRootTreeNode.get());
-    for (FileTypeTreeNode* pRow : m_pFileTypeRootTreeNode->Snapshot())
+    for (FileTypeTreeNode* pRow : FileTypeRoot().Snapshot())
         if ((*pRow)->itemId() == m_iInternalProjectId)
             m_pFileTypeRootTreeNode->Remove(pRow);
     if (m_pFileTypeOutlineView)

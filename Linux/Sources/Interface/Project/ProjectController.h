@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IconSource;
@@ -148,7 +149,7 @@ public:
     wxMenu* openFilesMenu() const { return m_pOpenFilesMenu.get(); }
 
     ProjectTreeNode* projectRootTreeNode() const { return m_pProjectRootTreeNode.get(); }
-    FileTypeTreeNode* fileTypeRootTreeNode() const { return m_pFileTypeRootTreeNode.get(); }
+    FileTypeTreeNode* fileTypeRootTreeNode() const { return &FileTypeRoot(); }
     ProjectTreeNode* openFilesRootTreeNode() const { return m_pOpenFilesRootTreeNode.get(); }
     ProjectTreeNode* bookmarksRootTreeNode() const { return m_pBookmarksRootTreeNode.get(); }
 
@@ -515,6 +516,26 @@ private:
 
     std::unique_ptr<ProjectTreeNode> m_pProjectRootTreeNode;
     std::unique_ptr<FileTypeTreeNode> m_pFileTypeRootTreeNode;
+    // While the files-by-type tree has never been shown, its file rows wait
+    // here, with the icons marks gave them meanwhile, and are made when
+    // anything else asks for the tree; additions alone cost no rows. Only
+    // the project of a file's parents is kept: its category is found from it.
+    struct SPendingTypeRow
+    {
+        int iFileID = -1;
+        int iProjectID = -1;
+        ENodeType nodeType = ENT_File;
+        bool bImage = false;
+        bool bValid = true;
+        std::string sPath;
+    };
+    mutable std::vector<SPendingTypeRow> m_PendingTypeRows;
+    std::unordered_map<int, wxBitmap> m_PendingTypeIcons;
+    bool TypeRowsWait() const;
+    void KeepPendingTypeRow(const SAddFile& file);
+    // The tree with every waiting row made.
+    FileTypeTreeNode& FileTypeRoot() const;
+    void AddPendingTypeRows();
     std::unique_ptr<ProjectTreeNode> m_pOpenFilesRootTreeNode;
     std::unique_ptr<ProjectTreeNode> m_pBookmarksRootTreeNode;
     std::shared_ptr<const std::vector<SDraggedRow>> m_pProjectDraggedNodes;

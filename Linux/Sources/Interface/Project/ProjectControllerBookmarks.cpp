@@ -245,7 +245,9 @@ void ProjectController::ShowTree(int iArea)
     wxAnyButton* const apButtons[] = {m_pShowProjectTreeButton, m_pShowFilesByTypeTreeButton,
                                       m_pShowOpenFilesTreeButton, m_pShowBookmarksTreeButton};
     const char* const apImages[] = {"folder", "categories", "page", "bookmarks"};
-    const bool abEmpty[] = {!m_pProjectRootTreeNode->HasChildren(), !m_pFileTypeRootTreeNode->HasChildren(),
+    // The files-by-type rows are made only when that tree is the one shown.
+    const bool abEmpty[] = {!m_pProjectRootTreeNode->HasChildren(),
+                            iArea == EVA_FilesByType && !FileTypeRoot().HasChildren(),
                             !m_pOpenFilesRootTreeNode->HasChildren(), !m_pBookmarksRootTreeNode->HasChildren()};
     const std::string* const apTexts[] = {&m_sNoFilesLoadedText, &m_sNoFilesLoadedText, &m_sNoFilesOpenedText,
                                           &m_sNoBookmarksAddedText};

@@ -50,7 +50,7 @@ std::vector<ProjectTreeNode*> ProjectController::childrenForProjectItem(const Pr
 std::vector<ProjectController::FileTypeTreeNode*>
 ProjectController::childrenForFileTypeItem(const FileTypeTreeNode* pNode) const
 {
-    return ChildrenOr(pNode, *m_pFileTypeRootTreeNode);
+    return ChildrenOr(pNode, FileTypeRoot());
 }
 
 std::vector<ProjectTreeNode*> ProjectController::childrenForOpenFilesItem(const ProjectTreeNode* pNode) const

@@ -240,6 +240,8 @@ void ProjectController::changeModifyState(const SChangeModifyState& record)
     RefreshLooks(m_pProjectOutlineView);
     if (icon.IsOk())
     {
+        if (!m_PendingTypeRows.empty())
+            m_PendingTypeIcons[record.iFileID] = icon;
         for (FileTypeTreeNode* pTop : m_pFileTypeRootTreeNode->Snapshot())
             for (FileTypeTreeNode* pCategory : pTop->Snapshot())
                 for (FileTypeTreeNode* pFile : pCategory->Snapshot())
@@ -321,7 +323,7 @@ void ProjectController::renameFile(const SRenameFile& record)
         ReloadNameOf(m_pProjectOutlineView, pRow);
     }
     Reload(m_pProjectOutlineView);
-    for (FileTypeTreeNode* pTop : m_pFileTypeRootTreeNode->Snapshot())
+    for (FileTypeTreeNode* pTop : FileTypeRoot().Snapshot())
         for (FileTypeTreeNode* pCategory : pTop->Snapshot())
             for (FileTypeTreeNode* pFile : pCategory->Snapshot())
                 if ((*pFile)->isFile() && (*pFile)->itemId() == record.iFileID)

@@ -130,7 +130,7 @@ void ProjectController::ShowLabelOfVisibleTree(bool bFilesByType)
 {
     if (m_eCurVisibleArea == EVA_FilesByType && bFilesByType)
     {
-        if (m_pFileTypeRootTreeNode->HasChildren())
+        if (FileTypeRoot().HasChildren())
             HideLabel();
         else
             ShowLabel(m_sNoFilesLoadedText);
@@ -269,6 +269,53 @@ void ProjectController::ShowFileTypeRows(const std::vector<FileTypeTreeNode*>& v
     Reload(m_pFileTypeOutlineView);
 }
 
+bool ProjectController::TypeRowsWait() const { return m_pFileTypeOutlineView && m_pFileTypeOutlineView->rowsPending(); }
+
+void ProjectController::KeepPendingTypeRow(const SAddFile& record)
+{
+    m_PendingTypeRows.push_back({record.iFileID, record.lParents.empty() ? -1 : record.lParents.front().first,
+                                 record.nodeType, record.bImage, record.bValid, record.sPath});
+}
+
+ProjectController::FileTypeTreeNode& ProjectController::FileTypeRoot() const
+{
+    if (!m_PendingTypeRows.empty())
+        const_cast<ProjectController*>(this)->AddPendingTypeRows();
+    return *m_pFileTypeRootTreeNode;
+}
+
+void ProjectController::AddPendingTypeRows()
+{
+    std::vector<SPendingTypeRow> vPending;
+    vPending.swap(m_PendingTypeRows);
+    std::unordered_map<int, wxBitmap> icons;
+    icons.swap(m_PendingTypeIcons);
+    std::vector<FileTypeTreeNode*> vCategories;
+    bool bRows = false;
+    for (const SPendingTypeRow& row : vPending)
+    {
+        SAddFile file;
+        file.iFileID = row.iFileID;
+        file.nodeType = row.nodeType;
+        file.bImage = row.bImage;
+        file.bValid = row.bValid;
+        if (row.iProjectID != -1)
+            file.lParents.push_back({row.iProjectID, ENT_Project});
+        const wxString path = CoreText(row.sPath);
+        FileTypeTreeNode* pCategory = nullptr;
+        if (!AddFileTypeFileRow(file, path, LastComponent(path), pCategory))
+            continue;
+        bRows = true;
+        const auto marked = icons.find(row.iFileID);
+        if (pCategory && marked != icons.end())
+            (*pCategory->ChildAt(pCategory->ChildCount() - 1))->setImage(marked->second);
+        if (std::find(vCategories.begin(), vCategories.end(), pCategory) == vCategories.end())
+            vCategories.push_back(pCategory);
+    }
+    if (bRows)
+        ShowFileTypeRows(vCategories);
+}
+
 void ProjectController::addFile(const SAddFile& record)
 {
     wxASSERT(wxIsMainThread());
@@ -280,6 +327,11 @@ void ProjectController::addFile(const SAddFile& record)
         Reload(m_pProjectOutlineView);
     ExpandNonProjectsHeader(pParent);
     ApplyLabelRuleAfterAddition();
+    if (TypeRowsWait())
+    {
+        KeepPendingTypeRow(record);
+        return;
+    }
     FileTypeTreeNode* pCategory = nullptr;
     if (AddFileTypeFileRow(record, path, name, pCategory))
         ShowFileTypeRows({pCategory});
@@ -296,6 +348,7 @@ void ProjectController::addFiles(const SAddFiles& record)
     std::vector<FileTypeTreeNode*> vCategories;
     bool bReload = false;
     bool bFileTypeRows = false;
+    const bool bTypeRowsWait = TypeRowsWait();
     for (const SAddFile& file : record.vFiles)
     {
         if (pChain == nullptr || *pChain != file.lParents)
@@ -309,6 +362,11 @@ void ProjectController::addFiles(const SAddFiles& record)
         const wxString name = LastComponent(path);
         AddProjectTreeFileRow(pParent, file, path, name);
         bReload = bReload || file.bReload;
+        if (bTypeRowsWait)
+        {
+            KeepPendingTypeRow(file);
+            continue;
+        }
         FileTypeTreeNode* pCategory = nullptr;
         if (!AddFileTypeFileRow(file, path, name, pCategory))
             continue;
@@ -422,7 +480,7 @@ void ProjectController::addNewTempFolder(const SShowNewFolder& record)
 
 void ProjectController::RemoveFileFromFileTypeTree(int iFileId)
 {
-    for (FileTypeTreeNode* pProject : m_pFileTypeRootTreeNode->Snapshot())
+    for (FileTypeTreeNode* pProject : FileTypeRoot().Snapshot())
         for (FileTypeTreeNode* pCategory : pProject->Snapshot())
         {
             RemoveChildrenWithId(*pCategory, iFileId, m_pFileTypeOutlineView);
@@ -457,7 +515,7 @@ void ProjectController::deleteFolder(const SDelFolder& record)
     Reload(m_pProjectOutlineView);
     const ProjectTreeNode* pProject = projectNodeWithId(record.iProjectID);
     if (pProject && !pProject->HasChildren())
-        RemoveChildrenWithId(*m_pFileTypeRootTreeNode, record.iProjectID, m_pFileTypeOutlineView);
+        RemoveChildrenWithId(FileTypeRoot(), record.iProjectID, m_pFileTypeOutlineView);
     Reload(m_pFileTypeOutlineView);
     removeNonProjectsNodeIfEmpty();
 }
@@ -474,6 +532,11 @@ void ProjectController::deleteProject(const SDelProject& record)
     if (!m_pProjectRootTreeNode->HasChildren())
         ShowLabel(m_sNoFilesLoadedText);
     Reload(m_pProjectOutlineView);
+    // The project's waiting rows would only go with its row.
+    m_PendingTypeRows.erase(std::remove_if(m_PendingTypeRows.begin(), m_PendingTypeRows.end(),
+                                           [&record](const SPendingTypeRow& row)
+                                           { return row.iProjectID == record.iProjectID; }),
+                            m_PendingTypeRows.end());
     for (FileTypeTreeNode* pTop : m_pFileTypeRootTreeNode->Snapshot())
         if ((*pTop)->isProject() && (*pTop)->itemId() == record.iProjectID)
             RemoveRow(m_pFileTypeOutlineView, pTop);
