@@ -168,14 +168,16 @@ void WebController::viewsNeeded(EPendingLoad eLoad)
 }
 
 // At the next idle time, after the work already queued (a click waiting
-// behind the engine's start meets the window as it is then), and not while
-// a menu or a modal window holds the input; the page still shows once the
-// menu or the dialog has closed.
+// behind the engine's start meets the window as it is then), once a worker
+// has loaded the engine's libraries, and not while a menu or a modal window
+// holds the input; the page still shows once the menu or the dialog has
+// closed.
 void WebController::buildViewsWhenFree()
 {
     if (m_pBook == nullptr || m_pWebView != nullptr || m_bViewsWanted)
         return;
     m_bViewsWanted = true;
+    WebEngineLoader::PrepareInBackground();
     m_pBook->Bind(wxEVT_IDLE, &WebController::OnBookIdle, this);
     wxWakeUpIdle();
 }
@@ -184,7 +186,7 @@ void WebController::OnBookIdle(wxIdleEvent& event)
 {
     event.Skip();
     const bool bShown = m_pBook->IsShownOnScreen();
-    if (bShown && InputGrabbed())
+    if (bShown && (InputGrabbed() || WebEngineLoader::Preparing()))
     {
         // Nothing need wake the idle time when the grab ends: the timer does.
         if (!m_viewsTimer.IsRunning())

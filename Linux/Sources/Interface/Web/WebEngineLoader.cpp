@@ -6,7 +6,9 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace
@@ -19,6 +21,14 @@ struct SState
     bool bTried = false;
     IWebEngine* pEngine = nullptr;
     std::string sError;
+    std::thread preparation;
+    std::atomic<bool> bPrepared{false};
+
+    ~SState()
+    {
+        if (preparation.joinable())
+            preparation.join();
+    }
 };
 
 SState& State()
@@ -56,9 +66,29 @@ void Load(SState& state)
 }
 } // namespace
 
+void WebEngineLoader::PrepareInBackground()
+{
+    SState& state = State();
+    if (state.bTried || state.preparation.joinable())
+        return;
+    // Loaded for good: the module needs them and is never unloaded.
+    state.preparation = std::thread([&state] {
+        dlopen(LW_WEB_ENGINE_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+        state.bPrepared = true;
+    });
+}
+
+bool WebEngineLoader::Preparing()
+{
+    const SState& state = State();
+    return state.preparation.joinable() && !state.bPrepared;
+}
+
 IWebEngine* WebEngineLoader::Get()
 {
     SState& state = State();
+    if (state.preparation.joinable())
+        state.preparation.join();
     if (!state.bTried)
     {
         state.bTried = true;

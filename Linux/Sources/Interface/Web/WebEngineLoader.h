@@ -12,6 +12,11 @@ public:
     // The engine; null when its module is missing or fails to load, and
     // Error() says why.
     static IWebEngine* Get();
+    // Starts loading the engine's own libraries, the bulk of the module's,
+    // on a worker: Get() then has only the module itself left to load.
+    static void PrepareInBackground();
+    // Whether a preparation is still under way, so that Get() would wait.
+    static bool Preparing();
     static const std::string& Error();
     // Whether the module is in the process, without loading it.
     static bool IsLoaded();
