@@ -1,6 +1,7 @@
 // The real program: text typed into the main editor reaches the preview
 // without a save; the preview is painted again where a menu covered it; the
-// web engine starts only once the preview has a page to show.
+// web engine, its module and its libraries, start only once the preview has
+// a page to show.
 #include "AppHarness.h"
 #include "GuiTest.h"
 
@@ -15,6 +16,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -45,6 +47,17 @@ int WebEngineChildren(pid_t pid)
     }
     closedir(pProc);
     return iCount;
+}
+
+// Whether a library whose file name holds sName is mapped into process pid.
+bool Maps(pid_t pid, const std::string& sName)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string sLine;
+    while (std::getline(maps, sLine))
+        if (sLine.find(sName) != std::string::npos)
+            return true;
+    return false;
 }
 
 // Pixels of the page's own red on the screenshot.
@@ -174,6 +187,9 @@ TEST_F(PreviewEndToEndTest, TheWebEngineStartsWhenTheShownPreviewHasAPage)
     const std::string sStart = AppHarness::ArtefactsFolder() + "preview-engine-start.png";
     ASSERT_TRUE(harness.Screenshot("Loomwright", sStart, 60));
     EXPECT_EQ(0, WebEngineChildren(pid));
+    EXPECT_FALSE(Maps(pid, "liblwweb.so"));
+    EXPECT_FALSE(Maps(pid, "libwebkit2gtk"));
+    EXPECT_FALSE(Maps(pid, "libwx_gtk3u_webview"));
 
     ASSERT_TRUE(harness.SendKeys("Loomwright", {"ctrl+alt+2"}));
     const pid_t later = harness.Launch({m_env.Home() + "site/page.html"});
@@ -184,11 +200,14 @@ TEST_F(PreviewEndToEndTest, TheWebEngineStartsWhenTheShownPreviewHasAPage)
     ASSERT_TRUE(harness.Screenshot("page.html", sHidden, 60));
     EXPECT_EQ(0, RedPixels(sHidden));
     EXPECT_EQ(0, WebEngineChildren(pid));
+    EXPECT_FALSE(Maps(pid, "liblwweb.so"));
 
     ASSERT_TRUE(harness.SendKeys("page.html", {"ctrl+alt+2"}));
     const std::string sShown = AppHarness::ArtefactsFolder() + "preview-engine-shown.png";
     EXPECT_TRUE(WaitForRed(harness, "page.html", sShown)) << sShown;
     EXPECT_GT(WebEngineChildren(pid), 0);
+    EXPECT_TRUE(Maps(pid, "liblwweb.so"));
+    EXPECT_TRUE(Maps(pid, "libwebkit2gtk"));
     harness.Stop(pid);
 }
 } // namespace

@@ -208,10 +208,11 @@ TEST_F(AlertAnswersTest, TheDropReplacePromptAnswersYesNoOrNothing)
                 // The drop waits for the answer, so the call says it is not done.
                 ProjectBinder::GetThis()->OnExternalDragDrop(vPaths, iCss, ENT_Folder);
                 PumpUntil([&] { return shown.bShown; }, 30000);
-                PumpUntil([] { return false; }, 50);
             },
             wxExpectModal<AlertSheet>(c.iButtonId, &shown));
-        EXPECT_EQ(ReadFileText(m_env.Root() + "Site/css/b.css"), c.pszAfter);
+        const std::string sTarget = m_env.Root() + "Site/css/b.css";
+        PumpUntil([&] { return ReadFileText(sTarget) == c.pszAfter; }, 30000);
+        EXPECT_EQ(ReadFileText(sTarget), c.pszAfter);
     }
 }
 

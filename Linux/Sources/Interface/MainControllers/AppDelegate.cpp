@@ -8,13 +8,13 @@
 #include "MainWindow.h"
 #include "MasterBinder.h"
 #include "PluginsController.h"
-#include "PWebView.h"
 #include "ProjectBinder.h"
 #include "SearchWorkers.h"
 #include "SettingsBinder.h"
 #include "SingleInstance.h"
 #include "StartupNotification.h"
 #include "TextFile/ReadAhead.h"
+#include "WebEngineLoader.h"
 #include "WindowPlacement.h"
 
 #include <wx/frame.h>
@@ -93,7 +93,7 @@ bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
     SetExitOnFrameDelete(false);
-    PWebView::ChooseDrawing();
+    WebEngineLoader::ChooseDrawing();
     // A later start hands its paths to the running instance and ends.
     m_pSingleInstance = std::make_unique<SingleInstance>();
     const std::vector<std::string> vPaths = commandLinePaths();

@@ -1,11 +1,12 @@
 #include "Plugin.h"
 
 #include "CancelOnEscape.h"
+#include "IWebEngine.h"
 #include "HelperBinder.h"
 #include "PluginBridge.h"
 #include "PluginDelegate.h"
 #include "PluginWindowClose.h"
-#include "SpecialProtocolHandler.h"
+#include "WebEngineLoader.h"
 #include "WindowPlacement.h"
 
 #include <glib.h>
@@ -13,6 +14,7 @@
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/stdpaths.h>
 #include <wx/webview.h>
 
@@ -58,15 +60,20 @@ Plugin::Plugin(int iPluginID, const std::string& sPluginPath, bool bIsVisible, b
     // Closing only hides: the page keeps running and receiving messages.
     HideOnClose(*pWindow);
     CloseOnEscape(pWindow);
-    SpecialProtocolHandler::Register();
-    wxWebView* pView = wxWebView::New(pWindow, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize,
-                                      wxWebViewBackendWebKit);
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    if (pEngine != nullptr)
+        pEngine->RegisterScheme();
+    wxWebView* pView = pEngine != nullptr ? pEngine->NewView(pWindow, "about:blank") : nullptr;
     m_pWebView = pView;
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    pSizer->Add(pView, 1, wxEXPAND);
+    if (pView != nullptr)
+        pSizer->Add(pView, 1, wxEXPAND);
+    else
+        pSizer->Add(new wxStaticText(pWindow, wxID_ANY, wxString::FromUTF8(WebEngineLoader::Error())), 0, wxALL, 20);
     pWindow->SetSizer(pSizer);
     pWindow->SetSize(frame);
-    m_pBridge = std::make_unique<PluginBridge>(*m_pPluginDelegate, pView, FolderOf(sPluginPath));
+    if (pView != nullptr)
+        m_pBridge = pEngine->NewPluginBridge(*m_pPluginDelegate, pView, FolderOf(sPluginPath));
 }
 
 Plugin::~Plugin()
@@ -96,7 +103,8 @@ void Plugin::execute(const std::string& sTitle, const wxWindow* pMainWindow)
         m_pWindow->Raise();
     }
     m_pPluginDelegate->setPluginTitle(sTitle);
-    m_pBridge->prepareRun(sTitle);
+    if (m_pBridge != nullptr)
+        m_pBridge->prepareRun(sTitle);
     if (m_pWebView == nullptr)
         return;
     const wxString uri = wxString::FromUTF8(FileUri(m_sPluginMainFilePath));
@@ -108,7 +116,8 @@ void Plugin::execute(const std::string& sTitle, const wxWindow* pMainWindow)
 
 void Plugin::messageToPlugin(const std::string& sJson)
 {
-    m_pBridge->messageToPlugin(sJson);
+    if (m_pBridge != nullptr)
+        m_pBridge->messageToPlugin(sJson);
 }
 
 void Plugin::getFileFromPlugin(int iRequestID, wxWindow* pMainWindow)

@@ -17,7 +17,8 @@ typedef struct _WebKitScriptDialog WebKitScriptDialog;
 // that carries this run's token and is answered at once. Alerts and
 // confirmations of the page come up as the application's own dialogs,
 // clicked links go to the desktop, and the core's messages reach the page's
-// "messageFromCore".
+// "messageFromCore". It lives in the web engine's module: the program calls
+// it only through its virtual members.
 class PluginBridge
 {
 public:
@@ -29,16 +30,16 @@ public:
     // sFolder: the plug-in's folder, with or without a final "/".
     PluginBridge(PluginDelegate& delegate, wxWebView* pWebView, const std::string& sFolder);
     // Answers every held dialog and lets go of the view's signals.
-    ~PluginBridge();
+    virtual ~PluginBridge();
     PluginBridge(const PluginBridge&) = delete;
     PluginBridge& operator=(const PluginBridge&) = delete;
 
     // A new token and the script of the next page loads, with the title.
-    void prepareRun(const std::string& sTitle);
+    virtual void prepareRun(const std::string& sTitle);
     // Queues a message for the page; it is delivered after the current call.
-    void messageToPlugin(const std::string& sJson);
+    virtual void messageToPlugin(const std::string& sJson);
     // Whether the top frame shows a page inside the plug-in's folder.
-    bool showsOwnPage() const;
+    virtual bool showsOwnPage() const;
     // This run's token: a prompt must carry it to be a request.
     const std::string& token() const { return m_sToken; }
 

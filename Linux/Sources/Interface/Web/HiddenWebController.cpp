@@ -1,6 +1,7 @@
 #include "HiddenWebController.h"
 
-#include "SpecialProtocolHandler.h"
+#include "IWebEngine.h"
+#include "WebEngineLoader.h"
 #include "WebRenderNeighbours.h"
 
 #include <wx/webview.h>
@@ -17,22 +18,23 @@ void OnNativeLoadChanged(WebKitWebView*, WebKitLoadEvent eEvent, gpointer pUser)
 
 void OnNativeResourceLoadStarted(WebKitWebView*, WebKitWebResource*, WebKitURIRequest* pRequest, gpointer pUser)
 {
-    const char* pUri = webkit_uri_request_get_uri(pRequest);
-    if (pUri != nullptr)
-        static_cast<HiddenWebController*>(pUser)->OnResourceRequested(pUri);
+    const std::string sUri = WebEngineLoader::Get()->RequestAddress(pRequest);
+    if (!sUri.empty())
+        static_cast<HiddenWebController*>(pUser)->OnResourceRequested(sUri);
 }
 
 // Nobody sees these pages: an alert shows nothing, a confirm is false, a
 // prompt null, and leaving a page is allowed.
 gboolean OnNativeScriptDialog(WebKitWebView*, WebKitScriptDialog* pDialog, gpointer)
 {
-    switch (webkit_script_dialog_get_dialog_type(pDialog))
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    switch (pEngine->DialogKind(pDialog))
     {
-    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
-        webkit_script_dialog_confirm_set_confirmed(pDialog, FALSE);
+    case IWebEngine::EDK_Confirm:
+        pEngine->SetConfirmed(pDialog, false);
         break;
-    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
-        webkit_script_dialog_confirm_set_confirmed(pDialog, TRUE);
+    case IWebEngine::EDK_BeforeUnload:
+        pEngine->SetConfirmed(pDialog, true);
         break;
     default:
         break;
@@ -114,25 +116,23 @@ bool HiddenWebController::CreateView()
 {
     if (m_pHiddenWebView != nullptr)
         return true;
-    if (m_pHiddenWindow == nullptr || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    IWebEngine* pEngine = m_pHiddenWindow != nullptr ? WebEngineLoader::Get() : nullptr;
+    if (pEngine == nullptr)
         return false;
-    SpecialProtocolHandler::Register();
-    m_pHiddenWebView = wxWebView::New(wxWebViewBackendDefault);
-    if (m_pHiddenWebView == nullptr || !m_pHiddenWebView->Create(m_pHiddenWindow, wxID_ANY, wxWebViewDefaultURLStr))
-    {
-        m_pHiddenWebView = nullptr;
+    pEngine->RegisterScheme();
+    m_pHiddenWebView = pEngine->NewView(m_pHiddenWindow, "about:blank");
+    if (m_pHiddenWebView == nullptr)
         return false;
-    }
     m_bViewReady = false;
     m_eLoadState = ELS_Idle;
-    WebKitWebView* pNative = WEBKIT_WEB_VIEW(m_pHiddenWebView->GetNativeBackend());
+    auto* pNative = static_cast<WebKitWebView*>(m_pHiddenWebView->GetNativeBackend());
     m_pNativeView = pNative;
     g_signal_connect(pNative, "load-changed", G_CALLBACK(OnNativeLoadChanged), this);
     g_signal_connect(pNative, "resource-load-started", G_CALLBACK(OnNativeResourceLoadStarted), this);
     g_signal_connect(pNative, "script-dialog", G_CALLBACK(OnNativeScriptDialog), this);
     g_signal_connect(pNative, "context-menu", G_CALLBACK(OnNativeContextMenu), this);
-    m_pHiddenWebView->Bind(wxEVT_WEBVIEW_LOADED, &HiddenWebController::OnLoaded, this);
-    m_pHiddenWebView->Bind(wxEVT_WEBVIEW_ERROR, &HiddenWebController::OnError, this);
+    m_pHiddenWebView->Bind(wxEventTypeTag<wxWebViewEvent>(pEngine->LoadedEvent()), &HiddenWebController::OnLoaded, this);
+    m_pHiddenWebView->Bind(wxEventTypeTag<wxWebViewEvent>(pEngine->ErrorEvent()), &HiddenWebController::OnError, this);
     m_pHiddenWebView->Bind(wxEVT_DESTROY, &HiddenWebController::OnViewDestroyed, this);
     return true;
 }
@@ -194,7 +194,8 @@ void HiddenWebController::Disconnect()
     if (m_pHiddenWebView == nullptr)
         return;
     g_signal_handlers_disconnect_by_data(m_pNativeView, this);
-    m_pHiddenWebView->Unbind(wxEVT_WEBVIEW_LOADED, &HiddenWebController::OnLoaded, this);
-    m_pHiddenWebView->Unbind(wxEVT_WEBVIEW_ERROR, &HiddenWebController::OnError, this);
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    m_pHiddenWebView->Unbind(wxEventTypeTag<wxWebViewEvent>(pEngine->LoadedEvent()), &HiddenWebController::OnLoaded, this);
+    m_pHiddenWebView->Unbind(wxEventTypeTag<wxWebViewEvent>(pEngine->ErrorEvent()), &HiddenWebController::OnError, this);
     m_pHiddenWebView->Unbind(wxEVT_DESTROY, &HiddenWebController::OnViewDestroyed, this);
 }

@@ -21,10 +21,6 @@ public:
 
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
-    // Chooses how every web view of the program draws; called once before
-    // the first one is made.
-    static void ChooseDrawing();
-
     // The address of the page the view shows: that of its last committed
     // load, empty before one. A finished load's event carries the address of
     // the load asked for last, also when the load that finished is an

@@ -1,48 +1,10 @@
 #include "PageScript.h"
 
-#include <webkit2/webkit2.h>
+#include "IWebEngine.h"
+#include "WebEngineLoader.h"
+
+#include <gio/gio.h>
 #include <wx/webview.h>
-
-#include <memory>
-
-namespace
-{
-struct SCall
-{
-    PageScript* pOwner;
-    std::uintptr_t uId;
-};
-
-std::string TextOf(JSCValue* pValue)
-{
-    if (pValue == nullptr)
-        return std::string();
-    gchar* pText = jsc_value_to_string(pValue);
-    std::string sText = pText != nullptr ? pText : "";
-    g_free(pText);
-    return sText;
-}
-
-void OnFinished(GObject* pSource, GAsyncResult* pResult, gpointer pData)
-{
-    std::unique_ptr<SCall> call(static_cast<SCall*>(pData));
-    GError* pError = nullptr;
-    JSCValue* pValue = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(pSource), pResult, &pError);
-    // Cancelled: the owner is gone.
-    if (pError != nullptr && g_error_matches(pError, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-    {
-        g_error_free(pError);
-        return;
-    }
-    const bool bOk = pError == nullptr;
-    const std::string sAnswer = bOk ? TextOf(pValue) : std::string();
-    if (pError != nullptr)
-        g_error_free(pError);
-    if (pValue != nullptr)
-        g_object_unref(pValue);
-    call->pOwner->Finished(call->uId, bOk, sAnswer);
-}
-} // namespace
 
 PageScript::PageScript(wxWebView* pView)
     : m_pNativeView(pView->GetNativeBackend()), m_pCancellable(g_cancellable_new())
@@ -68,10 +30,16 @@ void PageScript::Detach()
 
 void PageScript::Send(const std::string& sScript, std::uintptr_t uId)
 {
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    if (pEngine == nullptr)
+        return;
     ++m_iOutstanding;
-    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m_pNativeView), sScript.c_str(),
-                                        static_cast<gssize>(sScript.size()), nullptr, nullptr, m_pCancellable,
-                                        OnFinished, new SCall{this, uId});
+    // A cancelled call's owner is gone.
+    pEngine->RunScript(m_pNativeView, sScript, m_pCancellable,
+                       [this, uId](bool bCancelled, bool bOk, const std::string& sAnswer) {
+                           if (!bCancelled)
+                               Finished(uId, bOk, sAnswer);
+                       });
 }
 
 void PageScript::Run(const std::string& sScript)

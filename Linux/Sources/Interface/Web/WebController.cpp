@@ -1,10 +1,12 @@
 #include "WebController.h"
 
+#include "IWebEngine.h"
 #include "InterfaceBinder.h"
 #include "PWebView.h"
 #include "PageBridge.h"
 #include "PageScript.h"
 #include "Paths/Paths.h"
+#include "WebEngineLoader.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -12,9 +14,12 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
+#include <wx/panel.h>
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -26,20 +31,14 @@ constexpr int kViewsRetryMs = 100;
 
 WebKitWebView* NativeOf(PWebView* pView)
 {
-    return pView != nullptr ? WEBKIT_WEB_VIEW(pView->GetNativeBackend()) : nullptr;
+    return pView != nullptr ? static_cast<WebKitWebView*>(pView->GetNativeBackend()) : nullptr;
 }
 
 void OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptResult* pResult, gpointer pController)
 {
-    JSCValue* pValue = webkit_javascript_result_get_js_value(pResult);
-    if (pValue == nullptr || !jsc_value_is_object(pValue))
-        return;
-    gchar* pJson = jsc_value_to_json(pValue, 0);
-    if (pJson == nullptr)
-        return;
-    const std::string sJson(pJson);
-    g_free(pJson);
-    static_cast<WebController*>(pController)->bridgeMessage(sJson);
+    const std::string sJson = WebEngineLoader::Get()->MessageJson(pResult);
+    if (!sJson.empty())
+        static_cast<WebController*>(pController)->bridgeMessage(sJson);
 }
 
 gboolean OnScriptDialog(WebKitWebView* pView, WebKitScriptDialog* pDialog, gpointer pController)
@@ -69,7 +68,7 @@ gboolean OnContextMenu(WebKitWebView* pView, WebKitContextMenu*, GdkEvent*, WebK
     auto* pSelf = static_cast<WebController*>(pController);
     if (pView != NativeOf(pSelf->webView()))
         return TRUE;
-    return pSelf->contextMenuAllowed(webkit_hit_test_result_context_is_editable(pHit)) ? FALSE : TRUE;
+    return pSelf->contextMenuAllowed(WebEngineLoader::Get()->HitIsEditable(pHit)) ? FALSE : TRUE;
 }
 } // namespace
 
@@ -84,12 +83,13 @@ namespace
 {
 void DisconnectView(PWebView* pView, void* pController)
 {
-    if (pView == nullptr)
+    IWebEngine* pEngine = pView != nullptr ? WebEngineLoader::Get() : nullptr;
+    if (pEngine == nullptr)
         return;
-    SpecialProtocolHandler::Detach(pView->GetNativeBackend());
+    pEngine->DetachScheme(pView->GetNativeBackend());
     pView->delegate = nullptr;
     g_signal_handlers_disconnect_by_data(pView->GetNativeBackend(), pController);
-    g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(NativeOf(pView)), pController);
+    g_signal_handlers_disconnect_by_data(pEngine->ContentManager(pView->GetNativeBackend()), pController);
 }
 } // namespace
 
@@ -104,8 +104,9 @@ WebController::~WebController()
         if (pView == nullptr)
             continue;
         pView->Unbind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
-        pView->Unbind(wxEVT_WEBVIEW_LOADED, &WebController::OnMainLoaded, this);
-        pView->Unbind(wxEVT_WEBVIEW_LOADED, &WebController::OnBufferLoaded, this);
+        const wxEventTypeTag<wxWebViewEvent> loaded(WebEngineLoader::Get()->LoadedEvent());
+        pView->Unbind(loaded, &WebController::OnMainLoaded, this);
+        pView->Unbind(loaded, &WebController::OnBufferLoaded, this);
     }
     if (m_pBook != nullptr)
     {
@@ -167,14 +168,16 @@ void WebController::viewsNeeded(EPendingLoad eLoad)
 }
 
 // At the next idle time, after the work already queued (a click waiting
-// behind the engine's start meets the window as it is then), and not while
-// a menu or a modal window holds the input; the page still shows once the
-// menu or the dialog has closed.
+// behind the engine's start meets the window as it is then), once a worker
+// has loaded the engine's libraries, and not while a menu or a modal window
+// holds the input; the page still shows once the menu or the dialog has
+// closed.
 void WebController::buildViewsWhenFree()
 {
     if (m_pBook == nullptr || m_pWebView != nullptr || m_bViewsWanted)
         return;
     m_bViewsWanted = true;
+    WebEngineLoader::PrepareInBackground();
     m_pBook->Bind(wxEVT_IDLE, &WebController::OnBookIdle, this);
     wxWakeUpIdle();
 }
@@ -183,7 +186,7 @@ void WebController::OnBookIdle(wxIdleEvent& event)
 {
     event.Skip();
     const bool bShown = m_pBook->IsShownOnScreen();
-    if (bShown && InputGrabbed())
+    if (bShown && (InputGrabbed() || WebEngineLoader::Preparing()))
     {
         // Nothing need wake the idle time when the grab ends: the timer does.
         if (!m_viewsTimer.IsRunning())
@@ -260,12 +263,18 @@ void WebController::buildViews()
 {
     if (m_pBook == nullptr || m_pWebView != nullptr || m_pBook->GetPageCount() != 0)
         return;
-    SpecialProtocolHandler::Register();
-    m_pWebView = new PWebView();
-    m_pDoubleBufferWebView = new PWebView();
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    if (pEngine == nullptr)
+    {
+        showEngineMissing();
+        return;
+    }
+    pEngine->RegisterScheme();
+    m_pWebView = pEngine->NewPreviewView();
+    m_pDoubleBufferWebView = pEngine->NewPreviewView();
     for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
     {
-        pView->Create(m_pBook, wxID_ANY, wxWebViewDefaultURLStr);
+        pView->Create(m_pBook, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize, 0, "webview");
         pView->delegate = this;
         m_pBook->AddPage(pView, wxString());
     }
@@ -275,12 +284,26 @@ void WebController::buildViews()
     m_pBufferScript = new PageScript(m_pDoubleBufferWebView);
     m_pWebView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
     m_pDoubleBufferWebView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
-    m_pWebView->Bind(wxEVT_WEBVIEW_LOADED, &WebController::OnMainLoaded, this);
-    m_pDoubleBufferWebView->Bind(wxEVT_WEBVIEW_LOADED, &WebController::OnBufferLoaded, this);
+    const wxEventTypeTag<wxWebViewEvent> loaded(pEngine->LoadedEvent());
+    m_pWebView->Bind(loaded, &WebController::OnMainLoaded, this);
+    m_pDoubleBufferWebView->Bind(loaded, &WebController::OnBufferLoaded, this);
     // A page's link with a target opens no window.
     for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
-        pView->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
+        pView->Bind(wxEventTypeTag<wxWebViewEvent>(pEngine->NewWindowEvent()), [](wxWebViewEvent&) {});
     m_pBook->ChangeSelection(kMainPage);
+}
+
+// Without the engine the pane says why, in place of the page.
+void WebController::showEngineMissing()
+{
+    auto* pPanel = new wxPanel(m_pBook);
+    auto* pText = new wxStaticText(pPanel, wxID_ANY, wxString::FromUTF8(WebEngineLoader::Error()));
+    pText->Wrap(std::max(200, m_pBook->GetClientSize().GetWidth() - 40));
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    pSizer->Add(pText, 0, wxALL, 20);
+    pPanel->SetSizer(pSizer);
+    m_pBook->AddPage(pPanel, wxString());
+    m_pBook->ChangeSelection(0);
 }
 
 // A new view drops a load asked before its first, empty page has finished.
@@ -297,26 +320,19 @@ void WebController::loadPending()
 
 void WebController::configureView(PWebView* pView, bool bMainView)
 {
+    IWebEngine* pEngine = WebEngineLoader::Get();
     WebKitWebView* pNative = NativeOf(pView);
-    WebKitSettings* pSettings = webkit_web_view_get_settings(pNative);
-    webkit_settings_set_default_font_size(pSettings, 16);
-    webkit_settings_set_default_charset(pSettings, "utf-8");
+    pEngine->SetTextDefaults(pNative);
     gtk_drag_dest_unset(GTK_WIDGET(pNative));
     g_signal_connect(pNative, "script-dialog", G_CALLBACK(OnScriptDialog), this);
     g_signal_connect(pNative, "context-menu", G_CALLBACK(OnContextMenu), this);
-    SpecialProtocolHandler::Attach(pNative, this, bMainView);
+    pEngine->AttachScheme(pNative, this, bMainView);
     if (!bMainView)
         return;
     g_signal_connect(pNative, "load-changed", G_CALLBACK(&WebController::OnLoadChanged), this);
-    WebKitUserContentManager* pContent = webkit_web_view_get_user_content_manager(pNative);
     const std::string sSignal = "script-message-received::" + PageBridge::Channel();
-    g_signal_connect(pContent, sSignal.c_str(), G_CALLBACK(OnBridgeMessage), this);
-    webkit_user_content_manager_register_script_message_handler(pContent, PageBridge::Channel().c_str());
-    WebKitUserScript* pScript = webkit_user_script_new(
-        PageBridge::UserScript(m_sBridgeToken).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(pContent, pScript);
-    webkit_user_script_unref(pScript);
+    g_signal_connect(pEngine->ContentManager(pNative), sSignal.c_str(), G_CALLBACK(OnBridgeMessage), this);
+    pEngine->AddChannel(pNative, PageBridge::Channel(), PageBridge::UserScript(m_sBridgeToken));
 }
 
 // The window may go before the controller: forget the views then.
@@ -357,8 +373,7 @@ void WebController::showBufferView()
 std::string WebController::mainViewAddress() const
 {
     WebKitWebView* pNative = NativeOf(m_pWebView);
-    const gchar* pUri = pNative != nullptr ? webkit_web_view_get_uri(pNative) : nullptr;
-    return pUri != nullptr ? std::string(pUri) : std::string();
+    return pNative != nullptr ? WebEngineLoader::Get()->Address(pNative) : std::string();
 }
 
 // ---- placement -----------------------------------------------------------------

@@ -217,6 +217,7 @@ private:
     void loadPending();
     void OnBookPaint(wxPaintEvent& event);
     void OnBookDestroyed(wxWindowDestroyEvent& event);
+    void showEngineMissing();
     void configureView(PWebView* pView, bool bMainView);
     void readInjectionSnippet();
     void buildExternalWindow();

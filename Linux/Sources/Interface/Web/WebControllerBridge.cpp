@@ -3,16 +3,18 @@
 
 #include "EditorBinder.h"
 #include "HtmlEntities.h"
+#include "IWebEngine.h"
 #include "InterfaceBinder.h"
 #include "PWebView.h"
 #include "PageBridge.h"
 #include "PageScript.h"
 #include "Paths/Paths.h"
 #include "SpecialProtocol.h"
+#include "WebEngineLoader.h"
 #include "WebRenderBinder.h"
 
 #include <json/reader.h>
-#include <webkit2/webkit2.h>
+#include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <memory>
@@ -33,7 +35,8 @@ EditorBinder* Editor()
 
 void SetSpellChecking(bool bOn)
 {
-    webkit_web_context_set_spell_checking_enabled(webkit_web_context_get_default(), bOn ? TRUE : FALSE);
+    if (IWebEngine* pEngine = WebEngineLoader::Get())
+        pEngine->SetSpellChecking(bOn);
 }
 
 // "document.getElementsByTagName(T)[n]" as a script expression.

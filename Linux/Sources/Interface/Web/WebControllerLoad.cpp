@@ -2,12 +2,14 @@
 // report and the image page.
 #include "WebController.h"
 
+#include "IWebEngine.h"
 #include "LanguagesInfo.h"
 #include "MainThreadHop.h"
 #include "PWebView.h"
 #include "PageScript.h"
 #include "SettingsBinder.h"
 #include "SpecialProtocol.h"
+#include "WebEngineLoader.h"
 #include "WebRenderBinder.h"
 
 #include <webkit2/webkit2.h>
@@ -147,7 +149,7 @@ void WebController::loadHTML()
     const std::string sAddress = AddressOf(m_scroll.sBasePath);
     auto startMainLoad = [this, sAddress] {
         m_pMainScript->LoadStarted();
-        m_pWebView->LoadURL(sAddress.empty() ? wxString(wxWebViewDefaultURLStr) : wxString::FromUTF8(sAddress));
+        m_pWebView->LoadURL(sAddress.empty() ? wxString("about:blank") : wxString::FromUTF8(sAddress));
         m_bImageRendered = false;
     };
     if (!m_bBufferLoaded || sAddress.empty())
@@ -201,8 +203,7 @@ void WebController::OnLoadChanged(void* pWebView, int iEvent, void* pController)
     // history in place of the page being loaded.
     else if (iEvent == WEBKIT_LOAD_COMMITTED)
     {
-        const gchar* pUri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(pWebView));
-        pSelf->provisionalLoadStarted(pUri != nullptr ? pUri : "");
+        pSelf->provisionalLoadStarted(WebEngineLoader::Get()->Address(pWebView));
     }
 }
 

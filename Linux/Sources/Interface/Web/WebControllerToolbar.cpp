@@ -2,6 +2,7 @@
 // Forward, keys, page dialogs and speech.
 #include "WebController.h"
 
+#include "IWebEngine.h"
 #include "ImageByName.h"
 #include "InterfaceBinder.h"
 #include "MacKeys.h"
@@ -10,10 +11,10 @@
 #include "PageScript.h"
 #include "ProjectBinder.h"
 #include "Speech/Speech.h"
+#include "WebEngineLoader.h"
 #include "WebRenderBinder.h"
 
 #include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -668,37 +669,35 @@ void WebController::redo()
 // re-render never stops. Other views show nothing and confirm nothing.
 bool WebController::scriptDialog(bool bMainView, void* pDialog)
 {
-    auto* pScriptDialog = static_cast<WebKitScriptDialog*>(pDialog);
-    const WebKitScriptDialogType eType = webkit_script_dialog_get_dialog_type(pScriptDialog);
-    if (eType == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    const IWebEngine::EDK_DialogKind eKind = pEngine->DialogKind(pDialog);
+    if (eKind == IWebEngine::EDK_BeforeUnload)
     {
-        webkit_script_dialog_confirm_set_confirmed(pScriptDialog, TRUE);
+        pEngine->SetConfirmed(pDialog, true);
         return true;
     }
-    if (eType == WEBKIT_SCRIPT_DIALOG_PROMPT)
+    if (eKind == IWebEngine::EDK_Prompt)
         return true;
-    if (eType == WEBKIT_SCRIPT_DIALOG_CONFIRM)
-        webkit_script_dialog_confirm_set_confirmed(pScriptDialog, FALSE);
+    if (eKind == IWebEngine::EDK_Confirm)
+        pEngine->SetConfirmed(pDialog, false);
     if (!bMainView)
         return true;
-    webkit_script_dialog_ref(pScriptDialog);
-    CallAfter([this, pScriptDialog] { showScriptDialog(pScriptDialog); });
+    pEngine->HoldDialog(pDialog);
+    CallAfter([this, pDialog] { showScriptDialog(pDialog); });
     return true;
 }
 
 void WebController::showScriptDialog(void* pDialog)
 {
-    auto* pScriptDialog = static_cast<WebKitScriptDialog*>(pDialog);
-    const bool bConfirm = webkit_script_dialog_get_dialog_type(pScriptDialog) == WEBKIT_SCRIPT_DIALOG_CONFIRM;
-    const char* pMessage = webkit_script_dialog_get_message(pScriptDialog);
+    IWebEngine* pEngine = WebEngineLoader::Get();
+    const bool bConfirm = pEngine->DialogKind(pDialog) == IWebEngine::EDK_Confirm;
     wxWindow* pParent = m_pWebView != nullptr ? wxGetTopLevelParent(m_pWebView) : nullptr;
-    wxMessageDialog dialog(pParent, wxString::FromUTF8(pMessage != nullptr ? pMessage : ""), wxString(),
+    wxMessageDialog dialog(pParent, wxString::FromUTF8(pEngine->DialogMessage(pDialog)), wxString(),
                            bConfirm ? (wxOK | wxCANCEL) : wxOK);
     const int iAnswer = dialog.ShowModal();
     if (bConfirm)
-        webkit_script_dialog_confirm_set_confirmed(pScriptDialog, iAnswer == wxID_OK ? TRUE : FALSE);
-    webkit_script_dialog_close(pScriptDialog);
-    webkit_script_dialog_unref(pScriptDialog);
+        pEngine->SetConfirmed(pDialog, iAnswer == wxID_OK);
+    pEngine->CloseDialog(pDialog);
 }
 
 // ---- speech --------------------------------------------------------------------------------

@@ -4,8 +4,6 @@
 
 #include <webkit2/webkit2.h>
 
-#include <cstdlib>
-
 PWebView::PWebView()
 {
     Bind(wxEVT_CHAR_HOOK, &PWebView::OnCharHook, this);
@@ -15,17 +13,6 @@ PWebView::~PWebView()
 {
     if (GetNativeBackend() != nullptr)
         g_signal_handlers_disconnect_by_data(GetNativeBackend(), this);
-}
-
-// Without a compositing manager, what the engine draws through its
-// compositor is not painted again where another window or a menu covered it:
-// the part stays blank once uncovered. Web views then draw without it, which
-// the engine decides once, when it starts. A user's own choice stands.
-void PWebView::ChooseDrawing()
-{
-    GdkScreen* pScreen = gdk_screen_get_default();
-    if (pScreen != nullptr && !gdk_screen_is_composited(pScreen))
-        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
 }
 
 bool PWebView::Create(wxWindow* parent, wxWindowID id, const wxString& url, const wxPoint& pos, const wxSize& size,

@@ -1,0 +1,128 @@
+#include "WebEngineLoader.h"
+
+#include "IWebEngine.h"
+
+#include <dlfcn.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr const char* kModuleName = "liblwweb.so";
+constexpr const char* kEntryName = "lw_web_engine";
+
+struct SState
+{
+    bool bTried = false;
+    IWebEngine* pEngine = nullptr;
+    std::string sError;
+    std::thread preparation;
+    std::atomic<bool> bPrepared{false};
+
+    ~SState()
+    {
+        if (preparation.joinable())
+            preparation.join();
+    }
+};
+
+SState& State()
+{
+    static SState state;
+    return state;
+}
+
+std::string ExecutableFolder()
+{
+    std::vector<char> vPath(4096);
+    const ssize_t iLength = readlink("/proc/self/exe", vPath.data(), vPath.size() - 1);
+    if (iLength <= 0)
+        return ".";
+    const std::string sPath(vPath.data(), static_cast<size_t>(iLength));
+    const size_t iSlash = sPath.rfind('/');
+    return iSlash == std::string::npos ? "." : sPath.substr(0, iSlash);
+}
+
+void Load(SState& state)
+{
+    const std::string sPath = WebEngineLoader::ModulePath();
+    void* pModule = dlopen(sPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (pModule == nullptr)
+    {
+        const char* pWhy = dlerror();
+        state.sError = "The web engine's module could not be loaded: " + std::string(pWhy != nullptr ? pWhy : sPath);
+        return;
+    }
+    using Entry = IWebEngine* (*)();
+    auto fnEntry = reinterpret_cast<Entry>(dlsym(pModule, kEntryName));
+    state.pEngine = fnEntry != nullptr ? fnEntry() : nullptr;
+    if (state.pEngine == nullptr)
+        state.sError = "The web engine's module " + sPath + " offers no engine.";
+}
+} // namespace
+
+void WebEngineLoader::PrepareInBackground()
+{
+    SState& state = State();
+    if (state.bTried || state.preparation.joinable())
+        return;
+    // Loaded for good: the module needs them and is never unloaded.
+    state.preparation = std::thread([&state] {
+        dlopen(LW_WEB_ENGINE_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+        state.bPrepared = true;
+    });
+}
+
+bool WebEngineLoader::Preparing()
+{
+    const SState& state = State();
+    return state.preparation.joinable() && !state.bPrepared;
+}
+
+IWebEngine* WebEngineLoader::Get()
+{
+    SState& state = State();
+    if (state.preparation.joinable())
+        state.preparation.join();
+    if (!state.bTried)
+    {
+        state.bTried = true;
+        Load(state);
+    }
+    return state.pEngine;
+}
+
+const std::string& WebEngineLoader::Error()
+{
+    return State().sError;
+}
+
+bool WebEngineLoader::IsLoaded()
+{
+    void* pModule = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (pModule == nullptr)
+        return false;
+    dlclose(pModule);
+    return true;
+}
+
+std::string WebEngineLoader::ModulePath()
+{
+    return ExecutableFolder() + "/" + kModuleName;
+}
+
+// Without a compositing manager, what the engine draws through its
+// compositor is not painted again where another window or a menu covered it:
+// the part stays blank once uncovered. Web views then draw without it, which
+// the engine decides once, when it starts. A user's own choice stands.
+void WebEngineLoader::ChooseDrawing()
+{
+    GdkScreen* pScreen = gdk_screen_get_default();
+    if (pScreen != nullptr && !gdk_screen_is_composited(pScreen))
+        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+}
