@@ -517,6 +517,7 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"CanRedo", kTrue, [](EditorBinder& b, Outputs& o) { return b.CanRedo(o.bFlag); }},
     {"CanPaste", kTrue, [](EditorBinder& b, Outputs& o) { return b.CanPaste(o.bFlag); }},
     {"CanFindNext", kTrue, [](EditorBinder& b, Outputs& o) { return b.CanFindNext(o.bFlag); }},
+    {"HoldsWholeText", kManager, [](EditorBinder& b, Outputs&) { return b.HoldsWholeText(-5); }},
     {"GetCurStrContent", kManager, [](EditorBinder& b, Outputs& o) { return b.GetCurStrContent(-5, o.sText); }},
     {"ModifyCurStrContent", kManager,
      [](EditorBinder& b, Outputs&) { return b.ModifyCurStrContent(-5, std::string(), false, false); }},
@@ -658,7 +659,7 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
      [](WebRenderBinder& b, Outputs&) { return b.OnResourceToRender(-5, std::string(), std::string()); }},
     {"OnNoFileToRender", kTrue, [](WebRenderBinder& b, Outputs&) { return b.OnNoFileToRender(); }},
     {"RenderDocDelayed", kTrue,
-     [](WebRenderBinder& b, Outputs&) { return b.RenderDocDelayed(-5, std::string(), std::string(), -5, false); }},
+     [](WebRenderBinder& b, Outputs&) { return b.RenderDocDelayed(-5, std::string(), -5, false); }},
     {"RenderWebsiteInHiddenWebview", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderWebsiteInHiddenWebview(nullptr); }},
     {"RenderImage", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderImage(-5, std::string()); }},
     {"RenderActiveDocument", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderActiveDocument(-5, false); }},
@@ -817,7 +818,7 @@ TEST_F(ForwarderPolicyTest, ProjectBinder)
 
 TEST_F(ForwarderPolicyTest, EditorBinder)
 {
-    RunTable(kEditorBinderRows, 106);
+    RunTable(kEditorBinderRows, 107);
 }
 
 TEST_F(ForwarderPolicyTest, ReferenceBinder)

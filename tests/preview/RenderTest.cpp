@@ -50,6 +50,8 @@ TEST_F(RenderTest, EachRequestSendsItsCodeOnlyWhenThePreviewIsVisibleAndKeepsThe
     m_sDocumentText = "<p>doc</p>";
     const std::string sWindow = std::to_string(m_iWindow);
     const char* pOld = "<p>old</p>";
+    // Not a page, so that the list of previewable files stays as it was.
+    const std::string sDelayed = PathOf(FileWith("b.txt", "<p>b</p>"));
     const std::vector<SRenderRow> vRows = {
         {"OnChangeShowedFile",
          [](WebRenderManager& m) { return m.OnChangeShowedFile(4, "/a.html", "<p>a</p>"); },
@@ -64,8 +66,8 @@ TEST_F(RenderTest, EachRequestSendsItsCodeOnlyWhenThePreviewIsVisibleAndKeepsThe
          "<p>a</p>",
          pOld},
         {"RenderDocDelayed",
-         [](WebRenderManager& m) { return m.RenderDocDelayed(4, "/a.html", "<p>b</p>", 500, true); },
-         {"3 f4 /a.html 500"},
+         [sDelayed](WebRenderManager& m) { return m.RenderDocDelayed(4, sDelayed, 500, true); },
+         {"3 f4 " + sDelayed + " 500"},
          {},
          "<p>b</p>",
          pOld},
@@ -124,7 +126,7 @@ TEST_F(RenderTest, DelayedRenderAsksForEditModeFirstWhenInBrowseModeAlsoWhenHidd
 {
     m_preview.SetMode(false, false);
     ClearCodes();
-    m_preview.RenderDocDelayed(2, "/a.html", "<p>", 500, false);
+    m_preview.RenderDocDelayed(2, "/a.html", 500, false);
     EXPECT_EQ(Lines({"12", "3 f2 /a.html 500"}), Codes());
     bool bTrack = true;
     m_preview.GetTrackResourcesFlag(bTrack);
@@ -132,26 +134,31 @@ TEST_F(RenderTest, DelayedRenderAsksForEditModeFirstWhenInBrowseModeAlsoWhenHidd
 
     ClearCodes();
     m_iVisible = 0;
-    m_preview.RenderDocDelayed(2, "/a.html", "<p>", 500, true);
+    m_preview.RenderDocDelayed(2, "/a.html", 500, true);
     EXPECT_EQ(Lines({"12"}), Codes());
     bool bEdit = true;
     m_preview.GetEditMode(bEdit);
     EXPECT_FALSE(bEdit);
 }
 
-// The page's source is handed out without a copy; a source still held while
-// the text changes keeps what it was given.
+// The page's source is taken from the project when it is shown, not when
+// the render is asked for (a key), and handed out without a copy; a source
+// still held while the text changes keeps what it was given.
 TEST_F(RenderTest, TheSourceIsSharedAndAHeldSourceKeepsItsText)
 {
-    m_preview.RenderDocDelayed(2, "/a.html", "<p>one</p>", 500, true);
+    const int iPage = FileWith("a.html", "<p>zero</p>");
+    m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
+    Edit(iPage, "<p>one</p>");
     std::shared_ptr<const std::string> pFirst;
     std::shared_ptr<const std::string> pAgain;
     ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pFirst));
     ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pAgain));
     ASSERT_NE(nullptr, pFirst);
     EXPECT_EQ(pFirst->data(), pAgain->data());
+    EXPECT_EQ("<p>one</p>", *pFirst);
 
-    m_preview.RenderDocDelayed(2, "/a.html", "<p>two</p>", 500, true);
+    Edit(iPage, "<p>two</p>");
+    m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
     EXPECT_EQ("<p>one</p>", *pFirst);
     std::shared_ptr<const std::string> pSecond;
     ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pSecond));

@@ -182,15 +182,17 @@ TEST_F(ContentsTest, TypingInThePageStoresTextAndReportsTheFirstChangeOnly)
     Show(kMainEditor, iPage, "<p>ab");
     EXPECT_TRUE(m_manager.OnCurTextModified(kMainEditor));
 
-    EXPECT_EQ(Content(iPage).sText, "<p>ab");
+    std::string sText;
+    EXPECT_TRUE(m_manager.GetFileContent(iPage, sText));
+    EXPECT_EQ(sText, "<p>ab");
     EXPECT_TRUE(Content(iPage).bModified);
     EXPECT_NE(Content(iPage).tLastEdit, -1);
     EXPECT_EQ(m_callback.Count(EPM_ChangeModifyState), 1u);
     const std::string sPath = Content(iPage).sPath;
     const std::string sWindow = std::to_string(m_iWindow);
     EXPECT_EQ(m_pNeighbours->Calls("RenderDocDelayed"),
-              (std::vector<std::string>{"RenderDocDelayed " + sWindow + " " + sPath + " [<p>a] 500 track",
-                                        "RenderDocDelayed " + sWindow + " " + sPath + " [<p>ab] 500 track"}));
+              (std::vector<std::string>{"RenderDocDelayed " + sWindow + " " + sPath + " 500 track",
+                                        "RenderDocDelayed " + sWindow + " " + sPath + " 500 track"}));
 
     // As after a save: the next change is reported again.
     m_manager.FindFileContent(m_manager.FindFile(iPage)->iFileContentID)->bModified = false;
@@ -205,10 +207,12 @@ TEST_F(ContentsTest, TypingInAStyleSheetRendersTheMainEditorsPage)
     Show(kMainEditor, iPage, "<p>page");
     Show(kEditor2, iSheet, "p { color: red }");
     EXPECT_TRUE(m_manager.OnCurTextModified(kEditor2));
-    EXPECT_EQ(Content(iSheet).sText, "p { color: red }");
+    std::string sText;
+    EXPECT_TRUE(m_manager.GetFileContent(iSheet, sText));
+    EXPECT_EQ(sText, "p { color: red }");
     EXPECT_EQ(m_pNeighbours->Calls("RenderDocDelayed"),
               (std::vector<std::string>{"RenderDocDelayed " + std::to_string(m_iWindow) + " " + Content(iPage).sPath +
-                                        " [<p>page] 500 page"}));
+                                        " 500 page"}));
 }
 
 TEST_F(ContentsTest, OneEditReportsEveryNodeSharingTheContent)

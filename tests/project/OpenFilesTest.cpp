@@ -237,6 +237,35 @@ TEST_F(OpenFilesTest, TextReplacedFromOutsideGoesOnlyIntoTheEditorThatShowsIt)
     }
 }
 
+// A key leaves the text in the editor: a big page is not copied on every
+// key. What needs the text takes it then: a save, a read, the editor turning
+// to another file.
+TEST_F(OpenFilesTest, TypedTextIsReadFromTheEditorOnlyWhenItIsNeeded)
+{
+    const int iPage = FileWith("index.html", "<p>hi");
+    const int iOther = FileWith("other.html", "<p>other");
+    ASSERT_TRUE(Show(iPage));
+    for (const char* pTyped : {"<p>hi!", "<p>hi!!", "<p>hi!!!"})
+    {
+        m_pNeighbours->m_mEditorText[kMain] = pTyped;
+        ASSERT_TRUE(m_manager.OnCurTextModified(kMain));
+    }
+    EXPECT_EQ(0, m_pNeighbours->m_iEditorTextReads);
+
+    ASSERT_TRUE(m_manager.SaveFile(m_iWindow, iPage));
+    EXPECT_EQ("<p>hi!!!", ReadFileText(Path(iPage)));
+    EXPECT_EQ(1, m_pNeighbours->m_iEditorTextReads);
+
+    m_pNeighbours->m_mEditorText[kMain] = "<p>typed on";
+    ASSERT_TRUE(m_manager.OnCurTextModified(kMain));
+    ASSERT_TRUE(Show(iOther));
+    m_pNeighbours->m_mEditorText[kMain] = "<p>other";
+    std::string sText;
+    EXPECT_TRUE(m_manager.GetFileContent(iPage, sText));
+    EXPECT_EQ("<p>typed on", sText);
+    EXPECT_EQ(2, m_pNeighbours->m_iEditorTextReads);
+}
+
 TEST_F(OpenFilesTest, ImageIsRenderedAndSelectedButNeverOpened)
 {
     const int iImage = FileWith("logo.png", "png");

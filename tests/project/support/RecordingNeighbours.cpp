@@ -193,20 +193,25 @@ bool RecordingNeighbours::GetEditorFileID(int iEditorID, int& iFileID)
     return true;
 }
 
+bool RecordingNeighbours::EditorHoldsText(int iEditorID)
+{
+    return m_mEditorText.count(iEditorID) != 0;
+}
+
 bool RecordingNeighbours::GetEditorText(int iEditorID, std::string& sText)
 {
     auto it = m_mEditorText.find(iEditorID);
     if (it == m_mEditorText.end())
         return false;
+    ++m_iEditorTextReads;
     sText = it->second;
     return true;
 }
 
-bool RecordingNeighbours::RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText,
-                                           int iDelay, bool bTrackResources)
+bool RecordingNeighbours::RenderDocDelayed(int iInterfaceID, const std::string& sPath, int iDelay, bool bTrackResources)
 {
-    m_vCalls.push_back("RenderDocDelayed " + std::to_string(iInterfaceID) + " " + sPath + " [" + sText + "] " +
-                       std::to_string(iDelay) + (bTrackResources ? " track" : " page"));
+    m_vCalls.push_back("RenderDocDelayed " + std::to_string(iInterfaceID) + " " + sPath + " " + std::to_string(iDelay) +
+                       (bTrackResources ? " track" : " page"));
     return true;
 }
 

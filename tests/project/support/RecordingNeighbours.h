@@ -70,8 +70,9 @@ public:
     bool RevealItem(const std::string& sPath) override;
     bool GetActiveInterfaceID(int& iInterfaceID) override;
     bool GetEditorFileID(int iEditorID, int& iFileID) override;
+    bool EditorHoldsText(int iEditorID) override;
     bool GetEditorText(int iEditorID, std::string& sText) override;
-    bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
+    bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, int iDelay,
                           bool bTrackResources) override;
     bool SetBookmarkImage(int iFileID) override;
 
@@ -134,6 +135,8 @@ public:
     int m_iActiveInterface = -1;
     std::map<int, int> m_mEditorFile;
     std::map<int, std::string> m_mEditorText;
+    // How many times an editor's whole text was read.
+    int m_iEditorTextReads = 0;
 
     // The settings manager, started on first use; null when it fails.
     SettingsManager* Settings();

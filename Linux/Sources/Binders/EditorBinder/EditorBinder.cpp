@@ -414,6 +414,11 @@ bool EditorBinder::CanFindNext(bool& bArg1)
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.CanFindNext(bArg1); });
 }
 
+bool EditorBinder::HoldsWholeText(int iArg1)
+{
+    return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.HoldsWholeText(iArg1); });
+}
+
 bool EditorBinder::GetCurStrContent(int iArg1, std::string& sArg2)
 {
     return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.GetCurStrContent(iArg1, sArg2); });

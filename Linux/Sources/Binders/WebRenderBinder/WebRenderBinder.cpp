@@ -95,9 +95,9 @@ bool WebRenderBinder::OnNoFileToRender()
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.OnNoFileToRender(); });
 }
 
-bool WebRenderBinder::RenderDocDelayed(int iArg1, const std::string& sArg2, const std::string& sArg3, int iArg4, bool bArg5)
+bool WebRenderBinder::RenderDocDelayed(int iArg1, const std::string& sArg2, int iArg3, bool bArg4)
 {
-    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.RenderDocDelayed(iArg1, sArg2, sArg3, iArg4, bArg5); });
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.RenderDocDelayed(iArg1, sArg2, iArg3, bArg4); });
 }
 
 bool WebRenderBinder::RenderWebsiteInHiddenWebview(CAddPFWebsite* pArg1)

@@ -30,7 +30,7 @@ public:
     bool OnHtmlToRender(int, const std::string&, const std::string&);
     bool OnResourceToRender(int, const std::string&, const std::string&);
     bool OnNoFileToRender();
-    bool RenderDocDelayed(int, const std::string&, const std::string&, int, bool);
+    bool RenderDocDelayed(int, const std::string&, int, bool);
     bool RenderWebsiteInHiddenWebview(CAddPFWebsite*);
     bool RenderImage(int, const std::string&);
     bool RenderActiveDocument(int, bool);

@@ -137,6 +137,7 @@ public:
     bool CanRedo(bool&);
     bool CanPaste(bool&);
     bool CanFindNext(bool&);
+    bool HoldsWholeText(int);
     bool GetCurStrContent(int, std::string&);
     bool ModifyCurStrContent(int, const std::string&, bool, bool);
     bool SetContentInEditor1(int, int, int, const std::string&, bool, bool);

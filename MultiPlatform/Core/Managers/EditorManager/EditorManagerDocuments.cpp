@@ -302,9 +302,14 @@ bool EditorManager::InitNewEditor(int iEditorID)
     return true;
 }
 
+bool EditorManager::HoldsWholeText(int iEditorID)
+{
+    return m_bInitialized && IsWholeTextView(iEditorID);
+}
+
 bool EditorManager::GetCurStrContent(int iEditorID, std::string& sText)
 {
-    if (!m_bInitialized || !IsWholeTextView(iEditorID))
+    if (!HoldsWholeText(iEditorID))
         return false;
     // Every byte, NULs included: the project model saves what it reads here.
     long lLength = Ask(iEditorID, SCI_GETLENGTH);

@@ -897,6 +897,8 @@ private:
     void DeleteParsers();
     SFileContent* ContentOfFile(int iFileID);
     void StampLastEdit(SFileContent& content);
+    void TakeEditedText(SFileContent& content);
+    void TakeEditedTexts();
     // Valid and not an image.
     bool IsEditableFile(int iFileID);
     bool MakeFileInfo(int iFileID, SFileInfo& info, bool bDiskTime = true);

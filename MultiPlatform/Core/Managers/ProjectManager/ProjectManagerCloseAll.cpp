@@ -84,6 +84,7 @@ bool ProjectManager::CloseAll(int iInterfaceID, std::map<int, SSaveFile>& mFiles
 
 bool ProjectManager::CloseWindowItems(int iInterfaceID, std::map<int, SSaveFile>& mFiles)
 {
+    TakeEditedTexts();
     const SInterface* pWindow = FindInterface(iInterfaceID);
     if (pWindow == nullptr)
         return false;

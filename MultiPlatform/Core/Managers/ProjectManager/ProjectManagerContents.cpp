@@ -87,7 +87,10 @@ bool ProjectManager::LoadFileContentByFileContentID(int iFileContentID)
     if (pContent == nullptr || m_pFileSystemHelper == nullptr)
         return false;
     if (pContent->bLoaded)
+    {
+        TakeEditedText(*pContent);
         return true;
+    }
     STextForm form;
     std::string sText;
     if (!m_pFileSystemHelper->LoadFile(pContent->sPath, sText, form))
@@ -119,6 +122,7 @@ bool ProjectManager::SetFileContent(int iFileID, const std::string& sText)
         return false;
     pContent->sText = sText;
     pContent->bLoaded = true;
+    pContent->iEditingEditorID = -1;
     return true;
 }
 
@@ -129,6 +133,7 @@ bool ProjectManager::ClearFileContent(int iFileID)
         return false;
     pContent->sText.clear();
     pContent->bLoaded = false;
+    pContent->iEditingEditorID = -1;
     return true;
 }
 
@@ -144,9 +149,10 @@ bool ProjectManager::GetFileContent(int iFileID, std::string& sText)
 
 bool ProjectManager::GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld)
 {
-    const SFileContent* pContent = ContentOfFile(iFileID);
+    SFileContent* pContent = ContentOfFile(iFileID);
     if (pContent == nullptr)
         return false;
+    TakeEditedText(*pContent);
     bHeld = pContent->bLoaded;
     if (bHeld)
         sText = pContent->sText;
@@ -213,6 +219,27 @@ void ProjectManager::StampLastEdit(SFileContent& content)
     content.tLastEdit = t;
 }
 
+// The text stays in the editor: a big page is not copied on every key. It
+// is taken from there when it is needed (a save, the preview, a switch of
+// the editor to another file).
+void ProjectManager::TakeEditedText(SFileContent& content)
+{
+    const int iEditorID = content.iEditingEditorID;
+    if (iEditorID == -1)
+        return;
+    content.iEditingEditorID = -1;
+    // An editor that shows another file by now has no newer text to give.
+    int iFileID = -1;
+    if (m_pNeighbours->GetEditorFileID(iEditorID, iFileID) && ContentOfFile(iFileID) == &content)
+        m_pNeighbours->GetEditorText(iEditorID, content.sText);
+}
+
+void ProjectManager::TakeEditedTexts()
+{
+    for (auto& entry : m_mapFileContents)
+        TakeEditedText(entry.second);
+}
+
 bool ProjectManager::OnCurTextModified(int iEditorID)
 {
     if (!m_bInitialised || !m_bTrackChanges)
@@ -223,24 +250,23 @@ bool ProjectManager::OnCurTextModified(int iEditorID)
     m_pNeighbours->GetEditorFileID(iEditorID, iFileID);
     SFileContent* pContent = ContentOfFile(iFileID);
     int iMainEditorID = -1;
-    if (pContent == nullptr || !GetMainEditorID(iInterfaceID, iMainEditorID))
+    // An editor whose text cannot be read leaves the content as it was.
+    if (pContent == nullptr || !GetMainEditorID(iInterfaceID, iMainEditorID) ||
+        !m_pNeighbours->EditorHoldsText(iEditorID))
         return false;
-    // The text is read straight into the content, whose buffer a big page
-    // reuses keystroke after keystroke; an editor whose text cannot be read
-    // leaves the content as it was.
-    if (!m_pNeighbours->GetEditorText(iEditorID, pContent->sText))
-        return false;
+    pContent->iEditingEditorID = iEditorID;
     pContent->bLoaded = true;
 
-    if (iEditorID == iMainEditorID)
-        m_pNeighbours->RenderDocDelayed(iInterfaceID, pContent->sPath, pContent->sText, kPreviewDelayMs, true);
-    else
+    // The preview takes the page's text when it shows it.
+    std::string sPagePath = pContent->sPath;
+    if (iEditorID != iMainEditorID)
     {
-        std::string sPagePath;
-        std::string sPageText;
-        GetMainEditorDocument(iInterfaceID, sPagePath, sPageText);
-        m_pNeighbours->RenderDocDelayed(iInterfaceID, sPagePath, sPageText, kPreviewDelayMs, false);
+        int iPageID = -1;
+        m_pNeighbours->GetEditorFileID(iMainEditorID, iPageID);
+        const SFileContent* pPage = ContentOfFile(iPageID);
+        sPagePath = pPage != nullptr ? pPage->sPath : std::string();
     }
+    m_pNeighbours->RenderDocDelayed(iInterfaceID, sPagePath, kPreviewDelayMs, iEditorID == iMainEditorID);
 
     StampLastEdit(*pContent);
     if (!pContent->bModified)

@@ -307,7 +307,8 @@ bool ProjectManager::OnEditorActivate(int iInterfaceID, int iEditorID)
     {
         if (IsCssFile(iFileID, bAnswer) && bAnswer)
             LoadFileContent(iFileID);
-        const SFileContent* pContent = ContentOfFile(iFileID);
+        SFileContent* pContent = ContentOfFile(iFileID);
+        TakeEditedText(*pContent);
         m_pNeighbours->OnResourceToRender(iInterfaceID, pContent->sPath, pContent->sText);
         m_pNeighbours->ReloadRelatedFilesControl(false);
     }
@@ -395,6 +396,7 @@ bool ProjectManager::DoCloseFile()
 
 bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
 {
+    TakeEditedTexts();
     int iEditorID = -1;
     SFileContent* pContent = ContentOfFile(iFileID);
     if (pContent == nullptr || !IsFileOpenedInInterface(iInterfaceID, iFileID, iEditorID))

@@ -34,7 +34,7 @@ ProjectManager::EContentWrite ProjectManager::WriteContent(SFileContent& content
     if (m_pFileSystemHelper == nullptr)
         return ECW_Failed;
     // Writing the empty text of a file that cannot be read would wipe it.
-    if (!content.bLoaded && !LoadFileContentByFileContentID(content.iFileContentID))
+    if (!LoadFileContentByFileContentID(content.iFileContentID))
     {
         sReason = m_pFileSystemHelper->GetLastSystemError();
         return ECW_Failed;
@@ -128,7 +128,7 @@ bool ProjectManager::SaveFileAsInFS(int iFileID, const std::string& sNewPath)
         return false;
     if (pFile->nodeType == ENT_FileLink)
         return m_pFileSystemHelper->CreateSymbolicLink(pContent->sPath, sNewPath);
-    if (!pContent->bLoaded && !LoadFileContentByFileContentID(pContent->iFileContentID))
+    if (!LoadFileContentByFileContentID(pContent->iFileContentID))
         return false;
     // A new file: plain UTF-8, whatever form the original has.
     return m_pFileSystemHelper->SaveFile(sNewPath, pContent->sText);
@@ -241,6 +241,9 @@ bool ProjectManager::GetFolderModifiedFiles(int iProjectID, int iFolderID, ENode
 
 bool ProjectManager::TrackChanges(bool bOn)
 {
+    // Off before editors are given other texts: what was typed is kept first.
+    if (!bOn)
+        TakeEditedTexts();
     m_bTrackChanges = bOn;
     m_pNeighbours->BookmarksTrackChanges(bOn);
     return true;

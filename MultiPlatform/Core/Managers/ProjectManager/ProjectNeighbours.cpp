@@ -203,16 +203,20 @@ bool ProjectNeighbours::GetEditorFileID(int iEditorID, int& iFileID)
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetFileID(iEditorID, iFileID);
 }
 
+bool ProjectNeighbours::EditorHoldsText(int iEditorID)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->HoldsWholeText(iEditorID);
+}
+
 bool ProjectNeighbours::GetEditorText(int iEditorID, std::string& sText)
 {
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetCurStrContent(iEditorID, sText);
 }
 
-bool ProjectNeighbours::RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
-                                         bool bTrackResources)
+bool ProjectNeighbours::RenderDocDelayed(int iInterfaceID, const std::string& sPath, int iDelay, bool bTrackResources)
 {
     return WebRenderBinder::HasInstance() &&
-           WebRenderBinder::GetThis()->RenderDocDelayed(iInterfaceID, sPath, sText, iDelay, bTrackResources);
+           WebRenderBinder::GetThis()->RenderDocDelayed(iInterfaceID, sPath, iDelay, bTrackResources);
 }
 
 bool ProjectNeighbours::SetBookmarkImage(int iFileID)

@@ -80,10 +80,10 @@ public:
     // Edits: the active window, editors' files and texts, the preview.
     virtual bool GetActiveInterfaceID(int& iInterfaceID);
     virtual bool GetEditorFileID(int iEditorID, int& iFileID);
+    virtual bool EditorHoldsText(int iEditorID);
     // False, with the text left as it was, when the editor's text cannot be read.
     virtual bool GetEditorText(int iEditorID, std::string& sText);
-    virtual bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, const std::string& sText, int iDelay,
-                                  bool bTrackResources);
+    virtual bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, int iDelay, bool bTrackResources);
     virtual bool SetBookmarkImage(int iFileID);
 
     // Open files: window areas, the editors' documents and views, the

@@ -20,6 +20,9 @@ struct SFileContent
     std::string sLangName;
     std::string sLangShortName;
     bool bLoaded = false;
+    // The editor whose text is newer than sText, or -1: typing leaves the
+    // text in the editor, and it is taken from there when it is needed.
+    int iEditingEditorID = -1;
     bool bModified = false;
     bool bImage = false;
     int iEditDay = -1;

@@ -216,7 +216,7 @@ bool WebRenderManager::OnNoFileToRender()
     return SendIfInitialized(EWM_DisableRelatedFiles);
 }
 
-bool WebRenderManager::RenderDocDelayed(int iFileID, const std::string& sPath, const std::string& sHtml, int iDelay, bool bTrack)
+bool WebRenderManager::RenderDocDelayed(int iFileID, const std::string& sPath, int iDelay, bool bTrack)
 {
     if (!m_bInitialized)
         return false;
@@ -225,7 +225,7 @@ bool WebRenderManager::RenderDocDelayed(int iFileID, const std::string& sPath, c
     if (!IsPreviewVisible())
         return true;
     SRenderFileDelayed record{iFileID, sPath, iDelay};
-    DoRenderDelayed(bTrack, sHtml, &record);
+    DoRenderDelayed(bTrack, sPath, &record);
     return true;
 }
 
@@ -300,11 +300,26 @@ void WebRenderManager::KeepContent(const std::string& sHtml)
     if (m_pCurrentContent->capacity() < sHtml.size())
         m_pCurrentContent->reserve(sHtml.size() + sHtml.size() / 8);
     m_pCurrentContent->assign(sHtml);
+    m_bSourcePending = false;
 }
 
-const std::string& WebRenderManager::CurrentContent() const
+// A page being typed in is taken from the project when it is shown, not on
+// every key.
+void WebRenderManager::TakePendingSource()
+{
+    if (!m_bSourcePending)
+        return;
+    m_bSourcePending = false;
+    if (m_pCurrentContent == nullptr || m_pCurrentContent.use_count() > 1)
+        m_pCurrentContent = std::make_shared<std::string>();
+    if (!m_pNeighbours->GetFileContent(m_sPendingPath, *m_pCurrentContent))
+        m_pCurrentContent->clear();
+}
+
+const std::string& WebRenderManager::CurrentContent()
 {
     static const std::string s_sNone;
+    TakePendingSource();
     return m_pCurrentContent != nullptr ? *m_pCurrentContent : s_sNone;
 }
 
@@ -315,10 +330,11 @@ bool WebRenderManager::DoRender(bool bTrack, const std::string& sHtml, void* pRe
     return Send(EWM_RenderFile, pRecord);
 }
 
-bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sHtml, void* pRecord)
+bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sPath, void* pRecord)
 {
     m_bTrackResources = bTrack;
-    KeepContent(sHtml);
+    m_sPendingPath = sPath;
+    m_bSourcePending = true;
     return Send(EWM_RenderFileDelayed, pRecord);
 }
 
@@ -410,6 +426,7 @@ bool WebRenderManager::GetCurrentHtmlSource(std::shared_ptr<const std::string>& 
 {
     if (!m_bInitialized)
         return false;
+    TakePendingSource();
     if (m_pCurrentContent == nullptr)
         m_pCurrentContent = std::make_shared<std::string>();
     pHtml = m_pCurrentContent;

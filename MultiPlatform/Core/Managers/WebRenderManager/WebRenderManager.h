@@ -50,7 +50,7 @@ public:
     bool OnHtmlToRender(int, const std::string&, const std::string&);
     bool OnResourceToRender(int, const std::string&, const std::string&);
     bool OnNoFileToRender();
-    bool RenderDocDelayed(int, const std::string&, const std::string&, int, bool);
+    bool RenderDocDelayed(int, const std::string&, int, bool);
     bool RenderWebsiteInHiddenWebview(CAddPFWebsite*);
     bool RenderImage(int, const std::string&);
     bool RenderActiveDocument(int, bool);
@@ -58,7 +58,8 @@ public:
     bool ClearRender(int);
     bool ReloadWebviewAfterImageEditedWithPictorel();
     bool DoRender(bool bTrack, const std::string& sHtml, void* pRecord);
-    bool DoRenderDelayed(bool bTrack, const std::string& sHtml, void* pRecord);
+    // The page's text is taken from the project's file at sPath when it is shown.
+    bool DoRenderDelayed(bool bTrack, const std::string& sPath, void* pRecord);
     bool DoRenderWebsite(bool bTrack, const std::string& sHtml, void* pRecord);
 
     // Modes.
@@ -136,7 +137,8 @@ private:
     bool SendIfInitialized(EWM_RefreshCode eCode);
     bool IsPreviewVisible();
     void KeepContent(const std::string& sHtml);
-    const std::string& CurrentContent() const;
+    void TakePendingSource();
+    const std::string& CurrentContent();
     int ActiveInterfaceID();
     // The first rule of a file whose key matches the selector; null when none.
     // Parses a style sheet again when it was edited since it was indexed.
@@ -157,6 +159,9 @@ private:
     std::unique_ptr<HTMLParser> m_pHTMLParser;
     std::vector<SCustomId> m_vCustomIds;
     std::shared_ptr<std::string> m_pCurrentContent;
+    // The file whose text the page takes when it is next shown.
+    std::string m_sPendingPath;
+    bool m_bSourcePending = false;
     bool m_bTrackResources;
     std::unique_ptr<CSSParser> m_pCSSParser;
     PFN_RefreshCallback<EWM_RefreshCode> m_pfnRefresh;
