@@ -84,30 +84,49 @@ std::string MakeTemporaryFolder()
 }
 
 // GLib reads the user's folders once per process and keeps them (the Trash,
-// the data and config folders). So the tests of one process share one root,
-// emptied between them, and what GLib kept stays each test's own folder.
-// An environment made while another is alive gets a root of its own.
+// the data and config folders). So the tests of one process reuse their
+// roots, emptied between them, and what GLib kept stays each test's own
+// folder. An environment made while another is alive (a program-wide one and
+// a test's own) takes the next root, the same one in every test.
 struct SSharedRoot
 {
     std::string sPath;
     bool bInUse = false;
+};
+
+struct SSharedRoots
+{
+    std::vector<SSharedRoot> vRoots;
     bool bExited = false;
 };
 
 // Never destroyed: an environment held by a static object ends after the
 // other statics of the program.
-SSharedRoot& SharedRoot()
+SSharedRoots& SharedRoots()
 {
-    static SSharedRoot* root = new SSharedRoot();
-    return *root;
+    static SSharedRoots* roots = new SSharedRoots();
+    return *roots;
 }
 
-void RemoveSharedRoot()
+void RemoveSharedRoots()
 {
-    SSharedRoot& shared = SharedRoot();
+    SSharedRoots& shared = SharedRoots();
     shared.bExited = true;
-    if (!shared.bInUse)
-        RemoveTree(shared.sPath);
+    for (const SSharedRoot& root : shared.vRoots)
+        if (!root.bInUse)
+            RemoveTree(root.sPath);
+}
+
+std::string TakeSharedRoot()
+{
+    SSharedRoots& shared = SharedRoots();
+    if (shared.vRoots.empty())
+        atexit(RemoveSharedRoots);
+    auto free = std::find_if(shared.vRoots.begin(), shared.vRoots.end(), [](const SSharedRoot& root) { return !root.bInUse; });
+    if (free == shared.vRoots.end())
+        free = shared.vRoots.insert(shared.vRoots.end(), SSharedRoot{MakeTemporaryFolder(), false});
+    free->bInUse = true;
+    return free->sPath;
 }
 
 void EmptyFolder(const std::string& folder)
@@ -130,19 +149,7 @@ void EmptyFolder(const std::string& folder)
 
 TestEnvironment::TestEnvironment()
 {
-    SSharedRoot& shared = SharedRoot();
-    if (!shared.bInUse)
-    {
-        if (shared.sPath.empty())
-        {
-            shared.sPath = MakeTemporaryFolder();
-            atexit(RemoveSharedRoot);
-        }
-        shared.bInUse = true;
-        m_sRoot = shared.sPath;
-    }
-    else
-        m_sRoot = MakeTemporaryFolder();
+    m_sRoot = TakeSharedRoot();
     m_sHome = m_sRoot + "home/";
     mkdir(m_sHome.c_str(), 0700);
     SetVariable("HOME", m_sHome);
@@ -165,17 +172,16 @@ TestEnvironment::~TestEnvironment()
         else
             unsetenv(name.c_str());
     }
-    SSharedRoot& shared = SharedRoot();
-    if (m_sRoot != shared.sPath)
+    SSharedRoots& shared = SharedRoots();
+    if (shared.bExited)
     {
         RemoveTree(m_sRoot);
         return;
     }
-    if (shared.bExited)
-        RemoveTree(m_sRoot);
-    else
-        EmptyFolder(m_sRoot);
-    shared.bInUse = false;
+    EmptyFolder(m_sRoot);
+    for (SSharedRoot& root : shared.vRoots)
+        if (root.sPath == m_sRoot)
+            root.bInUse = false;
 }
 
 std::string TestEnvironment::ResourcesFolder()
