@@ -221,7 +221,7 @@ void ProjectController::AddProjectTreeFileRow(ProjectTreeNode* pParent, const SA
                                               const wxString& name)
 {
     auto pData = ProjectNodeData::nodeDataWithName(name);
-    pData->setFilename(path);
+    pData->setFilenameFromCore(record.sPath);
     pData->setIsImage(record.bImage);
     pData->setNodeType(record.nodeType);
     pData->setItemId(record.iFileID);
