@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -163,6 +164,31 @@ TEST_F(RenderTest, TheSourceIsSharedAndAHeldSourceKeepsItsText)
     std::shared_ptr<const std::string> pSecond;
     ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pSecond));
     EXPECT_EQ("<p>two</p>", *pSecond);
+}
+
+// A big page taken after a pause is copied into a buffer made beforehand off
+// the main thread, never into the one a page being served still reads.
+TEST_F(RenderTest, ABigPageIsTakenIntoABufferMadeBeforehandWhileTheLastIsStillServed)
+{
+    const std::string sBig(3 << 20, 'x');
+    const int iPage = FileWith("big.html", "<p>" + sBig);
+    m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
+    std::shared_ptr<const std::string> pServed;
+    ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pServed));
+    const int iFirstReads = m_pPreviewNeighbours->m_iGrownReads;
+    for (const char* pTyped : {"<p>a", "<p>ab", "<p>abc"})
+    {
+        while (!m_preview.SpareContentReady())
+            std::this_thread::yield();
+        Edit(iPage, pTyped + sBig);
+        m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
+        std::shared_ptr<const std::string> pNext;
+        ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pNext));
+        EXPECT_NE(pServed->data(), pNext->data());
+        EXPECT_EQ(pTyped + sBig, *pNext);
+        pServed = pNext;
+    }
+    EXPECT_EQ(iFirstReads, m_pPreviewNeighbours->m_iGrownReads);
 }
 
 TEST_F(RenderTest, ModesAnswerOnlyATransition)

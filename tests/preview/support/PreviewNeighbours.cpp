@@ -27,7 +27,10 @@ bool PreviewNeighbours::GetFileContent(int iFileID, std::string& sText)
 
 bool PreviewNeighbours::GetFileContent(const std::string& sPath, std::string& sText)
 {
-    return m_project.GetFileContent(sPath, sText);
+    const size_t uRoom = sText.capacity();
+    const bool bRead = m_project.GetFileContent(sPath, sText);
+    m_iGrownReads += sText.size() > uRoom;
+    return bRead;
 }
 
 bool PreviewNeighbours::GetFileLastModificationDate(int iFileID, long& lTime)

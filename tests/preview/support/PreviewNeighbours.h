@@ -52,6 +52,8 @@ public:
     std::vector<std::string> Calls(const std::string& sPrefix = std::string()) const;
     void ClearCalls() { m_vCalls.clear(); }
 
+    // Texts read by path into a buffer that had no room for them.
+    int m_iGrownReads = 0;
     int m_iActiveInterface = -1;
     int m_iActiveEditor = 0;
     // The file the second editor shows (-1: none).

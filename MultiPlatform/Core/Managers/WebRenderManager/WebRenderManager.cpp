@@ -9,10 +9,13 @@
 #include "WebHistorial.h"
 
 #include <cassert>
+#include <chrono>
 
 namespace
 {
 const char* const kCustomIdAttribute = "qbId";
+// Below this a page's copy costs nothing worth a spare buffer.
+const size_t kSpareContentFrom = 1 << 20;
 
 // Removes from each occurrence of the marker up to, not including, the next
 // ">"; an occurrence with no ">" after it goes with the rest of the text.
@@ -295,12 +298,12 @@ bool WebRenderManager::ReloadWebviewAfterImageEditedWithPictorel()
 // by a page being served is left to it, and the next one gets its own.
 void WebRenderManager::KeepContent(const std::string& sHtml)
 {
-    if (m_pCurrentContent == nullptr || m_pCurrentContent.use_count() > 1)
-        m_pCurrentContent = std::make_shared<std::string>();
+    m_pCurrentContent = WritableContent();
     if (m_pCurrentContent->capacity() < sHtml.size())
         m_pCurrentContent->reserve(sHtml.size() + sHtml.size() / 8);
     m_pCurrentContent->assign(sHtml);
     m_bSourcePending = false;
+    PrepareSpareContent(sHtml.size());
 }
 
 // A page being typed in is taken from the project when it is shown, not on
@@ -310,10 +313,51 @@ void WebRenderManager::TakePendingSource()
     if (!m_bSourcePending)
         return;
     m_bSourcePending = false;
-    if (m_pCurrentContent == nullptr || m_pCurrentContent.use_count() > 1)
-        m_pCurrentContent = std::make_shared<std::string>();
+    m_pCurrentContent = WritableContent();
     if (!m_pNeighbours->GetFileContent(m_sPendingPath, *m_pCurrentContent))
         m_pCurrentContent->clear();
+    PrepareSpareContent(m_pCurrentContent->size());
+}
+
+// The page is copied on the main thread into memory it already owns and has
+// written: memory new to the process, or shared with a child since a fork,
+// faults page by page, and for a big page that is most of the copy. The
+// buffer a page being served still holds is never written.
+std::shared_ptr<std::string> WebRenderManager::WritableContent()
+{
+    SpareContentReady();
+    std::shared_ptr<std::string> pTarget = std::move(m_pSpareContent);
+    m_pSpareContent.reset();
+    const bool bCurrentFree = m_pCurrentContent != nullptr && m_pCurrentContent.use_count() == 1;
+    if (pTarget == nullptr)
+        return bCurrentFree ? m_pCurrentContent : std::make_shared<std::string>();
+    if (bCurrentFree)
+        m_pSpareContent = std::move(m_pCurrentContent);
+    return pTarget;
+}
+
+// The next buffer is made and written on a worker, while nothing waits.
+void WebRenderManager::PrepareSpareContent(size_t uSize)
+{
+    if (uSize < kSpareContentFrom)
+        m_pSpareContent.reset();
+    if (uSize < kSpareContentFrom || m_pSpareContent != nullptr || m_preparedContent.valid())
+        return;
+    const size_t uRoom = uSize + uSize / 8;
+    m_preparedContent = std::async(std::launch::async,
+                                   [uRoom]
+                                   {
+                                       auto pBuffer = std::make_shared<std::string>();
+                                       pBuffer->resize(uRoom);
+                                       return pBuffer;
+                                   });
+}
+
+bool WebRenderManager::SpareContentReady()
+{
+    if (m_preparedContent.valid() && m_preparedContent.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        m_pSpareContent = m_preparedContent.get();
+    return m_pSpareContent != nullptr;
 }
 
 const std::string& WebRenderManager::CurrentContent()

@@ -10,6 +10,7 @@
 #include "SSaveFile.h"
 #include "STempResources.h"
 #include "WebRenderNeighbours.h"
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
@@ -78,6 +79,8 @@ public:
     // elements: a page can be marked off the main thread between the two.
     bool GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml);
     bool AdoptCustomIds(std::vector<SCustomId>& vIds);
+    // True once a buffer made off the main thread waits for the next page taken.
+    bool SpareContentReady();
     // Marks every start tag of the page with its element's number; safe on any thread.
     static void MarkPage(const std::string& sPath, std::string& sHtml, std::vector<SCustomId>& vIds);
     bool GetLineFromCustomId(int, int&);
@@ -138,6 +141,8 @@ private:
     bool IsPreviewVisible();
     void KeepContent(const std::string& sHtml);
     void TakePendingSource();
+    std::shared_ptr<std::string> WritableContent();
+    void PrepareSpareContent(size_t uSize);
     const std::string& CurrentContent();
     int ActiveInterfaceID();
     // The first rule of a file whose key matches the selector; null when none.
@@ -159,6 +164,9 @@ private:
     std::unique_ptr<HTMLParser> m_pHTMLParser;
     std::vector<SCustomId> m_vCustomIds;
     std::shared_ptr<std::string> m_pCurrentContent;
+    // A buffer no one else holds, every page of it already written.
+    std::shared_ptr<std::string> m_pSpareContent;
+    std::future<std::shared_ptr<std::string>> m_preparedContent;
     // The file whose text the page takes when it is next shown.
     std::string m_sPendingPath;
     bool m_bSourcePending = false;
