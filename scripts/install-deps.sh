@@ -27,8 +27,9 @@ TEST=(
 )
 # "make bench" times find in files against ripgrep and the quick search
 # against fzf, a big page against two plain editors; python3 writes the
-# large site it measures.
-BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany)
+# large site it measures; dbus-daemon gives the programs the session bus a
+# desktop has.
+BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany dbus-daemon)
 # "make fuzz" builds with clang, links libFuzzer from its runtime and the
 # targets' shared helpers from the test support.
 FUZZ=(clang libclang-rt-14-dev libgtest-dev libgmock-dev)

@@ -14,6 +14,12 @@ run=()
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   run=(xvfb-run -a -s "-screen 0 1280x800x24 -noreset")
 fi
+# A desktop session has a message bus: without one, a program that asks for
+# it forks a launcher, and every page of a big process is then shared with
+# the child until written again, which a user never pays.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-run-session >/dev/null; then
+  run=(dbus-run-session -- "${run[@]}")
+fi
 for program in "${programs[@]}"; do
   echo "== $program"
   "${run[@]}" "$build/bin/$program"
