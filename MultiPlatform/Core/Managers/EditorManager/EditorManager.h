@@ -209,7 +209,23 @@ private:
     void ShowDocumentOf(int iEditorID, int iFileID, EEM_EditorType eType);
     void ReplaceText(int iEditorID, const std::string& sText);
     void ReplaceChangedPart(int iEditorID, const std::string& sText);
-    void LoadText(int iEditorID, const std::string& sText);
+    void LoadText(int iEditorID, const std::string& sText, size_t uWhole);
+    // A long text goes in slice by slice on later turns of the loop, the
+    // document read-only meanwhile; the rest is kept here.
+    struct SLoading
+    {
+        int iEditorID = -1;
+        long lDocument = 0;
+        std::string sRest;
+        size_t uNext = 0;
+        bool bReadOnlyAfter = false;
+    };
+    bool StartSlicedLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter);
+    bool QueueNextSlice(const std::weak_ptr<SLoading>& wLoading);
+    void LoadNextSlice(const std::weak_ptr<SLoading>& wLoading);
+    void AppendLoaded(SLoading& loading, size_t uBytes);
+    void FinishLoad(int iEditorID);
+    void EndLoad(int iEditorID);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);
     bool FocusWindowEditor(int iInterfaceID, bool bMain);
@@ -311,6 +327,7 @@ private:
     int m_iCallTipLine;
     std::map<int, SEditorInfo> m_mapViews;
     std::map<int, long> m_mapDocuments;
+    std::map<int, std::shared_ptr<SLoading>> m_mapLoads;
     std::map<int, AutoCompletionP*> m_mapEngines;
     bool m_bOwnList;
     int m_iSearchStart;

@@ -3,6 +3,7 @@
 
 #include "EditorCommon.h"
 #include "ExtraSettings.h"
+#include "MainThreadHop.h"
 #include "ScintillaConstants.h"
 
 #include <algorithm>
@@ -48,6 +49,20 @@ constexpr SMarkerSymbol kMarkers[] = {
     {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
     {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
 };
+
+// What one turn of the loop adds of a long text.
+constexpr size_t kLoadSliceBytes = 2 << 20;
+
+// A slice ends after a line end near its size, so that a line is not shown
+// cut in two meanwhile.
+size_t SliceEnd(const std::string& sText, size_t uStart)
+{
+    if (sText.size() - uStart <= kLoadSliceBytes)
+        return sText.size();
+    const size_t uLimit = uStart + kLoadSliceBytes;
+    const size_t uLineEnd = sText.rfind('\n', uLimit - 1);
+    return uLineEnd != std::string::npos && uLineEnd >= uStart + kLoadSliceBytes / 2 ? uLineEnd + 1 : uLimit;
+}
 
 bool IsWholeTextView(int iEditorID)
 {
@@ -110,6 +125,7 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
 {
     if (!m_bInitialized)
         return false;
+    FinishLoad(iEditorID);
     if (FindView(iEditorID) == nullptr)
         CreateNewEditor(iEditorID, eType);
     SEditorCommonInfo common = CommonInfo();
@@ -121,7 +137,9 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     // while hidden) keeps a history that no longer fits its text.
     bool bStaleHistory = bRestored && !DocumentHolds(iEditorID, sText);
     EnableAutocompBox(false, m_iActiveEditorId);
-    LoadText(iEditorID, sText);
+    const bool bSliced = StartSlicedLoad(iEditorID, sText, common.bReadOnlyInitial);
+    if (!bSliced)
+        LoadText(iEditorID, sText, sText.size());
     if (bStaleHistory)
         Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
     EnableAutocompBox(true, m_iActiveEditorId);
@@ -135,6 +153,8 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
         m_iActiveEditorId = iEditorID;
     if (bFocus)
         Refresh(EEM_FocusEditor, &iEditorID);
+    if (bSliced)
+        return true;
     Ask(iEditorID, SCI_SETREADONLY, common.bReadOnlyInitial);
     Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
     return true;
@@ -237,14 +257,115 @@ void EditorManager::ReplaceChangedPart(int iEditorID, const std::string& sText)
 // A file's text goes in without change notices: nobody follows edits while
 // a file is shown, and the toolkit would copy the whole text into a wide
 // string for each notice.
-void EditorManager::LoadText(int iEditorID, const std::string& sText)
+void EditorManager::LoadText(int iEditorID, const std::string& sText, size_t uWhole)
 {
     long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
     Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
     // With room for the edits to come, the first keystrokes do not move the whole text.
-    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(sText.size() + sText.size() / 8));
+    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(uWhole + uWhole / 8));
     ReplaceText(iEditorID, sText);
     Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
+}
+
+// The first slice is in the view at once, the caret at its start; the rest
+// follows a slice per turn of the loop, so that the window keeps answering.
+// Undo collection stays off until the last slice.
+bool EditorManager::StartSlicedLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter)
+{
+    if (sText.size() <= kLoadSliceBytes)
+        return false;
+    const long lDocument = Ask(iEditorID, SCI_GETDOCPOINTER);
+    if (!IsDocument(lDocument))
+        return false;
+    auto pLoading = std::make_shared<SLoading>();
+    const size_t uFirst = SliceEnd(sText, 0);
+    pLoading->iEditorID = iEditorID;
+    pLoading->lDocument = lDocument;
+    pLoading->sRest.assign(sText, uFirst, std::string::npos);
+    pLoading->bReadOnlyAfter = bReadOnlyAfter;
+    m_mapLoads[iEditorID] = pLoading;
+    if (!QueueNextSlice(pLoading))
+    {
+        m_mapLoads.erase(iEditorID);
+        return false;
+    }
+    LoadText(iEditorID, sText.substr(0, uFirst), sText.size());
+    Ask(iEditorID, SCI_SETREADONLY, 1);
+    return true;
+}
+
+void EditorManager::LoadNextSlice(const std::weak_ptr<SLoading>& wLoading)
+{
+    std::shared_ptr<SLoading> pLoading = wLoading.lock();
+    const int iEditorID = pLoading->iEditorID;
+    auto it = m_mapLoads.find(iEditorID);
+    if (it == m_mapLoads.end() || it->second != pLoading)
+        return;
+    // The view shows another document by now: what it held is dropped.
+    if (Ask(iEditorID, SCI_GETDOCPOINTER) != pLoading->lDocument)
+    {
+        m_mapLoads.erase(it);
+        return;
+    }
+    AppendLoaded(*pLoading, SliceEnd(pLoading->sRest, pLoading->uNext) - pLoading->uNext);
+    FitLineNumberMargin(iEditorID);
+    if (pLoading->uNext < pLoading->sRest.size() && QueueNextSlice(pLoading))
+        return;
+    FinishLoad(iEditorID);
+}
+
+// The manager may be gone by the time the loop runs the call; its loads go
+// with it.
+bool EditorManager::QueueNextSlice(const std::weak_ptr<SLoading>& wLoading)
+{
+    return MainThreadHop::Later(
+        [this, wLoading]
+        {
+            if (!wLoading.expired())
+                LoadNextSlice(wLoading);
+        });
+}
+
+void EditorManager::AppendLoaded(SLoading& loading, size_t uBytes)
+{
+    const int iEditorID = loading.iEditorID;
+    const long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
+    Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
+    Ask(iEditorID, SCI_SETREADONLY, 0);
+    Ask(iEditorID, SCI_APPENDTEXT, static_cast<long>(uBytes),
+        reinterpret_cast<long>(loading.sRest.data() + loading.uNext));
+    Ask(iEditorID, SCI_SETREADONLY, 1);
+    Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
+    loading.uNext += uBytes;
+}
+
+// Whatever is left goes in at once: the text is wanted whole now.
+void EditorManager::FinishLoad(int iEditorID)
+{
+    auto it = m_mapLoads.find(iEditorID);
+    if (it == m_mapLoads.end())
+        return;
+    SLoading& loading = *it->second;
+    if (Ask(iEditorID, SCI_GETDOCPOINTER) != loading.lDocument)
+    {
+        m_mapLoads.erase(it);
+        return;
+    }
+    AppendLoaded(loading, loading.sRest.size() - loading.uNext);
+    EndLoad(iEditorID);
+}
+
+// The document takes edits again; nothing of the load went into its history.
+void EditorManager::EndLoad(int iEditorID)
+{
+    auto it = m_mapLoads.find(iEditorID);
+    if (it == m_mapLoads.end())
+        return;
+    const bool bReadOnly = it->second->bReadOnlyAfter;
+    m_mapLoads.erase(it);
+    Ask(iEditorID, SCI_SETREADONLY, bReadOnly);
+    Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
+    FitLineNumberMargin(iEditorID);
 }
 
 bool EditorManager::CreateNewEditor(int iEditorID, EEM_EditorType eType)
@@ -311,6 +432,7 @@ bool EditorManager::GetCurStrContent(int iEditorID, std::string& sText)
 {
     if (!HoldsWholeText(iEditorID))
         return false;
+    FinishLoad(iEditorID);
     // Every byte, NULs included: the project model saves what it reads here.
     long lLength = Ask(iEditorID, SCI_GETLENGTH);
     if (lLength <= 0)
@@ -335,6 +457,7 @@ bool EditorManager::ModifyCurStrContent(int iEditorID, const std::string& sText,
 {
     if (!m_bInitialized || !IsWholeTextView(iEditorID))
         return false;
+    FinishLoad(iEditorID);
     SEditorInfo* pView = FindView(iEditorID);
     if (pView == nullptr || pView->iFileID == -1)
         return false;
@@ -356,6 +479,7 @@ bool EditorManager::ClearContent(int iEditorID, EEM_EditorType eType)
         return false;
     if (FindView(iEditorID) == nullptr)
         CreateNewEditor(iEditorID, eType);
+    EndLoad(iEditorID);
     SetStringScMsg(iEditorID, SCI_SETTEXT, 0, std::string());
     FitLineNumberMargin(iEditorID);
     SetLangId(iEditorID, -1);
@@ -379,6 +503,9 @@ bool EditorManager::ClosingFile(int iEditorID, int iFileID)
 {
     if (!m_bInitialized)
         return false;
+    const SEditorInfo* pView = FindView(iEditorID);
+    if (pView != nullptr && pView->iFileID == iFileID)
+        EndLoad(iEditorID);
     auto it = m_mapDocuments.find(iFileID);
     if (it == m_mapDocuments.end())
         return true;
