@@ -164,9 +164,6 @@ TEST_F(EditorViewsTest, ALongTextArrivesOverTurnsOfTheLoopReadOnlyUntilWholeWith
     ASSERT_LT(static_cast<size_t>(view.GetLength()), sPage.size()) << "the first slice only";
     EXPECT_GT(view.GetLength(), 0);
     EXPECT_TRUE(view.GetReadOnly());
-    const std::string sKeys = "typed while loading";
-    Msg(0, SCI_ADDTEXT, static_cast<long>(sKeys.size()), reinterpret_cast<long>(sKeys.data()));
-    EXPECT_EQ(sPage.substr(0, view.GetLength()), view.GetTextRaw().data());
 
     ASSERT_TRUE(PumpUntil([&] { return !view.GetReadOnly(); }));
     EXPECT_TRUE(Text(0) == sPage);
@@ -177,6 +174,23 @@ TEST_F(EditorViewsTest, ALongTextArrivesOverTurnsOfTheLoopReadOnlyUntilWholeWith
     Type(0, "x");
     EXPECT_TRUE(view.CanUndo());
     EXPECT_TRUE(view.IsModified());
+}
+
+// A key typed while a page is still loading is not lost: the rest of the
+// page goes in first and the key lands at the caret.
+TEST_F(EditorViewsTest, AKeyTypedWhileALongTextLoadsFinishesTheLoadAndGoesIn)
+{
+    const std::string sPage = LongPage("b");
+    Show(0, kFileB, kHTML, sPage);
+    wxStyledTextCtrl& view = View(0);
+    ASSERT_TRUE(view.GetReadOnly());
+    const std::string sKeys = "typed while loading";
+    Msg(0, SCI_ADDTEXT, static_cast<long>(sKeys.size()), reinterpret_cast<long>(sKeys.data()));
+    EXPECT_FALSE(view.GetReadOnly());
+    EXPECT_TRUE(Text(0) == sKeys + sPage);
+    view.Undo();
+    EXPECT_TRUE(Text(0) == sPage);
+    EXPECT_FALSE(view.CanUndo());
 }
 
 TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFileGoes)

@@ -39,6 +39,7 @@ public:
     bool OnAutoSelection(const std::string&);
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);
+    bool OnModifyAttemptReadOnly(int);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);

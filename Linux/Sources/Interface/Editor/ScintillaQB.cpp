@@ -35,6 +35,7 @@ const struct
     int iCode;
 } kNotifications[] = {
     {&wxEVT_STC_CHARADDED, ScintillaQB::ENT_CharAdded},
+    {&wxEVT_STC_ROMODIFYATTEMPT, ScintillaQB::ENT_ModifyAttemptReadOnly},
     {&wxEVT_STC_UPDATEUI, ScintillaQB::ENT_UpdateUI},
     {&wxEVT_STC_MODIFIED, ScintillaQB::ENT_Modified},
     {&wxEVT_STC_MARGINCLICK, ScintillaQB::ENT_MarginClick},
@@ -243,6 +244,10 @@ void ScintillaQB::sendNotificationFromEditor(int iCode, wxStyledTextEvent& event
             pEditor->OnUIUpdated(m_iEditorId);
             pEditor->CheckBraceHighligthing(m_iEditorId);
         }
+        break;
+    case ENT_ModifyAttemptReadOnly:
+        if (pEditor != nullptr)
+            pEditor->OnModifyAttemptReadOnly(m_iEditorId);
         break;
     case ENT_Modified:
         OnModified(event);

@@ -340,6 +340,16 @@ void EditorManager::AppendLoaded(SLoading& loading, size_t uBytes)
 }
 
 // Whatever is left goes in at once: the text is wanted whole now.
+// A key, a paste or a drop in a page still loading: the rest goes in at once
+// and the edit follows, unless the page itself is read-only.
+bool EditorManager::OnModifyAttemptReadOnly(int iEditorID)
+{
+    if (m_mapLoads.count(iEditorID) == 0)
+        return false;
+    FinishLoad(iEditorID);
+    return true;
+}
+
 void EditorManager::FinishLoad(int iEditorID)
 {
     auto it = m_mapLoads.find(iEditorID);
