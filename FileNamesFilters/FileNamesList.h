@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+// The toolkit defines HAVE_TYPE_TRAITS, which the pattern library's header
+// reads as its own and then names types that no longer exist.
+#pragma push_macro("HAVE_TYPE_TRAITS")
+#undef HAVE_TYPE_TRAITS
 #include <pcre.h>
 #include <pcrecpp.h>
+#pragma pop_macro("HAVE_TYPE_TRAITS")
 
 // The names of a project's files with their modification times, the pattern
 // that filters them and their two orderings. The owner fills and reads the

@@ -12,6 +12,8 @@
 //   case on beside `rg -j1 -F` and off beside `rg -j1 -F -i`;
 // - the resident memory after the searches;
 // - the first showing of the files-by-type tree, which makes its rows.
+// With LW_OPEN_ONLY set, only the open is measured (and the programs beside
+// it are not run).
 // Goals: open 3 s and 600 MB; find 1.2 x rg; first result 150 ms; 1 GB after
 // the search; idle 1 % of a core; first keystroke 60 ms.
 #include "support/BenchWxMain.h"
@@ -257,10 +259,12 @@ public:
     void Run(std::vector<SRow>& vRows)
     {
         const std::string sTree = m_sSite + "site";
-        TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
-        const double dRg = TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree});
-        const double dRgCaseless = TimeProgram({"rg", "-j1", "-F", "-i", "-c", kWord, sTree});
-        const double dFzf = TimeProgram({"fzf", "--filter", kQuickKey}, m_sRoot + "/names.txt");
+        const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr;
+        if (!bOpenOnly)
+            TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
+        const double dRg = bOpenOnly ? 1 : TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree});
+        const double dRgCaseless = bOpenOnly ? 1 : TimeProgram({"rg", "-j1", "-F", "-i", "-c", kWord, sTree});
+        const double dFzf = bOpenOnly ? 1 : TimeProgram({"fzf", "--filter", kQuickKey}, m_sRoot + "/names.txt");
 
         wxAppConsole* pApp = wxAppConsole::GetInstance();
         auto pDelegate = std::make_unique<Delegate>();
@@ -300,6 +304,18 @@ public:
         vRows.push_back({"resident memory after open", ResidentMB(), "MB", 0, nullptr, 600, false});
         printf("(resident before the open: %.0f MB; CPU used by the open: %.2f s; load %.1f)\n", dRssBefore,
                CpuSeconds() - dCpuBeforeOpen, LoadAverage());
+        const auto finish = [&]
+        {
+            Print(vRows);
+            pDelegate->applicationWillTerminate();
+            pDelegate.reset();
+            wxAppConsole::SetInstance(pApp);
+        };
+        if (bOpenOnly)
+        {
+            finish();
+            return;
+        }
 
         // The quick search's first keystroke, the rows drawn.
         SearchController& quick = *pController->m_pSearchController;
@@ -348,10 +364,7 @@ public:
         printf("(files by type first shown: %.3f s, CPU %.2f s, resident then %.0f MB)\n",
                Seconds(Clock::now() - typesStart), CpuSeconds() - dCpuBeforeTypes, ResidentMB());
         panel.showProjectTree();
-        Print(vRows);
-        pDelegate->applicationWillTerminate();
-        pDelegate.reset();
-        wxAppConsole::SetInstance(pApp);
+        finish();
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <string>
 #include <sys/stat.h>
 
@@ -51,19 +52,24 @@ void BM_ScanFolder(benchmark::State& state)
     ProjectManager manager;
     int iProjectID = -1;
     StartManager(manager, iProjectID);
+    size_t iHeapBefore = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         manager.Clear();
         manager.CreateFirstInterface();
         manager.AddProjectInCore(0, "Bench", "/tmp/bench", false, iProjectID);
+        iHeapBefore = mallinfo2().uordblks;
         state.ResumeTiming();
         int iFolderID = -1;
         if (!manager.AddFolderInCoreRecursive(0, iProjectID, iProjectID, ENT_Project, tree.Root(), "", ENT_Folder, false, true,
                                               iFolderID))
             state.SkipWithError("scan failed");
     }
-    state.counters["files"] = kTopFolders * (kSubFolders + 1) * kFilesPerFolder;
+    const int iFiles = kTopFolders * (kSubFolders + 1) * kFilesPerFolder;
+    state.counters["files"] = iFiles;
+    // What the model keeps per file, folders included.
+    state.counters["heap_bytes_per_file"] = static_cast<double>(mallinfo2().uordblks - iHeapBefore) / iFiles;
 }
 BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-const size_t npos = std::string::npos;
+const size_t kCssNpos = std::string::npos;
 
 const char* const aNewInCSS3[] = {
     "border-bottom-colors", "border-top-colors", "border-left-colors", "border-right-colors", "border-image",
@@ -240,14 +240,14 @@ bool CSSParser::CSS3() const
 {
     for (const auto& rule : m_mCurrentRules)
     {
-        if (rule.first.find("nth-child") != npos)
+        if (rule.first.find("nth-child") != kCssNpos)
             return true;
         for (const SProps& prop : rule.second.vProps)
         {
             if (kMarkers.Contains(prop.sProp))
                 return true;
             const size_t first = prop.sProp.find("url");
-            if (first != npos && prop.sProp.rfind("url") != first)
+            if (first != kCssNpos && prop.sProp.rfind("url") != first)
                 return true;
         }
     }
@@ -278,7 +278,7 @@ void CSSParser::GetClassInElement(const std::string& sSelector)
     for (;;)
     {
         const size_t dot = sSelector.find('.', i);
-        if (dot == npos)
+        if (dot == kCssNpos)
             return;
         i = dot + 1;
         for (;;)
@@ -306,7 +306,7 @@ void CSSParser::GetIdInElement(const std::string& sSelector)
     for (;;)
     {
         const size_t hash = sSelector.find('#', i);
-        if (hash == npos)
+        if (hash == kCssNpos)
             return;
         i = hash + 1;
         const size_t start = i;
@@ -400,7 +400,7 @@ bool CSSParser::GetCSSSelectorCLicked(const std::string& sText, int iLine, int /
     for (int i = 0; i < iLine; ++i)
     {
         const size_t newline = sText.find('\n', start);
-        if (newline == npos)
+        if (newline == kCssNpos)
         {
             sSelector.clear();
             return true;
@@ -408,7 +408,7 @@ bool CSSParser::GetCSSSelectorCLicked(const std::string& sText, int iLine, int /
         start = newline + 1;
     }
     const size_t end = sText.find('\n', start);
-    if (end == npos)
+    if (end == kCssNpos)
     {
         sSelector.clear();
         return true;
@@ -449,11 +449,11 @@ bool CSSParser::GetTextOfSelector(const std::string& sText, const std::string& s
         return false;
     iLine = 1;
     const size_t match = TextSearch(sSelector).FindIn(sText, 0);
-    if (match == npos)
+    if (match == kCssNpos)
         return false;
     iLine = 1 + static_cast<int>(std::count(sText.begin(), sText.begin() + match, '\n'));
     const size_t brace = sText.find('}', match);
-    if (brace == npos)
+    if (brace == kCssNpos)
         return false;
     sRule = sText.substr(match, brace - match + 1);
     return true;

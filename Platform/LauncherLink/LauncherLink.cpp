@@ -11,7 +11,7 @@
 
 namespace
 {
-std::string WithSlash(const std::string& folder)
+std::string LinkWithSlash(const std::string& folder)
 {
     return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
 }
@@ -56,13 +56,13 @@ bool LauncherLink::Exists(const std::string& path)
 bool LauncherLink::IsOnPath(const std::string& folder, const char* szPath)
 {
     const std::string path = szPath != nullptr ? szPath : "";
-    const std::string wanted = WithSlash(folder);
+    const std::string wanted = LinkWithSlash(folder);
     size_t start = 0;
     while (start <= path.size())
     {
         const size_t end = path.find(':', start);
         const std::string entry = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!entry.empty() && WithSlash(entry) == wanted)
+        if (!entry.empty() && LinkWithSlash(entry) == wanted)
             return true;
         if (end == std::string::npos)
             break;
@@ -74,7 +74,7 @@ bool LauncherLink::IsOnPath(const std::string& folder, const char* szPath)
 bool LauncherLink::Create(const std::string& target, const std::string& folder, std::string& message)
 {
     message.clear();
-    const std::string link = WithSlash(folder) + "lw";
+    const std::string link = LinkWithSlash(folder) + "lw";
     struct stat info;
     if (lstat(folder.c_str(), &info) != 0 && !Paths::MakeFolder(folder, 0755))
         return Refuse(message, std::string(std::strerror(errno)) + ": " + folder);

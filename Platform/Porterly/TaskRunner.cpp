@@ -400,9 +400,14 @@ bool TaskRunner::RunWebsite()
     if (vCommand.empty() || vCommand[0].empty())
         return Fail(EPE_Wget, "The web site cannot be downloaded: wget is not installed.");
     const std::string sFolder = WideToUtf8(m_task.GetLocal());
-    std::string sError;
-    if (!Paths::MakeFolder(sFolder, 0755))
+    // The folder is made only while no cancel has thrown it away: a cancel
+    // that came first has already removed what the download would fill.
+    if (!m_task.RunUnlessAborted([&] { return Paths::MakeFolder(sFolder, 0755); }))
+    {
+        if (m_task.IsAborted())
+            return Fail(EPE_Cancelled, "The web site download was cancelled.");
         return Fail(EPE_LocalWrite, "The local folder \"" + sFolder + "\" cannot be made.");
+    }
     auto pProcess = std::make_shared<Process>(vCommand);
     pProcess->SetVariable("LC_ALL", std::string("C"));
     pProcess->KeepOutput(Process::EPO_KeepTail, 16384);

@@ -9,9 +9,9 @@
 
 namespace
 {
-const int kHtml5 = 12;
+const int kInsertHtml5 = 12;
 const int kXhtml = 13;
-const int kCss3 = 14;
+const int kInsertCss3 = 14;
 
 struct SCloseRow
 {
@@ -22,17 +22,17 @@ struct SCloseRow
 };
 
 const SCloseRow kCloseRows[] = {
-    {"ClosingTagAfterSpaces", kHtml5, "<div class=\"a\"  >|", "<div class=\"a\">|</div>"},
+    {"ClosingTagAfterSpaces", kInsertHtml5, "<div class=\"a\"  >|", "<div class=\"a\">|</div>"},
     {"SelfClosedInXhtml", kXhtml, "<br>|", "<br />|"},
-    {"SelfClosedInHtml5", kHtml5, "<br>|", "<br>|"},
-    {"UnknownTag", kHtml5, "<section>|", "<section>|"},
-    {"ClosingTagTyped", kHtml5, "<div></div>|", "<div></div>|"},
-    {"AfterSlash", kHtml5, "<br/>|", "<br/>|"},
-    {"NameWithHyphen", kHtml5, "<b-x>|", "<b-x>|</b>"},
-    {"InsideScript", kHtml5, "<script>if (a >|\n</script>", "<script>if (a >|\n</script>"},
-    {"BraceAtLineEnd", kCss3, "a {|", "a {|}"},
-    {"BraceBeforeLetter", kCss3, "a {|b", "a {|b"},
-    {"EnterBetweenBraces", kCss3, "a {\n|}", "a {\n\t|\n}"},
+    {"SelfClosedInHtml5", kInsertHtml5, "<br>|", "<br>|"},
+    {"UnknownTag", kInsertHtml5, "<section>|", "<section>|"},
+    {"ClosingTagTyped", kInsertHtml5, "<div></div>|", "<div></div>|"},
+    {"AfterSlash", kInsertHtml5, "<br/>|", "<br/>|"},
+    {"NameWithHyphen", kInsertHtml5, "<b-x>|", "<b-x>|</b>"},
+    {"InsideScript", kInsertHtml5, "<script>if (a >|\n</script>", "<script>if (a >|\n</script>"},
+    {"BraceAtLineEnd", kInsertCss3, "a {|", "a {|}"},
+    {"BraceBeforeLetter", kInsertCss3, "a {|b", "a {|b"},
+    {"EnterBetweenBraces", kInsertCss3, "a {\n|}", "a {\n\t|\n}"},
 };
 
 class CompletionCloseTest : public CompletionTest, public ::testing::WithParamInterface<SCloseRow>
@@ -50,15 +50,15 @@ struct SPickRow
 };
 
 const SPickRow kPickRows[] = {
-    {"TagInOpeningTag", kHtml5, "<d|", "div", "<div |", "show 0: class dir id "},
-    {"TagInClosingTag", kHtml5, "<div></d|", "div", "<div></div|", "nothing"},
-    {"Attribute", kHtml5, "<div d|></div>", "dir", "<div dir=\"|\"></div>", "show 0: ltr rtl "},
-    {"ValueWithOneChoice", kHtml5, "<span lang=\"e|\"></span>", "en", "<span lang=\"en\"|></span>", "nothing"},
-    {"CssProperty", kCss3, "a { dis|", "display", "a { display: |;", "show 0: block flex none "},
-    {"CssSelectors", kCss3, "a {}\n.|", "card nav", "a {}\n.card, nav { \n\n} |", "nothing"},
-    {"CssProperties", kCss3, "a { col|", "color display", "a { color: ;\n\ndisplay: ;|", "nothing"},
-    {"HtmlAttributes", kHtml5, "<div c|></div>", "class id", "<div class=\"\" id=\"\" |></div>", "nothing"},
-    {"PickShorterThanWord", kHtml5, "<b|", "-b", "<b- |", "show 0: "},
+    {"TagInOpeningTag", kInsertHtml5, "<d|", "div", "<div |", "show 0: class dir id "},
+    {"TagInClosingTag", kInsertHtml5, "<div></d|", "div", "<div></div|", "nothing"},
+    {"Attribute", kInsertHtml5, "<div d|></div>", "dir", "<div dir=\"|\"></div>", "show 0: ltr rtl "},
+    {"ValueWithOneChoice", kInsertHtml5, "<span lang=\"e|\"></span>", "en", "<span lang=\"en\"|></span>", "nothing"},
+    {"CssProperty", kInsertCss3, "a { dis|", "display", "a { display: |;", "show 0: block flex none "},
+    {"CssSelectors", kInsertCss3, "a {}\n.|", "card nav", "a {}\n.card, nav { \n\n} |", "nothing"},
+    {"CssProperties", kInsertCss3, "a { col|", "color display", "a { color: ;\n\ndisplay: ;|", "nothing"},
+    {"HtmlAttributes", kInsertHtml5, "<div c|></div>", "class id", "<div class=\"\" id=\"\" |></div>", "nothing"},
+    {"PickShorterThanWord", kInsertHtml5, "<b|", "-b", "<b- |", "show 0: "},
 };
 
 class CompletionPickTest : public CompletionTest, public ::testing::WithParamInterface<SPickRow>
@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompletionCloseTest, ::testing::ValuesIn(kCloseRo
 
 TEST_F(CompletionTest, ClosingTagIsOneUndoStepAndCanBeTurnedOff)
 {
-    Prepare(kHtml5, "<div  >|");
+    Prepare(kInsertHtml5, "<div  >|");
     ASSERT_TRUE(Editor().OnChar('>'));
     ASSERT_EQ("<div>|</div>", Marked());
     Msg(0, SCI_UNDO);
     EXPECT_EQ("<div  >", Text(0));
 
     SetOption("autoCompCloseTags", false);
-    Prepare(kHtml5, "<div>|");
+    Prepare(kInsertHtml5, "<div>|");
     ASSERT_TRUE(Editor().OnChar('>'));
-    Prepare(kCss3, "a {|");
+    Prepare(kInsertCss3, "a {|");
     ASSERT_TRUE(Editor().OnChar('{'));
     EXPECT_EQ("a {|", Marked());
 }
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompletionPickTest, ::testing::ValuesIn(kPickRows
 TEST_F(CompletionTest, AttributePickWithoutQuotesInsertsTheName)
 {
     SetOption("autoCompQuotes", false);
-    Prepare(kHtml5, "<div d|></div>");
+    Prepare(kInsertHtml5, "<div d|></div>");
     ASSERT_TRUE(Editor().OnChar('d'));
     ASSERT_TRUE(Editor().OnAutoSelection("dir"));
     EXPECT_EQ("<div dir|></div>", Marked());
@@ -151,7 +151,7 @@ TEST_F(CompletionTest, EveryCaretTakesTheInsertion)
 {
     for (int iCarets : {2, 3})
     {
-        Prepare(kHtml5, "<p>a|</p>", false);
+        Prepare(kInsertHtml5, "<p>a|</p>", false);
         const std::string sText = "ab ab ab";
         Msg(0, SCI_SETTEXT, 0, reinterpret_cast<long>(sText.c_str()));
         Msg(0, SCI_SETSELECTION, 2, 2);
@@ -185,7 +185,7 @@ TEST_F(CompletionTest, MatchingTagsAreMarked)
     for (const SRow& row : aRows)
     {
         SCOPED_TRACE(row.pMarked);
-        Prepare(kHtml5, row.pMarked, false);
+        Prepare(kInsertHtml5, row.pMarked, false);
         ASSERT_TRUE(Editor().OnUIUpdated(0));
         if (row.lMatch < 0)
         {
@@ -201,7 +201,7 @@ TEST_F(CompletionTest, MatchingTagsAreMarked)
 TEST_F(CompletionTest, BothTagNamesAreEditedTogether)
 {
     // The partner's caret comes with the first key typed into the name.
-    Prepare(kHtml5, "<d|></d>", false);
+    Prepare(kInsertHtml5, "<d|></d>", false);
     ASSERT_TRUE(Editor().OnUIUpdated(0));
     EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
     ASSERT_TRUE(Editor().StartEditSimul(0, 'i'));
@@ -210,7 +210,7 @@ TEST_F(CompletionTest, BothTagNamesAreEditedTogether)
     EXPECT_EQ(2, Msg(0, SCI_GETSELECTIONNCARET, Msg(0, SCI_GETMAINSELECTION)));
 
     // A pick from a list asked for without typing completes both names.
-    Prepare(kHtml5, "<d|></d>", false);
+    Prepare(kInsertHtml5, "<d|></d>", false);
     ASSERT_TRUE(Editor().OnUIUpdated(0));
     ASSERT_TRUE(Editor().ProcessTextModified(true));
     ASSERT_EQ("show 1: dd div dl ", Asked());
@@ -218,7 +218,7 @@ TEST_F(CompletionTest, BothTagNamesAreEditedTogether)
     EXPECT_EQ("<div ></div>", Text(0));
 
     SetOption("editOpeningAndClosingTag", false);
-    Prepare(kHtml5, "<d|></d>", false);
+    Prepare(kInsertHtml5, "<d|></d>", false);
     ASSERT_TRUE(Editor().OnUIUpdated(0));
     ASSERT_TRUE(Editor().StartEditSimul(0, 'i'));
     EXPECT_EQ(1, Msg(0, SCI_GETSELECTIONS));
@@ -226,7 +226,7 @@ TEST_F(CompletionTest, BothTagNamesAreEditedTogether)
 
 TEST_F(CompletionTest, MirrorSelectionSettlesOnAPaintedView)
 {
-    Prepare(kHtml5, "<div><span>x</span></div>|", false);
+    Prepare(kInsertHtml5, "<div><span>x</span></div>|", false);
     m_relay.Frame()->Show();
     m_relay.ForwardNotifications(true);
     Msg(0, SCI_GOTOPOS, 2);

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int SCI_SETEOLMODE = 2031;
+constexpr int kSciSetEolMode = 2031;
 
 enum EMove
 {
@@ -45,7 +45,7 @@ protected:
     void Plain()
     {
         Msg(0, SCI_SETUSETABS, 0);
-        Msg(0, SCI_SETEOLMODE, SC_EOL_LF);
+        Msg(0, kSciSetEolMode, SC_EOL_LF);
         Msg(0, SCI_EMPTYUNDOBUFFER);
     }
     void Rectangle(int iAnchorLine, int iAnchorColumn, int iCaretLine, int iCaretColumn)

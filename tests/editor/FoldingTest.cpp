@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kFile = 301;
+constexpr int kFoldingFile = 301;
 const char* const kNested = "<div>\n<div>\n<p>x</p>\n</div>\n</div>\n<ul>\n<li>a</li>\n</ul>\n";
 
 bool IsHeader(long lLevel)
@@ -21,7 +21,7 @@ bool IsHeader(long lLevel)
 TEST_F(EditorViewsTest, FoldsBitsGiveTheFoldPropertiesAndMargin)
 {
     ChangeLanguage(kHTML, 7, 0x12);
-    Show(0, kFile, kHTML, kNested);
+    Show(0, kFoldingFile, kHTML, kNested);
     const std::vector<std::pair<const char*, const char*>> vProperties = {
         {"fold", "1"},         {"fold.comment", "0"},           {"fold.compact", "1"},        {"fold.preprocessor", "0"},
         {"fold.html", "1"},    {"fold.html.preprocessor", "0"}, {"fold.comment.python", "0"}, {"fold.quotes.python", "0"},
@@ -34,7 +34,7 @@ TEST_F(EditorViewsTest, FoldsBitsGiveTheFoldPropertiesAndMargin)
 
 TEST_F(EditorViewsTest, FoldAllCollapsesTopLevelBlocksAndExpandLineOpensOne)
 {
-    Show(0, kFile, kHTML, kNested);
+    Show(0, kFoldingFile, kHTML, kNested);
     ASSERT_TRUE(Editor().FoldAll(0));
     EXPECT_EQ(0, Msg(0, SCI_GETFOLDEXPANDED, 0));
     EXPECT_EQ(1, Msg(0, SCI_GETFOLDEXPANDED, 1)) << "a nested header stays open";
@@ -50,14 +50,14 @@ TEST_F(EditorViewsTest, FoldAllCollapsesTopLevelBlocksAndExpandLineOpensOne)
 
 TEST_F(EditorViewsTest, FoldingTurnedOffInOneViewOpensBothViews)
 {
-    Show(0, kFile, kHTML, kNested);
+    Show(0, kFoldingFile, kHTML, kNested);
     ASSERT_TRUE(Editor().FoldAll(0));
     ASSERT_EQ(0, Msg(0, SCI_GETLINEVISIBLE, 1));
 
     auto& common = *static_cast<EditorCommon*>(Settings(ESM_EditorCommon));
     ASSERT_TRUE(common.SetFoldEnable(false));
     ASSERT_TRUE(common.WriteToDB());
-    Show(1, kFile + 1, kHTML, "<p>x</p>");
+    Show(1, kFoldingFile + 1, kHTML, "<p>x</p>");
     EXPECT_EQ(1, Msg(0, SCI_GETLINEVISIBLE, 1));
     EXPECT_EQ(1, Msg(0, SCI_GETFOLDEXPANDED, 0));
     EXPECT_EQ(0, Msg(1, SCI_GETMARGINWIDTHN, 2));
@@ -90,7 +90,7 @@ TEST_F(EditorViewsTest, EverySeededFoldsValueFolds)
         LanguageInfo info;
         ASSERT_TRUE(Languages().GetLanguageInfo(c.iLangID, info));
         ASSERT_NE(0, info.Folds) << info.LangName;
-        Show(0, kFile + c.iLangID, c.iLangID, c.pSample);
+        Show(0, kFoldingFile + c.iLangID, c.iLangID, c.pSample);
         Msg(0, SCI_COLOURISE, 0, -1);
         EXPECT_TRUE(IsHeader(Msg(0, SCI_GETFOLDLEVEL, 0))) << info.LangName;
     }

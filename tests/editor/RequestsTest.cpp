@@ -10,13 +10,13 @@
 
 namespace
 {
-constexpr int kFile = 401;
+constexpr int kRequestsFile = 401;
 const char* const kLines = "zero\none\ntwo\nthree\nfour\nfive\n";
 } // namespace
 
 TEST_F(EditorViewsTest, MarkerRequestsActOnTheView)
 {
-    Show(0, kFile, kText, kLines);
+    Show(0, kRequestsFile, kText, kLines);
     ASSERT_TRUE(Editor().SetActiveEditorID(0));
     Msg(0, SCI_GOTOLINE, 2);
     int iView = 0;

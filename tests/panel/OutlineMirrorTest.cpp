@@ -1,5 +1,6 @@
 // A view follows its node tree: additions, removals, moves and renames, and a
-// node that takes the place of a removed one never inherits its row.
+// node that takes the place of a removed one never inherits its row. The
+// project tree makes the rows inside a row when it first opens.
 #include "PanelFixture.h"
 
 namespace
@@ -19,6 +20,10 @@ TEST_F(PanelTest, ViewMirrorsItsTreeAfterChangesAndReload)
     root.Append(Row("b"));
     view.reloadItem(&root);
     EXPECT_EQ(Shown(view, &root), "a,b");
+    // The rows inside a row come when it first opens.
+    EXPECT_EQ(Shown(view, pA), "");
+    EXPECT_TRUE(view.ItemHasChildren(view.itemOfNode(pA)));
+    view.expandNode(pA);
     EXPECT_EQ(Shown(view, pA), "a1,a2");
 
     root.Insert(0, Row("c"));

@@ -447,7 +447,8 @@ TEST_F(PanelUpdatesTest, AFileWhoseParentHasNoRowStillReachesFilesByType)
 }
 
 // A folder scan's batch gives the rows, order, icons and marks of the same
-// files sent one at a time, in both trees.
+// files sent one at a time, in both trees, and in a closed folder once it
+// opens.
 // The files-by-type tree, hidden at first, gets its rows when first shown:
 // the same as when it is shown before the files come, one by one or in one
 // batch, with a mark and a deletion made meanwhile.
@@ -504,6 +505,10 @@ TEST_F(PanelUpdatesTest, ABatchOfFilesGivesTheRowsOfTheSameFilesSentOneByOne)
             EXPECT_EQ(panel.m_pFileTypeOutlineView->GetCount(), 0u);
         panel.showOrderedFilesByTypeTree();
         std::string rows;
+        DumpRows(*panel.m_pProjectOutlineView, *panel.projectRootTreeNode(), "", rows);
+        // A closed folder's files get their rows when it first opens.
+        EXPECT_EQ(rows.find("row style.css"), std::string::npos);
+        panel.m_pProjectOutlineView->ExpandAll();
         DumpRows(*panel.m_pProjectOutlineView, *panel.projectRootTreeNode(), "", rows);
         DumpRows(*panel.m_pFileTypeOutlineView, *panel.fileTypeRootTreeNode(), "", rows);
         return rows + (panel.m_pLabel->IsShown() ? "label shown" : "");

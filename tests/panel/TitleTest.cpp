@@ -254,16 +254,25 @@ TEST_F(TitleTest, ShowAndSelectOpensCollapsedFoldersOuterFirstAndSelectsTheFileA
     m_pPanel->addFile(FileRecord({{m_iSite, ENT_Project}, {iOuter, ENT_Folder}, {iInner, ENT_Folder}}, iDeep,
                                  m_sSite + "a/b/deep.html"));
     POutlineView& view = *m_pPanel->m_pProjectOutlineView;
-    for (int iFolder : {iInner, iOuter})
-        view.Collapse(view.itemOfNode(m_pPanel->folderNodeInProject(m_iSite, iFolder)));
-    view.SelectItem(view.itemOfNode(SiteRow(m_iIndex)));
-
-    m_pPanel->showAndSelectFile(iDeep, m_iSite);
-    for (int iFolder : {iOuter, iInner})
-        EXPECT_TRUE(view.IsExpanded(view.itemOfNode(m_pPanel->folderNodeInProject(m_iSite, iFolder))));
     wxArrayTreeItemIds selected;
-    ASSERT_EQ(view.GetSelections(selected), 1u);
-    EXPECT_EQ(view.nodeOfItem<ProjectNodeData>(selected[0]), m_pPanel->fileNodeInProject(m_iSite, iDeep));
+    // Folders never opened yet, whose rows inside are not made, then the
+    // same folders opened and closed again.
+    for (const bool bOpenedBefore : {false, true})
+    {
+        SCOPED_TRACE(bOpenedBefore);
+        if (bOpenedBefore)
+            for (int iFolder : {iInner, iOuter})
+                view.Collapse(view.itemOfNode(m_pPanel->folderNodeInProject(m_iSite, iFolder)));
+        else
+            EXPECT_FALSE(view.itemOfNode(m_pPanel->fileNodeInProject(m_iSite, iDeep)).IsOk());
+        view.SelectItem(view.itemOfNode(SiteRow(m_iIndex)));
+
+        m_pPanel->showAndSelectFile(iDeep, m_iSite);
+        for (int iFolder : {iOuter, iInner})
+            EXPECT_TRUE(view.IsExpanded(view.itemOfNode(m_pPanel->folderNodeInProject(m_iSite, iFolder))));
+        ASSERT_EQ(view.GetSelections(selected), 1u);
+        EXPECT_EQ(view.nodeOfItem<ProjectNodeData>(selected[0]), m_pPanel->fileNodeInProject(m_iSite, iDeep));
+    }
 
     m_pPanel->deselectAll();
     EXPECT_EQ(view.GetSelections(selected), 0u);

@@ -49,7 +49,7 @@ std::string Utf16(const std::string& sAscii)
     return sBytes;
 }
 
-const std::vector<SManifestRow> kRows = {
+const std::vector<SManifestRow> kManifestRows = {
     {"valid", ManifestText(), ""},
     {"empty object", "{}",
      CantRead({"run_method", "listen_events", "is_visible", "is_modal", "position_x", "position_y", "size_width",
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(ManifestTest, EachManifestGivesItsExactLinesOrInstalls)
 {
-    for (const SManifestRow& row : kRows)
+    for (const SManifestRow& row : kManifestRows)
     {
         SCOPED_TRACE(row.pName);
         std::string sPath;

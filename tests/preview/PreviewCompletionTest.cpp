@@ -15,9 +15,9 @@
 
 namespace
 {
-const char kPage[] = "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body>\n"
+const char kCompletionPage[] = "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body>\n"
                      "</body></html>\n";
-const char kStyle[] = ".lwbox { color: red; }\n#lwtop { margin: 0; }\n";
+const char kCompletionStyle[] = ".lwbox { color: red; }\n#lwtop { margin: 0; }\n";
 
 class PreviewCompletionTest : public PreviewWindowFixture
 {
@@ -37,7 +37,7 @@ protected:
 // ids on the quote of an id value, before any letter of the name is typed.
 TEST_F(PreviewCompletionTest, AClassOrIdValueListsTheStyleSheetsNamesOnItsQuote)
 {
-    WriteSite(kPage, kStyle);
+    WriteSite(kCompletionPage, kCompletionStyle);
     ASSERT_TRUE(OpenProject());
     ASSERT_TRUE(ShowPage());
     ASSERT_TRUE(ClickIntoEditor());

@@ -13,7 +13,7 @@
 
 namespace
 {
-const int kWindow = 0;
+const int kDeleteWindow = 0;
 
 class DeleteTest : public ProjectTest
 {
@@ -25,24 +25,24 @@ protected:
         m_iPages = m_build.Folder(m_iSite, m_iSite, ENT_Project, m_sSite + "pages/");
         m_iPage = m_build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/index.html", "disk"));
         m_env.WriteFile("Other/Other.lwproj", "");
-        m_iOther = m_build.Project(kWindow, "Other", m_env.Root() + "Other/Other.lwproj");
+        m_iOther = m_build.Project(kDeleteWindow, "Other", m_env.Root() + "Other/Other.lwproj");
         m_callback.Reset();
     }
 
     bool DeleteFile(int iFileID)
     {
-        return m_manager.OnDeleteFile(kWindow, iFileID) && m_manager.OnDeleteFileDialogOK(true);
+        return m_manager.OnDeleteFile(kDeleteWindow, iFileID) && m_manager.OnDeleteFileDialogOK(true);
     }
 
     bool DeleteFolder(int iFolderID)
     {
-        return m_manager.OnDeleteFolder(kWindow, iFolderID) && m_manager.OnDeleteFolderDialogOK(true);
+        return m_manager.OnDeleteFolder(kDeleteWindow, iFolderID) && m_manager.OnDeleteFolderDialogOK(true);
     }
 
     // Delete Definition Only, answering the save sheet with every row set to bSave.
     bool DeleteDefinitionOnly(int iProjectID, bool bSave)
     {
-        if (!m_manager.OnDeleteProject(kWindow, iProjectID) || !m_manager.OnDeleteProjectDialog1OK(false))
+        if (!m_manager.OnDeleteProject(kDeleteWindow, iProjectID) || !m_manager.OnDeleteProjectDialog1OK(false))
             return false;
         const auto* pSheet = m_callback.First<SShowDeleteProjectDialog2>(EPM_ShowDeleteProjectDialog2);
         if (pSheet == nullptr)
@@ -75,13 +75,13 @@ TEST_F(DeleteTest, QuestionsNameThePathOrProjectAndReferencesAreRefusedWithoutOn
     const int iFileRef = m_build.File(m_iOther, m_iOther, ENT_Project, m_sSite + "index.html", ENT_FileReference);
     const int iFolderRef = m_build.Folder(m_iOther, m_iOther, ENT_Project, m_sSite + "pages/", ENT_FolderReference);
 
-    ASSERT_TRUE(m_manager.OnDeleteFile(kWindow, m_iPage));
+    ASSERT_TRUE(m_manager.OnDeleteFile(kDeleteWindow, m_iPage));
     EXPECT_EQ("You are about to delete \"" + m_sSite + "index.html\" file. Are you sure?",
               Informative(EPM_ShowDeleteFileDialog));
-    ASSERT_TRUE(m_manager.OnDeleteFolder(kWindow, m_iPages));
+    ASSERT_TRUE(m_manager.OnDeleteFolder(kDeleteWindow, m_iPages));
     EXPECT_EQ("You are about to delete \"" + m_sSite + "pages/\" folder. Are you sure?",
               Informative(EPM_ShowDeleteFolderDialog));
-    ASSERT_TRUE(m_manager.OnDeleteProject(kWindow, m_iSite));
+    ASSERT_TRUE(m_manager.OnDeleteProject(kDeleteWindow, m_iSite));
     const auto* pProject = m_callback.First<SShowAlert>(EPM_ShowDeleteProjectDialog1);
     ASSERT_NE(nullptr, pProject);
     EXPECT_EQ("Delete Definition Only", pProject->defaultButton);
@@ -89,14 +89,14 @@ TEST_F(DeleteTest, QuestionsNameThePathOrProjectAndReferencesAreRefusedWithoutOn
     EXPECT_NE(std::string::npos, pProject->informativeText.find("\"Site\" project"));
 
     m_callback.Reset();
-    EXPECT_FALSE(m_manager.OnDeleteFile(kWindow, iFileRef));
-    EXPECT_FALSE(m_manager.OnDeleteFolder(kWindow, iFolderRef));
+    EXPECT_FALSE(m_manager.OnDeleteFile(kDeleteWindow, iFileRef));
+    EXPECT_FALSE(m_manager.OnDeleteFolder(kDeleteWindow, iFolderRef));
     EXPECT_FALSE(m_manager.OnDeleteFile(7, m_iPage));
-    EXPECT_FALSE(m_manager.OnDeleteProject(kWindow, 999));
+    EXPECT_FALSE(m_manager.OnDeleteProject(kDeleteWindow, 999));
     EXPECT_TRUE(m_callback.Codes().empty());
 
     // Cancel does nothing.
-    ASSERT_TRUE(m_manager.OnDeleteFile(kWindow, m_iPage));
+    ASSERT_TRUE(m_manager.OnDeleteFile(kDeleteWindow, m_iPage));
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnDeleteFileDialogOK(false));
     EXPECT_TRUE(m_callback.Codes().empty());
@@ -204,7 +204,7 @@ TEST_F(DeleteTest, AllFilesAlsoTrashesAReferencedFolderOutsideTheProject)
 {
     m_env.WriteFile("outside/shared.css", "shared");
     m_build.Folder(m_iSite, m_iSite, ENT_Project, m_env.Root() + "outside/", ENT_FolderReference);
-    ASSERT_TRUE(m_manager.OnDeleteProject(kWindow, m_iSite));
+    ASSERT_TRUE(m_manager.OnDeleteProject(kDeleteWindow, m_iSite));
     ASSERT_TRUE(m_manager.OnDeleteProjectDialog1OK(true));
     EXPECT_EQ(0u, m_callback.Count(EPM_ShowDeleteProjectDialog2));
     EXPECT_EQ(1u, m_callback.Count(EPM_DelProject));
@@ -218,11 +218,11 @@ TEST_F(DeleteTest, AllFilesAlsoTrashesAReferencedFolderOutsideTheProject)
 TEST_F(DeleteTest, AllFilesOfAQuickProjectTrashesItsFileAndFolderOnce)
 {
     ASSERT_TRUE(Paths::MakeFolder(m_env.Home() + "Documents/", 0700));
-    ASSERT_TRUE(m_manager.OnQuickNewProject(kWindow));
-    const int iQuick = m_manager.FindInterface(kWindow)->lProjectIDs.back();
+    ASSERT_TRUE(m_manager.OnQuickNewProject(kDeleteWindow));
+    const int iQuick = m_manager.FindInterface(kDeleteWindow)->lProjectIDs.back();
     const std::string sProjectFile = m_manager.FindProject(iQuick)->sProjectPath;
     m_callback.Reset();
-    ASSERT_TRUE(m_manager.OnDeleteProject(kWindow, iQuick));
+    ASSERT_TRUE(m_manager.OnDeleteProject(kDeleteWindow, iQuick));
     ASSERT_TRUE(m_manager.OnDeleteProjectDialog1OK(true));
     EXPECT_EQ(nullptr, m_manager.FindProject(iQuick));
     EXPECT_FALSE(Exists(sProjectFile));
@@ -237,7 +237,7 @@ TEST_F(DeleteTest, AllFilesOfAQuickProjectTrashesItsFileAndFolderOnce)
 TEST_F(DeleteTest, ARefusedTrashKeepsTheProject)
 {
     RefuseTrash();
-    ASSERT_TRUE(m_manager.OnDeleteProject(kWindow, m_iSite));
+    ASSERT_TRUE(m_manager.OnDeleteProject(kDeleteWindow, m_iSite));
     EXPECT_FALSE(m_manager.OnDeleteProjectDialog1OK(true));
     EXPECT_EQ(1u, m_callback.Count(EPM_ShowGenericAlert));
     EXPECT_EQ(0u, m_callback.Count(EPM_DelProject));

@@ -76,6 +76,33 @@ TEST_F(LookupTest, ExactMatchesComeBeforeCaseInsensitiveOnes)
     EXPECT_FALSE(m_manager.IsFileInProject("other.html", m_iProject));
 }
 
+// The path indexes hold each content's own path: they must follow a rename
+// and a removal, and a path the model once held must not be found again.
+TEST_F(LookupTest, PathLookupsFollowRenamesAndRemovals)
+{
+    std::vector<int> vIDs;
+    for (const char* pszPath : {"/s/a.html", "/s/B.css", "/s/b.CSS", "/s/c/d.js", "/s/É.php", "/s/z.txt"})
+        vIDs.push_back(File(pszPath));
+    ASSERT_TRUE(m_manager.RenameFileInCore(0, vIDs[0], "/s/Renamed.html", "/s/a.html"));
+    ASSERT_TRUE(m_manager.DeleteFileInCore(0, m_iProject, vIDs[1], ENT_File));
+    ASSERT_TRUE(m_manager.RenameFileInCore(0, vIDs[5], "/s/a.html", "/s/z.txt"));
+    struct SCase
+    {
+        const char* query;
+        int expected;
+    } cases[] = {
+        {"/s/a.html", vIDs[5]},       {"/S/A.HTML", vIDs[5]},  {"/s/renamed.html", vIDs[0]}, {"/s/Renamed.html", vIDs[0]},
+        {"/s/B.css", vIDs[2]},        {"/s/b.css", vIDs[2]},   {"/s/b.CSS", vIDs[2]},        {"/s/C/D.JS", vIDs[3]},
+        {"/s/é.php", vIDs[4]},        {"/s/É.PHP", vIDs[4]},   {"/s/z.txt", -1},             {"/s/Z.TXT", -1},
+    };
+    for (const SCase& c : cases)
+    {
+        int iFound = 77;
+        ASSERT_TRUE(m_manager.GetFileID(c.query, iFound));
+        EXPECT_EQ(c.expected, iFound) << c.query;
+    }
+}
+
 TEST_F(LookupTest, FolderIdsWithAndWithoutTheFinalSlash)
 {
     const int iCss = Folder("/p/css");

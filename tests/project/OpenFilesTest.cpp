@@ -266,6 +266,28 @@ TEST_F(OpenFilesTest, TypedTextIsReadFromTheEditorOnlyWhenItIsNeeded)
     EXPECT_EQ(2, m_pNeighbours->m_iEditorTextReads);
 }
 
+// The preview reads a page being typed in by its path: the text is copied
+// once, from the editor into the reader's buffer, and the project's own copy
+// is left until the project needs it.
+TEST_F(OpenFilesTest, APageReadByPathIsCopiedOnceStraightFromItsEditor)
+{
+    const int iPage = FileWith("index.html", "<p>hi");
+    ASSERT_TRUE(Show(iPage));
+    std::string sServed;
+    for (const char* pTyped : {"<p>hi!", "<p>hi!!"})
+    {
+        m_pNeighbours->m_mEditorText[kMain] = pTyped;
+        ASSERT_TRUE(m_manager.OnCurTextModified(kMain));
+        EXPECT_TRUE(m_manager.GetFileContent(Path(iPage), sServed));
+        EXPECT_EQ(pTyped, sServed);
+    }
+    EXPECT_EQ(2, m_pNeighbours->m_iEditorTextReads);
+    EXPECT_EQ("<p>hi", Content(iPage).sText);
+
+    ASSERT_TRUE(m_manager.SaveFile(m_iWindow, iPage));
+    EXPECT_EQ("<p>hi!!", ReadFileText(Path(iPage)));
+}
+
 TEST_F(OpenFilesTest, ImageIsRenderedAndSelectedButNeverOpened)
 {
     const int iImage = FileWith("logo.png", "png");

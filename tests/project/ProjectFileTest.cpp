@@ -7,7 +7,7 @@
 
 namespace
 {
-std::string Golden(const std::string& sName)
+std::string ProjectGolden(const std::string& sName)
 {
     return ReadFileText(std::string(LW_PROJECT_GOLDEN_DIR) + "/" + sName);
 }
@@ -70,7 +70,7 @@ TEST_F(ProjectFileTest, ExampleProjectIsWrittenAsTheGoldenFileAndReadBack)
     ASSERT_TRUE(m_manager.AddFolderInCore(m_iWindow, iProject, Root(iProject), ENT_Project, sSite + "css/", "",
                                           ENT_Folder, false, false, iID));
     ASSERT_TRUE(m_manager.SaveProjectFile(iProject));
-    EXPECT_EQ(Golden("example.lwproj"), ReadFileText(sSite + "Home.lwproj"));
+    EXPECT_EQ(ProjectGolden("example.lwproj"), ReadFileText(sSite + "Home.lwproj"));
 
     m_manager.FindInterface(m_iWindow)->lProjectIDs.remove(iProject);
     m_callback.Reset();
@@ -90,7 +90,7 @@ TEST_F(ProjectFileTest, EmptyProjectIsWrittenAsTheGoldenFile)
     m_env.WriteFile("empty/keep", "");
     const int iProject = NewProject("Empty", sSite);
     ASSERT_TRUE(m_manager.SaveProjectFile(iProject));
-    EXPECT_EQ(Golden("empty.lwproj"), ReadFileText(sSite + "Empty.lwproj"));
+    EXPECT_EQ(ProjectGolden("empty.lwproj"), ReadFileText(sSite + "Empty.lwproj"));
 }
 
 TEST_F(ProjectFileTest, FailedWriteGivesFalseAndOneAlertAndKeepsTheModel)

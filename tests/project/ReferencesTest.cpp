@@ -10,7 +10,7 @@
 
 namespace
 {
-const int kWindow = 0;
+const int kReferencesWindow = 0;
 
 class ReferencesTest : public ProjectTest
 {
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ReferencesTest, AnUnmodifiedReferenceGoesAtOnceAndItsFileStays)
 {
-    ASSERT_TRUE(m_manager.OnDeleteFileReference(kWindow, m_iSite, m_iFileRef, ENT_FileReference));
+    ASSERT_TRUE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, m_iFileRef, ENT_FileReference));
     EXPECT_EQ(std::vector<int>{EPM_DelFile}, m_callback.Codes());
     EXPECT_EQ(nullptr, m_manager.FindFile(m_iFileRef));
     EXPECT_EQ("saved", ReadFileText(m_sShared));
@@ -58,7 +58,7 @@ TEST_F(ReferencesTest, AReferenceSharingItsFileLeavesTheOtherNodeAndTheContent)
 {
     const int iOther = m_build.File(m_iSite, m_iSite, ENT_Project, m_sShared, ENT_FileLink, m_sSite + "s.css");
     const int iContent = m_manager.FindFile(iOther)->iFileContentID;
-    ASSERT_TRUE(m_manager.OnDeleteFileReference(kWindow, m_iSite, m_iFileRef, ENT_FileReference));
+    ASSERT_TRUE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, m_iFileRef, ENT_FileReference));
     EXPECT_EQ(nullptr, m_manager.FindFile(m_iFileRef));
     ASSERT_NE(nullptr, m_manager.FindFile(iOther));
     EXPECT_NE(nullptr, m_manager.FindFileContent(iContent));
@@ -67,7 +67,7 @@ TEST_F(ReferencesTest, AReferenceSharingItsFileLeavesTheOtherNodeAndTheContent)
 TEST_F(ReferencesTest, AModifiedReferenceAsksAndSaveOrDontSaveDecidesTheDisk)
 {
     TypeText(m_iFileRef, "typed");
-    ASSERT_TRUE(m_manager.OnDeleteFileReference(kWindow, m_iSite, m_iFileRef, ENT_FileReference));
+    ASSERT_TRUE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, m_iFileRef, ENT_FileReference));
     ASSERT_EQ(std::vector<int>{EPM_ShowDeleteFileReferenceDialog}, m_callback.Codes());
     const auto* pQuestion = m_callback.First<SShowAlert>(EPM_ShowDeleteFileReferenceDialog);
     EXPECT_EQ("Do you want to save the changes you made in the file \"" + m_sShared + "\"?", pQuestion->messageText);
@@ -81,7 +81,7 @@ TEST_F(ReferencesTest, AModifiedReferenceAsksAndSaveOrDontSaveDecidesTheDisk)
 
     const int iAgain = m_build.File(m_iSite, m_iSite, ENT_Project, m_sShared, ENT_FileReference);
     TypeText(iAgain, "typed");
-    ASSERT_TRUE(m_manager.OnDeleteFileReference(kWindow, m_iSite, iAgain, ENT_FileReference));
+    ASSERT_TRUE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, iAgain, ENT_FileReference));
     ASSERT_TRUE(m_manager.OnDeleteFileReferenceDialogOK(true));
     EXPECT_EQ(nullptr, m_manager.FindFile(iAgain));
     EXPECT_EQ("typed", ReadFileText(m_sShared));
@@ -91,7 +91,7 @@ TEST_F(ReferencesTest, AFailedSaveKeepsTheReferenceWithItsText)
 {
     TypeText(m_iFileRef, "keep me");
     BlockSharedFolder();
-    ASSERT_TRUE(m_manager.OnDeleteFileReference(kWindow, m_iSite, m_iFileRef, ENT_FileReference));
+    ASSERT_TRUE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, m_iFileRef, ENT_FileReference));
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnDeleteFileReferenceDialogOK(true));
     EXPECT_EQ(std::vector<int>{EPM_ShowGenericAlert}, m_callback.Codes());
@@ -104,7 +104,7 @@ TEST_F(ReferencesTest, AFolderSheetListsTheModifiedFilesAndSavesOnlyTheTickedOne
 {
     TypeText(m_iA, "A");
     TypeText(m_iB, "B");
-    ASSERT_TRUE(m_manager.OnDeleteFolderReference(kWindow, m_iSite, m_iFolderRef, ENT_FolderReference));
+    ASSERT_TRUE(m_manager.OnDeleteFolderReference(kReferencesWindow, m_iSite, m_iFolderRef, ENT_FolderReference));
     ASSERT_EQ(std::vector<int>{EPM_ShowDeleteFolderReferenceDialog}, m_callback.Codes());
     std::map<int, SSaveFile> mFiles = m_callback.First<SShowSaveFilesDialog>(EPM_ShowDeleteFolderReferenceDialog)->Files;
     ASSERT_EQ(2u, mFiles.size());
@@ -123,12 +123,12 @@ TEST_F(ReferencesTest, AFolderSheetListsTheModifiedFilesAndSavesOnlyTheTickedOne
 TEST_F(ReferencesTest, PlainItemsLinksAndUnknownNodesAreNotReferences)
 {
     const int iPlain = m_build.File(m_iSite, m_iSite, ENT_Project, m_env.WriteFile("Site/index.html", ""));
-    EXPECT_FALSE(m_manager.OnDeleteFileReference(kWindow, m_iSite, iPlain, ENT_File));
-    EXPECT_FALSE(m_manager.OnDeleteFileReference(kWindow, m_iSite, iPlain, ENT_FileReference));
-    EXPECT_FALSE(m_manager.OnDeleteFolderReference(kWindow, m_iSite, m_iFolderRef, ENT_Folder));
-    EXPECT_FALSE(m_manager.OnDeleteFolderReference(kWindow, 42, m_iFolderRef, ENT_FolderReference));
-    EXPECT_FALSE(m_manager.OnRepairFileRef(kWindow, m_iSite, iPlain));
-    EXPECT_FALSE(m_manager.OnRepairFolderRef(kWindow, m_iSite, 99));
+    EXPECT_FALSE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, iPlain, ENT_File));
+    EXPECT_FALSE(m_manager.OnDeleteFileReference(kReferencesWindow, m_iSite, iPlain, ENT_FileReference));
+    EXPECT_FALSE(m_manager.OnDeleteFolderReference(kReferencesWindow, m_iSite, m_iFolderRef, ENT_Folder));
+    EXPECT_FALSE(m_manager.OnDeleteFolderReference(kReferencesWindow, 42, m_iFolderRef, ENT_FolderReference));
+    EXPECT_FALSE(m_manager.OnRepairFileRef(kReferencesWindow, m_iSite, iPlain));
+    EXPECT_FALSE(m_manager.OnRepairFolderRef(kReferencesWindow, m_iSite, 99));
     EXPECT_TRUE(m_callback.Codes().empty());
     EXPECT_NE(nullptr, m_manager.FindFile(iPlain));
 }
@@ -136,7 +136,7 @@ TEST_F(ReferencesTest, PlainItemsLinksAndUnknownNodesAreNotReferences)
 TEST_F(ReferencesTest, ARepairNeedsTheSameNameLetterCaseIncluded)
 {
     m_env.WriteFile("moved/Shared.css", "");
-    ASSERT_TRUE(m_manager.OnRepairFileRef(kWindow, m_iSite, m_iFileRef));
+    ASSERT_TRUE(m_manager.OnRepairFileRef(kReferencesWindow, m_iSite, m_iFileRef));
     const auto* pPanel = m_callback.First<SShowLocationDialog>(EPM_ShowRepairFileRefDialog);
     ASSERT_NE(nullptr, pPanel);
     EXPECT_EQ(m_env.Root() + "outside/", pPanel->sLocation);
@@ -152,7 +152,7 @@ TEST_F(ReferencesTest, ARepairNeedsTheSameNameLetterCaseIncluded)
     EXPECT_EQ(1u, m_callback.Count(EPM_RFR_AlertDone));
     EXPECT_NE(nullptr, m_manager.FindFile(m_iFileRef));
 
-    ASSERT_TRUE(m_manager.OnRepairFolderRef(kWindow, m_iSite, m_iFolderRef));
+    ASSERT_TRUE(m_manager.OnRepairFolderRef(kReferencesWindow, m_iSite, m_iFolderRef));
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnRepairFolderRefDialogOK(m_env.Root() + "moved"));
     EXPECT_EQ("\"moved\" is not valid. The folder should be named \"lib\".",
@@ -165,7 +165,7 @@ TEST_F(ReferencesTest, ARepairedFileIsANewReferenceUnderTheSameParentAndShown)
 {
     ASSERT_EQ(0, ::unlink(m_sShared.c_str()));
     const std::string sMoved = m_env.WriteFile("moved/shared.css", "moved");
-    ASSERT_TRUE(m_manager.OnRepairFileRef(kWindow, m_iSite, m_iFileRef));
+    ASSERT_TRUE(m_manager.OnRepairFileRef(kReferencesWindow, m_iSite, m_iFileRef));
     m_callback.Reset();
     ASSERT_TRUE(m_manager.OnRepairFileRefDialogOK(sMoved));
     EXPECT_EQ(EPM_CloseRFRDialog, m_callback.Codes().front());
@@ -178,13 +178,13 @@ TEST_F(ReferencesTest, ARepairedFileIsANewReferenceUnderTheSameParentAndShown)
     EXPECT_EQ(ENT_FileReference, m_manager.FindFile(iNew)->nodeType);
     EXPECT_EQ(sMoved, m_manager.FindFile(iNew)->sPath);
     EXPECT_TRUE(m_manager.FindFile(iNew)->bValid);
-    EXPECT_TRUE(m_manager.IsFileOpenedInInterface(kWindow, iNew));
+    EXPECT_TRUE(m_manager.IsFileOpenedInInterface(kReferencesWindow, iNew));
 }
 
 TEST_F(ReferencesTest, ARepairedFolderIsReadFromItsNewPlace)
 {
     m_env.WriteFile("new/lib/c.js", "c");
-    ASSERT_TRUE(m_manager.OnRepairFolderRef(kWindow, m_iSite, m_iFolderRef));
+    ASSERT_TRUE(m_manager.OnRepairFolderRef(kReferencesWindow, m_iSite, m_iFolderRef));
     EXPECT_EQ(m_env.Root(), m_callback.First<SShowLocationDialog>(EPM_ShowRepairFolderRefDialog)->sLocation);
     m_callback.Reset();
     ASSERT_TRUE(m_manager.OnRepairFolderRefDialogOK(m_env.Root() + "new/lib"));
@@ -203,7 +203,7 @@ TEST_F(ReferencesTest, ARepairedFolderIsReadFromItsNewPlace)
 TEST_F(ReferencesTest, UnsavedTextOrAVanishedChoiceKeepsTheOldNode)
 {
     TypeText(m_iA, "unsaved");
-    EXPECT_FALSE(m_manager.OnRepairFolderRef(kWindow, m_iSite, m_iFolderRef));
+    EXPECT_FALSE(m_manager.OnRepairFolderRef(kReferencesWindow, m_iSite, m_iFolderRef));
     ASSERT_EQ(std::vector<int>{EPM_ShowGenericAlert}, m_callback.Codes());
     const auto* pAlert = m_callback.First<SShowGenericAlert>(EPM_ShowGenericAlert);
     EXPECT_EQ("Repair Reference", pAlert->messageText);
@@ -211,12 +211,12 @@ TEST_F(ReferencesTest, UnsavedTextOrAVanishedChoiceKeepsTheOldNode)
               pAlert->informativeText);
     TypeText(m_iFileRef, "unsaved");
     m_callback.Reset();
-    EXPECT_FALSE(m_manager.OnRepairFileRef(kWindow, m_iSite, m_iFileRef));
+    EXPECT_FALSE(m_manager.OnRepairFileRef(kReferencesWindow, m_iSite, m_iFileRef));
     EXPECT_EQ(std::vector<int>{EPM_ShowGenericAlert}, m_callback.Codes());
 
     ContentOf(m_iA).bModified = false;
     m_env.WriteFile("gone/lib/x.js", "");
-    ASSERT_TRUE(m_manager.OnRepairFolderRef(kWindow, m_iSite, m_iFolderRef));
+    ASSERT_TRUE(m_manager.OnRepairFolderRef(kReferencesWindow, m_iSite, m_iFolderRef));
     ASSERT_TRUE(RemoveTree(m_env.Root() + "gone"));
     m_callback.Reset();
     EXPECT_FALSE(m_manager.OnRepairFolderRefDialogOK(m_env.Root() + "gone/lib"));

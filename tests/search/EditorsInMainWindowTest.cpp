@@ -29,7 +29,7 @@
 namespace
 {
 const char kPage[] = "<html>\n<body>\n<div>\n<p>one</p>\n<p>two</p>\n</div>\n</body>\n</html>\n";
-const char kStyle[] = "p {\n  color: red;\n}\n";
+const char kEditorsStyle[] = "p {\n  color: red;\n}\n";
 
 class EditorsInMainWindowTest : public MainWindowCoreTest
 {
@@ -49,7 +49,7 @@ protected:
             -1,
             {{ENT_File, "./index.html", ""}, {ENT_File, "./style.css", ""}, {ENT_File, "./empty.html", ""}},
             vShown};
-        WriteSite({{"index.html", kPage}, {"style.css", kStyle}, {"empty.html", ""}}, project.Text());
+        WriteSite({{"index.html", kPage}, {"style.css", kEditorsStyle}, {"empty.html", ""}}, project.Text());
         return OpenProject(m_sSite + "Site.lwproj", 3);
     }
 

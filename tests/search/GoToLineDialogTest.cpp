@@ -24,8 +24,7 @@ protected:
 
     ~GoToLineDialogTest() override
     {
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     // The menu's part: the highest line, the proposed line lowered to it when

@@ -86,8 +86,7 @@ protected:
 
     ~QuickSearchTest() override
     {
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     void type(const std::string& sText)

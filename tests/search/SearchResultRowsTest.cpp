@@ -22,7 +22,7 @@ struct SShownCase
     unsigned int uRange;
 };
 
-const std::string kAstral = "\xF0\x9F\x98\x80";
+const std::string kRowsAstral = "\xF0\x9F\x98\x80";
 
 const std::vector<SShownCase> kShownCases = {
     {"hit at 85: whole line", std::string(85, 'x') + "foo", std::string(85, 'x') + "foo", 85},
@@ -30,7 +30,7 @@ const std::vector<SShownCase> kShownCases = {
     {"hit at 100 of 200", std::string(100, 'x') + "foo" + std::string(97, 'y'),
      "(...)foo" + std::string(77, 'y') + "(...)", 5},
     {"hit at 100 of 150", std::string(100, 'x') + "foo" + std::string(47, 'y'), "(...)foo" + std::string(47, 'y'), 5},
-    {"the cut does not split a surrogate pair", std::string(90, 'x') + "foo" + std::string(76, 'y') + kAstral + "zz",
+    {"the cut does not split a surrogate pair", std::string(90, 'x') + "foo" + std::string(76, 'y') + kRowsAstral + "zz",
      "(...)foo" + std::string(76, 'y') + "(...)", 5},
     {"markup shows as it stands", "<b>foo</b> &amp;", "<b>foo</b> &amp;", 3},
 };

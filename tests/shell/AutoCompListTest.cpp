@@ -57,8 +57,7 @@ protected:
     }
     ~AutoCompListTest() override
     {
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     CustomHighlightTableView& List() { return *m_pView->listBoxTableView(); }

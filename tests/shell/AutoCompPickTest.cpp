@@ -43,8 +43,7 @@ protected:
     void TearDown() override
     {
         CoreTest::TearDown();
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     ScintillaQB& View() { return *m_controller.m_pEditor; }

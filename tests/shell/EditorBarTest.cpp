@@ -97,8 +97,7 @@ protected:
     void TearDown() override
     {
         CoreTest::TearDown();
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     // Clicks as the toolkit reports them.

@@ -55,8 +55,7 @@ protected:
     void TearDown() override
     {
         CoreTest::TearDown();
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     ScintillaQB& View(int iEditorId) { return iEditorId == 0 ? *m_controller.m_pEditor : *m_controller.m_pEditor2; }

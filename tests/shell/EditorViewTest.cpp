@@ -46,10 +46,9 @@ protected:
 
     ~RelayTest() override
     {
-        for (SepEditorController* pWindow : m_controller.m_pSepEditors)
-            pWindow->Destroy();
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        std::vector<wxWindow*> vWindows(m_controller.m_pSepEditors.begin(), m_controller.m_pSepEditors.end());
+        vWindows.push_back(m_pFrame);
+        DestroyAndWait(vWindows);
     }
 
     void SetIds(int iMain, int iSecond)
@@ -229,8 +228,7 @@ protected:
     }
     ~EditorViewTest() override
     {
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     wxFrame* m_pFrame;

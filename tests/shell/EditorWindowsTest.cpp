@@ -44,8 +44,7 @@ protected:
     }
     ~WindowsTest() override
     {
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     wxFrame* m_pFrame;

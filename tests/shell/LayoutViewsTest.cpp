@@ -38,8 +38,7 @@ protected:
 
     ~LayoutViewsTest() override
     {
-        m_pFrame->Destroy();
-        PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+        DestroyAndWait({m_pFrame});
     }
 
     wxFrame* m_pFrame;

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -113,6 +114,24 @@ int ConnectTo(const std::string& sSocket)
     return -1;
 }
 
+// Connects, sends the bytes, ends its side and reads until the other side
+// ends; the client of the raw-message cases.
+void SendAndDrain(const std::string& sSocket, const std::string& sBytes)
+{
+    const int fd = ConnectTo(sSocket);
+    if (fd < 0)
+        return;
+    if (!sBytes.empty())
+        (void)!write(fd, sBytes.data(), sBytes.size());
+    shutdown(fd, SHUT_WR);
+    char aBuffer[64];
+    pollfd entry{fd, POLLIN, 0};
+    while (poll(&entry, 1, 5000) > 0 && read(fd, aBuffer, sizeof(aBuffer)) > 0)
+    {
+    }
+    close(fd);
+}
+
 std::vector<std::string> OwnLines(const std::string& sText)
 {
     std::vector<std::string> vLines;
@@ -169,26 +188,18 @@ protected:
     }
 
     // Sends raw bytes from another thread, as a foreign client would, while
-    // this thread answers; then waits for the marker message behind them.
+    // this thread answers until the client has read the instance's end.
     void SendRaw(const std::string& sBytes)
     {
+        std::atomic<bool> bClientDone{false};
         std::thread client([&] {
-            const int fd = ConnectTo(Socket());
-            if (fd < 0)
-                return;
-            if (!sBytes.empty())
-                (void)!write(fd, sBytes.data(), sBytes.size());
-            shutdown(fd, SHUT_WR);
-            char aBuffer[64];
-            pollfd entry{fd, POLLIN, 0};
-            while (poll(&entry, 1, 5000) > 0 && read(fd, aBuffer, sizeof(aBuffer)) > 0)
-            {
-            }
-            close(fd);
+            SendAndDrain(Socket(), sBytes);
+            bClientDone = true;
         });
-        PumpUntil([&] { return false; }, 300);
+        PumpUntil([&] { return bClientDone.load(); }, 30000);
         client.join();
     }
+
 
     // lw hands its paths to a program it starts and does not wait for, which
     // a sanitizer build on a busy machine starts slowly.

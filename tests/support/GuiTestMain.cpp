@@ -6,6 +6,10 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -40,6 +44,15 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool DestroyAndWait(const std::vector<wxWindow*>& vWindows, int timeoutMs)
+{
+    std::vector<wxWeakRef<wxWindow>> vLeft(vWindows.begin(), vWindows.end());
+    for (wxWindow* pWindow : vWindows)
+        pWindow->Destroy();
+    return PumpUntil([&] { return std::none_of(vLeft.begin(), vLeft.end(), [](const wxWeakRef<wxWindow>& p) { return p; }); },
+                     timeoutMs);
 }
 
 int main(int argc, char** argv)

@@ -314,6 +314,17 @@ TEST_F(SafetyTest, ADownloadCancelledBeforeItBeginsNeverMakesItsLocalFolder)
     EXPECT_EQ(EPS_Failed, task.GetState());
     EXPECT_EQ(EPE_Cancelled, task.GetErrorCode());
     EXPECT_FALSE(Exists(sLocal));
+
+    // The same for a web site's download, whose tool is never started.
+    const std::string sSite = m_env.Root() + "site";
+    PorterlyDat site(EPT_Website, TransferServers::Server(EFWP_Ftp), 1);
+    site.SetLocal(Utf8ToWide(sSite), L"");
+    site.SetCommand({"/usr/bin/wget", "--", "http://127.0.0.1:1/"});
+    site.Abort();
+    TaskRunner(site, STaskSettings()).Run();
+    EXPECT_EQ(EPS_Failed, site.GetState());
+    EXPECT_EQ(EPE_Cancelled, site.GetErrorCode());
+    EXPECT_FALSE(Exists(sSite));
 }
 
 TEST_F(SafetyTest, ADownloadThatCannotBeWrittenFailsAndLeavesNoTemporaryFile)

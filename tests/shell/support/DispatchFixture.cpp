@@ -27,8 +27,7 @@ DispatchTest::DispatchTest()
 
 DispatchTest::~DispatchTest()
 {
-    m_pFrame->Destroy();
-    PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+    DestroyAndWait({m_pFrame});
     Log().Clear();
 }
 

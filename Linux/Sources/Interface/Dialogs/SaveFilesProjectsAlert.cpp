@@ -12,8 +12,8 @@
 
 namespace
 {
-constexpr int kSaveAllText = 59;
-constexpr int kSaveSelectedText = 60;
+constexpr int kProjectsSaveAllText = 59;
+constexpr int kProjectsSaveSelectedText = 60;
 constexpr int kProjectsText = 27;
 constexpr int kFilesText = 28;
 constexpr int kSelectableMargin = 8;
@@ -241,8 +241,8 @@ void SaveFilesProjectsAlert::tableViewSelectionDidChange()
     if (saveAllButton() == nullptr)
         return;
     const int iSelected = static_cast<int>(m_vLastSelection.size());
-    saveAllButton()->SetLabel(iSelected >= m_iFilesCount ? InterfaceText(kSaveAllText, "Save All")
-                                                         : InterfaceText(kSaveSelectedText, "Save Selected"));
+    saveAllButton()->SetLabel(iSelected >= m_iFilesCount ? InterfaceText(kProjectsSaveAllText, "Save All")
+                                                         : InterfaceText(kProjectsSaveSelectedText, "Save Selected"));
     saveAllButton()->Enable(iSelected > 0);
     saveAllButton()->GetParent()->Layout();
 }

@@ -17,7 +17,7 @@
 
 namespace
 {
-InterfaceBinder* Core()
+InterfaceBinder* MenuCore()
 {
     return InterfaceBinder::HasInstance() ? InterfaceBinder::GetThis() : nullptr;
 }
@@ -132,8 +132,8 @@ void MenuController::recentProjectItemClick(wxCommandEvent& event)
     if (iIndex < 0 || iIndex >= static_cast<int>(m_vRecentRows.size()))
         return;
     const SRecentRow& row = m_vRecentRows[static_cast<size_t>(iIndex)];
-    if ((row.iTag == 1 || row.iTag == 4) && Core() != nullptr)
-        Core()->FileMenuOpenRecent(row.sToolTip);
+    if ((row.iTag == 1 || row.iTag == 4) && MenuCore() != nullptr)
+        MenuCore()->FileMenuOpenRecent(row.sToolTip);
 }
 
 // ---- Plug-ins --------------------------------------------------------------------------
@@ -197,8 +197,8 @@ void MenuController::pluginItemClick(wxCommandEvent& event)
     if (m_pPluginsMenu == nullptr)
         return;
     auto* pItem = dynamic_cast<CustomMenuItem*>(m_pPluginsMenu->FindItem(event.GetId()));
-    if (pItem != nullptr && Core() != nullptr)
-        Core()->ExecutePlugin(pItem->getItemID(), pItem->GetItemLabelText().ToStdString(wxConvUTF8));
+    if (pItem != nullptr && MenuCore() != nullptr)
+        MenuCore()->ExecutePlugin(pItem->getItemID(), pItem->GetItemLabelText().ToStdString(wxConvUTF8));
 }
 
 // ---- the Upload title ----------------------------------------------------------------
@@ -209,7 +209,7 @@ void MenuController::updateUploadItem()
         return;
     SSelectedTreeNode node;
     int iServerId = -1;
-    if (Core() != nullptr && Core()->GetSelectedItemInProjectTree(node) && RemoteBinder::HasInstance())
+    if (MenuCore() != nullptr && MenuCore()->GetSelectedItemInProjectTree(node) && RemoteBinder::HasInstance())
         RemoteBinder::GetThis()->GetProjectRemoteInfoServerID(node.iProjectId, iServerId);
     void* pRecord = nullptr;
     wxString title;

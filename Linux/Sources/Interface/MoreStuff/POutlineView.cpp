@@ -62,6 +62,21 @@ void POutlineView::ExpandItem(const wxTreeItemId& item)
     Expand(item);
 }
 
+bool POutlineView::ChildRowsWait(const wxTreeItemId& item) const
+{
+    const auto* pData = item.IsOk() ? static_cast<const NodeItem*>(GetItemData(item)) : nullptr;
+    return pData && pData->childRowsWait();
+}
+
+void POutlineView::AddWaitingChildRows(const wxTreeItemId& item)
+{
+    if (!ChildRowsWait(item))
+        return;
+    static_cast<NodeItem*>(GetItemData(item))->setChildRowsWait(false);
+    if (m_fnAddChildRows)
+        m_fnAddChildRows(item);
+}
+
 void POutlineView::DeleteChildrenNotIn(const wxTreeItemId& parent, const std::unordered_set<unsigned long long>& keep)
 {
     std::vector<wxTreeItemId> gone;
@@ -192,6 +207,8 @@ bool POutlineView::TryBefore(wxEvent& event)
     if (type == wxEVT_TREE_SEL_CHANGING || type == wxEVT_TREE_SEL_CHANGED || type == wxEVT_TREE_DELETE_ITEM ||
         type == wxEVT_TREE_ITEM_COLLAPSED)
         ForgetSelection();
+    if (type == wxEVT_TREE_ITEM_EXPANDING)
+        AddWaitingChildRows(static_cast<wxTreeEvent&>(event).GetItem());
     return wxTreeCtrl::TryBefore(event);
 }
 

@@ -39,6 +39,27 @@ public:
         DeleteAllItems();
         Remember(AddRoot(wxEmptyString, -1, -1, new NodeItem(this, pRoot, pRoot->Serial())), pRoot->Serial());
         m_fnReloadRoot = [this, pRoot]() { reloadItem(pRoot); };
+        m_fnAddChildRows = [this](const wxTreeItemId& item) { AddChildRows(item, *nodeOfItem<T>(item)); };
+    }
+
+    // The rows inside a row are made when it first opens; a closed row shows
+    // its expander meanwhile. A large tree of closed folders then costs a row
+    // per row in sight. Everything that needs such a row asks rowOfNode.
+    void makeRowsWhenOpened() { m_bRowsWhenOpened = true; }
+    // The node's row, made first (with its siblings) when its parent's rows
+    // wait for it to open; not ok when no row can be made now.
+    template <class T> wxTreeItemId rowOfNode(const OutlineNode<T>* pNode)
+    {
+        if (!pNode || m_bRowsPending)
+            return wxTreeItemId();
+        const wxTreeItemId item = itemOfNode(pNode);
+        if (item.IsOk() || !pNode->Parent())
+            return item;
+        const wxTreeItemId parent = rowOfNode(pNode->Parent());
+        if (!parent.IsOk())
+            return parent;
+        AddWaitingChildRows(parent);
+        return itemOfNode(pNode);
     }
 
     // A node just put into its parent gets its row (with its subtree) at its
@@ -52,6 +73,11 @@ public:
         const wxTreeItemId parent = itemOfNode(pParent);
         if (!parent.IsOk() || itemOfNode(pNode).IsOk())
             return;
+        if (ChildRowsWait(parent))
+        {
+            SetItemHasChildren(parent, true);
+            return;
+        }
         const size_t last = pParent->ChildCount() - 1;
         AddRow(parent, pParent->ChildAt(last) == pNode ? last : pParent->IndexOf(pNode), *pNode);
     }
@@ -61,6 +87,13 @@ public:
         const wxTreeItemId item = itemOfNode(pNode);
         if (item.IsOk())
             Delete(item);
+        else if (const OutlineNode<T>* pParent = pNode->Parent())
+        {
+            // The last child of a row whose rows wait takes its expander.
+            const wxTreeItemId parent = itemOfNode(pParent);
+            if (ChildRowsWait(parent) && pParent->ChildCount() == 1)
+                SetItemHasChildren(parent, false);
+        }
     }
 
     // Brings the top level in line with the tree and repaints; the rows below
@@ -87,8 +120,11 @@ public:
     // open is closed first.
     template <class T> void editNodeLater(const OutlineNode<T>* pNode)
     {
-        if (pNode)
+        if (pNode && !m_bRowsPending)
+        {
+            rowOfNode(pNode);
             EditLater(pNode->Serial());
+        }
     }
 
     // The node an item shows, null for none; T is the type of the tree.
@@ -111,7 +147,11 @@ public:
         if (m_bRowsPending)
             return;
         const wxTreeItemId item = itemOfNode(pNode);
-        if (item.IsOk())
+        if (!item.IsOk())
+            return;
+        if (ChildRowsWait(item))
+            SetItemHasChildren(item, pNode->HasChildren());
+        else
             SyncChildren(item, *pNode);
     }
 
@@ -120,7 +160,7 @@ public:
         if (m_bRowsPending)
             KeepPendingExpansion(pNode ? pNode->Serial() : 0);
         else
-            ExpandItem(itemOfNode(pNode));
+            ExpandItem(rowOfNode(pNode));
     }
 
     // ---- row icons and looks ----
@@ -204,12 +244,19 @@ private:
         ~NodeItem() override;
         const void* node() const { return m_pNode; }
         unsigned long long serial() const { return m_uSerial; }
+        // Its node's children have no rows yet: they come when it opens.
+        bool childRowsWait() const { return m_bChildRowsWait; }
+        void setChildRowsWait(bool bWait) { m_bChildRowsWait = bWait; }
 
     private:
         POutlineView* m_pView;
         const void* m_pNode;
         unsigned long long m_uSerial;
+        bool m_bChildRowsWait = false;
     };
+    bool ChildRowsWait(const wxTreeItemId& item) const;
+    // Makes the rows an item's children wait for, if they do.
+    void AddWaitingChildRows(const wxTreeItemId& item);
 
     const void* NodeAddressOf(const wxTreeItemId& item) const;
     wxTreeItemId SelectedItem() const;
@@ -248,10 +295,23 @@ private:
 
     template <class T> void AddRow(const wxTreeItemId& parent, size_t index, const OutlineNode<T>& node)
     {
-        const wxTreeItemId item = InsertItem(parent, index, node->name(), -1, -1, new NodeItem(this, &node, node.Serial()));
+        auto* pItemData = new NodeItem(this, &node, node.Serial());
+        const wxTreeItemId item = InsertItem(parent, index, node->name(), -1, -1, pItemData);
         Remember(item, node.Serial());
+        if (m_bRowsWhenOpened)
+        {
+            pItemData->setChildRowsWait(true);
+            if (node.HasChildren())
+                SetItemHasChildren(item, true);
+            return;
+        }
+        AddChildRows(item, node);
+    }
+    template <class T> void AddChildRows(const wxTreeItemId& item, const OutlineNode<T>& node)
+    {
+        size_t index = 0;
         for (const OutlineNode<T>* pChild : node.Snapshot())
-            AddRow(item, GetChildrenCount(item, false), *pChild);
+            AddRow(item, index++, *pChild);
     }
 
     void ForgetSelection() { m_bSelectionKnown = false; }
@@ -260,6 +320,8 @@ private:
 
     std::unordered_map<unsigned long long, wxTreeItemId> m_Items;
     std::function<void()> m_fnReloadRoot;
+    std::function<void(const wxTreeItemId&)> m_fnAddChildRows;
+    bool m_bRowsWhenOpened = false;
     int m_iReloadCount = 0;
 
     void KeepPendingExpansion(unsigned long long uSerial);

@@ -8,7 +8,7 @@
 namespace
 {
 
-SettingsBinder* Settings()
+SettingsBinder* ExportSettings()
 {
     return SettingsBinder::HasInstance() ? SettingsBinder::GetThis() : nullptr;
 }
@@ -62,9 +62,9 @@ std::string ExportDialog::WithExtension(const std::string& name, const std::stri
 // the core's invalid-name alert rather than choosing another folder.
 void ExportDialog::panelUserEnteredFilename()
 {
-    if (m_pSavePanel == nullptr || Settings() == nullptr)
+    if (m_pSavePanel == nullptr || ExportSettings() == nullptr)
         return;
-    Settings()->OnExportThemeDialogOK(WithExtension(m_pSavePanel->nameUtf8(), m_sExtension),
+    ExportSettings()->OnExportThemeDialogOK(WithExtension(m_pSavePanel->nameUtf8(), m_sExtension),
                                       m_pSavePanel->locationUtf8(), m_bIsFromPreferencesOK,
                                       m_bIsFromModifiedDropdown, m_bIsFromSaveAs);
 }
@@ -77,20 +77,20 @@ void ExportDialog::close()
 
 void ExportDialog::cancelled()
 {
-    if (Settings() == nullptr)
+    if (ExportSettings() == nullptr)
         return;
     if (m_bIsFromModifiedDropdown && !m_bIsFromPreferencesOK)
-        Settings()->SMT_DiscardModifications(false);
+        ExportSettings()->SMT_DiscardModifications(false);
     else if (m_bIsFromPreferencesOK || m_bIsFromSaveAs)
-        Settings()->SMT_ResetToOriginal();
+        ExportSettings()->SMT_ResetToOriginal();
 }
 
 void ExportDialog::alertEmptyFilename(const SShow_ET_FileNameIsEmpty& alert)
 {
     if (m_pSavePanel != nullptr)
         AlertSheet::begin(m_pSavePanel, AlertSheet::oneButtonTextsOf(alert), [](int iAnswer) {
-            if (iAnswer == AlertSheet::EAS_Default && Settings() != nullptr)
-                Settings()->On_ET_FileNameIsEmpty_OK();
+            if (iAnswer == AlertSheet::EAS_Default && ExportSettings() != nullptr)
+                ExportSettings()->On_ET_FileNameIsEmpty_OK();
         });
 }
 
@@ -98,8 +98,8 @@ void ExportDialog::alertInvalidFilename(const SShow_ET_NotValidFileName& alert)
 {
     if (m_pSavePanel != nullptr)
         AlertSheet::begin(m_pSavePanel, AlertSheet::oneButtonTextsOf(alert), [](int iAnswer) {
-            if (iAnswer == AlertSheet::EAS_Default && Settings() != nullptr)
-                Settings()->On_ET_NotValidFileName_OK();
+            if (iAnswer == AlertSheet::EAS_Default && ExportSettings() != nullptr)
+                ExportSettings()->On_ET_NotValidFileName_OK();
         });
 }
 
@@ -110,8 +110,8 @@ void ExportDialog::alertFileExists(const SShow_ET_FileNameExistsInFS& alert)
     SAlertTexts texts = AlertSheet::textsOf(alert);
     texts.otherButton.clear();
     AlertSheet::begin(m_pSavePanel, texts, [this](int iAnswer) {
-        if (Settings() != nullptr && (iAnswer == AlertSheet::EAS_Default || iAnswer == AlertSheet::EAS_Alternate))
-            Settings()->On_ET_FileNameExistsInFS_OK(iAnswer == AlertSheet::EAS_Default, m_bIsFromPreferencesOK,
+        if (ExportSettings() != nullptr && (iAnswer == AlertSheet::EAS_Default || iAnswer == AlertSheet::EAS_Alternate))
+            ExportSettings()->On_ET_FileNameExistsInFS_OK(iAnswer == AlertSheet::EAS_Default, m_bIsFromPreferencesOK,
                                                      m_bIsFromModifiedDropdown, m_bIsFromSaveAs);
     });
 }
@@ -123,7 +123,7 @@ void ExportDialog::alertNameMatchAppTheme(const std::string& name)
     const SAlertTexts texts{"Invalid file name", "OK", std::string(), std::string(),
                             "\"" + name + "\" is the name of an application theme. Please write another name."};
     AlertSheet::begin(m_pSavePanel, texts, [](int iAnswer) {
-        if (iAnswer == AlertSheet::EAS_Default && Settings() != nullptr)
-            Settings()->On_ET_NameMatchAppTheme_OK();
+        if (iAnswer == AlertSheet::EAS_Default && ExportSettings() != nullptr)
+            ExportSettings()->On_ET_NameMatchAppTheme_OK();
     });
 }

@@ -56,7 +56,7 @@ wxBitmap PaneIcon(const SPaneTool& tool)
     return bitmap.IsOk() ? bitmap : wxArtProvider::GetBitmap(tool.fallback, wxART_TOOLBAR, wxSize(32, 32));
 }
 
-InterfaceBinder* Interface()
+InterfaceBinder* PreferencesInterface()
 {
     return InterfaceBinder::HasInstance() ? InterfaceBinder::GetThis() : nullptr;
 }
@@ -392,8 +392,8 @@ SPreferences PreferencesDialog::buildRecord() const
 void PreferencesDialog::storeRecord(const SPreferences& record)
 {
     SPreferences stored = record;
-    if (Interface() != nullptr)
-        Interface()->PreferencesOk(&stored);
+    if (PreferencesInterface() != nullptr)
+        PreferencesInterface()->PreferencesOk(&stored);
     if (m_pEditorSettingsController)
         m_pEditorSettingsController->setUsedInEditor(true);
 }
@@ -454,8 +454,8 @@ void PreferencesDialog::defProjectLocationChooseClick()
 // The window reads the reset values back, so that its next store keeps them.
 void PreferencesDialog::resetDoNotShowClick()
 {
-    if (Interface() != nullptr)
-        Interface()->ResetDoNotShowAgainValues();
+    if (PreferencesInterface() != nullptr)
+        PreferencesInterface()->ResetDoNotShowAgainValues();
     if (ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings))
     {
         m_bShowDailyTips = pSettings->GetProgramSettingAsInt("ShowDailyTips") != 0;
@@ -487,8 +487,8 @@ void PreferencesDialog::okClick()
     if (m_pWindow)
         m_pWindow->SetFocus();
     SPreferences record = buildRecord();
-    if (Interface() != nullptr)
-        Interface()->PreferencesOk(&record);
+    if (PreferencesInterface() != nullptr)
+        PreferencesInterface()->PreferencesOk(&record);
     m_bSaveInitialPrefs = true;
     ClosePreferencesDialog();
 }
@@ -499,8 +499,8 @@ void PreferencesDialog::cancelClick()
     if (pEditor != nullptr && pEditor->getUsedInEditor())
     {
         SPreferences snapshot = m_sInitialPrefs;
-        if (Interface() != nullptr)
-            Interface()->PreferencesCancel(&snapshot);
+        if (PreferencesInterface() != nullptr)
+            PreferencesInterface()->PreferencesCancel(&snapshot);
         if (pEditor->getModifiedThemeStatus())
         {
             pEditor->resetColorThemesParams();
@@ -528,8 +528,8 @@ void PreferencesDialog::windowWillClose()
         record.sPlaceholders = m_pEditorSettingsController->getPlaceholders();
     if (SettingsBinder::HasInstance())
         SettingsBinder::GetThis()->SetPlaceholders(&record);
-    if (Interface() != nullptr)
-        Interface()->ClosePreferencesDialog();
+    if (PreferencesInterface() != nullptr)
+        PreferencesInterface()->ClosePreferencesDialog();
     m_bSaveInitialPrefs = true;
 }
 

@@ -102,6 +102,8 @@ void ProjectController::awakeFromNib()
     if (m_pProjectOutlineView)
     {
         m_pProjectOutlineView->setRootNode(m_pProjectRootTreeNode.get());
+        // A site's folders are mostly closed.
+        m_pProjectOutlineView->makeRowsWhenOpened();
         POutlineView* pView = m_pProjectOutlineView;
         m_pProgressCell = std::make_unique<ImageTextAndProgressCell>(
             pView, [pView](const wxTreeItemId& row) -> ProjectNodeData*

@@ -396,7 +396,7 @@ void ProjectController::showAndSelectFile(int iFileId, int inProject)
     for (ProjectTreeNode* pUp = pRow->Parent(); pUp && pUp != m_pProjectRootTreeNode.get(); pUp = pUp->Parent())
     {
         const wxTreeItemId item = m_pProjectOutlineView->itemOfNode(pUp);
-        if (!item.IsOk() || m_pProjectOutlineView->IsExpanded(item))
+        if (item.IsOk() && m_pProjectOutlineView->IsExpanded(item))
             break;
         collapsed.push_back(pUp);
     }
@@ -413,7 +413,7 @@ void ProjectController::showAndSelectFile(int iFileId, int inProject)
 
 void ProjectController::SelectAlone(POutlineView* pView, const ProjectTreeNode* pRow)
 {
-    const wxTreeItemId item = pView->itemOfNode(pRow);
+    const wxTreeItemId item = pView->rowOfNode(pRow);
     if (!item.IsOk())
         return;
     pView->UnselectAll();

@@ -79,7 +79,7 @@ std::string CoreProjectName(int iProjectId)
 }
 
 // Menus take "&" as the mark of a mnemonic.
-wxString MenuTitle(const wxString& name)
+wxString OpenFilesMenuTitle(const wxString& name)
 {
     wxString title = name;
     title.Replace("&", "&&");
@@ -221,7 +221,7 @@ void ProjectController::AddProjectTreeFileRow(ProjectTreeNode* pParent, const SA
                                               const wxString& name)
 {
     auto pData = ProjectNodeData::nodeDataWithName(name);
-    pData->setFilename(path);
+    pData->setFilenameFromCore(record.sPath);
     pData->setIsImage(record.bImage);
     pData->setNodeType(record.nodeType);
     pData->setItemId(record.iFileID);
@@ -421,7 +421,7 @@ void ProjectController::AddOpenFilesMenuItem(const std::shared_ptr<ProjectNodeDa
     m_OpenFileItems.push_back({pRecord->itemId(), pRecord});
     if (!m_pOpenFilesMenu)
         return;
-    auto* pItem = new wxMenuItem(m_pOpenFilesMenu.get(), wxID_ANY, MenuTitle(pRecord->name()), pRecord->filename());
+    auto* pItem = new wxMenuItem(m_pOpenFilesMenu.get(), wxID_ANY, OpenFilesMenuTitle(pRecord->name()), pRecord->filename());
     if (pRecord->image().IsOk())
         pItem->SetBitmap(pRecord->image());
     m_pOpenFilesMenu->Append(pItem);

@@ -1,5 +1,7 @@
 #include "ProjectNodeData.h"
 
+#include "CoreText.h"
+
 #include <algorithm>
 
 std::shared_ptr<ProjectNodeData> ProjectNodeData::nodeDataWithName(const wxString& name)
@@ -16,6 +18,10 @@ std::shared_ptr<ProjectNodeData> ProjectNodeData::headerDataWithName(const wxStr
     pData->setHeaderType(iHeaderType);
     return pData;
 }
+
+wxString ProjectNodeData::name() const { return CoreText(m_sName); }
+
+wxString ProjectNodeData::filename() const { return CoreText(m_sFilename); }
 
 bool ProjectNodeData::IsPlainRowOf(std::initializer_list<ENodeType> types) const
 {

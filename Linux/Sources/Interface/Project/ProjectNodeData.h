@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <memory>
+#include <string>
 
 // The record behind a row of the project, open-files and bookmarks trees (and
 // an item of the open-files pop-up, which shares the open-files row's record).
@@ -29,10 +30,14 @@ public:
 
     const wxBitmap& image() const { return m_pImage; }
     void setImage(const wxBitmap& image) { m_pImage = image; }
-    const wxString& name() const { return m_pName; }
-    void setName(const wxString& name) { m_pName = name; }
-    const wxString& filename() const { return m_pFilename; }
-    void setFilename(const wxString& filename) { m_pFilename = filename; }
+    wxString name() const;
+    void setName(const wxString& name) { m_sName = name.utf8_string(); }
+    // Name and path are kept as UTF-8: a site has a record per file, and
+    // few are ever read.
+    wxString filename() const;
+    void setFilename(const wxString& filename) { m_sFilename = filename.utf8_string(); }
+    // The core's path as it sent it.
+    void setFilenameFromCore(std::string filename) { m_sFilename = std::move(filename); }
     const wxString& comment() const { return m_pComment; }
     void setComment(const wxString& comment) { m_pComment = comment; }
     int line() const { return m_pLine; }
@@ -69,8 +74,8 @@ private:
     bool IsPlainRowOf(std::initializer_list<ENodeType> types) const;
 
     wxBitmap m_pImage;
-    wxString m_pName;
-    wxString m_pFilename;
+    std::string m_sName;
+    std::string m_sFilename;
     wxString m_pComment;
     int m_pLine = -1;
     int m_iItemId = -1;

@@ -19,7 +19,7 @@
 
 namespace
 {
-WebRenderBinder* Preview()
+WebRenderBinder* LoadPreview()
 {
     return WebRenderBinder::HasInstance() ? WebRenderBinder::GetThis() : nullptr;
 }
@@ -212,8 +212,8 @@ void WebController::provisionalLoadStarted(const std::string& sAddress)
     if (m_bEditMode)
         return;
     updateBackForward();
-    if (!m_bNavigationButtonRequest && Preview() != nullptr && !sAddress.empty())
-        Preview()->InsertURL(sAddress);
+    if (!m_bNavigationButtonRequest && LoadPreview() != nullptr && !sAddress.empty())
+        LoadPreview()->InsertURL(sAddress);
     m_bNavigationButtonRequest = false;
 }
 
@@ -264,7 +264,7 @@ void WebController::resourcesLoaded()
         m_sSelector.clear();
         return;
     }
-    if (m_pCssFilesLoaded.empty() || Preview() == nullptr || !SettingsBinder::HasInstance())
+    if (m_pCssFilesLoaded.empty() || LoadPreview() == nullptr || !SettingsBinder::HasInstance())
         return;
     void* pRecord = nullptr;
     SettingsBinder::GetThis()->GetInfo(ESM_Languages, pRecord);
@@ -286,9 +286,9 @@ void WebController::resourcesLoaded()
         return ERG_None;
     });
     m_pCssFilesLoaded = report.vKept;
-    Preview()->CssToParse(report.lStyles);
-    Preview()->RelatedResourcesToRefreshList(report.lRelated);
-    Preview()->SetTrackResourcesFlag(true);
+    LoadPreview()->CssToParse(report.lStyles);
+    LoadPreview()->RelatedResourcesToRefreshList(report.lRelated);
+    LoadPreview()->SetTrackResourcesFlag(true);
 }
 
 // ---- images -----------------------------------------------------------------------------

@@ -51,7 +51,7 @@ wxBitmap Picture(const std::string& sName)
     return bitmap.IsOk() ? bitmap : wxBitmap(16, 16);
 }
 
-WebRenderBinder* Preview()
+WebRenderBinder* ToolbarPreview()
 {
     return WebRenderBinder::HasInstance() ? WebRenderBinder::GetThis() : nullptr;
 }
@@ -241,7 +241,7 @@ void WebController::setEnableRelatedFilesDisplay(bool bEnable)
 void WebController::refreshRelatedFilesList(const std::list<int>& fileIds)
 {
     bool bTrack = false;
-    if (Preview() == nullptr || !Preview()->GetTrackResourcesFlag(bTrack) || !bTrack)
+    if (ToolbarPreview() == nullptr || !ToolbarPreview()->GetTrackResourcesFlag(bTrack) || !bTrack)
         return;
     m_pCssClickedIds.clear();
     m_iCachedHtmlList.clear();
@@ -309,8 +309,8 @@ void WebController::setSelRelatedFile(int iIndex)
 {
     m_iSelRelatedFile = iIndex;
     const int iFileId = iIndex >= 0 && iIndex < static_cast<int>(m_pCssClickedIds.size()) ? m_pCssClickedIds[iIndex] : -1;
-    if (Preview() != nullptr)
-        Preview()->OpenCssFile(iFileId, true);
+    if (ToolbarPreview() != nullptr)
+        ToolbarPreview()->OpenCssFile(iFileId, true);
 }
 
 void WebController::selectRelatedFileId(int iFileId)
@@ -554,9 +554,9 @@ void WebController::forwardClick()
 void WebController::loadHistoryAddress(bool bForward)
 {
     std::string sAddress;
-    if (Preview() == nullptr || m_pWebView == nullptr)
+    if (ToolbarPreview() == nullptr || m_pWebView == nullptr)
         return;
-    const bool bFound = bForward ? Preview()->GetNextURL(sAddress) : Preview()->GetPreviousURL(sAddress);
+    const bool bFound = bForward ? ToolbarPreview()->GetNextURL(sAddress) : ToolbarPreview()->GetPreviousURL(sAddress);
     if (!bFound || sAddress.empty())
         return;
     m_bNavigationButtonRequest = true;
@@ -565,14 +565,14 @@ void WebController::loadHistoryAddress(bool bForward)
 
 void WebController::updateBackForward()
 {
-    if (Preview() == nullptr || m_pToolBar == nullptr)
+    if (ToolbarPreview() == nullptr || m_pToolBar == nullptr)
         return;
     std::string sPrevious;
     std::string sNext;
-    Preview()->GetPreviousURLString(sPrevious);
-    Preview()->GetNextURLString(sNext);
-    m_pToolBar->EnableTool(EPT_Back, Preview()->CanGoBack());
-    m_pToolBar->EnableTool(EPT_Forward, Preview()->CanGoForward());
+    ToolbarPreview()->GetPreviousURLString(sPrevious);
+    ToolbarPreview()->GetNextURLString(sNext);
+    m_pToolBar->EnableTool(EPT_Back, ToolbarPreview()->CanGoBack());
+    m_pToolBar->EnableTool(EPT_Forward, ToolbarPreview()->CanGoForward());
     m_pToolBar->SetToolShortHelp(EPT_Back, wxString::FromUTF8(sPrevious));
     m_pToolBar->SetToolShortHelp(EPT_Forward, wxString::FromUTF8(sNext));
 }
@@ -584,8 +584,8 @@ void WebController::resetHistorial()
         m_pToolBar->EnableTool(EPT_Back, false);
         m_pToolBar->EnableTool(EPT_Forward, false);
     }
-    if (Preview() != nullptr)
-        Preview()->ResetHistorial();
+    if (ToolbarPreview() != nullptr)
+        ToolbarPreview()->ResetHistorial();
 }
 
 bool WebController::backEnabled() const

@@ -16,7 +16,7 @@ bool IsGraph(int c)
     return c > 0 && c < 128 && std::isgraph(c) != 0;
 }
 
-bool IsPrint(int c)
+bool IsPrintForInsert(int c)
 {
     return c > 0 && c < 128 && std::isprint(c) != 0;
 }
@@ -117,7 +117,7 @@ std::string AutoCompletionP::FindOpenXmlTag(const char* pText, int iLength)
     for (int j = i + 1; j < iLength; ++j)
     {
         const int c = static_cast<unsigned char>(pText[j]);
-        if (!IsPrint(c) || c == ' ' || c == '>' || c == ':' || c == '_' || c == '-' || c == '.')
+        if (!IsPrintForInsert(c) || c == ' ' || c == '>' || c == ':' || c == '_' || c == '-' || c == '.')
             break;
         sName += static_cast<char>(c);
     }

@@ -7,7 +7,7 @@
 
 namespace
 {
-PluginsManager& Self(void* pManager)
+PluginsManager& HostSelf(void* pManager)
 {
     return *static_cast<PluginsManager*>(pManager);
 }
@@ -56,7 +56,7 @@ bool PluginsManager::TreatShellExecuteMessage(void* pManager, int iPluginID, SMe
     std::string sErrors, sCommand, sOutput;
     if (!ParseShellExecuteParameters(sRequest, sCommand, sErrors) || sCommand.empty())
         return GenerateShellExecuteResponse(false, -5, sOutput, sErrors, sResponse), false;
-    const PluginsManager& self = Self(pManager);
+    const PluginsManager& self = HostSelf(pManager);
     // Only installed plug-ins may run commands.
     if (!self.IsInUsePluginID(iPluginID))
     {
@@ -74,7 +74,7 @@ bool PluginsManager::TreatShowAlertMessage(void* pManager, int, SMessageHeader&,
     std::string sErrors, sText;
     if (!ParseShowAlertParameters(sRequest, sText, sErrors))
         return GenerateShowAlertResponse(false, -5, sErrors, sResponse), false;
-    if (!Self(pManager).ShowPluginAlert(sText))
+    if (!HostSelf(pManager).ShowPluginAlert(sText))
     {
         sErrors += ErrorLine(L"Can't show the alert.");
         return GenerateShowAlertResponse(false, -100, sErrors, sResponse), false;
@@ -156,20 +156,20 @@ void PluginsManager::TestInstalledPlugins() const
 bool PluginsManager::TreatGetInstalledPluginsStringMessage(void* pManager, int, SMessageHeader&, const std::string&,
                                                            std::string& sResponse)
 {
-    return GenerateGetInstalledPluginsStringResponse(true, 0, Self(pManager).InstalledPluginsString(), std::string(),
+    return GenerateGetInstalledPluginsStringResponse(true, 0, HostSelf(pManager).InstalledPluginsString(), std::string(),
                                                      sResponse);
 }
 
 bool PluginsManager::TreatGetInstalledPluginsMessage(void* pManager, int, SMessageHeader&, const std::string&,
                                                      std::string& sResponse)
 {
-    return Self(pManager).GenerateGetInstalledPluginsResponse(true, 0, std::string(), sResponse);
+    return HostSelf(pManager).GenerateGetInstalledPluginsResponse(true, 0, std::string(), sResponse);
 }
 
 bool PluginsManager::TreatGetPluginInfoMessage(void* pManager, int iPluginID, SMessageHeader&, const std::string&,
                                                std::string& sResponse)
 {
-    PluginsManager& self = Self(pManager);
+    PluginsManager& self = HostSelf(pManager);
     // An id that is not installed reads nothing, least of all an
     // "info.json" in the working folder.
     auto it = self.m_mPlugins.find(iPluginID);
@@ -183,7 +183,7 @@ bool PluginsManager::TreatGetPluginInfoMessage(void* pManager, int iPluginID, SM
 bool PluginsManager::TreatAskForPathMessage(void* pManager, int iPluginID, SMessageHeader& header,
                                             const std::string& sRequest, std::string& sResponse)
 {
-    PluginsManager& self = Self(pManager);
+    PluginsManager& self = HostSelf(pManager);
     std::string sErrors;
     int iRequestID = -1;
     int iCode = 0;
@@ -210,7 +210,7 @@ bool PluginsManager::TreatReadPluginDataMessage(void* pManager, int iPluginID, S
                                                 std::string& sResponse)
 {
     std::string sData;
-    if (!Self(pManager).ReadDataFile(iPluginID, sData))
+    if (!HostSelf(pManager).ReadDataFile(iPluginID, sData))
         return GenerateReadPluginDataResponse(false, -180, sData, ErrorLine(L"Can't read the plugin data."), sResponse),
                false;
     return GenerateReadPluginDataResponse(true, 0, sData, std::string(), sResponse);
@@ -222,7 +222,7 @@ bool PluginsManager::TreatWritePluginDataMessage(void* pManager, int iPluginID, 
     std::string sErrors, sData;
     if (!ParseWritePluginDataParameters(sRequest, sData, sErrors))
         return GenerateWritePluginDataResponse(false, -5, sErrors, sResponse), false;
-    if (!Self(pManager).WriteDataFile(iPluginID, sData))
+    if (!HostSelf(pManager).WriteDataFile(iPluginID, sData))
     {
         sErrors += ErrorLine(L"Can't write the plugin data.");
         return GenerateWritePluginDataResponse(false, -190, sErrors, sResponse), false;
@@ -243,7 +243,7 @@ PluginsManager::ESF_Snippets PluginsManager::CollectSnippetFiles(bool bBundle, s
 bool PluginsManager::TreatGetSnippetsMessage(void* pManager, int, SMessageHeader&, const std::string&,
                                              std::string& sResponse)
 {
-    PluginsManager& self = Self(pManager);
+    PluginsManager& self = HostSelf(pManager);
     std::vector<std::pair<std::string, std::string>> vSnippets;
     std::vector<std::string> vPaths;
     for (const bool bBundle : {true, false})

@@ -63,9 +63,9 @@ void ProjectManager::Done()
 void ProjectManager::ResetModel()
 {
     m_mapFiles.clear();
-    m_mapFileContents.clear();
     m_mapPathToFileContent.clear();
     m_mapFoldedPathToFileContents.clear();
+    m_mapFileContents.clear();
     m_mapFolders.clear();
     m_mapProjects.clear();
     m_mapInterfaces.clear();

@@ -38,6 +38,8 @@ struct timeval;
 #include <set>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include <wx/string.h>
@@ -1195,8 +1197,11 @@ private:
     bool RemoveNodeInProject(int iProjectID, int iNodeID, ENodeType eNodeType);
 
     bool PathExists(const std::string& sPath) const;
+    // The path a node keeps, or nullptr for an unknown node.
+    const std::string* StoredNodePath(int iNodeID, ENodeType eType) const;
     void IndexFoldedPath(const std::string& sPath, int iFileContentID);
     void UnindexFoldedPath(const std::string& sPath, int iFileContentID);
+    static size_t FoldedPathHash(const std::string& sFolded);
     // Moves a content to a new path with its index entries and its nodes;
     // false when another content has that path.
     bool RenameFileContent(int iFileContentID, const std::string& sNewPath);
@@ -1216,9 +1221,12 @@ private:
 
     std::map<int, SFile> m_mapFiles;
     std::map<int, SFileContent> m_mapFileContents;
-    std::map<std::string, int> m_mapPathToFileContent;
-    // The case-folded content paths, for the lookups that ignore case.
-    std::multimap<std::string, int> m_mapFoldedPathToFileContents;
+    // Keyed by each content's own sPath: a path is held once, whatever
+    // indexes it.
+    std::map<std::string_view, int> m_mapPathToFileContent;
+    // The hashes of the case-folded content paths, for the lookups that
+    // ignore case; a hit is checked against the content's path.
+    std::unordered_multimap<size_t, int> m_mapFoldedPathToFileContents;
     std::map<int, SFolder> m_mapFolders;
     std::map<int, SProject> m_mapProjects;
     std::map<int, SInterface> m_mapInterfaces;

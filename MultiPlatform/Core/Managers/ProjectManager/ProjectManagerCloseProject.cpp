@@ -7,7 +7,7 @@
 
 namespace
 {
-const char* const kProjectExtension = ".lwproj";
+const char* const kClosedProjectExtension = ".lwproj";
 
 const SProjectNameCodes kCQPCodes = {EPM_Show_CQP_ProjectNameIsEmpty, EPM_Show_CQP_NotValidProjectName,
                                      EPM_Show_CQP_ProjectNameExistsInFS, EPM_Show_CQP_ProjectNameExistsInFS, false};
@@ -138,7 +138,7 @@ bool ProjectManager::CloseQuickProjectChecks()
         return Treat_CQP_ProjectNameIsEmpty();
     if (!IsValidNameForFileSystem(sName))
         return Treat_CQP_NotValidProjectName();
-    if (m_pFileSystemHelper->FileExists(m_PendingCloseQuickProject.sLocation + sName + kProjectExtension))
+    if (m_pFileSystemHelper->FileExists(m_PendingCloseQuickProject.sLocation + sName + kClosedProjectExtension))
         return Treat_CQP_ProjectNameExistsInFS();
     return true;
 }

@@ -161,12 +161,22 @@ bool ProjectManager::GetFileTextOrPath(int iFileID, std::string& sText, std::str
     return true;
 }
 
+// A page being typed in is copied once, straight from its editor into the
+// caller's buffer: the project's own copy waits until the project needs it.
 bool ProjectManager::GetFileContent(const std::string& sPath, std::string& sText)
 {
-    sText.clear();
     auto it = m_mapPathToFileContent.find(sPath);
     if (it == m_mapPathToFileContent.end())
+    {
+        sText.clear();
         return false;
+    }
+    const SFileContent* pContent = FindFileContent(it->second);
+    const int iEditorID = pContent->iEditingEditorID;
+    int iShownID = -1;
+    if (iEditorID != -1 && m_pNeighbours->GetEditorFileID(iEditorID, iShownID) && ContentOfFile(iShownID) == pContent &&
+        m_pNeighbours->GetEditorText(iEditorID, sText))
+        return true;
     LoadFileContentByFileContentID(it->second);
     sText = FindFileContent(it->second)->sText;
     return true;

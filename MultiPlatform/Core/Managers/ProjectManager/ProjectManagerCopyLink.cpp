@@ -4,7 +4,7 @@
 
 namespace
 {
-std::string WithoutTerminator(std::string sPath)
+std::string LinkWithoutTerminator(std::string sPath)
 {
     ProjectManager::DelPathTerminator(sPath);
     return sPath;
@@ -194,7 +194,7 @@ bool ProjectManager::AddLinkFolder(int iInterfaceID, int iProjectID, int iParent
                                    const std::string& sPath, const std::string& sLinkPath, ENodeType eType,
                                    int& iFolderID)
 {
-    return m_pFileSystemHelper->CreateSymbolicLink(WithoutTerminator(sPath), WithoutTerminator(sLinkPath)) &&
+    return m_pFileSystemHelper->CreateSymbolicLink(LinkWithoutTerminator(sPath), LinkWithoutTerminator(sLinkPath)) &&
            AddFolderInCoreRecursive(iInterfaceID, iProjectID, iParentID, eParentType, sPath, sLinkPath, eType, false,
                                     true, iFolderID);
 }

@@ -10,7 +10,7 @@ namespace
 {
 const int kEmptySpace = 7;
 
-std::string WithoutTerminator(std::string sPath)
+std::string DropWithoutTerminator(std::string sPath)
 {
     ProjectManager::DelPathTerminator(sPath);
     return sPath;
@@ -19,7 +19,7 @@ std::string WithoutTerminator(std::string sPath)
 // Links and ".." resolved; empty when the path cannot be resolved.
 std::string RealPath(const std::string& sPath)
 {
-    char* pszReal = realpath(WithoutTerminator(sPath).c_str(), nullptr);
+    char* pszReal = realpath(DropWithoutTerminator(sPath).c_str(), nullptr);
     if (pszReal == nullptr)
         return std::string();
     std::string sReal(pszReal);
@@ -43,8 +43,8 @@ bool IsAtOrBelow(const std::string& sTarget, const std::string& sFolder)
 // either path cannot be read.
 bool IsSameDiskObject(const std::string& sFirst, const std::string& sSecond)
 {
-    const std::string sA = WithoutTerminator(sFirst);
-    const std::string sB = WithoutTerminator(sSecond);
+    const std::string sA = DropWithoutTerminator(sFirst);
+    const std::string sB = DropWithoutTerminator(sSecond);
     struct stat first;
     struct stat second;
     if (lstat(sA.c_str(), &first) != 0 || lstat(sB.c_str(), &second) != 0)
@@ -176,7 +176,7 @@ std::string ProjectManager::RootReferenceWarning(int iProjectID, const std::stri
 bool ProjectManager::ReplaceAtDropTarget(int iInterfaceID, int iProjectID, const std::string& sTargetPath)
 {
     // Exactly that path: a file of another letter case is never touched.
-    const std::string sPath = WithoutTerminator(sTargetPath);
+    const std::string sPath = DropWithoutTerminator(sTargetPath);
     if (!ReplaceFileAtPath(iInterfaceID, sPath))
         return false;
     const std::string sFolderPath = sPath + "/";
@@ -247,7 +247,7 @@ bool ProjectManager::ExternalDragDropChecks(int iIndex)
                                           item.bIsFolder ? ENT_FolderReference : ENT_FileReference))
             return Treat_EDD_ReferenceExistsInProjectRoot(iIndex);
     }
-    else if (item.iAnswer == 0 && m_pFileSystemHelper->FileExists(WithoutTerminator(item.sTargetPath)))
+    else if (item.iAnswer == 0 && m_pFileSystemHelper->FileExists(DropWithoutTerminator(item.sTargetPath)))
         return Treat_EDD_DragExistsInFS(iIndex);
     item.bToDo = true;
     return true;
@@ -409,7 +409,7 @@ bool ProjectManager::InternalDragDropChecks(int iIndex)
                                           item.bIsFolder ? ENT_FolderReference : ENT_FileReference))
             return Treat_IDD_ReferenceExistsInProjectRoot(iIndex);
     }
-    else if (item.iAnswer == 0 && m_pFileSystemHelper->FileExists(WithoutTerminator(item.sTargetPath)))
+    else if (item.iAnswer == 0 && m_pFileSystemHelper->FileExists(DropWithoutTerminator(item.sTargetPath)))
         return Treat_IDD_DragExistsInFS(iIndex);
     item.bToDo = true;
     return true;

@@ -48,14 +48,19 @@ template <class TGetPath> int FirstMatch(const IdList& lIDs, const std::string& 
 
 // The folded index follows the exact one: both change only where contents
 // are added, released or renamed.
+size_t ProjectManager::FoldedPathHash(const std::string& sFolded)
+{
+    return std::hash<std::string>()(sFolded);
+}
+
 void ProjectManager::IndexFoldedPath(const std::string& sPath, int iFileContentID)
 {
-    m_mapFoldedPathToFileContents.emplace(CaseFold::Fold(sPath.c_str()), iFileContentID);
+    m_mapFoldedPathToFileContents.emplace(FoldedPathHash(CaseFold::Fold(sPath.c_str())), iFileContentID);
 }
 
 void ProjectManager::UnindexFoldedPath(const std::string& sPath, int iFileContentID)
 {
-    auto range = m_mapFoldedPathToFileContents.equal_range(CaseFold::Fold(sPath.c_str()));
+    auto range = m_mapFoldedPathToFileContents.equal_range(FoldedPathHash(CaseFold::Fold(sPath.c_str())));
     for (auto it = range.first; it != range.second; ++it)
     {
         if (it->second == iFileContentID)
@@ -77,9 +82,9 @@ bool ProjectManager::RenameFileContent(int iFileContentID, const std::string& sN
         return false;
     m_mapPathToFileContent.erase(pContent->sPath);
     UnindexFoldedPath(pContent->sPath, iFileContentID);
-    m_mapPathToFileContent.emplace(sNewPath, iFileContentID);
-    IndexFoldedPath(sNewPath, iFileContentID);
     pContent->sPath = sNewPath;
+    m_mapPathToFileContent.emplace(pContent->sPath, iFileContentID);
+    IndexFoldedPath(pContent->sPath, iFileContentID);
     for (int iFileID : pContent->lFileIDs)
     {
         if (SFile* pFile = FindFile(iFileID))
@@ -208,9 +213,14 @@ bool ProjectManager::GetFileID(const std::string& sPath, int& iFileID)
         return true;
     }
     std::vector<int> vContentIDs;
-    auto range = m_mapFoldedPathToFileContents.equal_range(CaseFold::Fold(sPath.c_str()));
+    const std::string sFolded = CaseFold::Fold(sPath.c_str());
+    auto range = m_mapFoldedPathToFileContents.equal_range(FoldedPathHash(sFolded));
     for (auto it = range.first; it != range.second; ++it)
-        vContentIDs.push_back(it->second);
+    {
+        const SFileContent* pContent = FindFileContent(it->second);
+        if (pContent != nullptr && CaseFold::Fold(pContent->sPath.c_str()) == sFolded)
+            vContentIDs.push_back(it->second);
+    }
     iFileID = LowestFileOfContents(vContentIDs);
     return true;
 }

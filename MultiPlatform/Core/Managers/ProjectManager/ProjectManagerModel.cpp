@@ -118,14 +118,14 @@ bool ProjectManager::ManageAddFileContentID(int iFileID, const std::string& sPat
     if (found == m_mapPathToFileContent.end())
     {
         AddFileContentInfo(iFileContentID);
-        m_mapPathToFileContent.emplace(sPath, iFileContentID);
-        IndexFoldedPath(sPath, iFileContentID);
         // Filled here too so that the record and the path index agree from
         // the start; the caller completes the rest.
         SFileContent& content = m_mapFileContents.find(iFileContentID)->second;
         content.iRefCount = 1;
         content.lFileIDs.assign(1, iFileID);
         content.sPath = sPath;
+        m_mapPathToFileContent.emplace(content.sPath, iFileContentID);
+        IndexFoldedPath(content.sPath, iFileContentID);
         bCreated = true;
         return true;
     }
@@ -194,49 +194,55 @@ const SFile* ProjectManager::FindFile(int iFileID) const
     return FindIn(m_mapFiles, iFileID);
 }
 
-bool ProjectManager::GetNodePath(int iNodeID, ENodeType eType, std::string& sPath) const
+const std::string* ProjectManager::StoredNodePath(int iNodeID, ENodeType eType) const
 {
     if (eType == ENT_Project)
     {
         const SProject* pProject = FindProject(iNodeID);
-        if (pProject != nullptr)
-            sPath = pProject->sProjectPath;
-        return pProject != nullptr;
+        return pProject != nullptr ? &pProject->sProjectPath : nullptr;
     }
     if (eType >= ENT_Folder && eType <= ENT_FolderLink)
     {
         const SFolder* pFolder = FindFolder(iNodeID);
-        if (pFolder != nullptr)
-            sPath = eType == ENT_FolderLink ? pFolder->sLinkPath : pFolder->sPath;
-        return pFolder != nullptr;
+        return pFolder == nullptr ? nullptr : eType == ENT_FolderLink ? &pFolder->sLinkPath : &pFolder->sPath;
     }
     if (eType >= ENT_File && eType <= ENT_FileLink)
     {
         const SFile* pFile = FindFile(iNodeID);
-        if (pFile != nullptr)
-            sPath = eType == ENT_FileLink ? pFile->sLinkPath : pFile->sPath;
-        return pFile != nullptr;
+        return pFile == nullptr ? nullptr : eType == ENT_FileLink ? &pFile->sLinkPath : &pFile->sPath;
     }
-    return false;
+    return nullptr;
 }
 
+bool ProjectManager::GetNodePath(int iNodeID, ENodeType eType, std::string& sPath) const
+{
+    const std::string* pPath = StoredNodePath(iNodeID, eType);
+    if (pPath != nullptr)
+        sPath = *pPath;
+    return pPath != nullptr;
+}
+
+// The name is cut from the stored path itself: asked for every node added
+// and every file listed, a copy of the path each time would cost more than
+// the name.
 bool ProjectManager::GetNodeName(int iNodeID, ENodeType eType, std::string& sName) const
 {
-    std::string sPath;
-    return GetNodeName(iNodeID, eType, sPath, sName);
-}
-
-bool ProjectManager::GetNodeName(int iNodeID, ENodeType eType, std::string& sPath, std::string& sName) const
-{
-    std::string sNodePath;
-    if (!GetNodePath(iNodeID, eType, sNodePath))
+    const std::string* pPath = StoredNodePath(iNodeID, eType);
+    if (pPath == nullptr)
         return false;
     if (eType == ENT_Project)
         sName = FindProject(iNodeID)->sProjectName;
     else if (eType >= ENT_File)
-        GetFilenameFromPath(sNodePath, sName);
+        GetFilenameFromPath(*pPath, sName);
     else
-        GetFolderNameFromPath(sNodePath, sName);
-    sPath = sNodePath;
+        GetFolderNameFromPath(*pPath, sName);
+    return true;
+}
+
+bool ProjectManager::GetNodeName(int iNodeID, ENodeType eType, std::string& sPath, std::string& sName) const
+{
+    if (!GetNodeName(iNodeID, eType, sName))
+        return false;
+    sPath = *StoredNodePath(iNodeID, eType);
     return true;
 }

@@ -73,9 +73,10 @@ void ProjectManager::GetFilenameFromPath(const std::string& sPath, std::string& 
 
 void ProjectManager::GetFolderNameFromPath(const std::string& sPath, std::string& sName)
 {
-    std::string sFolder = sPath;
-    DelPathTerminator(sFolder);
-    GetFilenameFromPath(sFolder, sName);
+    const size_t uEnd = !sPath.empty() && sPath.back() == '/' ? sPath.size() - 1 : sPath.size();
+    const size_t uSlash = uEnd == 0 ? std::string::npos : sPath.rfind('/', uEnd - 1);
+    const size_t uStart = uSlash == std::string::npos ? 0 : uSlash + 1;
+    sName.assign(sPath, uStart, uEnd - uStart);
 }
 
 void ProjectManager::GetFolderLocationFromPath(const std::string& sPath, std::string& sLocation)

@@ -8,8 +8,8 @@
 
 namespace
 {
-const char* const kProjectTemplateRoot = "loomwrightproject";
-const int kTemplateFolderMode = 0777;
+const char* const kSavedTemplateRoot = "loomwrightproject";
+const int kSavedTemplateFolderMode = 0777;
 
 // A name that stays one entry inside the template folders.
 bool IsSafeTemplateName(const std::string& sName)
@@ -159,7 +159,7 @@ bool ProjectManager::SaveProjectAsTemplate(int iInterfaceID, int iProjectID, con
     bool bDone = IsSafeTemplateName(sName) && SaveUserExampleFiles(iProjectID, sName);
     TiXmlDocument document;
     document.InsertEndChild(TiXmlDeclaration("1.0", "", ""));
-    TiXmlElement* pRoot = document.InsertEndChild(TiXmlElement(kProjectTemplateRoot))->ToElement();
+    TiXmlElement* pRoot = document.InsertEndChild(TiXmlElement(kSavedTemplateRoot))->ToElement();
     bDone = bDone && SaveTemplateInformation(sName, pRoot) && SaveTemplateStructure(pRoot) &&
             SaveTemplateComponents(sName, pRoot) && SaveTemplateMainFiles(iInterfaceID, iProjectID, pRoot);
     std::string sError;
@@ -181,7 +181,7 @@ bool ProjectManager::SaveUserExampleFiles(int iProjectID, const std::string& sNa
     std::string sFolder;
     GetUserExampleFilesFolder(sFolder);
     sFolder += sName;
-    m_pFileSystemHelper->CreateFolder(sFolder, kTemplateFolderMode);
+    m_pFileSystemHelper->CreateFolder(sFolder, kSavedTemplateFolderMode);
     std::vector<STreeNode> vItems;
     if (!GetAllReferences(iProjectID, vItems))
         return false;
@@ -307,7 +307,7 @@ bool ProjectManager::WriteFolderTemplate(const std::string& sFolder, bool bKeepF
         return false;
     TiXmlDocument document;
     document.InsertEndChild(TiXmlDeclaration("1.0", "", ""));
-    TiXmlElement* pRoot = document.InsertEndChild(TiXmlElement(kProjectTemplateRoot))->ToElement();
+    TiXmlElement* pRoot = document.InsertEndChild(TiXmlElement(kSavedTemplateRoot))->ToElement();
     if (!SaveTemplateInformation(sName, pRoot) || !SaveTemplateStructure(pRoot) || !SaveTemplateComponents(sName, pRoot))
         return false;
     AppendComment(pRoot);
@@ -339,7 +339,7 @@ bool ProjectManager::SetUserProjectTemplateFile(const std::string& sName, const 
     std::string sError;
     if (!XmlFile::Load(sDescription, document, sError))
         return false;
-    TiXmlElement* pRoot = document.FirstChildElement(kProjectTemplateRoot);
+    TiXmlElement* pRoot = document.FirstChildElement(kSavedTemplateRoot);
     if (pRoot == nullptr)
         return false;
     TiXmlElement* pElement = pRoot->FirstChildElement(pszElement);

@@ -4,7 +4,7 @@
 
 namespace
 {
-const char* const kProjectExtension = ".lwproj";
+const char* const kQuickProjectExtension = ".lwproj";
 
 const SProjectNameCodes kSQPACodes = {EPM_Show_SQPA_FileNameIsEmpty, EPM_Show_SQPA_NotValidFileName,
                                       EPM_Show_SQPA_FileNameExistsInFS, EPM_Show_SQPA_FileNameExistsInFS, false};
@@ -63,7 +63,7 @@ bool ProjectManager::SaveQuickProjectAsChecks()
         return Treat_SQPA_FileNameIsEmpty();
     if (!IsValidNameForFileSystem(sName))
         return Treat_SQPA_NotValidFileName();
-    if (m_pFileSystemHelper->FileExists(m_PendingSaveQuickProjectAs.sLocation + sName + kProjectExtension))
+    if (m_pFileSystemHelper->FileExists(m_PendingSaveQuickProjectAs.sLocation + sName + kQuickProjectExtension))
         return Treat_SQPA_FileNameExistsInFS();
     return true;
 }

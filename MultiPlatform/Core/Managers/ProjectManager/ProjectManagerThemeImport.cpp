@@ -8,7 +8,7 @@
 
 namespace
 {
-const int kTemplateFolderMode = 0777;
+const int kThemeFolderMode = 0777;
 
 bool IsLink(const std::string& sPath)
 {
@@ -28,7 +28,7 @@ bool ProjectManager::CopyTreeWithoutLinks(const std::string& sSource, const std:
     std::vector<SFolderEntry> vEntries;
     if (!m_pFileSystemHelper->ListFolder(sFrom, vEntries))
         return false;
-    m_pFileSystemHelper->CreateFolder(sTarget, kTemplateFolderMode);
+    m_pFileSystemHelper->CreateFolder(sTarget, kThemeFolderMode);
     bool bAllCopied = true;
     for (const SFolderEntry& entry : vEntries)
     {

@@ -8,7 +8,7 @@
 
 namespace
 {
-RemoteManager* Self(void* pManager)
+RemoteManager* DownloadsSelf(void* pManager)
 {
     return static_cast<RemoteManager*>(pManager);
 }
@@ -63,40 +63,40 @@ bool RemoteManager::AddProjectFromServer(int iInterfaceID, int iProjectID, const
 
 void RemoteManager::cbAddProjectFromServerUpdate(void* p, long iTaskID, unsigned long iValue)
 {
-    if (CAddPFFServer* pRecord = Self(p)->Record<CAddPFFServer>(iTaskID))
-        Self(p)->SendProgress(iTaskID, iValue, kDownloadPrefix, pRecord->m_sProjectName);
+    if (CAddPFFServer* pRecord = DownloadsSelf(p)->Record<CAddPFFServer>(iTaskID))
+        DownloadsSelf(p)->SendProgress(iTaskID, iValue, kDownloadPrefix, pRecord->m_sProjectName);
 }
 
 void RemoteManager::cbAddProjectFromServerFinish(void* p, long iTaskID, int)
 {
-    CAddPFFServer* pRecord = Self(p)->Record<CAddPFFServer>(iTaskID);
+    CAddPFFServer* pRecord = DownloadsSelf(p)->Record<CAddPFFServer>(iTaskID);
     if (pRecord == nullptr)
         return;
-    Self(p)->HideBarAndItem(pRecord->m_iProjectID);
-    Self(p)->m_pNeighbours->AddProjectFromServerRemoteOK(pRecord->m_iInterfaceID, pRecord->m_sLocalPath, pRecord->m_vItems,
+    DownloadsSelf(p)->HideBarAndItem(pRecord->m_iProjectID);
+    DownloadsSelf(p)->m_pNeighbours->AddProjectFromServerRemoteOK(pRecord->m_iInterfaceID, pRecord->m_sLocalPath, pRecord->m_vItems,
                                                          pRecord->m_iProjectID);
 }
 
 void RemoteManager::cbAddProjectFromServerCancel(void* p, long iTaskID)
 {
-    CAddPFFServer* pRecord = Self(p)->Record<CAddPFFServer>(iTaskID);
+    CAddPFFServer* pRecord = DownloadsSelf(p)->Record<CAddPFFServer>(iTaskID);
     if (pRecord == nullptr)
         return;
-    Self(p)->m_pNeighbours->AddProjectFromServerRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalPath,
+    DownloadsSelf(p)->m_pNeighbours->AddProjectFromServerRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalPath,
                                                              pRecord->m_iProjectID);
-    Self(p)->HideBarAndItem(pRecord->m_iProjectID);
+    DownloadsSelf(p)->HideBarAndItem(pRecord->m_iProjectID);
 }
 
 // A failed download is thrown away like a cancelled one, so no half-made
 // project without a project file stays in the window.
 void RemoteManager::cbAddProjectFromServerFail(void* p, long iTaskID, int, int iErrorCode, std::string sErrorText)
 {
-    CAddPFFServer* pRecord = Self(p)->Record<CAddPFFServer>(iTaskID);
+    CAddPFFServer* pRecord = DownloadsSelf(p)->Record<CAddPFFServer>(iTaskID);
     if (pRecord == nullptr)
         return;
-    Self(p)->DownloadFailed(pRecord->m_iInterfaceID, iErrorCode, sErrorText);
-    Self(p)->HideBarAndItem(pRecord->m_iProjectID);
-    Self(p)->m_pNeighbours->AddProjectFromServerRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalPath,
+    DownloadsSelf(p)->DownloadFailed(pRecord->m_iInterfaceID, iErrorCode, sErrorText);
+    DownloadsSelf(p)->HideBarAndItem(pRecord->m_iProjectID);
+    DownloadsSelf(p)->m_pNeighbours->AddProjectFromServerRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalPath,
                                                              pRecord->m_iProjectID);
 }
 
@@ -150,37 +150,37 @@ bool RemoteManager::AddProjectFromWebsiteOk(CAddPFWebsite* pJob)
 
 void RemoteManager::cbAddProjectFromWebsiteUpdate(void* p, long iTaskID, unsigned long iValue)
 {
-    if (CAddPFWebsite* pRecord = Self(p)->Record<CAddPFWebsite>(iTaskID))
-        Self(p)->SendProgress(iTaskID, iValue, kDownloadPrefix, pRecord->m_sProjectName);
+    if (CAddPFWebsite* pRecord = DownloadsSelf(p)->Record<CAddPFWebsite>(iTaskID))
+        DownloadsSelf(p)->SendProgress(iTaskID, iValue, kDownloadPrefix, pRecord->m_sProjectName);
 }
 
 void RemoteManager::cbAddProjectFromWebsiteFinish(void* p, long iTaskID, int)
 {
-    CAddPFWebsite* pRecord = Self(p)->Record<CAddPFWebsite>(iTaskID);
+    CAddPFWebsite* pRecord = DownloadsSelf(p)->Record<CAddPFWebsite>(iTaskID);
     if (pRecord == nullptr)
         return;
-    Self(p)->HideBarAndItem(pRecord->m_iProjectID);
-    Self(p)->m_pNeighbours->AddProjectFromWebsiteRemoteOK(pRecord->m_iInterfaceID, pRecord->m_sLocalFolder,
+    DownloadsSelf(p)->HideBarAndItem(pRecord->m_iProjectID);
+    DownloadsSelf(p)->m_pNeighbours->AddProjectFromWebsiteRemoteOK(pRecord->m_iInterfaceID, pRecord->m_sLocalFolder,
                                                           pRecord->m_iProjectID);
 }
 
 void RemoteManager::cbAddProjectFromWebsiteCancel(void* p, long iTaskID)
 {
-    CAddPFWebsite* pRecord = Self(p)->Record<CAddPFWebsite>(iTaskID);
+    CAddPFWebsite* pRecord = DownloadsSelf(p)->Record<CAddPFWebsite>(iTaskID);
     if (pRecord == nullptr)
         return;
-    Self(p)->m_pNeighbours->AddProjectFromWebsiteRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalFolder,
+    DownloadsSelf(p)->m_pNeighbours->AddProjectFromWebsiteRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalFolder,
                                                               pRecord->m_iProjectID);
-    Self(p)->HideBarAndItem(pRecord->m_iProjectID);
+    DownloadsSelf(p)->HideBarAndItem(pRecord->m_iProjectID);
 }
 
 void RemoteManager::cbAddProjectFromWebsiteFail(void* p, long iTaskID, int, int iErrorCode, std::string sErrorText)
 {
-    CAddPFWebsite* pRecord = Self(p)->Record<CAddPFWebsite>(iTaskID);
+    CAddPFWebsite* pRecord = DownloadsSelf(p)->Record<CAddPFWebsite>(iTaskID);
     if (pRecord == nullptr)
         return;
-    Self(p)->DownloadFailed(pRecord->m_iInterfaceID, iErrorCode, sErrorText);
-    Self(p)->HideBarAndItem(pRecord->m_iProjectID);
-    Self(p)->m_pNeighbours->AddProjectFromWebsiteRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalFolder,
+    DownloadsSelf(p)->DownloadFailed(pRecord->m_iInterfaceID, iErrorCode, sErrorText);
+    DownloadsSelf(p)->HideBarAndItem(pRecord->m_iProjectID);
+    DownloadsSelf(p)->m_pNeighbours->AddProjectFromWebsiteRemoteCancel(pRecord->m_iInterfaceID, pRecord->m_sLocalFolder,
                                                               pRecord->m_iProjectID);
 }

@@ -5,7 +5,7 @@
 
 namespace
 {
-RemoteManager* Self(void* pManager)
+RemoteManager* ListingsSelf(void* pManager)
 {
     return static_cast<RemoteManager*>(pManager);
 }
@@ -84,27 +84,27 @@ void RemoteManager::ListingEnded(long iTaskID, bool bForPSC, bool bOk, int iErro
 
 void RemoteManager::cbGetDirLisForPSCFinish(void* p, long iTaskID, int)
 {
-    Self(p)->ListingEnded(iTaskID, true, true, 0, std::string());
+    ListingsSelf(p)->ListingEnded(iTaskID, true, true, 0, std::string());
 }
 
 void RemoteManager::cbGetDirLisForPSCFail(void* p, long iTaskID, int, int iErrorCode, std::string sErrorText)
 {
-    Self(p)->ListingEnded(iTaskID, true, false, iErrorCode, sErrorText);
+    ListingsSelf(p)->ListingEnded(iTaskID, true, false, iErrorCode, sErrorText);
 }
 
 void RemoteManager::cbGetDirLisForANPFFSFinish(void* p, long iTaskID, int)
 {
-    Self(p)->ListingEnded(iTaskID, false, true, 0, std::string());
+    ListingsSelf(p)->ListingEnded(iTaskID, false, true, 0, std::string());
 }
 
 void RemoteManager::cbGetDirLisForANPFFSFail(void* p, long iTaskID, int, int iErrorCode, std::string sErrorText)
 {
-    Self(p)->ListingEnded(iTaskID, false, false, iErrorCode, sErrorText);
+    ListingsSelf(p)->ListingEnded(iTaskID, false, false, iErrorCode, sErrorText);
 }
 
 void RemoteManager::cbGetDirLisForProjectLoadFinish(void* p, long iTaskID, int)
 {
-    RemoteManager* self = Self(p);
+    RemoteManager* self = ListingsSelf(p);
     CGetDirLisForProjectLoad* pRecord = self->Record<CGetDirLisForProjectLoad>(iTaskID);
     if (pRecord == nullptr)
         return;

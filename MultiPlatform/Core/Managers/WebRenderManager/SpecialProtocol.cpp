@@ -14,15 +14,15 @@ namespace
 {
 const char* const kHost = "preview";
 
-char LowerAscii(char c)
+char SchemeLowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string LowerAscii(std::string s)
+std::string SchemeLowerAscii(std::string s)
 {
     for (char& c : s)
-        c = LowerAscii(c);
+        c = SchemeLowerAscii(c);
     return s;
 }
 
@@ -30,7 +30,7 @@ int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = LowerAscii(c);
+    c = SchemeLowerAscii(c);
     return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
 }
 
@@ -153,7 +153,7 @@ bool IsPage(const std::string& sPath, const std::string& sBasePath)
 {
     if (sPath == sBasePath)
         return true;
-    return !sBasePath.empty() && !Exists(sPath) && LowerAscii(sPath) == LowerAscii(sBasePath);
+    return !sBasePath.empty() && !Exists(sPath) && SchemeLowerAscii(sPath) == SchemeLowerAscii(sBasePath);
 }
 
 SPreviewResponse Memory(const std::string& sMimeType, std::string sBody)
@@ -220,7 +220,7 @@ bool SpecialProtocol::PathOfAddress(const std::string& sUrl, std::string& sPath)
     std::string sHost;
     std::string sRawPath;
     std::string sDecoded;
-    if (!SplitAddress(sUrl, sScheme, sHost, sRawPath) || LowerAscii(sScheme) != Scheme() || LowerAscii(sHost) != kHost ||
+    if (!SplitAddress(sUrl, sScheme, sHost, sRawPath) || SchemeLowerAscii(sScheme) != Scheme() || SchemeLowerAscii(sHost) != kHost ||
         !PercentDecode(sRawPath, sDecoded) || sDecoded.empty() || sDecoded == "/" || HasDotComponent(sDecoded))
         return false;
     sPath = sDecoded;
@@ -287,6 +287,6 @@ std::string SpecialProtocol::MimeTypeOf(const std::string& sPath)
     const size_t uDot = sPath.rfind('.');
     if (uDot == std::string::npos || (uSlash != std::string::npos && uDot < uSlash))
         return "application/octet-stream";
-    auto found = kTypes.find(LowerAscii(sPath.substr(uDot + 1)));
+    auto found = kTypes.find(SchemeLowerAscii(sPath.substr(uDot + 1)));
     return found == kTypes.end() ? "application/octet-stream" : found->second;
 }
