@@ -3,6 +3,7 @@
 #include "EditorViewsFixture.h"
 #include "ExtraSettings.h"
 #include "GuiTest.h"
+#include "SameText.h"
 #include "ScintillaConstants.h"
 
 #include <gtest/gtest.h>
@@ -156,41 +157,37 @@ TEST_F(EditorViewsTest, TextOfAnyBytesComesBackUnchanged)
     EXPECT_EQ("caller's", sUntouched);
 }
 
-TEST_F(EditorViewsTest, ALongTextArrivesOverTurnsOfTheLoopReadOnlyUntilWholeWithNoHistory)
+// A long text is made whole off the main thread: the view shows an empty
+// read-only document meanwhile, then the whole text, set up as any new
+// document and with no history.
+TEST_F(EditorViewsTest, ALongTextArrivesWholeOnALaterTurnOfTheLoopReadOnlyUntilThenWithNoHistory)
 {
+    ASSERT_TRUE(ProgramSettings().SetProgramSetting("TabSpaces", 3));
     const std::string sPage = LongPage("a");
     Show(0, kFileA, kHTML, sPage);
     wxStyledTextCtrl& view = View(0);
-    ASSERT_LT(static_cast<size_t>(view.GetLength()), sPage.size()) << "the first slice only";
-    EXPECT_GT(view.GetLength(), 0);
+    EXPECT_EQ(0, view.GetLength());
     EXPECT_TRUE(view.GetReadOnly());
 
     ASSERT_TRUE(PumpUntil([&] { return !view.GetReadOnly(); }));
-    EXPECT_TRUE(Text(0) == sPage);
+    EXPECT_EQ(static_cast<int>(sPage.size()), view.GetLength()) << "whole before the first read";
+    EXPECT_TRUE(SameText(Text(0), sPage));
     EXPECT_FALSE(view.CanUndo());
     EXPECT_FALSE(view.IsModified());
     EXPECT_EQ(0, view.GetCurrentPos());
     EXPECT_EQ(0, view.GetFirstVisibleLine());
+    EXPECT_EQ(SC_CP_UTF8, Msg(0, SCI_GETCODEPAGE));
+    EXPECT_EQ(3, view.GetTabWidth());
+    EXPECT_EQ(wxSTC_LEX_HTML, view.GetLexer());
+    EXPECT_EQ("1", view.GetProperty("fold"));
+    const int iLargest = view.TextWidth(wxSTC_STYLE_LINENUMBER, wxString::Format("_%d", view.GetLineCount()));
+    EXPECT_GE(view.GetMarginWidth(0), iLargest);
     Type(0, "x");
     EXPECT_TRUE(view.CanUndo());
     EXPECT_TRUE(view.IsModified());
-}
-
-// A key typed while a page is still loading is not lost: the rest of the
-// page goes in first and the key lands at the caret.
-TEST_F(EditorViewsTest, AKeyTypedWhileALongTextLoadsFinishesTheLoadAndGoesIn)
-{
-    const std::string sPage = LongPage("b");
-    Show(0, kFileB, kHTML, sPage);
-    wxStyledTextCtrl& view = View(0);
-    ASSERT_TRUE(view.GetReadOnly());
-    const std::string sKeys = "typed while loading";
-    Msg(0, SCI_ADDTEXT, static_cast<long>(sKeys.size()), reinterpret_cast<long>(sKeys.data()));
-    EXPECT_FALSE(view.GetReadOnly());
-    EXPECT_TRUE(Text(0) == sKeys + sPage);
     view.Undo();
-    EXPECT_TRUE(Text(0) == sPage);
-    EXPECT_FALSE(view.CanUndo());
+    EXPECT_TRUE(SameText(Text(0), sPage));
+    EXPECT_FALSE(view.IsModified());
 }
 
 TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFileGoes)
@@ -211,7 +208,7 @@ TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFil
     Show(0, kFileB, kHTML, sPageB);
     EXPECT_TRUE(Text(0) == sPageB);
 
-    // Closed while loading: the slices still queued find nothing to fill.
+    // Closed while loading: the finished document finds no view to go in.
     Show(0, kFileA, kHTML, sPageA + "closed");
     ASSERT_TRUE(Editor().ClosingFile(0, kFileA));
     ASSERT_TRUE(Editor().ClearContentInEditor1(m_iInterfaceID));

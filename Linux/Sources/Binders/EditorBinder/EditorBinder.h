@@ -40,6 +40,7 @@ public:
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);
     bool OnModifyAttemptReadOnly(int);
+    bool OnInputWhileLoading(int);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);

@@ -83,6 +83,7 @@ void ScintillaQB::BindHooks()
     Bind(wxEVT_LEFT_DOWN,
          [this](wxMouseEvent& event)
          {
+             finishLoading();
              mouseDownHandled(event);
              event.Skip();
          });
@@ -119,8 +120,16 @@ void ScintillaQB::OnNotification(wxStyledTextEvent& event)
 // Keys without a character, and Ctrl combinations, are judged when pressed;
 // a key that types a character is judged by that character, so that each
 // keystroke meets the rules once whatever the keyboard layout.
+// A page still loading is made whole before a key or a click acts on it.
+void ScintillaQB::finishLoading()
+{
+    if (EditorBinder* pEditor = Binder<EditorBinder>())
+        pEditor->OnInputWhileLoading(m_iEditorId);
+}
+
 void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 {
+    finishLoading();
     // Undo, Cut, Copy, Paste and the rest go through the menu to the core,
     // not to the component's own key map.
     if (MenuShortcuts::sendToMenuBar(this, event))
@@ -137,6 +146,7 @@ void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 
 void ScintillaQB::OnChar(wxKeyEvent& event)
 {
+    finishLoading();
     const wxChar cKey = event.GetUnicodeKey();
     const bool bJudged = (event.GetModifiers() & wxMOD_CONTROL) != 0 || MacKeys::TypesNoCharacter(event.GetKeyCode());
     const bool bTypes = !bJudged && cKey != WXK_NONE;

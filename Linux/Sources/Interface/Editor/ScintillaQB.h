@@ -80,6 +80,7 @@ public:
 
 private:
     void BindHooks();
+    void finishLoading();
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     bool CarryOut(const SKeyDecision& decision, int iKey);

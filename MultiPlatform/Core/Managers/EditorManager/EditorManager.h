@@ -4,6 +4,7 @@
 #include "EEM_TypeInfo.h"
 #include "ManagerCallbacks.h"
 
+#include "DocumentLoad.h"
 #include "EEM_EditorType.h"
 #include "EditorNeighbours.h"
 #include "EditorRecords.h"
@@ -86,6 +87,7 @@ public:
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);
     bool OnModifyAttemptReadOnly(int);
+    bool OnInputWhileLoading(int);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);
@@ -210,22 +212,22 @@ private:
     void ShowDocumentOf(int iEditorID, int iFileID, EEM_EditorType eType);
     void ReplaceText(int iEditorID, const std::string& sText);
     void ReplaceChangedPart(int iEditorID, const std::string& sText);
-    void LoadText(int iEditorID, const std::string& sText, size_t uWhole);
-    // A long text goes in slice by slice on later turns of the loop, the
-    // document read-only meanwhile; the rest is kept here.
+    void LoadText(int iEditorID, const std::string& sText);
+    // A long text is made a document on a worker while the view shows an
+    // empty read-only one; the finished document is swapped in.
     struct SLoading
     {
         int iEditorID = -1;
-        long lDocument = 0;
-        std::string sRest;
-        size_t uNext = 0;
+        long lPlaceholder = 0;
         bool bReadOnlyAfter = false;
+        std::unique_ptr<DocumentLoad> pLoad;
     };
-    bool StartSlicedLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter);
-    bool QueueNextSlice(const std::weak_ptr<SLoading>& wLoading);
-    void LoadNextSlice(const std::weak_ptr<SLoading>& wLoading);
-    void AppendLoaded(SLoading& loading, size_t uBytes);
+    bool StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter);
+    void OnLoaded(const std::weak_ptr<SLoading>& wLoading);
     void FinishLoad(int iEditorID);
+    void FinishLoadInPlace(int iEditorID);
+    void SetUpLoaded(int iEditorID, bool bReadOnly);
+    std::shared_ptr<SLoading> TakeLoad(int iEditorID);
     void EndLoad(int iEditorID);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);

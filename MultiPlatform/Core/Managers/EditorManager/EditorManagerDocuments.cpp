@@ -50,19 +50,8 @@ constexpr SMarkerSymbol kMarkers[] = {
     {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
 };
 
-// What one turn of the loop adds of a long text.
-constexpr size_t kLoadSliceBytes = 2 << 20;
-
-// A slice ends after a line end near its size, so that a line is not shown
-// cut in two meanwhile.
-size_t SliceEnd(const std::string& sText, size_t uStart)
-{
-    if (sText.size() - uStart <= kLoadSliceBytes)
-        return sText.size();
-    const size_t uLimit = uStart + kLoadSliceBytes;
-    const size_t uLineEnd = sText.rfind('\n', uLimit - 1);
-    return uLineEnd != std::string::npos && uLineEnd >= uStart + kLoadSliceBytes / 2 ? uLineEnd + 1 : uLimit;
-}
+// Texts longer than this are made documents on a worker.
+constexpr size_t kBackgroundLoadBytes = 2 << 20;
 
 bool IsWholeTextView(int iEditorID)
 {
@@ -137,9 +126,9 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     // while hidden) keeps a history that no longer fits its text.
     bool bStaleHistory = bRestored && !DocumentHolds(iEditorID, sText);
     EnableAutocompBox(false, m_iActiveEditorId);
-    const bool bSliced = StartSlicedLoad(iEditorID, sText, common.bReadOnlyInitial);
-    if (!bSliced)
-        LoadText(iEditorID, sText, sText.size());
+    const bool bLoading = !bRestored && StartLoad(iEditorID, sText, common.bReadOnlyInitial);
+    if (!bLoading)
+        LoadText(iEditorID, sText);
     if (bStaleHistory)
         Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
     EnableAutocompBox(true, m_iActiveEditorId);
@@ -153,9 +142,9 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
         m_iActiveEditorId = iEditorID;
     if (bFocus)
         Refresh(EEM_FocusEditor, &iEditorID);
-    if (bSliced)
+    Ask(iEditorID, SCI_SETREADONLY, bLoading || common.bReadOnlyInitial);
+    if (bLoading)
         return true;
-    Ask(iEditorID, SCI_SETREADONLY, common.bReadOnlyInitial);
     Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
     return true;
 }
@@ -257,92 +246,107 @@ void EditorManager::ReplaceChangedPart(int iEditorID, const std::string& sText)
 // A file's text goes in without change notices: nobody follows edits while
 // a file is shown, and the toolkit would copy the whole text into a wide
 // string for each notice.
-void EditorManager::LoadText(int iEditorID, const std::string& sText, size_t uWhole)
+void EditorManager::LoadText(int iEditorID, const std::string& sText)
 {
     long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
     Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
     // With room for the edits to come, the first keystrokes do not move the whole text.
-    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(uWhole + uWhole / 8));
+    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(sText.size() + sText.size() / 8));
     ReplaceText(iEditorID, sText);
     Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
 }
 
-// The first slice is in the view at once, the caret at its start; the rest
-// follows a slice per turn of the loop, so that the window keeps answering.
-// Undo collection stays off until the last slice.
-bool EditorManager::StartSlicedLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter)
+// The view shows its new empty document, read-only, until the worker's is
+// whole; then a later turn of the loop swaps it in.
+bool EditorManager::StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter)
 {
-    if (sText.size() <= kLoadSliceBytes)
+    if (sText.size() <= kBackgroundLoadBytes || !MainThreadHop::IsMainThread())
         return false;
-    const long lDocument = Ask(iEditorID, SCI_GETDOCPOINTER);
-    if (!IsDocument(lDocument))
+    const long lPlaceholder = Ask(iEditorID, SCI_GETDOCPOINTER);
+    const long lLoader = Ask(iEditorID, SCI_CREATELOADER, static_cast<long>(sText.size() + sText.size() / 8));
+    if (!IsDocument(lPlaceholder) || !IsDocument(lLoader))
         return false;
     auto pLoading = std::make_shared<SLoading>();
-    const size_t uFirst = SliceEnd(sText, 0);
     pLoading->iEditorID = iEditorID;
-    pLoading->lDocument = lDocument;
-    pLoading->sRest.assign(sText, uFirst, std::string::npos);
+    pLoading->lPlaceholder = lPlaceholder;
     pLoading->bReadOnlyAfter = bReadOnlyAfter;
+    pLoading->pLoad = std::make_unique<DocumentLoad>(lLoader, sText);
     m_mapLoads[iEditorID] = pLoading;
-    if (!QueueNextSlice(pLoading))
-    {
-        m_mapLoads.erase(iEditorID);
-        return false;
-    }
-    LoadText(iEditorID, sText.substr(0, uFirst), sText.size());
-    Ask(iEditorID, SCI_SETREADONLY, 1);
+    // The manager may be gone by the time the loop runs the call; its loads
+    // go with it.
+    std::weak_ptr<SLoading> wLoading = pLoading;
+    pLoading->pLoad->Start([this, wLoading]
+                           { MainThreadHop::Later([this, wLoading] { OnLoaded(wLoading); }); });
     return true;
 }
 
-void EditorManager::LoadNextSlice(const std::weak_ptr<SLoading>& wLoading)
+void EditorManager::OnLoaded(const std::weak_ptr<SLoading>& wLoading)
 {
     std::shared_ptr<SLoading> pLoading = wLoading.lock();
-    const int iEditorID = pLoading->iEditorID;
+    if (pLoading == nullptr)
+        return;
+    auto it = m_mapLoads.find(pLoading->iEditorID);
+    if (it != m_mapLoads.end() && it->second == pLoading)
+        FinishLoad(pLoading->iEditorID);
+}
+
+std::shared_ptr<EditorManager::SLoading> EditorManager::TakeLoad(int iEditorID)
+{
     auto it = m_mapLoads.find(iEditorID);
-    if (it == m_mapLoads.end() || it->second != pLoading)
+    if (it == m_mapLoads.end())
+        return nullptr;
+    std::shared_ptr<SLoading> pLoading = it->second;
+    m_mapLoads.erase(it);
+    // The view shows another document by now: what was loaded is dropped.
+    if (Ask(iEditorID, SCI_GETDOCPOINTER) != pLoading->lPlaceholder)
+        return nullptr;
+    return pLoading;
+}
+
+// The text is wanted whole now: waits for the worker and swaps its document in.
+void EditorManager::FinishLoad(int iEditorID)
+{
+    std::shared_ptr<SLoading> pLoading = TakeLoad(iEditorID);
+    if (pLoading == nullptr)
         return;
-    // The view shows another document by now: what it held is dropped.
-    if (Ask(iEditorID, SCI_GETDOCPOINTER) != pLoading->lDocument)
+    const long lDocument = pLoading->pLoad->TakeDocument();
+    if (lDocument == 0)
     {
-        m_mapLoads.erase(it);
-        return;
+        Ask(iEditorID, SCI_SETREADONLY, 0);
+        LoadText(iEditorID, pLoading->pLoad->Text());
     }
-    AppendLoaded(*pLoading, SliceEnd(pLoading->sRest, pLoading->uNext) - pLoading->uNext);
-    FitLineNumberMargin(iEditorID);
-    if (pLoading->uNext < pLoading->sRest.size() && QueueNextSlice(pLoading))
+    else
+    {
+        Ask(iEditorID, SCI_SETDOCPOINTER, 0, lDocument);
+        Ask(iEditorID, SCI_RELEASEDOCUMENT, 0, lDocument);
+    }
+    SetUpLoaded(iEditorID, pLoading->bReadOnlyAfter);
+}
+
+// Inside an edit of the shown document: that document must stay, so the text
+// goes into it here and the worker's is dropped.
+void EditorManager::FinishLoadInPlace(int iEditorID)
+{
+    std::shared_ptr<SLoading> pLoading = TakeLoad(iEditorID);
+    if (pLoading == nullptr)
         return;
-    FinishLoad(iEditorID);
-}
-
-// The manager may be gone by the time the loop runs the call; its loads go
-// with it.
-bool EditorManager::QueueNextSlice(const std::weak_ptr<SLoading>& wLoading)
-{
-    return MainThreadHop::Later(
-        [this, wLoading]
-        {
-            if (!wLoading.expired())
-                LoadNextSlice(wLoading);
-        });
-}
-
-void EditorManager::AppendLoaded(SLoading& loading, size_t uBytes)
-{
-    const int iEditorID = loading.iEditorID;
-    const long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
-    Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
+    pLoading->pLoad->Cancel();
     Ask(iEditorID, SCI_SETREADONLY, 0);
-    Ask(iEditorID, SCI_APPENDTEXT, static_cast<long>(uBytes),
-        reinterpret_cast<long>(loading.sRest.data() + loading.uNext));
-    Ask(iEditorID, SCI_SETREADONLY, 1);
-    Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
-    loading.uNext += uBytes;
+    LoadText(iEditorID, pLoading->pLoad->Text());
+    SetUpLoaded(iEditorID, pLoading->bReadOnlyAfter);
 }
 
-// Whatever is left goes in at once: the text is wanted whole now.
-// A key, a paste or a drop in a page still loading: the rest goes in at once
+// A key, a paste or a drop in a page still loading: the whole text goes in
 // and the edit follows, unless the page itself is read-only.
 bool EditorManager::OnModifyAttemptReadOnly(int iEditorID)
+{
+    if (m_mapLoads.count(iEditorID) == 0)
+        return false;
+    FinishLoadInPlace(iEditorID);
+    return true;
+}
+
+bool EditorManager::OnInputWhileLoading(int iEditorID)
 {
     if (m_mapLoads.count(iEditorID) == 0)
         return false;
@@ -350,22 +354,24 @@ bool EditorManager::OnModifyAttemptReadOnly(int iEditorID)
     return true;
 }
 
-void EditorManager::FinishLoad(int iEditorID)
+// A document new to the view takes the view's settings and the page's
+// language; nothing of the load is in its history.
+void EditorManager::SetUpLoaded(int iEditorID, bool bReadOnly)
 {
-    auto it = m_mapLoads.find(iEditorID);
-    if (it == m_mapLoads.end())
-        return;
-    SLoading& loading = *it->second;
-    if (Ask(iEditorID, SCI_GETDOCPOINTER) != loading.lDocument)
-    {
-        m_mapLoads.erase(it);
-        return;
-    }
-    AppendLoaded(loading, loading.sRest.size() - loading.uNext);
-    EndLoad(iEditorID);
+    InitNewEditor(iEditorID);
+    RefreshCommonSetts(iEditorID);
+    const SEditorInfo* pView = FindView(iEditorID);
+    if (pView != nullptr)
+        SetLangId(iEditorID, pView->iLangID);
+    Ask(iEditorID, SCI_SETREADONLY, bReadOnly);
+    Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
+    Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
+    Ask(iEditorID, SCI_SETSAVEPOINT);
+    Ask(iEditorID, SCI_GOTOPOS, 0);
+    FitLineNumberMargin(iEditorID);
 }
 
-// The document takes edits again; nothing of the load went into its history.
+// The load is dropped with the text it was for.
 void EditorManager::EndLoad(int iEditorID)
 {
     auto it = m_mapLoads.find(iEditorID);
@@ -374,8 +380,6 @@ void EditorManager::EndLoad(int iEditorID)
     const bool bReadOnly = it->second->bReadOnlyAfter;
     m_mapLoads.erase(it);
     Ask(iEditorID, SCI_SETREADONLY, bReadOnly);
-    Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
-    FitLineNumberMargin(iEditorID);
 }
 
 bool EditorManager::CreateNewEditor(int iEditorID, EEM_EditorType eType)
