@@ -2,6 +2,7 @@
 
 #include "TextFile.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <mutex>
@@ -88,6 +89,13 @@ bool ReadAhead::Take(const std::string& sPath, bool& bRead, std::string& sText, 
     form = result.form;
     sError.swap(result.sError);
     return true;
+}
+
+bool ReadAhead::Ready(const std::string& sPath)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_mapPending.find(sPath);
+    return it == g_mapPending.end() || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void ReadAhead::Forget()

@@ -14,6 +14,8 @@ public:
     // True when a read ahead of the path was taken: bRead and the rest are
     // its result. False when there was none, or the file changed meanwhile.
     static bool Take(const std::string& sPath, bool& bRead, std::string& sText, STextForm& form, std::string& sError);
+    // True unless a read of the path is still under way.
+    static bool Ready(const std::string& sPath);
     // Drops the reads nobody took (a path the program opened under another
     // spelling, a file it did not open as text), once they have ended.
     static void Forget();

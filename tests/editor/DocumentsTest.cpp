@@ -2,15 +2,27 @@
 // comes back with its history only when its text did not change meanwhile.
 #include "EditorViewsFixture.h"
 #include "ExtraSettings.h"
+#include "GuiTest.h"
+#include "SameText.h"
 #include "ScintillaConstants.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/stc/stc.h>
 
 namespace
 {
 constexpr int kFileA = 101;
 constexpr int kFileB = 102;
+
+// About 9 MB of short lines: a text that takes several turns of the loop.
+std::string LongPage(const std::string& sWord)
+{
+    std::string sPage;
+    for (int i = 0; sPage.size() < 9000000; ++i)
+        sPage += "<p class=\"" + sWord + "\">Row " + std::to_string(i) + "</p>\n";
+    return sPage;
+}
 } // namespace
 
 TEST_F(EditorViewsTest, FirstShowSetsUpTheViewFromTheSettings)
@@ -143,6 +155,68 @@ TEST_F(EditorViewsTest, TextOfAnyBytesComesBackUnchanged)
     std::string sUntouched = "caller's";
     EXPECT_FALSE(Editor().GetCurStrContent(2, sUntouched));
     EXPECT_EQ("caller's", sUntouched);
+}
+
+// A long text is made whole off the main thread: the view shows an empty
+// read-only document meanwhile, then the whole text, set up as any new
+// document and with no history.
+TEST_F(EditorViewsTest, ALongTextArrivesWholeOnALaterTurnOfTheLoopReadOnlyUntilThenWithNoHistory)
+{
+    ASSERT_TRUE(ProgramSettings().SetProgramSetting("TabSpaces", 3));
+    const std::string sPage = LongPage("a");
+    Show(0, kFileA, kHTML, sPage);
+    wxStyledTextCtrl& view = View(0);
+    EXPECT_EQ(0, view.GetLength());
+    EXPECT_TRUE(view.GetReadOnly());
+
+    ASSERT_TRUE(PumpUntil([&] { return !view.GetReadOnly(); }));
+    EXPECT_EQ(static_cast<int>(sPage.size()), view.GetLength()) << "whole before the first read";
+    EXPECT_TRUE(SameText(Text(0), sPage));
+    EXPECT_FALSE(view.CanUndo());
+    EXPECT_FALSE(view.IsModified());
+    EXPECT_EQ(0, view.GetCurrentPos());
+    EXPECT_EQ(0, view.GetFirstVisibleLine());
+    EXPECT_EQ(SC_CP_UTF8, Msg(0, SCI_GETCODEPAGE));
+    EXPECT_EQ(3, view.GetTabWidth());
+    EXPECT_EQ(wxSTC_LEX_HTML, view.GetLexer());
+    EXPECT_EQ("1", view.GetProperty("fold"));
+    const int iLargest = view.TextWidth(wxSTC_STYLE_LINENUMBER, wxString::Format("_%d", view.GetLineCount()));
+    EXPECT_GE(view.GetMarginWidth(0), iLargest);
+    Type(0, "x");
+    EXPECT_TRUE(view.CanUndo());
+    EXPECT_TRUE(view.IsModified());
+    view.Undo();
+    EXPECT_TRUE(SameText(Text(0), sPage));
+    EXPECT_FALSE(view.IsModified());
+}
+
+TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFileGoes)
+{
+    const std::string sPageA = LongPage("a");
+    const std::string sPageB = LongPage("b");
+    wxStyledTextCtrl& view = View(0);
+
+    Show(0, kFileA, kHTML, sPageA);
+    EXPECT_TRUE(Text(0) == sPageA) << "a read takes the whole text";
+    EXPECT_FALSE(view.GetReadOnly());
+    EXPECT_FALSE(view.CanUndo());
+
+    // Another file shown meanwhile: each document holds its own text.
+    Show(0, kFileB, kHTML, sPageB);
+    Show(0, kFileA, kHTML, sPageA);
+    EXPECT_TRUE(Text(0) == sPageA);
+    Show(0, kFileB, kHTML, sPageB);
+    EXPECT_TRUE(Text(0) == sPageB);
+
+    // Closed while loading: the finished document finds no view to go in.
+    Show(0, kFileA, kHTML, sPageA + "closed");
+    ASSERT_TRUE(Editor().ClosingFile(0, kFileA));
+    ASSERT_TRUE(Editor().ClearContentInEditor1(m_iInterfaceID));
+    Show(0, kFileB, kText, "small");
+    for (int i = 0; i < 4; ++i)
+        wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ("small", Text(0));
+    EXPECT_FALSE(view.GetReadOnly());
 }
 
 TEST_F(EditorViewsTest, EveryNewDocumentIsUtf8)

@@ -3,6 +3,7 @@
 // main window controller's relay to two editor views.
 #include "AppController.h"
 #include "CoreFixture.h"
+#include "EditorBinder.h"
 #include "EditorDropTarget.h"
 #include "GuiTest.h"
 #include "ERM_RefreshCode.h"
@@ -13,6 +14,7 @@
 #include "ReferenceBinder.h"
 #include "SProjectCodeRecords.h"
 #include "SRenderFile.h"
+#include "SameText.h"
 #include "ScintillaQB.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +316,7 @@ TEST_F(EditorNotificationsTest, TheLineNumberMarginHoldsTheDocumentsLargestNumbe
         text += "<p>\n";
     Open("big.html", text);
     ScintillaQB& view = View(0);
+    ASSERT_TRUE(PumpUntil([&] { return !view.GetReadOnly(); }));
     ASSERT_EQ(1000051, view.GetLineCount());
     const auto holdsLargest = [&]
     {
@@ -345,6 +350,7 @@ TEST_F(EditorNotificationsTest, OpeningALongPageStylesOnlyWhatIsShown)
 {
     const std::string text = LongPage();
     Open("long.html", text);
+    ASSERT_TRUE(PumpUntil([&] { return !View(0).GetReadOnly(); }));
     ASSERT_EQ(static_cast<int>(text.size()), View(0).GetLength());
     EXPECT_LT(View(0).GetEndStyled(), View(0).GetLength() / 2);
 }
@@ -357,7 +363,7 @@ TEST_F(EditorNotificationsTest, TheEndOfALongPageIsStyledWhileIdleNotInOneBlock)
     const std::string text = LongPage();
     Open("long.html", text);
     ScintillaQB& view = View(0);
-    ASSERT_TRUE(PumpUntil([&] { return view.IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntil([&] { return view.IsShownOnScreen() && !view.GetReadOnly(); }));
     view.DocumentEnd();
     view.Update();
     EXPECT_LT(view.GetEndStyled(), view.GetLength() / 2);
@@ -367,12 +373,80 @@ TEST_F(EditorNotificationsTest, TheEndOfALongPageIsStyledWhileIdleNotInOneBlock)
     key.m_keyCode = 'x';
     key.m_uniChar = 'x';
     view.GetEventHandler()->ProcessEvent(key);
-    ASSERT_EQ(text + "x", view.GetText().ToStdString());
+    ASSERT_TRUE(SameText(view.GetText().ToStdString(), text + "x"));
     EXPECT_LT(view.GetEndStyled(), view.GetLength() / 2);
 
     const int iClosing = view.GetLength() - 9;
     EXPECT_TRUE(PumpUntil([&] { return view.GetEndStyled() > iClosing; }, 120000)) << view.GetEndStyled();
     EXPECT_EQ(wxSTC_H_TAG, view.GetStyleAt(iClosing));
+}
+
+void Key(ScintillaQB& view, wxEventType type, int iCode, int iModifiers = wxMOD_NONE)
+{
+    wxKeyEvent key(type);
+    key.SetEventObject(&view);
+    key.m_keyCode = iCode;
+    key.m_uniChar = type == wxEVT_CHAR ? iCode : WXK_NONE;
+    key.m_controlDown = (iModifiers & wxMOD_CONTROL) != 0;
+    view.GetEventHandler()->ProcessEvent(key);
+}
+
+// A character key as the keyboard sends it: pressed, then typed.
+void TypeKey(ScintillaQB& view, char cKey)
+{
+    Key(view, wxEVT_KEY_DOWN, std::toupper(static_cast<unsigned char>(cKey)));
+    Key(view, wxEVT_CHAR, cKey);
+}
+
+// Whatever acts on a page still loading acts on the whole page: the load is
+// finished first. Each edit is one step to undo, the load none.
+TEST_F(EditorNotificationsTest, AnEditWhileALongPageLoadsActsOnTheWholePage)
+{
+    struct SCase
+    {
+        const char* pWhat;
+        std::function<void(ScintillaQB&)> act;
+        bool bAtEnd;
+    };
+    const SCase cases[] = {
+        {"a typed key", [](ScintillaQB& view) { TypeKey(view, 'x'); }, false},
+        {"Ctrl+End, then a key",
+         [](ScintillaQB& view)
+         {
+             Key(view, wxEVT_KEY_DOWN, WXK_END, wxMOD_CONTROL);
+             TypeKey(view, 'x');
+         },
+         true},
+        {"text put in by a completion, a plug-in or a drop", [](ScintillaQB& view) { view.AddText("x"); }, false},
+        {"a replaced selection", [](ScintillaQB& view) { view.ReplaceSelection("x"); }, false},
+    };
+    const std::string text = LongPage();
+    int iFile = 0;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        Open("loading" + std::to_string(iFile++) + ".html", text);
+        ScintillaQB& view = View(0);
+        ASSERT_TRUE(view.GetReadOnly()) << "still loading";
+        c.act(view);
+        EXPECT_TRUE(SameText(view.GetText().ToStdString(), c.bAtEnd ? text + "x" : "x" + text));
+        EXPECT_FALSE(view.GetReadOnly());
+        EXPECT_TRUE(view.IsModified());
+        view.Undo();
+        EXPECT_TRUE(SameText(view.GetText().ToStdString(), text));
+        EXPECT_FALSE(view.CanUndo());
+    }
+}
+
+// A find while a long page loads searches the whole page.
+TEST_F(EditorNotificationsTest, AFindWhileALongPageLoadsSearchesTheWholePage)
+{
+    const std::string text = LongPage();
+    Open("long.html", text);
+    ASSERT_TRUE(View(0).GetReadOnly()) << "still loading";
+    long lPos = -1;
+    ASSERT_TRUE(EditorBinder::GetThis()->FindText(true, false, false, false, "</html>", lPos, true));
+    EXPECT_EQ(static_cast<long>(text.rfind("</html>")), lPos);
 }
 
 // A file's text goes into the view without a change notice carrying it (the

@@ -20,6 +20,7 @@
 #include <wx/srchctrl.h>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <functional>
@@ -235,6 +236,55 @@ TEST_F(LifeCycleTest, APathOpensByItsKindWithTheFolderTestFirstAndTheExtensionIn
             EXPECT_EQ(nCodesBefore, m_pController->m_vProjectCodes.size());
         }
     }
+}
+
+// What the test saw when the main window was first painted.
+struct SFirstPaint
+{
+    std::function<bool()> fnOpen;
+    bool bPainted = false;
+    bool bOpenWhenPainted = false;
+};
+
+gboolean RecordFirstPaint(GtkWidget*, cairo_t*, gpointer pData)
+{
+    auto* pPaint = static_cast<SFirstPaint*>(pData);
+    if (!pPaint->bPainted)
+        pPaint->bOpenWhenPainted = pPaint->fnOpen();
+    pPaint->bPainted = true;
+    return FALSE;
+}
+
+TEST_F(LifeCycleTest, ACommandLineDocumentOpensAfterTheWindowIsFirstPaintedAndAFolderAtOnce)
+{
+    Start();
+    m_env.WriteFile("Site/css/a.css", "a{}");
+    const std::string sFolder = m_env.Root() + "Site";
+    const std::string sPage = m_env.WriteFile("page.html", "<p>first</p>");
+    ProjectManager& manager = Manager();
+    const int iInternal = m_pController->m_iInternalProjectId;
+    SFirstPaint paint;
+    paint.fnOpen = [&]
+    {
+        int iFile = -1;
+        return manager.GetFileID(iInternal, sPage, iFile) && iFile != -1;
+    };
+    wxFrame* pWindow = m_pDelegate->mainWindow();
+    ASSERT_NE(nullptr, pWindow);
+    g_signal_connect(pWindow->GetHandle(), "draw", G_CALLBACK(&RecordFirstPaint), &paint);
+    m_pDelegate->setFileLoaded(false);
+
+    m_pDelegate->openCommandLine({sFolder, sPage});
+    int iFolder = -1;
+    EXPECT_TRUE(manager.GetFolderID(iInternal, sFolder + "/", iFolder) && iFolder != -1);
+    EXPECT_FALSE(paint.fnOpen());
+    EXPECT_TRUE(m_pDelegate->fileLoaded());
+
+    pWindow->Show();
+    EXPECT_TRUE(PumpUntil(paint.fnOpen));
+    EXPECT_TRUE(paint.bPainted);
+    EXPECT_FALSE(paint.bOpenWhenPainted);
+    g_signal_handlers_disconnect_by_data(pWindow->GetHandle(), &paint);
 }
 
 TEST_F(LifeCycleTest, LaunchEndShowsTheAgreementOrTheWelcomeWindowAndTheTipsAsTheSettingsAsk)

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace
@@ -77,6 +78,15 @@ bool MainThreadHop::RunAndWait(const std::function<void()>& call)
     state.changed.wait(lock, [&] { return pRequest->bDone || pRequest->bRefused; });
     state.vWaiting.erase(std::find(state.vWaiting.begin(), state.vWaiting.end(), pRequest));
     return pRequest->bDone;
+}
+
+bool MainThreadHop::Later(std::function<void()> call)
+{
+    wxAppConsole* pApp = wxAppConsole::GetInstance();
+    if (pApp == nullptr)
+        return false;
+    pApp->CallAfter(std::move(call));
+    return true;
 }
 
 void MainThreadHop::Close()

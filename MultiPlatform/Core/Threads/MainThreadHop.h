@@ -23,6 +23,10 @@ public:
     // the main thread has run it. True when the call ran.
     static bool RunAndWait(const std::function<void()>& call);
 
+    // Runs the call on a later turn of the main loop, from any thread, and
+    // returns at once; false, and the call never runs, without a loop.
+    static bool Later(std::function<void()> call);
+
     // Every waiting sender returns false and every later post is refused; a
     // refused call never runs afterwards.
     static void Close();

@@ -149,6 +149,16 @@ bool EditorBinder::OnUIUpdated(int iArg1)
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnUIUpdated(iArg1); });
 }
 
+bool EditorBinder::OnModifyAttemptReadOnly(int iArg1)
+{
+    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnModifyAttemptReadOnly(iArg1); });
+}
+
+bool EditorBinder::OnInputWhileLoading(int iArg1)
+{
+    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnInputWhileLoading(iArg1); });
+}
+
 bool EditorBinder::ProcessTextModified(bool bArg1)
 {
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.ProcessTextModified(bArg1); });

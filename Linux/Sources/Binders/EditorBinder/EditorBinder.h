@@ -39,6 +39,8 @@ public:
     bool OnAutoSelection(const std::string&);
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);
+    bool OnModifyAttemptReadOnly(int);
+    bool OnInputWhileLoading(int);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);

@@ -35,6 +35,7 @@ const struct
     int iCode;
 } kNotifications[] = {
     {&wxEVT_STC_CHARADDED, ScintillaQB::ENT_CharAdded},
+    {&wxEVT_STC_ROMODIFYATTEMPT, ScintillaQB::ENT_ModifyAttemptReadOnly},
     {&wxEVT_STC_UPDATEUI, ScintillaQB::ENT_UpdateUI},
     {&wxEVT_STC_MODIFIED, ScintillaQB::ENT_Modified},
     {&wxEVT_STC_MARGINCLICK, ScintillaQB::ENT_MarginClick},
@@ -82,6 +83,7 @@ void ScintillaQB::BindHooks()
     Bind(wxEVT_LEFT_DOWN,
          [this](wxMouseEvent& event)
          {
+             finishLoading();
              mouseDownHandled(event);
              event.Skip();
          });
@@ -118,8 +120,16 @@ void ScintillaQB::OnNotification(wxStyledTextEvent& event)
 // Keys without a character, and Ctrl combinations, are judged when pressed;
 // a key that types a character is judged by that character, so that each
 // keystroke meets the rules once whatever the keyboard layout.
+// A page still loading is made whole before a key or a click acts on it.
+void ScintillaQB::finishLoading()
+{
+    if (EditorBinder* pEditor = Binder<EditorBinder>())
+        pEditor->OnInputWhileLoading(m_iEditorId);
+}
+
 void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 {
+    finishLoading();
     // Undo, Cut, Copy, Paste and the rest go through the menu to the core,
     // not to the component's own key map.
     if (MenuShortcuts::sendToMenuBar(this, event))
@@ -136,6 +146,7 @@ void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 
 void ScintillaQB::OnChar(wxKeyEvent& event)
 {
+    finishLoading();
     const wxChar cKey = event.GetUnicodeKey();
     const bool bJudged = (event.GetModifiers() & wxMOD_CONTROL) != 0 || MacKeys::TypesNoCharacter(event.GetKeyCode());
     const bool bTypes = !bJudged && cKey != WXK_NONE;
@@ -243,6 +254,10 @@ void ScintillaQB::sendNotificationFromEditor(int iCode, wxStyledTextEvent& event
             pEditor->OnUIUpdated(m_iEditorId);
             pEditor->CheckBraceHighligthing(m_iEditorId);
         }
+        break;
+    case ENT_ModifyAttemptReadOnly:
+        if (pEditor != nullptr)
+            pEditor->OnModifyAttemptReadOnly(m_iEditorId);
         break;
     case ENT_Modified:
         OnModified(event);

@@ -22,6 +22,7 @@ public:
     enum ENotification
     {
         ENT_CharAdded = 2001,
+        ENT_ModifyAttemptReadOnly = 2004,
         ENT_UpdateUI = 2007,
         ENT_Modified = 2008,
         ENT_MarginClick = 2010,
@@ -79,6 +80,7 @@ public:
 
 private:
     void BindHooks();
+    void finishLoading();
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     bool CarryOut(const SKeyDecision& decision, int iKey);

@@ -3,6 +3,7 @@
 #include "AppController.h"
 #include "AppIcon.h"
 #include "ExtraSettings.h"
+#include "FirstDraw.h"
 #include "ProgramDefaults.h"
 #include "InterfaceBinder.h"
 #include "MainWindow.h"
@@ -82,13 +83,16 @@ std::vector<std::string> RawArguments()
 AppDelegate::AppDelegate()
 {
     Bind(wxEVT_QUERY_END_SESSION, &AppDelegate::OnQueryEndSession, this);
+    m_readTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { openReadDocuments(); }, m_readTimer.GetId());
 }
 
 AppDelegate::~AppDelegate() = default;
 
 // Start-up, in this order: the core's first phase, the main window (whose
-// controller runs the second phase), the paths of the command line, then
-// the window is shown and launching ends on the first turn of the loop.
+// controller runs the second phase), the folders and projects of the command
+// line, then the window is shown and launching ends on the first turn of the
+// loop; its documents open after the window's first paint.
 bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
@@ -107,9 +111,7 @@ bool AppDelegate::OnInit()
     if (!m_bCoreStarted)
         return true;
     buildMainWindow();
-    for (const std::string& sPath : vPaths)
-        application(sPath);
-    ReadAhead::Forget();
+    openCommandLine(vPaths);
     m_pSingleInstance->Serve([this](const SInstanceMessage& message) {
         for (const std::string& sPath : message.vPaths)
             application(sPath);
@@ -245,8 +247,48 @@ bool AppDelegate::application(const std::string& openFile)
     return true;
 }
 
-// Paths of the command line have been opened by now, so that a loaded file
-// can keep the welcome window away.
+void AppDelegate::openCommandLine(const std::vector<std::string>& vPaths)
+{
+    for (const std::string& sPath : vPaths)
+    {
+        if (m_pMainWindow != nullptr && IsDocument(sPath))
+            m_vWaitingDocuments.push_back(sPath);
+        else
+            application(sPath);
+    }
+    if (m_vWaitingDocuments.empty())
+    {
+        ReadAhead::Forget();
+        return;
+    }
+    // The welcome window stays away from a start that opens a file.
+    m_bFileLoaded = true;
+    FirstDraw::Then(m_pMainWindow, [this] { openReadDocuments(); });
+}
+
+// Taking a read still under way would hold the loop until it ends.
+void AppDelegate::openReadDocuments()
+{
+    const int kReadPollMs = 15;
+    if (m_bTerminated || m_bExitScheduled)
+        return;
+    for (const std::string& sPath : m_vWaitingDocuments)
+    {
+        if (!ReadAhead::Ready(sPath))
+        {
+            m_readTimer.StartOnce(kReadPollMs);
+            return;
+        }
+    }
+    const std::vector<std::string> vDocuments = std::move(m_vWaitingDocuments);
+    m_vWaitingDocuments.clear();
+    for (const std::string& sPath : vDocuments)
+        application(sPath);
+    ReadAhead::Forget();
+}
+
+// The command line's folders and projects are open by now and its documents
+// on their way, so that a loaded file can keep the welcome window away.
 void AppDelegate::applicationDidFinishLaunching()
 {
     // Raised first: whatever the start-up shows next comes above it.

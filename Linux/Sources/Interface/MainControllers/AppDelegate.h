@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/timer.h>
 
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ public:
     int OnExit() override;
 
     virtual bool application(const std::string& openFile);
+    // The paths of a start: documents once the main window has been painted
+    // and their text read ahead, the others (folders, projects) at once.
+    void openCommandLine(const std::vector<std::string>& vPaths);
     virtual void applicationDidFinishLaunching();
     virtual bool applicationShouldTerminate();
     virtual void applicationWillTerminate();
@@ -73,6 +77,7 @@ private:
     // The settings file the start found unreadable, moved aside and replaced.
     void showSettingsReplaced(const std::string& sMovedTo);
     void destroyWindows();
+    void openReadDocuments();
 
     MainWindow* m_pMainNib = nullptr;
     // Why the core could not start; shown once, never stored.
@@ -80,6 +85,8 @@ private:
     bool m_bCoreStarted = false;
     bool m_bExitScheduled = false;
     std::unique_ptr<SingleInstance> m_pSingleInstance;
+    std::vector<std::string> m_vWaitingDocuments;
+    wxTimer m_readTimer;
 };
 
 wxDECLARE_APP(AppDelegate);

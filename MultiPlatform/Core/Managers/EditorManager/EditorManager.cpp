@@ -81,6 +81,7 @@ void EditorManager::Done()
     for (auto& engine : m_mapEngines)
         delete engine.second;
     m_mapEngines.clear();
+    m_mapLoads.clear();
     m_mapViews.clear();
     m_mapDocuments.clear();
     m_bInitialized = false;

@@ -4,6 +4,7 @@
 #include "EEM_TypeInfo.h"
 #include "ManagerCallbacks.h"
 
+#include "DocumentLoad.h"
 #include "EEM_EditorType.h"
 #include "EditorNeighbours.h"
 #include "EditorRecords.h"
@@ -85,6 +86,8 @@ public:
     bool OnAutoSelection(const std::string&);
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);
+    bool OnModifyAttemptReadOnly(int);
+    bool OnInputWhileLoading(int);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);
@@ -210,6 +213,22 @@ private:
     void ReplaceText(int iEditorID, const std::string& sText);
     void ReplaceChangedPart(int iEditorID, const std::string& sText);
     void LoadText(int iEditorID, const std::string& sText);
+    // A long text is made a document on a worker while the view shows an
+    // empty read-only one; the finished document is swapped in.
+    struct SLoading
+    {
+        int iEditorID = -1;
+        long lPlaceholder = 0;
+        bool bReadOnlyAfter = false;
+        std::unique_ptr<DocumentLoad> pLoad;
+    };
+    bool StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter);
+    void OnLoaded(const std::weak_ptr<SLoading>& wLoading);
+    void FinishLoad(int iEditorID);
+    void FinishLoadInPlace(int iEditorID);
+    void SetUpLoaded(int iEditorID, bool bReadOnly);
+    std::shared_ptr<SLoading> TakeLoad(int iEditorID);
+    void EndLoad(int iEditorID);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);
     bool FocusWindowEditor(int iInterfaceID, bool bMain);
@@ -311,6 +330,7 @@ private:
     int m_iCallTipLine;
     std::map<int, SEditorInfo> m_mapViews;
     std::map<int, long> m_mapDocuments;
+    std::map<int, std::shared_ptr<SLoading>> m_mapLoads;
     std::map<int, AutoCompletionP*> m_mapEngines;
     bool m_bOwnList;
     int m_iSearchStart;

@@ -104,6 +104,7 @@ bool EditorManager::StartSearch(bool bMatchCase, bool bWordStart, bool bWholeWor
     if (sText.empty())
         return false;
     StoreSearch(bMatchCase, bWordStart, bWholeWord, sText);
+    FinishLoad(m_iActiveEditorId);
     Ask(m_iActiveEditorId, SCI_SETSEARCHFLAGS, SearchFlags(bMatchCase, bWordStart, bWholeWord));
     return true;
 }
