@@ -312,6 +312,55 @@ TEST_F(HelpersPanelTest, WithNoLanguagesThePanelIsEmptyAndDoubleClicksDoNothing)
     EXPECT_EQ("\n", Text(0));
 }
 
+// The toolkit deletes a destroyed window at its next idle time; until then
+// its views are still there and may be sent events, which must not reach the
+// window's freed controllers or dialogs.
+TEST_F(HelpersPanelTest, EventsSentToTheViewsOfAGoneWindowReachNothing)
+{
+    InsertLinkDialog& link = OpenLink();
+    link.urlField()->ChangeValue("a.html");
+    wxWeakRef<wxWindow> frame(m_pLexarium->window());
+    wxWeakRef<wxWindow> linkFrame(link.window());
+    wxWeakRef<wxWindow> choice(Panel().langChoice());
+    wxWeakRef<wxWindow> table(Panel().tableView());
+    wxWeakRef<wxWindow> ok(link.window()->FindWindow(wxID_OK));
+    ASSERT_TRUE(ok);
+    m_pLexarium.reset();
+
+    if (choice)
+    {
+        wxCommandEvent pick(wxEVT_CHOICE, choice->GetId());
+        pick.SetEventObject(choice.get());
+        pick.SetInt(0);
+        choice->GetEventHandler()->ProcessEvent(pick);
+    }
+    if (table)
+    {
+        wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, table->GetId());
+        activate.SetEventObject(table.get());
+        activate.m_itemIndex = 0;
+        table->GetEventHandler()->ProcessEvent(activate);
+    }
+    if (ok)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(ok.get());
+        ok->GetEventHandler()->ProcessEvent(click);
+    }
+    if (linkFrame)
+    {
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        linkFrame->GetEventHandler()->ProcessEvent(escape);
+    }
+    EXPECT_EQ("\n", Text(0)) << "nothing was inserted";
+    std::vector<wxWindow*> vLeft;
+    for (wxWindow* pWindow : {frame.get(), linkFrame.get()})
+        if (pWindow != nullptr)
+            vLeft.push_back(pWindow);
+    EXPECT_TRUE(DestroyAndWait(vLeft));
+}
+
 // Without a running core every panel of the window is empty and nothing
 // fails.
 using LexariumWithoutCoreTest = GuiTest;

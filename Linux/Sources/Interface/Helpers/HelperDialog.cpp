@@ -1,6 +1,7 @@
 #include "HelperDialog.h"
 
 #include "CancelOnEscape.h"
+#include "DestroyWithOwner.h"
 #include "HideOnClose.h"
 #include "WindowPlacement.h"
 
@@ -23,7 +24,7 @@ HelperDialog::HelperDialog(const char* szTitle)
 HelperDialog::~HelperDialog()
 {
     if (m_pWindow)
-        m_pWindow->Destroy();
+        DestroyWithOwner(m_pWindow.get());
 }
 
 void HelperDialog::addRow(const wxString& label, wxSizer* pFieldSizer)

@@ -10,6 +10,7 @@
 #include "SettingsBinder.h"
 
 #include <wx/anybutton.h>
+#include <wx/control.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
@@ -251,9 +252,7 @@ wxString ProjectController::uploadTitle() const
     if (iServerId == -1 || !SettingsBinder::GetThis()->GetInfo(ESM_Servers, pRecord) || !pRecord)
         return CoreText(TranslatedText(16, "Upload"));
     const ServerInfo server = static_cast<ServersInfo*>(pRecord)->GetServerById(iServerId);
-    wxString name = CoreText(ShownName(server.ServerName));
-    name.Replace("&", "&&");
-    return CoreText(TranslatedText(17, "Upload to ")) + name;
+    return CoreText(TranslatedText(17, "Upload to ")) + wxControl::EscapeMnemonics(CoreText(ShownName(server.ServerName)));
 }
 
 // ---- actions ---------------------------------------------------------------------------

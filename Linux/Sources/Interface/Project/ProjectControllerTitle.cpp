@@ -4,6 +4,7 @@
 #include "ProjectController.h"
 #include "SettingsRecord.h"
 
+#include <wx/control.h>
 #include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
@@ -35,14 +36,6 @@ int SystemFontWidth(const wxString& text)
     wxScreenDC dc;
     dc.SetFont(font);
     return dc.GetTextExtent(text).GetWidth();
-}
-
-// Menus take "&" as the mark of a mnemonic.
-wxString MenuTitle(const wxString& name)
-{
-    wxString title = name;
-    title.Replace("&", "&&");
-    return title;
 }
 
 bool IsFileKind(int iType) { return iType >= ENT_File && iType <= ENT_FileLink; }
@@ -307,7 +300,7 @@ void ProjectController::renameFile(const SRenameFile& record)
         {
             wxMenuItem* pMenuItem = m_pOpenFilesMenu->FindItemByPosition(static_cast<size_t>(iItem));
             pMenuItem->SetHelp(path);
-            pMenuItem->SetItemLabel(MenuTitle(name));
+            pMenuItem->SetItemLabel(wxControl::EscapeMnemonics(name));
         }
     }
     bool bModified = false;

@@ -6,6 +6,7 @@
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 
+#include <wx/control.h>
 #include <wx/menu.h>
 #include <wx/thread.h>
 
@@ -76,14 +77,6 @@ std::string CoreProjectName(int iProjectId)
     if (ProjectBinder::HasInstance())
         ProjectBinder::GetThis()->GetProjectName(iProjectId, name);
     return name;
-}
-
-// Menus take "&" as the mark of a mnemonic.
-wxString OpenFilesMenuTitle(const wxString& name)
-{
-    wxString title = name;
-    title.Replace("&", "&&");
-    return title;
 }
 
 template <class T> void RemoveChildrenWithId(OutlineNode<T>& parent, int iId, POutlineView* pView)
@@ -421,7 +414,7 @@ void ProjectController::AddOpenFilesMenuItem(const std::shared_ptr<ProjectNodeDa
     m_OpenFileItems.push_back({pRecord->itemId(), pRecord});
     if (!m_pOpenFilesMenu)
         return;
-    auto* pItem = new wxMenuItem(m_pOpenFilesMenu.get(), wxID_ANY, OpenFilesMenuTitle(pRecord->name()), pRecord->filename());
+    auto* pItem = new wxMenuItem(m_pOpenFilesMenu.get(), wxID_ANY, wxControl::EscapeMnemonics(pRecord->name()), pRecord->filename());
     if (pRecord->image().IsOk())
         pItem->SetBitmap(pRecord->image());
     m_pOpenFilesMenu->Append(pItem);

@@ -1,6 +1,7 @@
 #include "LexariumWindow.h"
 
 #include "CancelOnEscape.h"
+#include "DestroyWithOwner.h"
 #include "HelperBinder.h"
 #include "HelpersController.h"
 #include "HideOnClose.h"
@@ -52,7 +53,7 @@ LexariumWindow::LexariumWindow()
 LexariumWindow::~LexariumWindow()
 {
     if (m_pWindow)
-        m_pWindow->Destroy();
+        DestroyWithOwner(m_pWindow.get());
 }
 
 wxWindow* LexariumWindow::tagsView() const

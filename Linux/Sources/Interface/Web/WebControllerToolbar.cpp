@@ -92,6 +92,31 @@ void EllipsizeEntries(wxChoice* pChoice, int iWidth)
     pChoice->SetSize(wxSize(iWidth, -1));
 }
 
+// The toolkit's own toolbar, inside the box that wx puts around it.
+GtkToolbar* ToolkitToolbar(wxToolBar* pToolBar)
+{
+    GtkWidget* pBox = static_cast<GtkWidget*>(pToolBar->GetHandle());
+    GtkWidget* pBar = GTK_IS_BIN(pBox) ? gtk_bin_get_child(GTK_BIN(pBox)) : pBox;
+    return GTK_IS_TOOLBAR(pBar) ? GTK_TOOLBAR(pBar) : nullptr;
+}
+
+// With the theme's room around each picture the tools are wider than a
+// preview of the default width, and the toolbar lays its overflow arrow out
+// unsized while it slides the tools into place: the buttons take less room.
+void TightenTools(GtkToolbar* pBar)
+{
+    static GtkCssProvider* s_pTightTools = nullptr;
+    if (s_pTightTools == nullptr)
+    {
+        s_pTightTools = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(
+            s_pTightTools, ".lw-preview-tools button { min-width: 16px; padding-left: 3px; padding-right: 3px; }", -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(s_pTightTools),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(pBar)), "lw-preview-tools");
+}
+
 std::string FileNameOf(int iFileId)
 {
     std::string sPath;
@@ -141,8 +166,11 @@ void WebController::buildToolbar(wxWindow* pParent)
     m_pToolBar->Bind(wxEVT_DESTROY, &WebController::OnToolbarDestroyed, this);
     // A preview narrower still puts the last tools behind the toolbar's
     // overflow arrow instead of cutting them off.
-    if (GTK_IS_TOOLBAR(m_pToolBar->GetHandle()))
-        gtk_toolbar_set_show_arrow(GTK_TOOLBAR(m_pToolBar->GetHandle()), TRUE);
+    if (GtkToolbar* pBar = ToolkitToolbar(m_pToolBar))
+    {
+        gtk_toolbar_set_show_arrow(pBar, TRUE);
+        TightenTools(pBar);
+    }
     m_pToolBar->SetMinSize(wxSize(m_pToolBar->FromDIP(kMinimumWidth), -1));
     pParent->GetSizer()->Add(m_pToolBar, 0, wxEXPAND);
 }
