@@ -1,5 +1,6 @@
 #include "ReadAhead.h"
 
+#include "Text/TextBuffer.h"
 #include "TextFile.h"
 
 #include <chrono>
@@ -55,6 +56,10 @@ SResult ReadStamped(const std::string& sPath)
     result.bRead = TextFile::ReadFromDisk(sPath, result.sText, result.form, result.sError);
     result.bStamped = bBefore && StampOf(sPath, after) && before == after;
     result.stamp = before;
+    // The editor and the preview each copy a long text once as it opens:
+    // the room for both is made here, while the window is being built.
+    if (result.bRead)
+        TextBuffer::Prepare(result.sText.size() + result.sText.size() / 8, 2);
     return result;
 }
 
@@ -100,9 +105,10 @@ bool ReadAhead::Ready(const std::string& sPath)
 
 void ReadAhead::Forget()
 {
-    std::map<std::string, std::future<SResult>> mapPending;
     {
+        std::map<std::string, std::future<SResult>> mapPending;
         std::lock_guard<std::mutex> lock(g_mutex);
         mapPending.swap(g_mapPending);
     }
+    TextBuffer::Forget();
 }

@@ -17,6 +17,7 @@ public:
     // True unless a read of the path is still under way.
     static bool Ready(const std::string& sPath);
     // Drops the reads nobody took (a path the program opened under another
-    // spelling, a file it did not open as text), once they have ended.
+    // spelling, a file it did not open as text), once they have ended, and
+    // the room made for the texts read.
     static void Forget();
 };

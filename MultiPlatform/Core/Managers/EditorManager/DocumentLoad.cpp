@@ -1,5 +1,7 @@
 #include "DocumentLoad.h"
 
+#include "Text/TextBuffer.h"
+
 #include <algorithm>
 
 namespace
@@ -8,9 +10,9 @@ namespace
 constexpr size_t kPieceBytes = 4 << 20;
 } // namespace
 
-DocumentLoad::DocumentLoad(long lLoader, std::string sText)
-    : m_pLoader(reinterpret_cast<ILoader*>(lLoader)), m_sText(std::move(sText))
+DocumentLoad::DocumentLoad(long lLoader, const std::string& sText) : m_pLoader(reinterpret_cast<ILoader*>(lLoader))
 {
+    TextBuffer::Assign(m_sText, sText);
 }
 
 DocumentLoad::~DocumentLoad()

@@ -12,8 +12,9 @@
 class DocumentLoad
 {
 public:
-    // lLoader: what the component's loader message answered.
-    DocumentLoad(long lLoader, std::string sText);
+    // lLoader: what the component's loader message answered. The text is
+    // copied: the caller's may change while the worker reads.
+    DocumentLoad(long lLoader, const std::string& sText);
     // Cancels and waits for the worker; a document nobody took is released.
     ~DocumentLoad();
     DocumentLoad(const DocumentLoad&) = delete;

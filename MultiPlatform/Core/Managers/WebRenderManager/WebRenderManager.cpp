@@ -6,6 +6,7 @@
 #include "MainThreadHop.h"
 #include "PageMarkup.h"
 #include "SRenderFile.h"
+#include "Text/TextBuffer.h"
 #include "WebHistorial.h"
 
 #include <cassert>
@@ -300,7 +301,7 @@ void WebRenderManager::KeepContent(const std::string& sHtml)
 {
     m_pCurrentContent = WritableContent();
     if (m_pCurrentContent->capacity() < sHtml.size())
-        m_pCurrentContent->reserve(sHtml.size() + sHtml.size() / 8);
+        TextBuffer::Reserve(*m_pCurrentContent, sHtml.size() + sHtml.size() / 8);
     m_pCurrentContent->assign(sHtml);
     m_bSourcePending = false;
     PrepareSpareContent(sHtml.size());

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Room for long texts that are about to be written whole. Memory new to the
+// process is faulted in page by page as it is first written, and for a text
+// of tens of megabytes that costs many times the copy itself: room can be
+// made and written beforehand on a worker, and is otherwise asked of the
+// kernel in huge pages where it has them.
+class TextBuffer
+{
+public:
+    // Makes iCount rooms of uBytes for texts to come; called on a worker,
+    // it returns once they are ready. A short text needs none.
+    static void Prepare(size_t uBytes, int iCount);
+    // As std::string::reserve; an empty text takes a room made beforehand
+    // when one is ready and big enough.
+    static void Reserve(std::string& sText, size_t uBytes);
+    // A copy of sSource in sTarget, made in such room when it is long.
+    static void Assign(std::string& sTarget, const std::string& sSource);
+    // Drops the rooms nobody took.
+    static void Forget();
+};
