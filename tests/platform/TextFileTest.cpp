@@ -1,4 +1,5 @@
 #include "TextFile/TextFile.h"
+#include "Text/TextBuffer.h"
 #include "TextFile/ReadAhead.h"
 #include "FileSystemHelper.h"
 #include "FileTestSupport.h"
@@ -121,6 +122,32 @@ TEST_F(TextFileTest, AReadAheadGivesTheFileAsItIsWhenLoaded)
     STextForm form;
     std::string sError;
     EXPECT_FALSE(ReadAhead::Take(path, bRead, text, form, sError));
+}
+
+// The room the editor and the preview copy a long page into as it opens is
+// made with its read ahead, and dropped with the reads nobody took.
+TEST_F(TextFileTest, ALongFileReadAheadComesWithRoomForItsCopies)
+{
+    const std::string path = m_env.Root() + "long.html";
+    const std::string sPage(12 << 20, 'x');
+    ASSERT_TRUE(m_helper.SaveFile(path, sPage));
+    ReadAhead::Start(path);
+    std::string text;
+    ASSERT_TRUE(m_helper.LoadFile(path, text));
+    ASSERT_EQ(sPage.size(), text.size());
+    std::string sEditorCopy;
+    std::string sPreviewCopy;
+    TextBuffer::Reserve(sEditorCopy, text.size());
+    TextBuffer::Reserve(sPreviewCopy, text.size() + text.size() / 8);
+    EXPECT_GE(sEditorCopy.capacity(), text.size() + text.size() / 8);
+    EXPECT_GE(sPreviewCopy.capacity(), text.size() + text.size() / 8);
+
+    ReadAhead::Start(path);
+    ASSERT_TRUE(m_helper.LoadFile(path, text));
+    ReadAhead::Forget();
+    std::string sLater;
+    TextBuffer::Reserve(sLater, text.size());
+    EXPECT_LT(sLater.capacity(), text.size() + text.size() / 8);
 }
 
 TEST_F(TextFileTest, RefusedTextsLeaveTheFileAsItWas)
