@@ -140,11 +140,13 @@ public:
     node* insert(node* pParent, const T& value)
     {
         key_type key = m_keyOf(value);
-        if (m_mIndex.count(key) != 0)
+        auto place = m_mIndex.lower_bound(key);
+        if (place != m_mIndex.end() && !(key < place->first))
             return nullptr;
         node* pChild = new node(value, pParent);
-        pParent->m_mChildren.emplace(key, std::unique_ptr<node>(pChild));
-        m_mIndex.emplace(key, pChild);
+        // Children mostly come in rising key order: the end is then their place.
+        pParent->m_mChildren.emplace_hint(pParent->m_mChildren.end(), key, std::unique_ptr<node>(pChild));
+        m_mIndex.emplace_hint(place, key, pChild);
         return pChild;
     }
 

@@ -19,7 +19,8 @@ IdList& IdList::operator=(const IdList& other)
 void IdList::push_back(int iId)
 {
     m_lIds.push_back(iId);
-    m_mIndex.emplace(iId, std::prev(m_lIds.end()));
+    // Ids mostly come in rising order: the end is then the right place.
+    m_mIndex.emplace_hint(m_mIndex.end(), iId, std::prev(m_lIds.end()));
 }
 
 size_t IdList::remove(int iId)

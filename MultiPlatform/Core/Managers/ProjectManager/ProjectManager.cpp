@@ -65,6 +65,7 @@ void ProjectManager::ResetModel()
     m_mapFiles.clear();
     m_mapPathToFileContent.clear();
     m_mapFoldedPathToFileContents.clear();
+    m_bFoldedIndexBuilt = false;
     m_mapFileContents.clear();
     m_mapFolders.clear();
     m_mapProjects.clear();

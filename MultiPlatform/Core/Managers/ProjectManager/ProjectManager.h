@@ -1201,6 +1201,7 @@ private:
     const std::string* StoredNodePath(int iNodeID, ENodeType eType) const;
     void IndexFoldedPath(const std::string& sPath, int iFileContentID);
     void UnindexFoldedPath(const std::string& sPath, int iFileContentID);
+    void BuildFoldedIndex();
     static size_t FoldedPathHash(const std::string& sFolded);
     // Moves a content to a new path with its index entries and its nodes;
     // false when another content has that path.
@@ -1222,11 +1223,15 @@ private:
     std::map<int, SFile> m_mapFiles;
     std::map<int, SFileContent> m_mapFileContents;
     // Keyed by each content's own sPath: a path is held once, whatever
-    // indexes it.
-    std::map<std::string_view, int> m_mapPathToFileContent;
+    // indexes it. Only looked up, never walked in order: hashed, it costs
+    // less per file and per lookup than a tree of long common prefixes.
+    std::unordered_map<std::string_view, int> m_mapPathToFileContent;
     // The hashes of the case-folded content paths, for the lookups that
-    // ignore case; a hit is checked against the content's path.
+    // ignore case; a hit is checked against the content's path. Made at the
+    // first such lookup and kept from then on: opening a site adds a record
+    // per file, and most sessions never ask.
     std::unordered_multimap<size_t, int> m_mapFoldedPathToFileContents;
+    bool m_bFoldedIndexBuilt = false;
     std::map<int, SFolder> m_mapFolders;
     std::map<int, SProject> m_mapProjects;
     std::map<int, SInterface> m_mapInterfaces;

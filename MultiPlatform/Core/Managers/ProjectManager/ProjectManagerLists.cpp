@@ -38,25 +38,40 @@ bool NamedAsPage(ProjectManager& manager, int iFileID)
         sLangName = info.LangName;
     return sLangName == "HTML" || sLangName == "HTML 4.01" || sLangName == "HTML 5" || sLangName == "XHTML 1";
 }
+
+// A file's entry of the lists, from the record in hand: a whole site's files
+// are listed at once, and looking each one up again by id costs more than
+// making its entry.
+void FillFileInfo(ProjectManager& manager, int iFileID, const SFile& file, SFileInfo& info, bool bDiskTime)
+{
+    info.iFileID = iFileID;
+    info.sFilePath = file.nodeType == ENT_FileLink ? file.sLinkPath : file.sPath;
+    ProjectManager::GetFilenameFromPath(info.sFilePath, info.sFileName);
+    // A time that cannot be read lists as 0.
+    info.lFileSystemLastSave = 0;
+    if (bDiskTime)
+        manager.GetFileSystemLastSave(iFileID, info.lFileSystemLastSave);
+}
+
+bool Editable(const SFile& file, const SFileContent* pContent)
+{
+    return file.bValid && pContent != nullptr && !pContent->bImage;
+}
 } // namespace
 
 bool ProjectManager::IsEditableFile(int iFileID)
 {
     const SFile* pFile = FindFile(iFileID);
-    const SFileContent* pContent = ContentOfFile(iFileID);
-    return pFile != nullptr && pContent != nullptr && pFile->bValid && !pContent->bImage;
+    return pFile != nullptr && Editable(*pFile, FindFileContent(pFile->iFileContentID));
 }
 
 bool ProjectManager::MakeFileInfo(int iFileID, SFileInfo& info, bool bDiskTime)
 {
     const SFile* pFile = FindFile(iFileID);
     info.iFileID = iFileID;
-    if (pFile == nullptr || !GetNodeName(iFileID, pFile->nodeType, info.sFilePath, info.sFileName))
+    if (pFile == nullptr)
         return false;
-    // A time that cannot be read lists as 0.
-    info.lFileSystemLastSave = 0;
-    if (bDiskTime)
-        GetFileSystemLastSave(iFileID, info.lFileSystemLastSave);
+    FillFileInfo(*this, iFileID, *pFile, info, bDiskTime);
     return true;
 }
 
@@ -183,8 +198,7 @@ bool ProjectManager::ListManagedFiles(std::map<std::string, std::list<SFileInfoE
         if (!file.bValid)
             continue;
         SFileInfo info;
-        if (!MakeFileInfo(iFileID, info, pTimePaths == nullptr))
-            return false;
+        FillFileInfo(*this, iFileID, file, info, pTimePaths == nullptr);
         const SFileContent* pContent = FindFileContent(file.iFileContentID);
         if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
             (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
@@ -220,12 +234,9 @@ bool ProjectManager::GetEditableFileNamesAfter(int iAfterID, size_t uMax, std::v
     iLastFileID = m_mapFiles.empty() ? std::numeric_limits<int>::min() : m_mapFiles.rbegin()->first;
     for (auto it = m_mapFiles.upper_bound(iAfterID); it != m_mapFiles.end() && uMax > 0; ++it)
     {
-        if (!IsEditableFile(it->first))
+        if (!Editable(it->second, FindFileContent(it->second.iFileContentID)))
             continue;
-        SFileInfo info;
-        if (!MakeFileInfo(it->first, info, false))
-            return false;
-        vFiles.push_back(std::move(info));
+        FillFileInfo(*this, it->first, it->second, vFiles.emplace_back(), false);
         --uMax;
     }
     return true;
@@ -236,14 +247,12 @@ bool ProjectManager::ListEditableFiles(std::vector<SFileInfo>& vFiles, bool bDis
     if (!m_bInitialised)
         return false;
     vFiles.reserve(vFiles.size() + m_mapFiles.size());
-    for (const auto& entry : m_mapFiles)
+    for (const auto& [iFileID, file] : m_mapFiles)
     {
-        if (!IsEditableFile(entry.first))
+        if (!Editable(file, FindFileContent(file.iFileContentID)))
             continue;
-        SFileInfo info;
-        if (!MakeFileInfo(entry.first, info, bDiskTimes))
-            return false;
-        vFiles.push_back(std::move(info));
+        SFileInfo& info = vFiles.emplace_back();
+        FillFileInfo(*this, iFileID, file, info, bDiskTimes);
     }
     return true;
 }

@@ -55,11 +55,14 @@ size_t ProjectManager::FoldedPathHash(const std::string& sFolded)
 
 void ProjectManager::IndexFoldedPath(const std::string& sPath, int iFileContentID)
 {
-    m_mapFoldedPathToFileContents.emplace(FoldedPathHash(CaseFold::Fold(sPath.c_str())), iFileContentID);
+    if (m_bFoldedIndexBuilt)
+        m_mapFoldedPathToFileContents.emplace(FoldedPathHash(CaseFold::Fold(sPath.c_str())), iFileContentID);
 }
 
 void ProjectManager::UnindexFoldedPath(const std::string& sPath, int iFileContentID)
 {
+    if (!m_bFoldedIndexBuilt)
+        return;
     auto range = m_mapFoldedPathToFileContents.equal_range(FoldedPathHash(CaseFold::Fold(sPath.c_str())));
     for (auto it = range.first; it != range.second; ++it)
     {
@@ -69,6 +72,16 @@ void ProjectManager::UnindexFoldedPath(const std::string& sPath, int iFileConten
             return;
         }
     }
+}
+
+void ProjectManager::BuildFoldedIndex()
+{
+    if (m_bFoldedIndexBuilt)
+        return;
+    m_mapFoldedPathToFileContents.reserve(m_mapFileContents.size());
+    for (const auto& [iContentID, content] : m_mapFileContents)
+        m_mapFoldedPathToFileContents.emplace(FoldedPathHash(CaseFold::Fold(content.sPath.c_str())), iContentID);
+    m_bFoldedIndexBuilt = true;
 }
 
 bool ProjectManager::RenameFileContent(int iFileContentID, const std::string& sNewPath)
@@ -214,6 +227,7 @@ bool ProjectManager::GetFileID(const std::string& sPath, int& iFileID)
     }
     std::vector<int> vContentIDs;
     const std::string sFolded = CaseFold::Fold(sPath.c_str());
+    BuildFoldedIndex();
     auto range = m_mapFoldedPathToFileContents.equal_range(FoldedPathHash(sFolded));
     for (auto it = range.first; it != range.second; ++it)
     {

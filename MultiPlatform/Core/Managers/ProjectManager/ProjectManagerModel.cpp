@@ -1,16 +1,21 @@
 #include "ProjectManager.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace
 {
-// The counter's next free id; the counter moves past it. Ids are not
-// reused while the counter climbs.
-template <class TMap> int TakeNewID(const TMap& map, int& iCounter)
+// A new record under the counter's next free id; the counter moves past it.
+// Ids are not reused while the counter climbs. One search finds both the id
+// and where it goes: ids mostly climb, and a site's open adds one per file.
+template <class TMap> typename TMap::mapped_type& TakeNewRecord(TMap& map, int& iCounter, int& iID)
 {
-    while (map.count(iCounter) != 0)
+    auto next = map.lower_bound(iCounter);
+    for (; next != map.end() && next->first == iCounter; ++next)
         ++iCounter;
-    return iCounter++;
+    iID = iCounter++;
+    return map.emplace_hint(next, std::piecewise_construct, std::forward_as_tuple(iID), std::forward_as_tuple())->second;
 }
 
 template <class TMap> void SkipUsedIDs(const TMap& map, int& iCounter)
@@ -28,37 +33,37 @@ template <class TMap> auto* FindIn(TMap& map, int iID)
 
 bool ProjectManager::AddInterfaceInfo(int& iInterfaceID)
 {
-    iInterfaceID = TakeNewID(m_mapInterfaces, m_iNextInterfaceID);
-    m_mapInterfaces[iInterfaceID].iInterfaceID = iInterfaceID;
+    auto& record = TakeNewRecord(m_mapInterfaces, m_iNextInterfaceID, iInterfaceID);
+    record.iInterfaceID = iInterfaceID;
     return true;
 }
 
 bool ProjectManager::AddProjectInfo(int& iProjectID)
 {
-    iProjectID = TakeNewID(m_mapProjects, m_iNextProjectID);
-    m_mapProjects[iProjectID].iProjectID = iProjectID;
+    auto& record = TakeNewRecord(m_mapProjects, m_iNextProjectID, iProjectID);
+    record.iProjectID = iProjectID;
     m_pNeighbours->AddProjectRemoteInfo(iProjectID);
     return true;
 }
 
 bool ProjectManager::AddFolderInfo(int& iFolderID)
 {
-    iFolderID = TakeNewID(m_mapFolders, m_iNextFolderID);
-    m_mapFolders[iFolderID].iFolderID = iFolderID;
+    auto& record = TakeNewRecord(m_mapFolders, m_iNextFolderID, iFolderID);
+    record.iFolderID = iFolderID;
     return true;
 }
 
 bool ProjectManager::AddFileInfo(int& iFileID)
 {
-    iFileID = TakeNewID(m_mapFiles, m_iNextFileID);
-    m_mapFiles[iFileID].iFileID = iFileID;
+    auto& record = TakeNewRecord(m_mapFiles, m_iNextFileID, iFileID);
+    record.iFileID = iFileID;
     return true;
 }
 
 bool ProjectManager::AddFileContentInfo(int& iFileContentID)
 {
-    iFileContentID = TakeNewID(m_mapFileContents, m_iNextFileContentID);
-    m_mapFileContents[iFileContentID].iFileContentID = iFileContentID;
+    auto& record = TakeNewRecord(m_mapFileContents, m_iNextFileContentID, iFileContentID);
+    record.iFileContentID = iFileContentID;
     return true;
 }
 
