@@ -271,6 +271,49 @@ TEST_F(EditorViewTest, StartsWithoutIds)
     EXPECT_EQ(2, m_pView->interfaceId());
 }
 
+// The view measures its size once per event: a resize within the event
+// shows at once.
+TEST_F(EditorViewTest, AResizeWithinAnEventShowsInTheSizeAtOnce)
+{
+    m_pFrame->Show();
+    wxSize before, inside;
+    m_pView->Bind(wxEVT_BUTTON,
+                  [&](wxCommandEvent&)
+                  {
+                      before = m_pView->GetClientSize();
+                      m_pView->SetSize(before.x - 40, before.y - 30);
+                      inside = m_pView->GetClientSize();
+                  });
+    wxCommandEvent event(wxEVT_BUTTON, m_pView->GetId());
+    m_pView->GetEventHandler()->ProcessEvent(event);
+    EXPECT_NE(before, inside);
+    EXPECT_EQ(m_pView->GetClientSize(), inside);
+}
+
+// A part of the view waiting to be painted is asked for once; once painted,
+// the view paints again whenever asked, whole or in part.
+TEST_F(EditorViewTest, AViewThatPaintedPaintsAgainWhenAsked)
+{
+    int iPaints = 0;
+    m_pView->Bind(wxEVT_PAINT,
+                  [&](wxPaintEvent& event)
+                  {
+                      ++iPaints;
+                      event.Skip();
+                  });
+    m_pView->SetText("some text\n");
+    m_pFrame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return iPaints > 0; }));
+    const wxRect part(0, 0, 20, 10);
+    for (const wxRect* pArea : {static_cast<const wxRect*>(nullptr), &part, static_cast<const wxRect*>(nullptr), &part})
+    {
+        const int iBefore = iPaints;
+        m_pView->Refresh(false, pArea);
+        m_pView->Refresh(false, pArea);
+        EXPECT_TRUE(PumpUntil([&] { return iPaints > iBefore; })) << (pArea == nullptr ? "whole" : "part");
+    }
+}
+
 TEST_F(EditorViewTest, SeparateWindowRefusesItsCloseButtonButNotTheExit)
 {
     auto* pWindow = new SepEditorController();
