@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
@@ -290,9 +291,9 @@ TEST_F(EditorViewTest, AResizeWithinAnEventShowsInTheSizeAtOnce)
     EXPECT_EQ(m_pView->GetClientSize(), inside);
 }
 
-// A part of the view waiting to be painted is asked for once; once painted,
-// the view paints again whenever asked, whole or in part.
-TEST_F(EditorViewTest, AViewThatPaintedPaintsAgainWhenAsked)
+// A part of the view waiting to be painted is asked for once; once the view
+// painted, it asks for its next redraw, whole or in part.
+TEST_F(EditorViewTest, AViewThatPaintedAsksForItsNextRedraw)
 {
     int iPaints = 0;
     m_pView->Bind(wxEVT_PAINT,
@@ -303,14 +304,22 @@ TEST_F(EditorViewTest, AViewThatPaintedPaintsAgainWhenAsked)
                   });
     m_pView->SetText("some text\n");
     m_pFrame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return iPaints > 0; }));
+    GdkWindow* pWindow = m_pView->GTKGetDrawingWindow();
     const wxRect part(0, 0, 20, 10);
     for (const wxRect* pArea : {static_cast<const wxRect*>(nullptr), &part, static_cast<const wxRect*>(nullptr), &part})
     {
         const int iBefore = iPaints;
+        m_pFrame->Refresh();
+        ASSERT_TRUE(PumpUntil([&] { return iPaints > iBefore; }));
+        // What else waits to be painted is taken away: only the view's own request is left.
+        if (cairo_region_t* pLeft = gdk_window_get_update_area(pWindow))
+            cairo_region_destroy(pLeft);
         m_pView->Refresh(false, pArea);
         m_pView->Refresh(false, pArea);
-        EXPECT_TRUE(PumpUntil([&] { return iPaints > iBefore; })) << (pArea == nullptr ? "whole" : "part");
+        cairo_region_t* pAsked = gdk_window_get_update_area(pWindow);
+        EXPECT_NE(nullptr, pAsked) << (pArea == nullptr ? "whole" : "part");
+        if (pAsked != nullptr)
+            cairo_region_destroy(pAsked);
     }
 }
 

@@ -142,13 +142,6 @@ void ScintillaQB::DoGetClientSize(int* piWidth, int* piHeight) const
         *piHeight = m_clientSize.y;
 }
 
-void ScintillaQB::DoSetSize(int iX, int iY, int iWidth, int iHeight, int iFlags)
-{
-    m_bClientSizeKnown = false;
-    wxStyledTextCtrl::DoSetSize(iX, iY, iWidth, iHeight, iFlags);
-    m_bClientSizeKnown = false;
-}
-
 void ScintillaQB::SetScrollbar(int iOrient, int iPos, int iThumb, int iRange, bool bRefresh)
 {
     m_bClientSizeKnown = false;

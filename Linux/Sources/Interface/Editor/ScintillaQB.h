@@ -85,7 +85,6 @@ public:
 
 protected:
     void DoGetClientSize(int* piWidth, int* piHeight) const override;
-    void DoSetSize(int iX, int iY, int iWidth, int iHeight, int iFlags) override;
 
 private:
     void BindHooks();
