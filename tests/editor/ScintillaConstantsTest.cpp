@@ -142,6 +142,7 @@ TEST_F(EditorViewsTest, MessageNumbersReachTheirOperations)
         {"SETEDGEMODE", [&] { msg(SCI_SETEDGEMODE, 1); return v.GetEdgeMode() == 1 && msg(SCI_GETEDGEMODE) == 1; }},
         {"SETLAYOUTCACHE", [&] { msg(SCI_SETLAYOUTCACHE, 2); return v.GetLayoutCache() == 2 && msg(SCI_GETLAYOUTCACHE) == 2; }},
         {"SETIDLESTYLING", [&] { msg(SCI_SETIDLESTYLING, 1); return v.GetIdleStyling() == 1 && msg(SCI_GETIDLESTYLING) == 1; }},
+        {"SETLINESTATE/GETLINESTATE", [&] { msg(SCI_SETLINESTATE, 2, 9); return v.GetLineState(2) == 9 && msg(SCI_GETLINESTATE, 2) == 9; }},
         {"SETBUFFEREDDRAW", [&] { msg(SCI_SETBUFFEREDDRAW, 0); return !v.GetBufferedDraw() && msg(SCI_GETBUFFEREDDRAW) == 0; }},
         {"SETMOUSEDWELLTIME", [&] { msg(SCI_SETMOUSEDWELLTIME, 900); return v.GetMouseDwellTime() == 900 && msg(SCI_GETMOUSEDWELLTIME) == 900; }},
         {"SETSCROLLWIDTHTRACKING",

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
@@ -269,6 +270,57 @@ TEST_F(EditorViewTest, StartsWithoutIds)
     m_pView->setInterfaceId(2);
     EXPECT_EQ(4, m_pView->editorId());
     EXPECT_EQ(2, m_pView->interfaceId());
+}
+
+// The view measures its size once per event: a resize within the event
+// shows at once.
+TEST_F(EditorViewTest, AResizeWithinAnEventShowsInTheSizeAtOnce)
+{
+    m_pFrame->Show();
+    wxSize before, inside;
+    m_pView->Bind(wxEVT_BUTTON,
+                  [&](wxCommandEvent&)
+                  {
+                      before = m_pView->GetClientSize();
+                      m_pView->SetSize(before.x - 40, before.y - 30);
+                      inside = m_pView->GetClientSize();
+                  });
+    wxCommandEvent event(wxEVT_BUTTON, m_pView->GetId());
+    m_pView->GetEventHandler()->ProcessEvent(event);
+    EXPECT_NE(before, inside);
+    EXPECT_EQ(m_pView->GetClientSize(), inside);
+}
+
+// A part of the view waiting to be painted is asked for once; once the view
+// painted, it asks for its next redraw, whole or in part.
+TEST_F(EditorViewTest, AViewThatPaintedAsksForItsNextRedraw)
+{
+    int iPaints = 0;
+    m_pView->Bind(wxEVT_PAINT,
+                  [&](wxPaintEvent& event)
+                  {
+                      ++iPaints;
+                      event.Skip();
+                  });
+    m_pView->SetText("some text\n");
+    m_pFrame->Show();
+    GdkWindow* pWindow = m_pView->GTKGetDrawingWindow();
+    const wxRect part(0, 0, 20, 10);
+    for (const wxRect* pArea : {static_cast<const wxRect*>(nullptr), &part, static_cast<const wxRect*>(nullptr), &part})
+    {
+        const int iBefore = iPaints;
+        m_pFrame->Refresh();
+        ASSERT_TRUE(PumpUntil([&] { return iPaints > iBefore; }));
+        // What else waits to be painted is taken away: only the view's own request is left.
+        if (cairo_region_t* pLeft = gdk_window_get_update_area(pWindow))
+            cairo_region_destroy(pLeft);
+        m_pView->Refresh(false, pArea);
+        m_pView->Refresh(false, pArea);
+        cairo_region_t* pAsked = gdk_window_get_update_area(pWindow);
+        EXPECT_NE(nullptr, pAsked) << (pArea == nullptr ? "whole" : "part");
+        if (pAsked != nullptr)
+            cairo_region_destroy(pAsked);
+    }
 }
 
 TEST_F(EditorViewTest, SeparateWindowRefusesItsCloseButtonButNotTheExit)

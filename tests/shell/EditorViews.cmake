@@ -1,6 +1,6 @@
 # The editor views: the relay of the core's messages to them, their
 # notifications to the core and the separate editor window.
-lw_add_gui_test(shell_editor_view_tests LABEL shell LIBS lwui SOURCES EditorViewTest.cpp KeyRulesTest.cpp)
+lw_add_gui_test(shell_editor_view_tests LABEL shell LIBS lwui PkgConfig::GTK3 SOURCES EditorViewTest.cpp KeyRulesTest.cpp)
 
 lw_add_gui_test(shell_editor_bridge_tests LABEL shell LIBS lwui
   SOURCES EditorBridgeTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp

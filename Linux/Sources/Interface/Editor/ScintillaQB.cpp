@@ -117,6 +117,58 @@ void ScintillaQB::OnNotification(wxStyledTextEvent& event)
     sendNotificationFromEditor(NotificationCode(event.GetEventType()), event);
 }
 
+bool ScintillaQB::ProcessEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_PAINT)
+        m_pendingRedraw = wxRect();
+    m_bClientSizeKnown = false;
+    ++m_iEventDepth;
+    const bool bProcessed = wxStyledTextCtrl::ProcessEvent(event);
+    --m_iEventDepth;
+    m_bClientSizeKnown = false;
+    return bProcessed;
+}
+
+void ScintillaQB::DoGetClientSize(int* piWidth, int* piHeight) const
+{
+    if (!m_bClientSizeKnown)
+    {
+        wxStyledTextCtrl::DoGetClientSize(&m_clientSize.x, &m_clientSize.y);
+        m_bClientSizeKnown = m_iEventDepth > 0;
+    }
+    if (piWidth != nullptr)
+        *piWidth = m_clientSize.x;
+    if (piHeight != nullptr)
+        *piHeight = m_clientSize.y;
+}
+
+void ScintillaQB::SetScrollbar(int iOrient, int iPos, int iThumb, int iRange, bool bRefresh)
+{
+    m_bClientSizeKnown = false;
+    wxStyledTextCtrl::SetScrollbar(iOrient, iPos, iThumb, iRange, bRefresh);
+    m_bClientSizeKnown = false;
+}
+
+// A part of the view already waiting to be painted is not asked for again;
+// the largest part asked for is remembered.
+void ScintillaQB::Refresh(bool bEraseBackground, const wxRect* pRect)
+{
+    const wxRect client(GetClientSize());
+    const wxRect area = pRect != nullptr ? client.Intersect(*pRect) : client;
+    if (area.IsEmpty() || m_pendingRedraw.Contains(area))
+        return;
+    if (IsShownOnScreen() && (m_pendingRedraw.IsEmpty() || area.Contains(m_pendingRedraw)))
+        m_pendingRedraw = area;
+    wxStyledTextCtrl::Refresh(bEraseBackground, pRect);
+}
+
+// What waited to be painted moves with the text.
+void ScintillaQB::ScrollWindow(int iDx, int iDy, const wxRect* pRect)
+{
+    m_pendingRedraw = wxRect();
+    wxStyledTextCtrl::ScrollWindow(iDx, iDy, pRect);
+}
+
 // Keys without a character, and Ctrl combinations, are judged when pressed;
 // a key that types a character is judged by that character, so that each
 // keystroke meets the rules once whatever the keyboard layout.

@@ -78,6 +78,14 @@ public:
     // The code of a component event, 0 for an event the core does not hear of.
     static int NotificationCode(wxEventType type);
 
+    bool ProcessEvent(wxEvent& event) override;
+    void Refresh(bool bEraseBackground = true, const wxRect* pRect = nullptr) override;
+    void SetScrollbar(int iOrient, int iPos, int iThumb, int iRange, bool bRefresh = true) override;
+    void ScrollWindow(int iDx, int iDy, const wxRect* pRect = nullptr) override;
+
+protected:
+    void DoGetClientSize(int* piWidth, int* piHeight) const override;
+
 private:
     void BindHooks();
     void finishLoading();
@@ -107,4 +115,11 @@ private:
     bool m_bListClicked = false;
     int m_iEditorId = -1;
     int m_iInterfaceId = -1;
+    // Styling a long text asks for the view's size and a redraw once per
+    // line: within one event the size is measured once, and a part of the
+    // view already waiting to be painted is not asked for again.
+    int m_iEventDepth = 0;
+    mutable wxSize m_clientSize;
+    mutable bool m_bClientSizeKnown = false;
+    wxRect m_pendingRedraw;
 };

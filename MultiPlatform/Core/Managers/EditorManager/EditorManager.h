@@ -235,6 +235,7 @@ private:
 
     int LineNumberWidth(int iEditorID);
     void FitLineNumberMargin(int iEditorID);
+    void ReserveLineStates(int iEditorID);
 
     // Language settings.
     LanguageInfo LanguageOf(int iLangID);

@@ -81,6 +81,7 @@ bool EditorManager::RefreshLangSetts(int iEditorID)
     if (GetEngine(iLangID) == nullptr)
         CreateEngine(iLangID, info.Lexer, pLangKeywords);
     Ask(iEditorID, SCI_SETLEXER, info.Lexer);
+    ReserveLineStates(iEditorID);
     if (info.Lexer == SCLEX_HTML)
         SetLexerScProperty(iEditorID, "asp.default.language", "2");
     // Without effect in this component, where styles always have 8 bits.
@@ -96,6 +97,16 @@ bool EditorManager::RefreshLangSetts(int iEditorID)
         iColoursLang = LangIdByName("CSS");
     ApplyExtraColours(iEditorID, iColoursLang);
     return true;
+}
+
+// The lexer keeps a state for each line it styles, in a table that would
+// otherwise grow copy after copy while a long text is styled, each copy a
+// pause of the window: room for every line is made once.
+void EditorManager::ReserveLineStates(int iEditorID)
+{
+    const long lLast = Ask(iEditorID, SCI_GETLINECOUNT) - 1;
+    if (lLast > 0)
+        Ask(iEditorID, SCI_SETLINESTATE, lLast, Ask(iEditorID, SCI_GETLINESTATE, lLast));
 }
 
 std::string EditorManager::KeywordList(const char* pLangName, int iList)

@@ -328,7 +328,6 @@ std::shared_ptr<std::string> WebRenderManager::WritableContent()
 {
     SpareContentReady();
     std::shared_ptr<std::string> pTarget = std::move(m_pSpareContent);
-    m_pSpareContent.reset();
     const bool bCurrentFree = m_pCurrentContent != nullptr && m_pCurrentContent.use_count() == 1;
     if (pTarget == nullptr)
         return bCurrentFree ? m_pCurrentContent : std::make_shared<std::string>();
