@@ -16,6 +16,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,11 +296,13 @@ TEST_F(EditorViewTest, AResizeWithinAnEventShowsInTheSizeAtOnce)
 // painted, it asks for its next redraw, whole or in part.
 TEST_F(EditorViewTest, AViewThatPaintedAsksForItsNextRedraw)
 {
-    int iPaints = 0;
+    // The view outlives the test's body: a paint may come while the fixture
+    // tears it down.
+    auto pPaints = std::make_shared<int>(0);
     m_pView->Bind(wxEVT_PAINT,
-                  [&](wxPaintEvent& event)
+                  [pPaints](wxPaintEvent& event)
                   {
-                      ++iPaints;
+                      ++*pPaints;
                       event.Skip();
                   });
     m_pView->SetText("some text\n");
@@ -308,9 +311,9 @@ TEST_F(EditorViewTest, AViewThatPaintedAsksForItsNextRedraw)
     const wxRect part(0, 0, 20, 10);
     for (const wxRect* pArea : {static_cast<const wxRect*>(nullptr), &part, static_cast<const wxRect*>(nullptr), &part})
     {
-        const int iBefore = iPaints;
+        const int iBefore = *pPaints;
         m_pFrame->Refresh();
-        ASSERT_TRUE(PumpUntil([&] { return iPaints > iBefore; }));
+        ASSERT_TRUE(PumpUntil([&] { return *pPaints > iBefore; }));
         // What else waits to be painted is taken away: only the view's own request is left.
         if (cairo_region_t* pLeft = gdk_window_get_update_area(pWindow))
             cairo_region_destroy(pLeft);
