@@ -149,6 +149,10 @@ TEST_F(PreviewEditingTest, TextTypedInTheEditorReachesThePageAndAClickOnItSelect
     wxUIActionSimulator keys;
     keys.Char(WXK_END, wxMOD_CONTROL);
     keys.Text("<h2 id=\"fresh\">Unsaved</h2>");
+    // The editor closes the tag on its '>', before the typed end tag. A
+    // render of part of the text already shows the element with its text:
+    // the page must be that of the whole text.
+    ASSERT_TRUE(Await([&] { return EditorText() == kPage + "<h2 id=\"fresh\">Unsaved</h2></h2>"; })) << EditorText();
     ASSERT_TRUE(PageHas("document.getElementById('fresh') && "
                         "document.getElementById('fresh').textContent === 'Unsaved'"))
         << EditorText();

@@ -7,6 +7,7 @@
 #include "SiteServer.h"
 #include "SpecialProtocol.h"
 #include "TestSockets.h"
+#include "WebControllerProbe.h"
 
 #include <wx/image.h>
 #include <wx/webview.h>
@@ -16,36 +17,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// The controller's queue behind a script's answer, and the answer itself.
-struct WebControllerProbe
-{
-    struct SAnswer
-    {
-        bool bArrived = false;
-        bool bCurrent = false;
-        bool bOk = false;
-        std::string sAnswer;
-    };
-
-    static std::deque<std::function<void()>>& Queue(WebController& controller) { return controller.m_vDeferred; }
-    static const std::string& Token(const WebController& controller) { return controller.m_sBridgeToken; }
-
-    // Takes over the only call the main view's script waits for: its answer
-    // is kept in held, and the controller's continuation is handed back.
-    static PageScript::Continuation Hold(WebController& controller, std::shared_ptr<SAnswer> pHeld)
-    {
-        PageScript* pScript = controller.m_pMainScript;
-        if (pScript == nullptr || pScript->m_mPending.size() != 1)
-            return {};
-        PageScript::Continuation& then = pScript->m_mPending.begin()->second.then;
-        PageScript::Continuation original = std::move(then);
-        then = [pHeld](bool bCurrent, bool bOk, const std::string& sAnswer) {
-            *pHeld = SAnswer{true, bCurrent, bOk, sAnswer};
-        };
-        return original;
-    }
-};
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "PreviewViewFixture.h"
 
 #include "PageScript.h"
+#include "WebControllerProbe.h"
 
 #include <wx/sizer.h>
 #include <wx/simplebook.h>
@@ -96,8 +97,7 @@ void PreviewViewFixture::Render(const std::string& sText)
 
 bool PreviewViewFixture::ShownAgain(int iServed)
 {
-    return SpecialProtocolHandler::ServedCount() > iServed && m_pController->scrollState().bOriginalEnded &&
-           m_pController->mainViewShown() && !m_pController->waitingForAnswer();
+    return SpecialProtocolHandler::ServedCount() > iServed && WebControllerProbe::Settled(*m_pController);
 }
 
 std::string PreviewViewFixture::Run(const std::string& sScript, wxWebView* pView)

@@ -45,7 +45,8 @@ protected:
 
     // Renders the page and waits until the main view shows it, scrolled.
     void Render(const std::string& sText);
-    // The main view shows a page served after iServed, scrolled, with nothing pending.
+    // The main view shows the completed load of the last render asked for, served
+    // after iServed, and no other render waits.
     bool ShownAgain(int iServed);
     // Runs the script and waits for its value (the main view by default).
     std::string Run(const std::string& sScript, wxWebView* pView = nullptr);

@@ -11,6 +11,7 @@
 #include "ProjectManager.h"
 #include "ProjectXml.h"
 #include "WebController.h"
+#include "WebControllerProbe.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -113,28 +114,35 @@ bool PreviewWindowFixture::Await(const std::function<bool()>& done)
         kLimitMs);
 }
 
+bool PreviewWindowFixture::SettledAnswer(const std::string& sScript, std::string& sAnswer, long long& iPage)
+{
+    if (!WebControllerProbe::Settled(Preview()))
+        return false;
+    iPage = WebControllerProbe::PageGeneration(Preview());
+    sAnswer = PageAnswer(sScript);
+    return WebControllerProbe::Settled(Preview()) && WebControllerProbe::PageGeneration(Preview()) == iPage;
+}
+
 bool PreviewWindowFixture::WaitForPage(const std::string& sCondition)
 {
     const std::string sScript = "(function () { try { return (" + sCondition + ") ? 'yes' : 'no'; }"
                                 " catch (e) { return 'no'; } })()";
-    return PumpUntil(
-        [&]
-        {
-            const WebController& preview = Preview();
-            return preview.scrollState().bOriginalEnded && preview.mainViewShown() && !preview.waitingForAnswer() &&
-                   PageAnswer(sScript) == "yes";
-        },
-        kLimitMs);
+    std::string sAnswer;
+    long long iPage = 0;
+    return PumpUntil([&] { return SettledAnswer(sScript, sAnswer, iPage) && sAnswer == "yes"; }, kLimitMs);
 }
 
-bool PreviewWindowFixture::ElementPoint(const std::string& sSelector, bool bNearStart, wxPoint& point)
+bool PreviewWindowFixture::ElementPoint(const std::string& sSelector, bool bNearStart, wxPoint& point, long long& iPage)
 {
-    const std::string sAnswer =
-        PageAnswer("(function () { var e = document.querySelector(" + PreviewRules::JsString(sSelector) +
-                   "); if (!e) return ''; var r = e.getBoundingClientRect();"
-                   " if (r.width < 1 || r.height < 1) return '';"
-                   " var x = " + std::string(bNearStart ? "Math.min(r.width / 2, 12)" : "r.width / 2") + ";"
-                   " return Math.round(r.left + x) + ' ' + Math.round(r.top + r.height / 2); })()");
+    const std::string sScript =
+        "(function () { var e = document.querySelector(" + PreviewRules::JsString(sSelector) +
+        "); if (!e) return ''; var r = e.getBoundingClientRect();"
+        " if (r.width < 1 || r.height < 1) return '';"
+        " var x = " + std::string(bNearStart ? "Math.min(r.width / 2, 12)" : "r.width / 2") + ";"
+        " return Math.round(r.left + x) + ' ' + Math.round(r.top + r.height / 2); })()";
+    std::string sAnswer;
+    if (!PumpUntil([&] { return SettledAnswer(sScript, sAnswer, iPage); }, kLimitMs))
+        return false;
     int iX = 0;
     int iY = 0;
     if (std::sscanf(sAnswer.c_str(), "%d %d", &iX, &iY) != 2)
@@ -146,10 +154,13 @@ bool PreviewWindowFixture::ElementPoint(const std::string& sSelector, bool bNear
 bool PreviewWindowFixture::ClickElement(const std::string& sSelector, bool bDouble, bool bNearStart)
 {
     wxPoint point;
-    if (!ElementPoint(sSelector, bNearStart, point))
+    long long iPage = 0;
+    if (!ElementPoint(sSelector, bNearStart, point, iPage))
         return false;
     ClickAt(point, bDouble);
-    return true;
+    // Nothing was on its way to replace the page; a load begun all the same
+    // would take the click.
+    return WebControllerProbe::PageGeneration(Preview()) == iPage;
 }
 
 bool PreviewWindowFixture::ClickIntoEditor()

@@ -39,13 +39,20 @@ protected:
     // then: the web engine frees its script context after 10 s without an
     // answer, and the sanitizer trips over the system library's release.
     bool Await(const std::function<bool()>& done);
-    // Waits until the preview is idle, showing its main view, and the page's
-    // script expression sCondition is true.
+    // The answer of a script run in the page once the preview shows the
+    // completed render of the last text it was given, with no other on its
+    // way; false when it did not, or does not after the answer. iPage names
+    // the page that answered.
+    bool SettledAnswer(const std::string& sScript, std::string& sAnswer, long long& iPage);
+    // Waits until the page is settled and its script expression sCondition
+    // is true there. Text typed into an editor must be in it first: the
+    // render it brings is then under way.
     bool WaitForPage(const std::string& sCondition);
-    // The screen point at the centre of the page's first element matching the
-    // selector, or a little inside its left edge (over its first words rather
-    // than a child); false when there is none or it has no size.
-    bool ElementPoint(const std::string& sSelector, bool bNearStart, wxPoint& point);
+    // The screen point, on the settled page iPage, at the centre of its
+    // first element matching the selector, or a little inside its left edge
+    // (over its first words rather than a child); false when there is none
+    // or it has no size.
+    bool ElementPoint(const std::string& sSelector, bool bNearStart, wxPoint& point, long long& iPage);
     // A real click (two for a double click) at that point of the element.
     bool ClickElement(const std::string& sSelector, bool bDouble = false, bool bNearStart = false);
     // A real click into the middle of the main editor; waits until an editor
