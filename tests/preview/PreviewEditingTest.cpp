@@ -7,6 +7,7 @@
 
 #include "WebController.h"
 #include "PreviewRules.h"
+#include "WebControllerProbe.h"
 
 #include <wx/uiaction.h>
 
@@ -34,6 +35,8 @@ const std::string kPage = std::string("<html><head><title>Editing</title>"
                           kLineA + kLineB + kLineC +
                           "<img id=\"pic\" src=\"missing.png\" width=\"60\" height=\"40\" alt=\"\">\n"
                           "</body></html>\n";
+const char kFreshShown[] = "document.getElementById('fresh') && "
+                           "document.getElementById('fresh').textContent === 'Unsaved'";
 const char kStyle[] = "p { margin: 48px 0; }\nh1 { color: navy; }\nimg { display: block; border: 1px solid black; }\n";
 
 std::string Replaced(std::string sText, const std::string& sOld, const std::string& sNew)
@@ -153,11 +156,29 @@ TEST_F(PreviewEditingTest, TextTypedInTheEditorReachesThePageAndAClickOnItSelect
     // render of part of the text already shows the element with its text:
     // the page must be that of the whole text.
     ASSERT_TRUE(Await([&] { return EditorText() == kPage + "<h2 id=\"fresh\">Unsaved</h2></h2>"; })) << EditorText();
-    ASSERT_TRUE(PageHas("document.getElementById('fresh') && "
-                        "document.getElementById('fresh').textContent === 'Unsaved'"))
-        << EditorText();
+    ASSERT_TRUE(PageHas(kFreshShown)) << EditorText();
     EXPECT_EQ(kPage, OnDisk("index.html"));
     KeepScreenshot("preview-editing-typed.png");
+
+    ASSERT_TRUE(ClickElement("#fresh"));
+    EXPECT_TRUE(Await([&] { return EditorSelection().rfind("<h2 id=\"fresh\">", 0) == 0; }))
+        << EditorSelection();
+}
+
+// The end tag typed once the page shows the element: its render begins as
+// the click is asked for, and the click waits for the page it brings rather
+// than being measured on the page that goes.
+TEST_F(PreviewEditingTest, AClickAskedForWhileTheLastKeysPageLoadsLandsOnThatPage)
+{
+    ASSERT_TRUE(ClickIntoEditor());
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END, wxMOD_CONTROL);
+    keys.Text("<h2 id=\"fresh\">Unsaved");
+    ASSERT_TRUE(Await([&] { return EditorText() == kPage + "<h2 id=\"fresh\">Unsaved</h2>"; })) << EditorText();
+    ASSERT_TRUE(PageHas(kFreshShown));
+    const long long iShown = WebControllerProbe::PageGeneration(Preview());
+    keys.Text("</h2>");
+    ASSERT_TRUE(Await([&] { return WebControllerProbe::PageGeneration(Preview()) != iShown; }));
 
     ASSERT_TRUE(ClickElement("#fresh"));
     EXPECT_TRUE(Await([&] { return EditorSelection().rfind("<h2 id=\"fresh\">", 0) == 0; }))
