@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -242,6 +244,44 @@ TEST_F(PreviewViewTest, PageConfirmsGetTheDialogsAnswer)
             wxExpectModal<wxMessageDialog>(c.iAnswer).Describe("the page's confirm"));
         EXPECT_EQ(c.pTitle, sTitle.ToStdString());
     }
+}
+
+namespace
+{
+// Whether the main view and the buffer were there at each of the window's
+// idle times, seen before the controller's own step of that time.
+struct SViewsSeen
+{
+    WebController* pController = nullptr;
+    std::vector<std::pair<bool, bool>> vSeen;
+
+    void OnIdle(wxIdleEvent& event)
+    {
+        vSeen.emplace_back(pController->viewsBuilt(), pController->bufferBuilt());
+        event.Skip();
+    }
+};
+} // namespace
+
+// Making a view holds the window for a good while: the main view and the
+// buffer come at idle times of their own, and the buffer, made after the
+// main view, still covers the next render.
+TEST_F(PreviewViewTest, TheViewsComeAtIdleTimesOfTheirOwn)
+{
+    SViewsSeen seen{m_pController.get(), {}};
+    m_pFrame->Bind(wxEVT_IDLE, &SViewsSeen::OnIdle, &seen);
+    const bool bRendered = [&]
+    {
+        Render("<html><body><p>first</p></body></html>");
+        return !HasFatalFailure();
+    }();
+    m_pFrame->Unbind(wxEVT_IDLE, &SViewsSeen::OnIdle, &seen);
+    ASSERT_TRUE(bRendered);
+    EXPECT_NE(seen.vSeen.end(), std::find(seen.vSeen.begin(), seen.vSeen.end(), std::make_pair(true, false)));
+    ASSERT_TRUE(PumpUntil([&] { return m_pController->bufferLoaded(); }, 30000));
+    const int iShows = m_pController->bufferShows();
+    ASSERT_NO_FATAL_FAILURE(Render("<html><body><p>second</p></body></html>"));
+    EXPECT_EQ(iShows + 1, m_pController->bufferShows());
 }
 
 namespace

@@ -174,7 +174,7 @@ void WebController::viewsNeeded(EPendingLoad eLoad)
 // closed.
 void WebController::buildViewsWhenFree()
 {
-    if (m_pBook == nullptr || m_pWebView != nullptr || m_bViewsWanted)
+    if (m_pBook == nullptr || m_bViewsDone || m_bViewsWanted)
         return;
     m_bViewsWanted = true;
     WebEngineLoader::PrepareInBackground();
@@ -193,22 +193,29 @@ void WebController::OnBookIdle(wxIdleEvent& event)
             m_viewsTimer.StartOnce(kViewsRetryMs);
         return;
     }
+    // A hidden preview is painted again when shown, which asks again.
+    bool bDone = !bShown;
+    if (bShown)
+    {
+        wxWindow* pFocus = wxWindow::FindFocus();
+        bDone = buildNextView();
+        if (pFocus != nullptr && wxWindow::FindFocus() != pFocus)
+            pFocus->SetFocus();
+    }
+    if (!bDone)
+    {
+        wxWakeUpIdle();
+        return;
+    }
     m_pBook->Unbind(wxEVT_IDLE, &WebController::OnBookIdle, this);
     m_bViewsWanted = false;
-    // A hidden preview is painted again when shown, which asks again.
-    if (!bShown)
-        return;
-    wxWindow* pFocus = wxWindow::FindFocus();
-    buildViews();
-    if (pFocus != nullptr && wxWindow::FindFocus() != pFocus)
-        pFocus->SetFocus();
 }
 
 void WebController::OnBookPaint(wxPaintEvent&)
 {
     wxPaintDC dc(m_pBook);
     m_bBookPainted = true;
-    if (m_ePendingLoad != EPL_None && m_pWebView == nullptr)
+    if ((m_ePendingLoad != EPL_None || m_pWebView != nullptr) && !m_bViewsDone)
         buildViewsWhenFree();
 }
 
@@ -261,36 +268,58 @@ void WebController::readInjectionSnippet()
 
 void WebController::buildViews()
 {
-    if (m_pBook == nullptr || m_pWebView != nullptr || m_pBook->GetPageCount() != 0)
-        return;
-    IWebEngine* pEngine = WebEngineLoader::Get();
-    if (pEngine == nullptr)
+    while (!buildNextView())
     {
-        showEngineMissing();
-        return;
     }
-    pEngine->RegisterScheme();
-    m_pWebView = pEngine->NewPreviewView();
-    m_pDoubleBufferWebView = pEngine->NewPreviewView();
-    for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
+}
+
+// Each step holds the main thread for a good while, the first view's the
+// longest (the engine sets up the display's graphics then): one step at a
+// time, the window answers between them. True once nothing is left.
+bool WebController::buildNextView()
+{
+    if (m_pBook == nullptr || m_bViewsDone)
+        return true;
+    if (m_pEngine == nullptr)
     {
-        pView->Create(m_pBook, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize, 0, "webview");
-        pView->delegate = this;
-        m_pBook->AddPage(pView, wxString());
+        m_pEngine = WebEngineLoader::Get();
+        if (m_pEngine == nullptr)
+        {
+            m_bViewsDone = true;
+            showEngineMissing();
+            return true;
+        }
+        m_pEngine->RegisterScheme();
+        return false;
     }
-    configureView(m_pWebView, true);
-    configureView(m_pDoubleBufferWebView, false);
-    m_pMainScript = new PageScript(m_pWebView);
+    if (m_pBook->GetPageCount() == 0)
+    {
+        m_pWebView = newView(true);
+        m_pMainScript = new PageScript(m_pWebView);
+        m_pWebView->Bind(wxEventTypeTag<wxWebViewEvent>(m_pEngine->LoadedEvent()), &WebController::OnMainLoaded, this);
+        m_pBook->ChangeSelection(kMainPage);
+        return false;
+    }
+    m_bViewsDone = true;
+    if (m_pWebView == nullptr || m_pBook->GetPageCount() != 1)
+        return true;
+    m_pDoubleBufferWebView = newView(false);
     m_pBufferScript = new PageScript(m_pDoubleBufferWebView);
-    m_pWebView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
-    m_pDoubleBufferWebView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
-    const wxEventTypeTag<wxWebViewEvent> loaded(pEngine->LoadedEvent());
-    m_pWebView->Bind(loaded, &WebController::OnMainLoaded, this);
-    m_pDoubleBufferWebView->Bind(loaded, &WebController::OnBufferLoaded, this);
+    m_pDoubleBufferWebView->Bind(wxEventTypeTag<wxWebViewEvent>(m_pEngine->LoadedEvent()), &WebController::OnBufferLoaded, this);
+    return true;
+}
+
+PWebView* WebController::newView(bool bMainView)
+{
+    PWebView* pView = m_pEngine->NewPreviewView();
+    pView->Create(m_pBook, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize, 0, "webview");
+    pView->delegate = this;
+    m_pBook->AddPage(pView, wxString());
+    configureView(pView, bMainView);
+    pView->Bind(wxEVT_DESTROY, &WebController::OnViewDestroyed, this);
     // A page's link with a target opens no window.
-    for (PWebView* pView : {m_pWebView, m_pDoubleBufferWebView})
-        pView->Bind(wxEventTypeTag<wxWebViewEvent>(pEngine->NewWindowEvent()), [](wxWebViewEvent&) {});
-    m_pBook->ChangeSelection(kMainPage);
+    pView->Bind(wxEventTypeTag<wxWebViewEvent>(m_pEngine->NewWindowEvent()), [](wxWebViewEvent&) {});
+    return pView;
 }
 
 // Without the engine the pane says why, in place of the page.
@@ -350,6 +379,8 @@ void WebController::OnViewDestroyed(wxWindowDestroyEvent& event)
     pScript = nullptr;
     if (*ppView == m_pWebView)
         m_bViewsReady = false;
+    else
+        m_bBufferReady = false;
     *ppView = nullptr;
 }
 

@@ -32,6 +32,7 @@ class wxStaticText;
 class wxToolBar;
 class wxWebViewEvent;
 class wxWindow;
+class IWebEngine;
 class PageScript;
 class PPopUpButton;
 class PWebView;
@@ -72,6 +73,7 @@ public:
     PWebView* webView();
     PWebView* doubleBufferWebView();
     bool viewsBuilt() const { return m_pWebView != nullptr; }
+    bool bufferBuilt() const { return m_pDoubleBufferWebView != nullptr; }
     // What takes the focus when the preview is asked for it.
     wxWindow* focusTarget() const;
     void setPreviewAreaButton(wxWindow* pButton) { m_pPreviewAreaButton = pButton; }
@@ -208,6 +210,8 @@ private:
 
     // Life cycle and placement (WebController.cpp).
     void buildViews();
+    bool buildNextView();
+    PWebView* newView(bool bMainView);
     // A page or an image waits for the views and their first, empty page;
     // they are built at the next free idle time once the preview area has
     // been painted.
@@ -327,6 +331,8 @@ private:
     bool m_bBookPainted = false;
     bool m_bViewsReady = false;
     bool m_bViewsWanted = false;
+    bool m_bViewsDone = false;
+    IWebEngine* m_pEngine = nullptr;
     EPendingLoad m_ePendingLoad = EPL_None;
     wxTimer m_delayTimer;
     wxTimer m_viewsTimer;
@@ -334,6 +340,8 @@ private:
     PageScript* m_pMainScript = nullptr;
     PageScript* m_pBufferScript = nullptr;
     bool m_bBufferLoaded = false;
+    bool m_bBufferReady = false;
+    bool m_bBufferLoadWaiting = false;
     int m_iBufferShows = 0;
     bool m_bAwaitingAnswer = false;
     bool m_bScrollReadPending = false;

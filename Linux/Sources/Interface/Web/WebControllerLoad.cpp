@@ -170,11 +170,14 @@ void WebController::loadHTML()
                          });
 }
 
+// The buffer comes a step after the main view, and drops a load asked
+// before its first, empty page has finished: the load waits for that.
 void WebController::loadHTMLDoubleBuffer()
 {
-    const std::string sAddress = AddressOf(m_scroll.sBasePath);
-    if (m_pDoubleBufferWebView == nullptr)
+    m_bBufferLoadWaiting = !m_bBufferReady;
+    if (m_bBufferLoadWaiting)
         return;
+    const std::string sAddress = AddressOf(m_scroll.sBasePath);
     m_pBufferScript->LoadStarted();
     if (sAddress.empty())
         m_pDoubleBufferWebView->SetPage(wxString(), wxString());
@@ -184,6 +187,13 @@ void WebController::loadHTMLDoubleBuffer()
 
 void WebController::OnBufferLoaded(wxWebViewEvent&)
 {
+    if (!m_bBufferReady)
+    {
+        m_bBufferReady = true;
+        if (m_bBufferLoadWaiting)
+            loadHTMLDoubleBuffer();
+        return;
+    }
     std::string sPath;
     if (SpecialProtocol::PathOfAddress(m_pDoubleBufferWebView->shownAddress(), sPath))
         m_bBufferLoaded = true;

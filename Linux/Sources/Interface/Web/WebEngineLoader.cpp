@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <gtk/gtk.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -64,6 +65,23 @@ void Load(SState& state)
     if (state.pEngine == nullptr)
         state.sError = "The web engine's module " + sPath + " offers no engine.";
 }
+
+// The engine's first page sets up the display's graphics, on the main
+// thread: the GL driver it loads then, with its compiler, is the largest
+// library the process ever takes in. Loaded here first, it is found in
+// place; one driver file serves every device. Without it nothing is lost.
+void LoadGraphicsDriver()
+{
+    dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    void* pVendor = dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+    link_map* pMap = nullptr;
+    if (pVendor == nullptr || dlinfo(pVendor, RTLD_DI_LINKMAP, &pMap) != 0 || pMap == nullptr)
+        return;
+    const std::string sVendor = pMap->l_name != nullptr ? pMap->l_name : "";
+    const size_t uSlash = sVendor.rfind('/');
+    if (uSlash != std::string::npos)
+        dlopen((sVendor.substr(0, uSlash) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+}
 } // namespace
 
 void WebEngineLoader::PrepareInBackground()
@@ -74,6 +92,7 @@ void WebEngineLoader::PrepareInBackground()
     // Loaded for good: the module needs them and is never unloaded.
     state.preparation = std::thread([&state] {
         dlopen(LW_WEB_ENGINE_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+        LoadGraphicsDriver();
         state.bPrepared = true;
     });
 }
