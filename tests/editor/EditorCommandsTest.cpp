@@ -1,8 +1,10 @@
 // The Edit commands, menu checks, navigation, insertion and typing hooks on
 // real views.
 #include "CommandsFixture.h"
+#include "GuiTest.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
+#include "ProjectXml.h"
 #include "ScintillaConstants.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +226,47 @@ TEST_F(EditorCommandsTest, AFileShownAgainKeepsItsScrollAndCaret)
     ASSERT_TRUE(project.OnOpenFileFromDragAndDrop(m_iInterfaceID, sFolder + "A.html"));
     EXPECT_EQ(lCaret, Msg(0, SCI_GETCURRENTPOS));
     EXPECT_EQ(lFirstVisible, Msg(0, SCI_GETFIRSTVISIBLELINE));
+}
+
+// A page long enough to be loaded off the main thread comes back where it
+// was left: the view position saved with the project is applied once the
+// text is whole, and the position asked for meanwhile is that one.
+TEST_F(EditorCommandsTest, ALongPageOfAReopenedProjectComesBackWhereItWasLeft)
+{
+    std::string sPage;
+    for (int i = 0; sPage.size() < (3u << 20); ++i)
+        sPage += "<p>line " + std::to_string(i) + "</p>\n";
+    m_env.WriteFile("Site/page.html", sPage);
+    const SProjectXml xml{"Site", -1, {{ENT_File, "./page.html", ""}}, {"./page.html"}};
+    const std::string sProject = m_env.WriteFile("Site/Site.lwproj", xml.Text());
+    ProjectManager& project = *ProjectBinder::GetThis()->GetManager();
+    wxStyledTextCtrl& view = View(0);
+    const auto whole = [&] { return !view.GetReadOnly() && view.GetLength() == static_cast<int>(sPage.size()); };
+
+    ASSERT_TRUE(project.OnOpenRecentElement(m_iInterfaceID, sProject));
+    ASSERT_TRUE(PumpUntil(whole));
+    const long lCaret = Msg(0, SCI_POSITIONFROMLINE, 150000) + 3;
+    Msg(0, SCI_GOTOPOS, lCaret);
+    const long lFirstVisible = Msg(0, SCI_GETFIRSTVISIBLELINE);
+    ASSERT_GT(lFirstVisible, 140000) << "the caret move scrolled";
+    const auto projectOpen = [&]
+    {
+        for (int iProject : project.FindInterface(m_iInterfaceID)->lProjectIDs)
+            if (iProject != project.FindInterface(m_iInterfaceID)->iInternalProjectID)
+                return iProject;
+        return -1;
+    };
+    ASSERT_TRUE(project.OnProjectClose(m_iInterfaceID, projectOpen()));
+    ASSERT_EQ(-1, projectOpen());
+
+    ASSERT_TRUE(project.OnOpenRecentElement(m_iInterfaceID, sProject));
+    ASSERT_TRUE(view.GetReadOnly()) << "the page is still loading";
+    long lAsked = -1;
+    EXPECT_TRUE(Editor().GetCaretPosition(0, lAsked));
+    EXPECT_EQ(lCaret, lAsked);
+    EXPECT_TRUE(Editor().GetFirstVisibleLine(0, lAsked));
+    EXPECT_EQ(lFirstVisible, lAsked);
+    ASSERT_TRUE(PumpUntil(whole));
+    EXPECT_EQ(lCaret, view.GetCurrentPos());
+    EXPECT_EQ(lFirstVisible, view.GetFirstVisibleLine());
 }

@@ -220,14 +220,18 @@ private:
         int iEditorID = -1;
         long lPlaceholder = 0;
         bool bReadOnlyAfter = false;
+        // Where the view goes once the text is whole.
+        long lCaret = 0;
+        long lFirstLine = 0;
         std::unique_ptr<DocumentLoad> pLoad;
     };
     bool StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter);
     void OnLoaded(const std::weak_ptr<SLoading>& wLoading);
     void FinishLoad(int iEditorID);
     void FinishLoadInPlace(int iEditorID);
-    void SetUpLoaded(int iEditorID, bool bReadOnly);
+    void SetUpLoaded(int iEditorID, const SLoading& loading);
     std::shared_ptr<SLoading> TakeLoad(int iEditorID);
+    SLoading* LoadOf(int iEditorID);
     void EndLoad(int iEditorID);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);

@@ -115,6 +115,11 @@ bool EditorManager::GoToPosition(int iEditorID, int iPos)
 {
     if (!m_bInitialized || !IsWindowEditor(iEditorID))
         return false;
+    if (SLoading* pLoading = LoadOf(iEditorID))
+    {
+        pLoading->lCaret = iPos;
+        return true;
+    }
     Ask(iEditorID, SCI_GOTOPOS, iPos);
     // A file just shown may keep the caret where the view had it, which the
     // component then does not report: the display shows this file's caret.
@@ -156,7 +161,8 @@ bool EditorManager::GetCaretPosition(int iEditorID, long& rlPos)
 {
     if (!m_bInitialized || !IsWindowEditor(iEditorID))
         return false;
-    rlPos = Ask(iEditorID, SCI_GETCURRENTPOS);
+    const SLoading* pLoading = LoadOf(iEditorID);
+    rlPos = pLoading != nullptr ? pLoading->lCaret : Ask(iEditorID, SCI_GETCURRENTPOS);
     return true;
 }
 
@@ -164,7 +170,8 @@ bool EditorManager::GetFirstVisibleLine(int iEditorID, long& rlLine)
 {
     if (!m_bInitialized || !IsWindowEditor(iEditorID))
         return false;
-    rlLine = Ask(iEditorID, SCI_GETFIRSTVISIBLELINE);
+    const SLoading* pLoading = LoadOf(iEditorID);
+    rlLine = pLoading != nullptr ? pLoading->lFirstLine : Ask(iEditorID, SCI_GETFIRSTVISIBLELINE);
     return true;
 }
 

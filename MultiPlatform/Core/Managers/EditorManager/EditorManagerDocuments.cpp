@@ -290,6 +290,12 @@ void EditorManager::OnLoaded(const std::weak_ptr<SLoading>& wLoading)
         FinishLoad(pLoading->iEditorID);
 }
 
+EditorManager::SLoading* EditorManager::LoadOf(int iEditorID)
+{
+    auto it = m_mapLoads.find(iEditorID);
+    return it == m_mapLoads.end() ? nullptr : it->second.get();
+}
+
 std::shared_ptr<EditorManager::SLoading> EditorManager::TakeLoad(int iEditorID)
 {
     auto it = m_mapLoads.find(iEditorID);
@@ -320,7 +326,7 @@ void EditorManager::FinishLoad(int iEditorID)
         Ask(iEditorID, SCI_SETDOCPOINTER, 0, lDocument);
         Ask(iEditorID, SCI_RELEASEDOCUMENT, 0, lDocument);
     }
-    SetUpLoaded(iEditorID, pLoading->bReadOnlyAfter);
+    SetUpLoaded(iEditorID, *pLoading);
 }
 
 // Inside an edit of the shown document: that document must stay, so the text
@@ -333,7 +339,7 @@ void EditorManager::FinishLoadInPlace(int iEditorID)
     pLoading->pLoad->Cancel();
     Ask(iEditorID, SCI_SETREADONLY, 0);
     LoadText(iEditorID, pLoading->pLoad->Text());
-    SetUpLoaded(iEditorID, pLoading->bReadOnlyAfter);
+    SetUpLoaded(iEditorID, *pLoading);
 }
 
 // A key, a paste or a drop in a page still loading: the whole text goes in
@@ -355,20 +361,22 @@ bool EditorManager::OnInputWhileLoading(int iEditorID)
 }
 
 // A document new to the view takes the view's settings and the page's
-// language; nothing of the load is in its history.
-void EditorManager::SetUpLoaded(int iEditorID, bool bReadOnly)
+// language; nothing of the load is in its history. The view goes where it
+// was asked to go while the text was loading.
+void EditorManager::SetUpLoaded(int iEditorID, const SLoading& loading)
 {
     InitNewEditor(iEditorID);
     RefreshCommonSetts(iEditorID);
     const SEditorInfo* pView = FindView(iEditorID);
     if (pView != nullptr)
         SetLangId(iEditorID, pView->iLangID);
-    Ask(iEditorID, SCI_SETREADONLY, bReadOnly);
+    Ask(iEditorID, SCI_SETREADONLY, loading.bReadOnlyAfter);
     Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
     Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
     Ask(iEditorID, SCI_SETSAVEPOINT);
-    Ask(iEditorID, SCI_GOTOPOS, 0);
     FitLineNumberMargin(iEditorID);
+    GoToLineNotFocus(iEditorID, static_cast<int>(loading.lFirstLine));
+    GoToPosition(iEditorID, static_cast<int>(loading.lCaret));
 }
 
 // The load is dropped with the text it was for.

@@ -157,6 +157,11 @@ bool EditorManager::GoToLineNotFocus(int iEditorID, int iLine)
 {
     if (!m_bInitialized)
         return false;
+    if (SLoading* pLoading = LoadOf(iEditorID))
+    {
+        pLoading->lFirstLine = iLine;
+        return true;
+    }
     Ask(iEditorID, SCI_SETFIRSTVISIBLELINE, Ask(iEditorID, SCI_VISIBLEFROMDOCLINE, iLine));
     return true;
 }
