@@ -156,6 +156,38 @@ void LoadSeedHtml5Keywords(benchmark::State& state)
 }
 BENCHMARK(LoadSeedHtml5Keywords)->Unit(benchmark::kMillisecond);
 
+// What the first HTML 5 page's view reads: the keyword sets of its language
+// and of the languages its engine takes script keywords from (PHP,
+// JavaScript, Python, HTML). Argument 1: the sets alone, as the view reads
+// them; 0: the whole languages, for comparison.
+void SeedHtml5PageKeywordSets(benchmark::State& state)
+{
+    static CSeedCopy oSeed;
+    CQuietDB oDB;
+    if (!oDB.Init(oSeed.Path()))
+        state.SkipWithError("cannot open");
+    const bool bSetsAlone = state.range(0) == 1;
+    for (auto _ : state)
+    {
+        LanguagesKeywords oKeywords;
+        oKeywords.OpenDB(&oDB, 1);
+        std::string sList;
+        for (int iLang : {12, 5, 3, 8, 1})
+        {
+            const LanguageKeywords* pLang =
+                bSetsAlone ? oKeywords.GetLanguageKeywordSets(iLang) : oKeywords.GetLanguageKeywords(iLang);
+            if (pLang == nullptr)
+            {
+                state.SkipWithError("no lists");
+                return;
+            }
+            pLang->GetKeyWords(0, sList);
+        }
+        benchmark::DoNotOptimize(sList);
+    }
+}
+BENCHMARK(SeedHtml5PageKeywordSets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void LoadLanguageStyles(benchmark::State& state)
 {
     CQuietDB oDB;

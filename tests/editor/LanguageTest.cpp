@@ -6,12 +6,16 @@
 #include "EditorTypesInfo.h"
 #include "EditorViewsFixture.h"
 #include "ExtraSettings.h"
+#include "LanguageKeywords.h"
+#include "LanguagesKeywords.h"
 #include "LanguagesStyles.h"
 #include "ScintillaConstants.h"
 #include "SettingsBinder.h"
 
 #include <gtest/gtest.h>
 #include <wx/stc/stc.h>
+
+#include <map>
 
 namespace
 {
@@ -39,6 +43,62 @@ TEST_F(EditorViewsTest, HtmlViewTakesItsLexerPropertyAndKeywords)
 
     Show(1, kFile + 1, kCSS, "a { color: red; }");
     EXPECT_EQ(SCLEX_CSS, Msg(1, SCI_GETLEXER));
+}
+
+// The lexer gets each keyword set of the language just as the whole
+// language, read afterwards, holds it.
+TEST_F(EditorViewsTest, EachKeywordSetOfTheLanguageReachesTheLexer)
+{
+    struct SCase
+    {
+        int iLangID;
+        const char* pszText;
+    };
+    // HTML, PHP, HTML 5, XHTML 1, JavaScript and CSS of the seed.
+    const SCase aCases[] = {{kHTML, "<p>x</p>"}, {5, "<?php echo 1; ?>"}, {12, "<p>x</p>"},
+                            {13, "<p>x</p>"},    {3, "var x = 1;"},       {kCSS, "a { color: red; }"}};
+    auto& keywords = *static_cast<LanguagesKeywords*>(Settings(ESM_LanguagesKeywords));
+    for (const SCase& c : aCases)
+    {
+        std::map<long, std::string> mapSent;
+        m_relay.m_fnOnScintilla = [&](int iEditorID, int iMessage, long lWParam, long lLParam)
+        {
+            if (iEditorID == 0 && iMessage == SCI_SETKEYWORDS)
+                mapSent[lWParam] = reinterpret_cast<const char*>(lLParam);
+        };
+        Show(0, kFile + c.iLangID, c.iLangID, c.pszText);
+        m_relay.m_fnOnScintilla = nullptr;
+        const LanguageKeywords* pWhole = keywords.GetLanguageKeywords(c.iLangID);
+        ASSERT_NE(nullptr, pWhole) << c.iLangID;
+        std::map<long, std::string> mapStored;
+        for (int k = 0; k <= 8; ++k)
+        {
+            std::string sList;
+            if (pWhole->GetKeyWords(k, sList))
+                mapStored[k] = sList;
+        }
+        EXPECT_FALSE(mapStored.empty()) << c.iLangID;
+        EXPECT_EQ(mapStored, mapSent) << c.iLangID;
+    }
+}
+
+TEST_F(EditorViewsTest, AKeywordAddedInTheSettingsReachesAnOpenView)
+{
+    Show(0, kFile, kHTML, "<zzz>y</zzz>");
+    Msg(0, SCI_COLOURISE, 0, -1);
+    ASSERT_EQ(2, Msg(0, SCI_GETSTYLEAT, 1)) << "a made-up tag";
+
+    auto& keywords = *static_cast<LanguagesKeywords*>(Settings(ESM_LanguagesKeywords));
+    LanguageKeywords* pHtml = keywords.GetEditableLanguageKeywords(kHTML);
+    ASSERT_NE(nullptr, pHtml);
+    ASSERT_TRUE(pHtml->AddKeyWord(0, "zzz"));
+    ASSERT_TRUE(Editor().RefreshAllEditorSettings());
+    Msg(0, SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(1, Msg(0, SCI_GETSTYLEAT, 1)) << "a known tag";
+
+    Show(0, kFile + 1, kHTML, "<zzz>z</zzz>");
+    Msg(0, SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(1, Msg(0, SCI_GETSTYLEAT, 1)) << "a known tag in the next page";
 }
 
 TEST_F(EditorViewsTest, TypedStyleTakesItsTypesColoursAndUnderline)

@@ -111,6 +111,38 @@ TEST_F(KeywordsTest, HasKeywordsAnswersAlikeBeforeAndAfterLoading)
     }
 }
 
+// The sets alone: the completion parameters and values are not read, and
+// once the whole language is read, with its edits, the sets come from it.
+TEST_F(KeywordsTest, KeywordSetsAloneThenFromTheWholeLanguage)
+{
+    Bind(m_oKeywords);
+    const LanguageKeywords* pSets = m_oKeywords.GetLanguageKeywordSets(1);
+    ASSERT_NE(pSets, nullptr);
+    EXPECT_FALSE(pSets->IsLoaded());
+    EXPECT_EQ(Text(&LanguageKeywords::GetKeyWords, *pSets, 0), "a b c");
+    EXPECT_EQ(Text(&LanguageKeywords::GetKeyWords, *pSets, 1), "w x");
+    std::string s;
+    EXPECT_TRUE(pSets->GetAutoCompKeys(s));
+    EXPECT_EQ(s, "br div img");
+    EXPECT_FALSE(pSets->GetAutoCompParams("div", s));
+    EXPECT_EQ(m_oKeywords.GetLanguageKeywordSets(1), pSets) << "read once";
+    const LanguageKeywords* pNone = m_oKeywords.GetLanguageKeywordSets(99);
+    ASSERT_NE(pNone, nullptr);
+    EXPECT_FALSE(pNone->HasAnyKeyword());
+
+    LanguageKeywords* pWhole = m_oKeywords.GetEditableLanguageKeywords(1);
+    ASSERT_NE(pWhole, nullptr);
+    ASSERT_TRUE(pWhole->AddKeyWord(0, "d"));
+    EXPECT_EQ(m_oKeywords.GetLanguageKeywordSets(1), pWhole);
+    EXPECT_EQ(Text(&LanguageKeywords::GetKeyWords, *m_oKeywords.GetLanguageKeywordSets(1), 0), "a b c d");
+
+    Exec("INSERT INTO TEditorKeywordsValues (IDKey, Value) VALUES (5, 'e')");
+    EXPECT_EQ(Text(&LanguageKeywords::GetKeyWords, *m_oKeywords.GetLanguageKeywordSets(3), 0), "a b c e");
+    Exec("INSERT INTO TEditorKeywordsValues (IDKey, Value) VALUES (5, 'f')");
+    m_oKeywords.ClearLanguageKeywordsMap();
+    EXPECT_EQ(Text(&LanguageKeywords::GetKeyWords, *m_oKeywords.GetLanguageKeywordSets(3), 0), "a b c e f");
+}
+
 TEST_F(KeywordsTest, EditsReachTheFileAndMemory)
 {
     LanguageKeywords* pLang = Language(1);

@@ -21,6 +21,9 @@ public:
 
     // Loaded only when all four reads reached their ends.
     bool ReadFromDB();
+    // Only the keyword sets and the completion keys, what a view needs to
+    // start: the object stays unloaded and is not for edits.
+    bool ReadKeywordSetsFromDB();
     bool IsLoaded() const { return m_bLoaded; }
     int GetIDLang() const { return IDLang; }
     // True when any keyword set holds a word.

@@ -23,6 +23,10 @@ public:
     LanguageKeywords* GetLanguageKeywords(int iIDLang);
     LanguageKeywords* GetEditableLanguageKeywords(int iIDLang);
     bool ReadLanguageKeywordsFromDB(int iIDLang);
+    // The keyword sets and completion keys of a language: from the whole
+    // language once it was read, which every edit goes through, else from a
+    // lighter read of those alone, made once; null when it cannot be read.
+    const LanguageKeywords* GetLanguageKeywordSets(int iIDLang);
     // Whether any keyword set of the language holds a word, the same answer
     // before and after the language is read.
     bool HasKeywords(int iIDLang) const;
@@ -30,4 +34,5 @@ public:
 
 private:
     std::map<int, std::unique_ptr<LanguageKeywords>> LanguageKeywordsMap;
+    std::map<int, std::unique_ptr<LanguageKeywords>> m_mapKeywordSets;
 };

@@ -70,6 +70,17 @@ bool LanguageKeywords::ReadFromDB()
     return m_bLoaded;
 }
 
+bool LanguageKeywords::ReadKeywordSetsFromDB()
+{
+    if (m_bLoaded || m_pDB == nullptr || IDLang == -1)
+        return false;
+    if (ReadKeywordsFromDB() && ReadAutoCompKeysFromDB())
+        return true;
+    KeywordSets.clear();
+    AutoCompKeys.clear();
+    return false;
+}
+
 bool LanguageKeywords::ReadKeywordsFromDB()
 {
     KeywordSets.clear();

@@ -39,6 +39,20 @@ bool LanguagesKeywords::ReadLanguageKeywordsFromDB(int iIDLang)
     return true;
 }
 
+const LanguageKeywords* LanguagesKeywords::GetLanguageKeywordSets(int iIDLang)
+{
+    auto whole = LanguageKeywordsMap.find(iIDLang);
+    if (whole != LanguageKeywordsMap.end())
+        return whole->second.get();
+    auto found = m_mapKeywordSets.find(iIDLang);
+    if (found != m_mapKeywordSets.end())
+        return found->second.get();
+    auto pSets = std::make_unique<LanguageKeywords>(iIDLang, m_pDB);
+    if (!pSets->ReadKeywordSetsFromDB())
+        return nullptr;
+    return m_mapKeywordSets.emplace(iIDLang, std::move(pSets)).first->second.get();
+}
+
 bool LanguagesKeywords::HasKeywords(int iIDLang) const
 {
     auto found = LanguageKeywordsMap.find(iIDLang);
@@ -55,4 +69,5 @@ bool LanguagesKeywords::HasKeywords(int iIDLang) const
 void LanguagesKeywords::ClearLanguageKeywordsMap()
 {
     LanguageKeywordsMap.clear();
+    m_mapKeywordSets.clear();
 }

@@ -244,6 +244,7 @@ private:
     // Language settings.
     LanguageInfo LanguageOf(int iLangID);
     int LangIdByName(const std::string& sName);
+    const LanguageKeywords* KeywordSetsOf(int iLangID);
     std::string KeywordList(const char* pLangName, int iList);
     void CreateEngine(int iLangID, int iLexer, const LanguageKeywords* pLangKeywords);
     bool ExtraColours(int iLangID, const char* pName, int& iForeground, int& iBackground);

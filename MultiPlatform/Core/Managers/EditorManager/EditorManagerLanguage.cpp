@@ -76,8 +76,7 @@ bool EditorManager::RefreshLangSetts(int iEditorID)
         return false;
     const int iLangID = pView->iLangID;
     const LanguageInfo info = LanguageOf(iLangID);
-    auto* pKeywords = static_cast<LanguagesKeywords*>(SettingsRecord(ESM_LanguagesKeywords));
-    LanguageKeywords* pLangKeywords = pKeywords != nullptr ? pKeywords->GetLanguageKeywords(iLangID) : nullptr;
+    const LanguageKeywords* pLangKeywords = KeywordSetsOf(iLangID);
     if (GetEngine(iLangID) == nullptr)
         CreateEngine(iLangID, info.Lexer, pLangKeywords);
     Ask(iEditorID, SCI_SETLEXER, info.Lexer);
@@ -109,12 +108,17 @@ void EditorManager::ReserveLineStates(int iEditorID)
         Ask(iEditorID, SCI_SETLINESTATE, lLast, Ask(iEditorID, SCI_GETLINESTATE, lLast));
 }
 
-std::string EditorManager::KeywordList(const char* pLangName, int iList)
+// A view needs only the keyword sets and completion keys: the completion
+// lists, most of a markup language's data, are read when first asked for.
+const LanguageKeywords* EditorManager::KeywordSetsOf(int iLangID)
 {
     auto* pKeywords = static_cast<LanguagesKeywords*>(SettingsRecord(ESM_LanguagesKeywords));
-    int iLangID = LangIdByName(pLangName);
-    LanguageKeywords* pLangKeywords =
-        pKeywords != nullptr && iLangID != -1 ? pKeywords->GetLanguageKeywords(iLangID) : nullptr;
+    return pKeywords != nullptr && iLangID != -1 ? pKeywords->GetLanguageKeywordSets(iLangID) : nullptr;
+}
+
+std::string EditorManager::KeywordList(const char* pLangName, int iList)
+{
+    const LanguageKeywords* pLangKeywords = KeywordSetsOf(LangIdByName(pLangName));
     std::string sList;
     if (pLangKeywords == nullptr || !pLangKeywords->GetKeyWords(iList, sList))
         sList.clear();
