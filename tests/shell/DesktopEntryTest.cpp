@@ -23,7 +23,10 @@ std::vector<std::string> OwnTypes()
 
 using DesktopEntryTest = IsolatedTest;
 
-// GIO takes an entry only when its program is found on the PATH.
+// GIO takes an entry only when its program is found on the PATH. Reading it
+// leaves GIO watching the desktop folders from a thread of its own, which
+// reads the environment when they change; so no later test of this process
+// may set a variable (as a fresh environment would).
 TEST_F(DesktopEntryTest, GioReadsTheEntryWithFilesAndOurTypes)
 {
     m_env.SetVariable("PATH", std::string(LW_APPLICATION_FOLDER) + ":/usr/bin:/bin");
@@ -70,7 +73,7 @@ void OnStart(GMarkupParseContext*, const gchar* pszElement, const gchar** ppName
     }
 }
 
-TEST_F(DesktopEntryTest, MimePackageGivesEachOwnTypeItsPattern)
+TEST(MimePackageTest, GivesEachOwnTypeItsPattern)
 {
     gchar* pszText = nullptr;
     gsize uLength = 0;
