@@ -26,6 +26,7 @@
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
+#include <wx/webview.h>
 
 #include <gtk/gtk.h>
 
@@ -294,6 +295,14 @@ void ExpectLeastSizeHoldsContent(wxWindow* pWindow, const std::string& sWhere)
         << sWhere << " goes down to " << least.x << "x" << least.y << " around content of " << content.x << "x" << content.y;
 }
 
+void WebViews(wxWindow* pWindow, std::vector<wxWebView*>& rvViews)
+{
+    if (auto* pView = dynamic_cast<wxWebView*>(pWindow))
+        rvViews.push_back(pView);
+    for (wxWindow* pChild : pWindow->GetChildren())
+        WebViews(pChild, rvViews);
+}
+
 // A key pressed and released on the window, through the toolkit's own event
 // handling as a keyboard's would be.
 void PressKey(wxWindow* pWindow, guint iKey)
@@ -383,6 +392,14 @@ protected:
     void ExpectEscapeCloses(wxWindow* pWindow, const std::string& sWhere)
     {
         wxWeakRef<wxWindow> window(pWindow);
+        // A web view hands each key to its page's process first and gives the
+        // window only what the page leaves: until that process has the page,
+        // the key waits with it.
+        std::vector<wxWebView*> vViews;
+        WebViews(pWindow, vViews);
+        const auto idle = [](wxWebView* pView) { return !pView->IsBusy(); };
+        EXPECT_TRUE(PumpUntil([&] { return std::all_of(vViews.begin(), vViews.end(), idle); }, 30000))
+            << sWhere << ": its page did not load";
         PressKey(pWindow, GDK_KEY_Escape);
         EXPECT_TRUE(PumpUntil([&] { return !window || !window->IsShown(); }, 5000)) << sWhere << " stays after Escape";
         if (window && window->IsShown())
