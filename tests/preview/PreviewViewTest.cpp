@@ -13,6 +13,7 @@
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -179,6 +180,59 @@ TEST_F(PreviewViewTest, TheSplitAndSeparateWindowToolsShowTheCoresState)
     EXPECT_TRUE(m_pController->inOutToolPressed());
     m_pController->setInOutPreviewButtonState(false);
     EXPECT_FALSE(m_pController->inOutToolPressed());
+}
+
+namespace
+{
+// The toolkit's toolbar inside the preview's toolbar, and its overflow arrow:
+// the one button it holds outside its tools.
+GtkWidget* OverflowArrow(wxWindow* pArea)
+{
+    for (wxWindow* pChild : pArea->GetChildren())
+        if (auto* pToolBar = wxDynamicCast(pChild, wxToolBar))
+        {
+            GtkWidget* pBar = gtk_bin_get_child(GTK_BIN(pToolBar->GetHandle()));
+            GtkWidget* pArrow = nullptr;
+            gtk_container_forall(
+                GTK_CONTAINER(pBar),
+                [](GtkWidget* pButton, gpointer pFound) {
+                    if (GTK_IS_TOGGLE_BUTTON(pButton))
+                        *static_cast<GtkWidget**>(pFound) = pButton;
+                },
+                &pArrow);
+            return pArrow;
+        }
+    return nullptr;
+}
+
+// Whether the arrow's last layout gave it at least the room of its own
+// border and padding, which it asks for while shown.
+bool ArrowHasItsSize(GtkWidget* pArrow)
+{
+    const bool bShown = gtk_widget_get_visible(pArrow);
+    gtk_widget_show(pArrow);
+    GtkRequisition least;
+    gtk_widget_get_preferred_size(pArrow, &least, nullptr);
+    gtk_widget_set_visible(pArrow, bShown);
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(pArrow, &allocation);
+    return allocation.width >= least.width && allocation.height >= least.height;
+}
+} // namespace
+
+// Before the tools first overflow, the arrow that will take them in already
+// has a size that holds its border: the toolbar may show it and draw it
+// before it lays it out again. In a narrow preview the tools that do not fit
+// wait behind the arrow.
+TEST_F(PreviewViewTest, TheToolbarsOverflowArrowNeverStartsSmallerThanItsBorder)
+{
+    GtkWidget* pArrow = OverflowArrow(m_pArea);
+    ASSERT_NE(nullptr, pArrow);
+    EXPECT_TRUE(PumpUntil([&] { return !gtk_widget_get_visible(pArrow); }, 10000));
+    EXPECT_TRUE(ArrowHasItsSize(pArrow));
+
+    m_pFrame->SetSize(wxSize(200, 500));
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(pArrow) && ArrowHasItsSize(pArrow); }, 10000));
 }
 
 TEST_F(PreviewViewTest, ModesKeysAndTheBrowsersMenu)

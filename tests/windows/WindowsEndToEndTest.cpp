@@ -272,6 +272,14 @@ TEST_F(WindowsEndToEndTest, AFirstStartOpensTheMainWindowCentredInsideTheScreenW
     EXPECT_EQ(vIcons, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
     harness.Stop(pid);
 }
+// What the program printed at the toolkit's warning and critical levels.
+void ExpectNoToolkitWarnings(const std::string& sOutput)
+{
+    const std::string printed = ReadFileText(sOutput);
+    for (const char* pszLevel : {"-WARNING", "-CRITICAL"})
+        EXPECT_EQ(printed.find(pszLevel), std::string::npos) << printed;
+}
+
 // The toolkit warns of nothing when the main window comes up for the first
 // time under a window manager and when the New File panel opens over it: no
 // control is laid out smaller than its content.
@@ -287,8 +295,26 @@ TEST_F(WindowsEndToEndTest, TheFirstStartAndTheNewFilePanelLeaveTheToolkitNothin
     ASSERT_TRUE(harness.SendKeys("Loomwright", {"ctrl+n"}));
     ASSERT_TRUE(harness.Screenshot("New File", AppHarness::ArtefactsFolder() + "first-start-new-file.png", 30));
     harness.Stop(pid);
-    const std::string printed = ReadFileText(output);
-    for (const char* pszLevel : {"-WARNING", "-CRITICAL"})
-        EXPECT_EQ(printed.find(pszLevel), std::string::npos) << printed;
+    ExpectNoToolkitWarnings(output);
+}
+
+// A real first start with a page named: the agreement comes up over a main
+// window whose preview is too narrow for all its tools, so the toolbar shows
+// its overflow arrow while the window is laid out; the toolkit warns of
+// nothing there either.
+TEST_F(WindowsEndToEndTest, AFirstStartWithAPageBehindTheAgreementLeavesTheToolkitNothingToWarnOf)
+{
+    const std::string page = m_env.WriteFile("page.html", "<html><body><p>A page</p></body></html>");
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    harness.KeepAgreementDue();
+    const std::string output = std::string(std::getenv("HOME")) + "/loomwright-output.log";
+    harness.KeepOutputIn(output);
+    const pid_t pid = harness.Launch({page});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("page.html", 60000));
+    ASSERT_TRUE(harness.Screenshot("User Agreement", AppHarness::ArtefactsFolder() + "first-start-page.png", 60));
+    harness.Stop(pid);
+    ExpectNoToolkitWarnings(output);
 }
 } // namespace

@@ -101,8 +101,7 @@ GtkToolbar* ToolkitToolbar(wxToolBar* pToolBar)
 }
 
 // With the theme's room around each picture the tools are wider than a
-// preview of the default width, and the toolbar lays its overflow arrow out
-// unsized while it slides the tools into place: the buttons take less room.
+// preview of the default width: the buttons take less room.
 void TightenTools(GtkToolbar* pBar)
 {
     static GtkCssProvider* s_pTightTools = nullptr;
@@ -115,6 +114,37 @@ void TightenTools(GtkToolbar* pBar)
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     }
     gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(pBar)), "lw-preview-tools");
+}
+
+// The overflow arrow: the one button the toolbar holds outside its tools.
+GtkWidget* OverflowArrow(GtkToolbar* pBar)
+{
+    GtkWidget* pArrow = nullptr;
+    gtk_container_forall(
+        GTK_CONTAINER(pBar),
+        [](GtkWidget* pChild, gpointer pFound) {
+            if (GTK_IS_TOGGLE_BUTTON(pChild))
+                *static_cast<GtkWidget**>(pFound) = pChild;
+        },
+        &pArrow);
+    return pArrow;
+}
+
+// The toolbar lays its arrow out only while the arrow is shown, and shows it
+// in the middle of that layout: the first time the tools overflow, the arrow
+// may be drawn from the toolkit's initial size of one pixel, smaller than its
+// own border. It gets a size of its own once, so that it never starts below it.
+void GiveTheArrowItsSize(GtkToolbar* pBar)
+{
+    GtkWidget* pArrow = OverflowArrow(pBar);
+    if (pArrow == nullptr || gtk_widget_get_visible(pArrow))
+        return;
+    gtk_widget_show(pArrow);
+    GtkRequisition size;
+    gtk_widget_get_preferred_size(pArrow, nullptr, &size);
+    GtkAllocation allocation{0, 0, size.width, size.height};
+    gtk_widget_size_allocate(pArrow, &allocation);
+    gtk_widget_hide(pArrow);
 }
 
 std::string FileNameOf(int iFileId)
@@ -170,6 +200,7 @@ void WebController::buildToolbar(wxWindow* pParent)
     {
         gtk_toolbar_set_show_arrow(pBar, TRUE);
         TightenTools(pBar);
+        GiveTheArrowItsSize(pBar);
     }
     m_pToolBar->SetMinSize(wxSize(m_pToolBar->FromDIP(kMinimumWidth), -1));
     pParent->GetSizer()->Add(m_pToolBar, 0, wxEXPAND);
