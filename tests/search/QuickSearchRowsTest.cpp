@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <dirent.h>
 #include <map>
 #include <string>
 #include <thread>
@@ -369,4 +370,49 @@ TEST_F(QuickSearchFilterTest, DiskTimesReadLaterGiveTheSameNewestFirst)
                                                         "old.css", "zero.css"}));
     }
     EXPECT_EQ(iOnMain.load(), 0);
+}
+
+namespace
+{
+int ThreadsOfProcess()
+{
+    int iCount = 0;
+    if (DIR* pDir = opendir("/proc/self/task"))
+    {
+        while (dirent* pEntry = readdir(pDir))
+            iCount += pEntry->d_name[0] != '.';
+        closedir(pDir);
+    }
+    return iCount;
+}
+} // namespace
+
+// The disk times of every build are read on the thread made with the rows: a
+// build makes no thread, whose stack would wait for the memory map while a
+// long text is filled.
+TEST_F(QuickSearchFilterTest, BuildsReadDiskTimesOnTheRowsOwnThread)
+{
+    Add(m_files, File(1, "/p/a.css"));
+    Add(m_files, File(2, "/p/b.css"));
+    QuickSearchRows rows;
+    const int iThreads = ThreadsOfProcess();
+    std::vector<int> vThreadsWhileReading;
+    std::vector<std::thread::id> vReaders;
+    for (int iBuild = 0; iBuild < 3; ++iBuild)
+    {
+        rows.build(m_files, {},
+                   [&](const std::string&) -> int64_t
+                   {
+                       vThreadsWhileReading.push_back(ThreadsOfProcess());
+                       vReaders.push_back(std::this_thread::get_id());
+                       return 1;
+                   });
+        rows.entries();
+    }
+    ASSERT_EQ(vReaders.size(), 6u);
+    for (size_t u = 0; u < vReaders.size(); ++u)
+    {
+        EXPECT_EQ(vThreadsWhileReading[u], iThreads) << u;
+        EXPECT_EQ(vReaders[u], vReaders[0]) << u;
+    }
 }

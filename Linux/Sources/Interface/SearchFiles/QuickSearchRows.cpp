@@ -129,19 +129,21 @@ void QuickSearchRows::build(const FilesInfoMap& files, const std::map<int, std::
     }
     m_vNewest.clear();
     m_pDropTimes = std::make_shared<std::atomic<bool>>(false);
-    m_diskTimes = std::async(std::launch::async,
-                             [vPaths = std::move(vPaths), fnDiskTime = std::move(fnDiskTime), pDrop = m_pDropTimes]
-                             {
-                                 std::vector<FileNameEntry> vTimed(vPaths.size());
-                                 std::vector<int64_t> vTimes(vPaths.size());
-                                 for (size_t u = 0; u < vPaths.size() && !pDrop->load(); ++u)
-                                     vTimed[u].second = vTimes[u] = fnDiskTime(vPaths[u]);
-                                 // Newest first looks at the times alone.
-                                 std::vector<uint32_t> vOrder(vPaths.size());
-                                 std::iota(vOrder.begin(), vOrder.end(), 0u);
-                                 FileNamesList::SortEntries(vTimed, vOrder, false);
-                                 return std::make_pair(std::move(vTimes), std::move(vOrder));
-                             });
+    auto pTask = std::make_shared<std::packaged_task<DiskTimes()>>(
+        [vPaths = std::move(vPaths), fnDiskTime = std::move(fnDiskTime), pDrop = m_pDropTimes]
+        {
+            std::vector<FileNameEntry> vTimed(vPaths.size());
+            std::vector<int64_t> vTimes(vPaths.size());
+            for (size_t u = 0; u < vPaths.size() && !pDrop->load(); ++u)
+                vTimed[u].second = vTimes[u] = fnDiskTime(vPaths[u]);
+            // Newest first looks at the times alone.
+            std::vector<uint32_t> vOrder(vPaths.size());
+            std::iota(vOrder.begin(), vOrder.end(), 0u);
+            FileNamesList::SortEntries(vTimed, vOrder, false);
+            return std::make_pair(std::move(vTimes), std::move(vOrder));
+        });
+    m_diskTimes = pTask->get_future();
+    m_diskTimesThread.post([pTask] { (*pTask)(); });
 }
 
 void QuickSearchRows::takeDiskTimes()

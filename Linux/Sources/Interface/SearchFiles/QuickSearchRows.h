@@ -2,6 +2,7 @@
 
 #include "FileNamesCompare.h"
 #include "FileSearchItem.h"
+#include "KeptThread.h"
 #include "SFileInfo.h"
 
 class FileNamesMatchedList;
@@ -83,9 +84,13 @@ private:
     // The entries by name and newest first, sorted when first needed.
     std::vector<uint32_t> m_vAlphabetical;
     std::vector<uint32_t> m_vNewest;
-    // The disk times being read, and the newest-first order they give.
-    std::future<std::pair<std::vector<int64_t>, std::vector<uint32_t>>> m_diskTimes;
+    // The disk times being read, and the newest-first order they give, on
+    // a thread made with the rows: the first build can come while a long
+    // text is being filled.
+    using DiskTimes = std::pair<std::vector<int64_t>, std::vector<uint32_t>>;
+    std::future<DiskTimes> m_diskTimes;
     std::shared_ptr<std::atomic<bool>> m_pDropTimes;
+    KeptThread m_diskTimesThread;
 
     bool m_bLastRan = false;
     std::string m_sLastPattern;

@@ -138,10 +138,15 @@ std::string WebEngineLoader::ModulePath()
 // Without a compositing manager, what the engine draws through its
 // compositor is not painted again where another window or a menu covered it:
 // the part stays blank once uncovered. Web views then draw without it, which
-// the engine decides once, when it starts. A user's own choice stands.
+// the engine decides once, when it starts. Nor do they need the GL buffers
+// the engine otherwise sets up for the window: starting the GL driver for
+// them held the main thread over 100 ms as the first view was made. A user's
+// own choice stands.
 void WebEngineLoader::ChooseDrawing()
 {
     GdkScreen* pScreen = gdk_screen_get_default();
-    if (pScreen != nullptr && !gdk_screen_is_composited(pScreen))
-        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+    if (pScreen == nullptr || gdk_screen_is_composited(pScreen))
+        return;
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+    setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
 }

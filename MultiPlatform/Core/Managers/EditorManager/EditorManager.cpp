@@ -82,6 +82,7 @@ void EditorManager::Done()
         delete engine.second;
     m_mapEngines.clear();
     m_mapLoads.clear();
+    m_mapLineStatesDue.clear();
     m_mapViews.clear();
     m_mapDocuments.clear();
     m_bInitialized = false;

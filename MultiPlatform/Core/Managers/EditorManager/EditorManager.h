@@ -9,6 +9,8 @@
 #include "EditorNeighbours.h"
 #include "EditorRecords.h"
 
+#include <wx/timer.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -240,6 +242,9 @@ private:
     int LineNumberWidth(int iEditorID);
     void FitLineNumberMargin(int iEditorID);
     void ReserveLineStates(int iEditorID);
+    void ReserveLineStatesNow(int iEditorID);
+    bool ReserveLineStatesLater(int iEditorID);
+    void OnLineStatesTimer();
 
     // Language settings.
     LanguageInfo LanguageOf(int iLangID);
@@ -337,6 +342,10 @@ private:
     std::map<int, SEditorInfo> m_mapViews;
     std::map<int, long> m_mapDocuments;
     std::map<int, std::shared_ptr<SLoading>> m_mapLoads;
+    // Views whose document is due room for its line states: editor id to
+    // the document that was shown.
+    std::map<int, long> m_mapLineStatesDue;
+    std::unique_ptr<wxTimer> m_pLineStatesTimer;
     std::map<int, AutoCompletionP*> m_mapEngines;
     bool m_bOwnList;
     int m_iSearchStart;

@@ -11,12 +11,17 @@
 #include "LanguagesInfo.h"
 #include "LanguagesKeywords.h"
 #include "LanguagesStyles.h"
+#include "MainThreadHop.h"
 #include "ScintillaConstants.h"
+
+#include <wx/app.h>
 
 namespace
 {
 constexpr int kColourMask = 0xFFFFFF;
 constexpr int kWhite = 0xFFFFFF;
+// Room for the line states of a text this long costs a few milliseconds.
+constexpr long kLinesReservedAtOnce = 100000;
 
 constexpr int Rgb(int iRed, int iGreen, int iBlue)
 {
@@ -100,12 +105,46 @@ bool EditorManager::RefreshLangSetts(int iEditorID)
 
 // The lexer keeps a state for each line it styles, in a table that would
 // otherwise grow copy after copy while a long text is styled, each copy a
-// pause of the window: room for every line is made once.
+// pause of the window: room for every line is made once. For a long text
+// that room is itself a pause, made on a turn of the loop of its own, once
+// the view is set up and the waiting input has been answered.
 void EditorManager::ReserveLineStates(int iEditorID)
+{
+    const long lLast = Ask(iEditorID, SCI_GETLINECOUNT) - 1;
+    if (lLast < kLinesReservedAtOnce || !ReserveLineStatesLater(iEditorID))
+        ReserveLineStatesNow(iEditorID);
+}
+
+void EditorManager::ReserveLineStatesNow(int iEditorID)
 {
     const long lLast = Ask(iEditorID, SCI_GETLINECOUNT) - 1;
     if (lLast > 0)
         Ask(iEditorID, SCI_SETLINESTATE, lLast, Ask(iEditorID, SCI_GETLINESTATE, lLast));
+}
+
+bool EditorManager::ReserveLineStatesLater(int iEditorID)
+{
+    if (wxAppConsole::GetInstance() == nullptr || !MainThreadHop::IsMainThread())
+        return false;
+    if (m_pLineStatesTimer == nullptr)
+    {
+        m_pLineStatesTimer = std::make_unique<wxTimer>();
+        m_pLineStatesTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnLineStatesTimer(); });
+    }
+    m_mapLineStatesDue[iEditorID] = Ask(iEditorID, SCI_GETDOCPOINTER);
+    if (!m_pLineStatesTimer->IsRunning())
+        m_pLineStatesTimer->StartOnce(0);
+    return true;
+}
+
+// A view that shows another document by now has had its own room made.
+void EditorManager::OnLineStatesTimer()
+{
+    std::map<int, long> mapDue;
+    mapDue.swap(m_mapLineStatesDue);
+    for (const auto& due : mapDue)
+        if (m_bInitialized && Ask(due.first, SCI_GETDOCPOINTER) == due.second)
+            ReserveLineStatesNow(due.first);
 }
 
 // A view needs only the keyword sets and completion keys: the completion
