@@ -2,6 +2,9 @@
 # missing (scripts/install-deps.sh), then drives CMake.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
+# Tests spend much of their time waiting on windows, web pages and servers:
+# on a small machine twice as many run at once as there are cores.
+TEST_JOBS ?= $(shell n=$(JOBS); echo $$(( n < 4 ? 2 * n : n )))
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 export CCACHE_NOHASHDIR := 1
@@ -40,7 +43,7 @@ debug-test:
 # is refused.
 test: debug-test
 	@cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
-	  ctest --output-on-failure -j $(JOBS) 
+	  ctest --output-on-failure -j $(TEST_JOBS)
 
 bench: release
 	@bash scripts/install-deps.sh bench
@@ -68,6 +71,9 @@ artwork: release
 # its corpus. Not part of "make test".
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(shell nproc)
+# Tests spend much of their time waiting on windows, web pages and servers:
+# on a small machine twice as many run at once as there are cores.
+TEST_JOBS ?= $(shell n=$(JOBS); echo $$(( n < 4 ? 2 * n : n )))
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
