@@ -71,9 +71,6 @@ artwork: release
 # its corpus. Not part of "make test".
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(shell nproc)
-# Tests spend much of their time waiting on windows, web pages and servers:
-# on a small machine twice as many run at once as there are cores.
-TEST_JOBS ?= $(shell n=$(JOBS); echo $$(( n < 4 ? 2 * n : n )))
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
