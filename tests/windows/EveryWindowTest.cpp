@@ -400,8 +400,10 @@ protected:
         const auto idle = [](wxWebView* pView) { return !pView->IsBusy(); };
         EXPECT_TRUE(PumpUntil([&] { return std::all_of(vViews.begin(), vViews.end(), idle); }, 30000))
             << sWhere << ": its page did not load";
+        // The page's process hands the key back only once it is scheduled: on a
+        // loaded machine that alone has taken several seconds.
         PressKey(pWindow, GDK_KEY_Escape);
-        EXPECT_TRUE(PumpUntil([&] { return !window || !window->IsShown(); }, 5000)) << sWhere << " stays after Escape";
+        EXPECT_TRUE(PumpUntil([&] { return !window || !window->IsShown(); }, 30000)) << sWhere << " stays after Escape";
         if (window && window->IsShown())
             window->Hide();
         Settle(100);
