@@ -156,6 +156,47 @@ TEST_F(EditorsInMainWindowTest, TheCaretDisplayShowsTheCaretOfTheFileNowShown)
     }
 }
 
+// A "}" typed right before the closing brace the editor put after a "{"
+// steps over it, once; a "}" the user typed is never stepped over.
+TEST_F(EditorsInMainWindowTest, AClosingBraceTypedBeforeTheInsertedOneStepsOverIt)
+{
+    ASSERT_TRUE(OpenSite({}));
+    ASSERT_TRUE(Show("style.css"));
+    ScintillaQB& editor = Editor2();
+    ASSERT_TRUE(PumpUntil([&] { return editor.IsShownOnScreen() && editor.GetLineCount() == 4; }));
+    ClickLine(editor, -1, 3);
+    ASSERT_TRUE(PumpUntil([&] { return ActiveEditor() == m_pController->m_iEditor2Id; }));
+    struct SCase
+    {
+        const char* pszTyped;
+        bool bLeftThenBrace;
+        const char* pszLine;
+    };
+    // Each ends in a "Z" typed last, so that the line is only compared once
+    // every key has been typed.
+    const SCase aCases[] = {
+        {".hero { color: red; }", false, ".hero { color: red; }Z"},
+        {".a }", true, ".a }Z}"},
+        {".b {}}", false, ".b {}}Z"},
+    };
+    for (const SCase& test : aCases)
+    {
+        SCOPED_TRACE(test.pszTyped);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_END, wxMOD_CONTROL);
+        keys.Char(WXK_RETURN);
+        keys.Text(test.pszTyped);
+        if (test.bLeftThenBrace)
+        {
+            keys.Char(WXK_LEFT);
+            keys.Text("}");
+        }
+        keys.Text("Z");
+        const auto lastLine = [&] { return editor.GetLine(editor.GetLineCount() - 1).utf8_string(); };
+        EXPECT_TRUE(PumpUntil([&] { return lastLine() == test.pszLine; })) << lastLine();
+    }
+}
+
 // Once a project has opened and shown its page, the page's editor is the
 // active one: a double click in the code reference window inserts there.
 TEST_F(EditorsInMainWindowTest, AProjectThatOpensWithItsPageMakesItsEditorTheActiveOne)

@@ -187,6 +187,10 @@ public:
     // A character key the view lets the component type: a tag name edited
     // together with its partner gets the partner's caret before it.
     bool StartEditSimul(int iEditorID, int iKey);
+    // A "}" key in the view, before the component types it: bStepped tells
+    // that it stepped over a closing brace the editor had inserted, so that
+    // the component must not type it.
+    bool StepOverInsertedBrace(int iEditorID, bool& bStepped);
     bool RemoveEditSimul(int);
     bool CheckIdClassTooltip(int);
     bool CallTipClicked();
