@@ -5,13 +5,16 @@
 #include "GuiTest.h"
 #include "MainWindowCoreTest.h"
 
+#include "EditorBarView.h"
 #include "EditorBinder.h"
+#include "EditorController.h"
 #include "HelpersController.h"
 #include "LexariumWindow.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectXml.h"
 #include "ScintillaQB.h"
+#include "SegmentedImageControl.h"
 #include "SnippetsController.h"
 #include "TagsController.h"
 
@@ -88,6 +91,13 @@ protected:
     }
 
     std::string CaretDisplay() const { return m_pController->m_pCursorPosTextField->GetLabel().utf8_string(); }
+
+    // The caret of the editor as the caret display writes it.
+    static std::string CaretOf(ScintillaQB& editor)
+    {
+        const int iPos = editor.GetCurrentPos();
+        return std::to_string(editor.LineFromPosition(iPos) + 1) + ":" + std::to_string(editor.GetColumn(iPos) + 1);
+    }
 };
 
 // A click on a fold box folds its block and a second one unfolds it, in
@@ -195,6 +205,41 @@ TEST_F(EditorsInMainWindowTest, AClosingBraceTypedBeforeTheInsertedOneStepsOverI
         const auto lastLine = [&] { return editor.GetLine(editor.GetLineCount() - 1).utf8_string(); };
         EXPECT_TRUE(PumpUntil([&] { return lastLine() == test.pszLine; })) << lastLine();
     }
+}
+
+// The caret display shows the caret of the editor that has the keyboard: once
+// a project has opened with its page and its style sheet shown at their
+// stored carets, and once the editor bar's style sheet segment has given the
+// second editor the keyboard.
+TEST_F(EditorsInMainWindowTest, TheCaretDisplayShowsTheCaretOfTheEditorWithTheKeyboard)
+{
+    // The page's caret on line 4, column 4; the style sheet's on line 2, column 3.
+    std::string sProject =
+        SProjectXml{"Site",
+                    -1,
+                    {{ENT_File, "./index.html", ""}, {ENT_File, "./style.css", ""}, {ENT_File, "./empty.html", ""}},
+                    {"./index.html", "./style.css"}}
+            .Text();
+    for (const char* pszPosition : {"23", "6"})
+        sProject.replace(sProject.find("CursorPosition=\"0\""), 18, std::string("CursorPosition=\"") + pszPosition + "\"");
+    WriteSite({{"index.html", kPage}, {"style.css", kEditorsStyle}, {"empty.html", ""}}, sProject);
+    ASSERT_TRUE(OpenProject(m_sSite + "Site.lwproj", 3));
+    const auto focused = [&]() -> ScintillaQB*
+    {
+        wxWindow* pFocus = wxWindow::FindFocus();
+        return pFocus == &MainEditor() ? &MainEditor() : pFocus == &Editor2() ? &Editor2() : nullptr;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return CaretOf(MainEditor()) == "4:4" && CaretOf(Editor2()) == "2:3" && focused() != nullptr; }))
+        << CaretOf(MainEditor()) << " " << CaretOf(Editor2());
+    EXPECT_TRUE(PumpUntil([&] { return focused() != nullptr && CaretDisplay() == CaretOf(*focused()); }))
+        << CaretDisplay() << " shown, the carets are at " << CaretOf(MainEditor()) << " and " << CaretOf(Editor2());
+
+    ClickLine(MainEditor(), -1, 3, 3);
+    ASSERT_TRUE(PumpUntil([&] { return focused() == &MainEditor() && CaretDisplay() == "4:4"; })) << CaretDisplay();
+    wxWindow* pSegment = m_pController->m_pEditorController->barView()->segmentedControl()->segment(2);
+    ClickAt(pSegment->ClientToScreen(wxPoint(pSegment->GetClientSize().x / 2, pSegment->GetClientSize().y / 2)), false);
+    ASSERT_TRUE(PumpUntil([&] { return focused() == &Editor2(); }));
+    EXPECT_TRUE(PumpUntil([&] { return CaretDisplay() == "2:3"; })) << CaretDisplay();
 }
 
 // Once a project has opened and shown its page, the page's editor is the

@@ -281,6 +281,8 @@ private:
     void IndentNewLine();
     // Hides the list, inserts at the caret, moves the caret by the offset and focuses the view.
     void InsertAtCaret(int iEditorID, const std::string& sText, int iOffset);
+    // The caret display shows the caret of the active editor, or, while no
+    // editor is active, of the one that was active last.
     void ReportCaret(int iEditorID);
     // The bytes between two positions, NUL bytes included; "" outside the text.
     std::string TextRange(int iEditorID, long lFrom, long lTo);
@@ -340,6 +342,8 @@ private:
     PFN_ReferenceCommandCallback m_pfnReferenceCommand;
     void* m_pUserParam;
     int m_iActiveEditorId;
+    // The editor whose caret the caret display shows; -1 before the first.
+    int m_iCaretShownId = -1;
     int m_iLastMatch;
     int m_iCallTipFileID;
     int m_iCallTipLine;
