@@ -5,10 +5,16 @@
 #include "GuiTest.h"
 #include "PreviewWindowFixture.h"
 
+#include "InterfaceBinder.h"
+#include "MainMenu.h"
+#include "MenuController.h"
 #include "WebController.h"
 #include "PreviewRules.h"
 #include "WebControllerProbe.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/simplebook.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
@@ -16,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,5 +293,62 @@ TEST_F(PreviewEditingTest, AClickAskedForWhileTheLastKeysPageLoadsLandsOnThatPag
     ASSERT_TRUE(ClickElement("#fresh"));
     EXPECT_TRUE(Await([&] { return EditorSelection().rfind("<h2 id=\"fresh\">", 0) == 0; }))
         << EditorSelection();
+}
+} // namespace
+
+namespace
+{
+// The preview taken out of the main window opens in its own window centred
+// over the main window; while it is out, View › Show in Main Window is
+// enabled and docks it back, and closing its window docks it too, shown.
+TEST_F(PreviewEditingTest, TheOwnWindowOpensOverTheMainWindowAndClosingItDocksThePreview)
+{
+    wxFrame* pMain = m_pController->m_pMainWindow;
+    pMain->SetSize(160, 90, 1000, 640);
+    wxMenuItem* pShowInMain = m_pController->m_pMenuController->m_pShowInMainWindowMenuItem;
+    ASSERT_NE(pShowInMain, nullptr);
+    const auto docked = [&]
+    {
+        bool bCollapsed = true;
+        wxFrame* pOwn = Preview().externalWindow();
+        return InterfaceBinder::GetThis()->IsPreviewAreaCollapsed(bCollapsed) && !bCollapsed &&
+               (pOwn == nullptr || !pOwn->IsShown()) && Preview().viewsBook()->IsShownOnScreen() &&
+               wxGetTopLevelParent(Preview().viewsBook()) == pMain;
+    };
+    const auto pick = [&](int iItem)
+    {
+        wxCommandEvent event(wxEVT_MENU, iItem);
+        event.SetEventObject(pMain);
+        pMain->ProcessWindowEvent(event);
+    };
+    EXPECT_TRUE(PumpUntil([&] { return !pShowInMain->IsEnabled(); }));
+
+    // Docked back once from the menu, once by closing the window.
+    for (const bool bClose : {false, true})
+    {
+        SCOPED_TRACE(bClose ? "closed" : "from the menu");
+        pick(EMM_InsertPreview);
+        wxFrame* pOwn = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (pOwn = Preview().externalWindow()) != nullptr && pOwn->IsShownOnScreen(); }));
+        const wxPoint mainCentre = pMain->GetScreenRect().GetPosition() + pMain->GetSize() / 2;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const wxPoint ownCentre = pOwn->GetScreenRect().GetPosition() + pOwn->GetSize() / 2;
+                return std::abs(ownCentre.x - mainCentre.x) <= 2 && std::abs(ownCentre.y - mainCentre.y) <= 2;
+            }))
+            << pOwn->GetScreenRect().x << "," << pOwn->GetScreenRect().y;
+        EXPECT_TRUE(wxGetTopLevelParent(Preview().viewsBook()) == pOwn);
+        EXPECT_TRUE(PumpUntil([&] { return pShowInMain->IsEnabled(); }));
+        if (!bClose)
+            KeepScreenshot("preview-own-window.png");
+
+        if (bClose)
+            pOwn->Close();
+        else
+            pick(EMM_ShowInMainWindow);
+        EXPECT_TRUE(PumpUntil(docked));
+        EXPECT_TRUE(PumpUntil([&] { return !pShowInMain->IsEnabled(); }));
+    }
 }
 } // namespace
