@@ -324,7 +324,7 @@ private:
     bool IsHtmlLanguage(int iEditorID, bool bCallTipOnly);
     int ActiveWindowID();
     int MainViewID();
-    void SetBraceColour(int iEditorID, int iStyle, long lColour);
+    void SetBraceColour(int iEditorID, int iStyle, long lFore, long lBack);
     bool WrapSelections(int iEditorID, char cQuote);
     bool InsideTagAfterDefault(int iEditorID, long lPos);
     long FindTagByIndex(int iEditorID, const std::string& sTag, int iIndex);
