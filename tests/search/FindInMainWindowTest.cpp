@@ -200,14 +200,18 @@ protected:
     }
 
     // Whether every row of the find window shows whole, the status line
-    // included.
+    // included: each control as tall as it needs to be, and all of it in the
+    // window.
     bool AllRowsShow() const
     {
         const wxWindow* aControls[] = {Find().findField(), Find().replaceField(), Find().replaceAllButton(),
                                        Find().collapser(), Find().notFoundLabel()};
         for (const wxWindow* pControl : aControls)
-            if (VisiblePart(pControl).GetHeight() < pControl->GetSize().GetHeight())
+        {
+            const int iHeight = pControl->GetSize().GetHeight();
+            if (iHeight < pControl->GetBestSize().GetHeight() || VisiblePart(pControl).GetHeight() < iHeight)
                 return false;
+        }
         return true;
     }
 
