@@ -92,6 +92,17 @@ protected:
 
     std::string CaretDisplay() const { return m_pController->m_pCursorPosTextField->GetLabel().utf8_string(); }
 
+public:
+    // Counts the updates of a view's display, the caret's included.
+    void OnUpdate(wxStyledTextEvent& event)
+    {
+        ++m_iUpdates;
+        event.Skip();
+    }
+
+protected:
+    int m_iUpdates = 0;
+
     // The caret of the editor as the caret display writes it.
     static std::string CaretOf(ScintillaQB& editor)
     {
@@ -233,6 +244,15 @@ TEST_F(EditorsInMainWindowTest, TheCaretDisplayShowsTheCaretOfTheEditorWithTheKe
         << CaretOf(MainEditor()) << " " << CaretOf(Editor2());
     EXPECT_TRUE(PumpUntil([&] { return focused() != nullptr && CaretDisplay() == CaretOf(*focused()); }))
         << CaretDisplay() << " shown, the carets are at " << CaretOf(MainEditor()) << " and " << CaretOf(Editor2());
+    // The other editor's view updates, as when its stored place is restored.
+    ScintillaQB& other = focused() == &MainEditor() ? Editor2() : MainEditor();
+    const std::string sShown = CaretDisplay();
+    other.Bind(wxEVT_STC_UPDATEUI, &EditorsInMainWindowTest::OnUpdate, this);
+    other.SetXOffset(other.GetXOffset() + 30);
+    const bool bUpdated = PumpUntil([&] { return m_iUpdates > 0; });
+    other.Unbind(wxEVT_STC_UPDATEUI, &EditorsInMainWindowTest::OnUpdate, this);
+    ASSERT_TRUE(bUpdated);
+    EXPECT_EQ(CaretDisplay(), sShown);
 
     ClickLine(MainEditor(), -1, 3, 3);
     ASSERT_TRUE(PumpUntil([&] { return focused() == &MainEditor() && CaretDisplay() == "4:4"; })) << CaretDisplay();
