@@ -568,6 +568,7 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"AddQuotes", kTrue, [](EditorBinder& b, Outputs& o) { return b.AddQuotes(-5, 'x', o.bFlag); }},
     {"CheckEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.CheckEditSimul(-5, -5); }},
     {"StartEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.StartEditSimul(-5, 'x'); }},
+    {"StepOverInsertedBrace", kTrue, [](EditorBinder& b, Outputs& o) { return b.StepOverInsertedBrace(-5, o.bFlag); }},
     {"RemoveEditSimul", kTrue, [](EditorBinder& b, Outputs&) { return b.RemoveEditSimul(-5); }},
     {"CheckIdClassTooltip", kTrue, [](EditorBinder& b, Outputs&) { return b.CheckIdClassTooltip(-5); }},
     {"CallTipClicked", kTrue, [](EditorBinder& b, Outputs&) { return b.CallTipClicked(); }},
@@ -818,7 +819,7 @@ TEST_F(ForwarderPolicyTest, ProjectBinder)
 
 TEST_F(ForwarderPolicyTest, EditorBinder)
 {
-    RunTable(kEditorBinderRows, 107);
+    RunTable(kEditorBinderRows, 108);
 }
 
 TEST_F(ForwarderPolicyTest, ReferenceBinder)

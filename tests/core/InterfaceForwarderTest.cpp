@@ -270,6 +270,7 @@ const std::vector<SRow> kRows = {
      nullptr},
     {"IsProjectAreaCollapsed", [](InterfaceBinder& b, Outputs& o) { return b.IsProjectAreaCollapsed(o.bFlag); }, nullptr},
     {"IsPreviewAreaCollapsed", [](InterfaceBinder& b, Outputs& o) { return b.IsPreviewAreaCollapsed(o.bFlag); }, nullptr},
+    {"IsPreviewOutside", [](InterfaceBinder& b, Outputs& o) { return b.IsPreviewOutside(o.bFlag); }, nullptr},
     {"IsMainEditorAreaCollapsed", [](InterfaceBinder& b, Outputs& o) { return b.IsMainEditorAreaCollapsed(o.bFlag); }, nullptr},
     {"IsEditor2AreaCollapsed", [](InterfaceBinder& b, Outputs& o) { return b.IsEditor2AreaCollapsed(o.bFlag); }, nullptr},
     {"ActionsForShowImages", [](InterfaceBinder& b, Outputs&) { return b.ActionsForShowImages(); }, nullptr},
@@ -315,7 +316,7 @@ TEST_F(InterfaceForwarderTest, EveryForwarderOnce)
     std::set<std::string> names;
     for (const auto& row : kRows)
         names.insert(row.pName);
-    EXPECT_EQ(224u, kRows.size());
+    EXPECT_EQ(225u, kRows.size());
     EXPECT_EQ(kRows.size(), names.size());
 }
 

@@ -186,11 +186,13 @@ protected:
 
 TEST_F(EditorBinderTest, ReportsGoUpWithTheirRecords)
 {
+    // The editor that takes the keyboard has its caret shown too.
     auto vReports = Reports([&] { Editor().OnEditorActivate(1); });
-    ASSERT_EQ(1u, vReports.size());
+    ASSERT_EQ(2u, vReports.size());
     EXPECT_EQ(EEM_SetFocusIndicator, vReports[0].iCode);
     EXPECT_EQ(1, vReports[0].lValue);
     EXPECT_TRUE(vReports[0].bFocused);
+    EXPECT_EQ(EEM_ShowCaretPos, vReports[1].iCode);
     int iActive = -7;
     EXPECT_TRUE(Editor().GetActiveEditorID(iActive));
     EXPECT_EQ(1, iActive);

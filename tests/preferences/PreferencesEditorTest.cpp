@@ -12,10 +12,17 @@
 #include "PreferencesDialog.h"
 #include "ScintillaConstants.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/stc/stc.h>
+#include <wx/timer.h>
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <string>
 
 namespace
 {
@@ -168,4 +175,73 @@ TEST_F(PreferencesEditorTest, AFontThatIsNotInstalledIsDrawnAndShownAsTheDesktop
     }
 }
 
+} // namespace
+
+namespace
+{
+// The toolkit's font chooser on the screen, if any.
+GtkFontChooser* ShownFontChooser()
+{
+    GtkFontChooser* pShown = nullptr;
+    GList* pWindows = gtk_window_list_toplevels();
+    for (GList* p = pWindows; p != nullptr; p = p->next)
+        if (GTK_IS_FONT_CHOOSER(p->data) && gtk_widget_get_mapped(GTK_WIDGET(p->data)))
+            pShown = GTK_FONT_CHOOSER(p->data);
+    g_list_free(pWindows);
+    return pShown;
+}
+
+// The font chooser opens on the font the editor draws: for a stored family
+// this machine lacks, the installed family that the desktop's monospace font
+// stands for, not that alias; else the stored family, weight and size.
+TEST_F(PreferencesEditorTest, TheFontChooserOpensOnTheFontTheEditorDraws)
+{
+    struct SCase
+    {
+        const char* pFamily;
+        const char* pFullName;
+        int iSize;
+        const char* pChosenFamily; // fontconfig's monospace on a Debian with the DejaVu fonts
+        bool bBold;
+    };
+    const SCase aCases[] = {{"Monaco", "Monaco", 11, "DejaVu Sans Mono", false},
+                            {"DejaVu Serif", "DejaVuSerif-Bold", 14, "DejaVu Serif", true}};
+    Show(0, 1, kHTML, "<p>x</p>");
+    Open();
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pFamily);
+        ASSERT_TRUE(ProgramSettings().SetProgramSetting("LeftEditorFontName", c.pFamily, EDT_String));
+        ASSERT_TRUE(ProgramSettings().SetProgramSetting("LeftEditorFont", c.pFullName, EDT_String));
+        ASSERT_TRUE(ProgramSettings().SetProgramSetting("LeftEditorSize", c.iSize));
+        // Read from inside the chooser's own loop, then cancelled.
+        std::string sShown;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        wxTimer watch;
+        watch.Bind(wxEVT_TIMER,
+                   [&](wxTimerEvent&)
+                   {
+                       GtkFontChooser* pChooser = ShownFontChooser();
+                       if (pChooser == nullptr)
+                           return;
+                       gchar* pFont = gtk_font_chooser_get_font(pChooser);
+                       sShown = pFont != nullptr ? pFont : "";
+                       g_free(pFont);
+                       if (!sShown.empty() || std::chrono::steady_clock::now() > deadline)
+                           gtk_dialog_response(GTK_DIALOG(pChooser), GTK_RESPONSE_CANCEL);
+                   });
+        watch.Start(50);
+        wxButton* pButton = Panes().leftFontButton();
+        wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+        click.SetEventObject(pButton);
+        pButton->ProcessWindowEvent(click);
+        watch.Stop();
+        PangoFontDescription* pShown = pango_font_description_from_string(sShown.c_str());
+        const char* pShownFamily = pango_font_description_get_family(pShown);
+        EXPECT_EQ(std::string(pShownFamily != nullptr ? pShownFamily : ""), c.pChosenFamily) << sShown;
+        EXPECT_EQ(pango_font_description_get_size(pShown) / PANGO_SCALE, c.iSize) << sShown;
+        EXPECT_EQ(pango_font_description_get_weight(pShown) >= PANGO_WEIGHT_BOLD, c.bBold) << sShown;
+        pango_font_description_free(pShown);
+    }
+}
 } // namespace

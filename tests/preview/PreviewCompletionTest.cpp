@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 #include "PreviewWindowFixture.h"
 
+#include "ProjectBinder.h"
 #include "ScintillaQB.h"
 
 #include <wx/uiaction.h>
@@ -54,5 +55,35 @@ TEST_F(PreviewCompletionTest, AClassOrIdValueListsTheStyleSheetsNamesOnItsQuote)
         keys.Char(WXK_ESCAPE);
         ASSERT_TRUE(PumpUntil([&] { return ListShown().empty(); }));
     }
+}
+// A class typed into the style sheet and not saved: once the preview shows
+// the page with its rule, the class is listed on the quote of a class value
+// in the page, as Ctrl+Space lists it, without waiting for the page's own
+// next render.
+TEST_F(PreviewCompletionTest, AClassOfTheUnsavedStyleSheetIsListedOnTheQuote)
+{
+    WriteSite(kCompletionPage, kCompletionStyle);
+    ASSERT_TRUE(OpenProject());
+    ASSERT_TRUE(ShowPage());
+    ProjectBinder::GetThis()->OnShowFile(Window(), FileId("style.css"), true, true);
+    ScintillaQB& sheet = *m_pController->m_pEditor2;
+    ASSERT_TRUE(PumpUntil([&] { return sheet.IsShownOnScreen() && sheet.GetText().utf8_string() == kCompletionStyle; }));
+    m_pController->m_pMainWindow->Raise();
+    ClickAt(sheet.ClientToScreen(wxPoint(sheet.GetClientSize().x / 2, sheet.GetClientSize().y - 8)), false);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &sheet; }));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END, wxMOD_CONTROL);
+    keys.Text(".card { color: red;");
+    ASSERT_TRUE(PumpUntil([&] { return sheet.GetText().utf8_string().find(".card { color: red;") != std::string::npos; }));
+    ASSERT_TRUE(WaitForPage("Array.prototype.some.call(document.styleSheets, function (s) {"
+                            " return Array.prototype.some.call(s.cssRules, function (r) { return r.selectorText === '.card'; }); })"));
+    EXPECT_EQ(kCompletionStyle, OnDisk("style.css"));
+
+    ASSERT_TRUE(ClickIntoEditor());
+    keys.Char(WXK_HOME, wxMOD_CONTROL);
+    keys.Char(WXK_END);
+    keys.Char(WXK_RETURN);
+    keys.Text("<div class=\"");
+    EXPECT_TRUE(PumpUntil([&] { return ListShown() == std::vector<std::string>{"lwbox", "card"}; })) << EditorText();
 }
 } // namespace

@@ -5,16 +5,27 @@
 #include "GuiTest.h"
 #include "PreviewWindowFixture.h"
 
+#include "InterfaceBinder.h"
+#include "MainMenu.h"
+#include "MenuController.h"
 #include "WebController.h"
 #include "PreviewRules.h"
 #include "WebControllerProbe.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/simplebook.h>
 #include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -77,7 +88,72 @@ protected:
 
     // The page once a render has taken the editor's text in.
     bool PageHas(const std::string& sCondition) { return WaitForPage(sCondition); }
+
+    // A real double click on the left half of the character at iOffset of
+    // the element's text, then the edit running on the element.
+    bool EditElementAt(const std::string& sId, int iOffset)
+    {
+        const std::string sScript =
+            "(function () { var t = document.getElementById('" + sId + "').firstChild, r = document.createRange();"
+            " r.setStart(t, " + std::to_string(iOffset) + "); r.setEnd(t, " + std::to_string(iOffset + 1) + ");"
+            " var b = r.getBoundingClientRect(); return Math.round(b.left + b.width / 4) + ' ' +"
+            " Math.round(b.top + b.height / 2); })()";
+        std::string sAnswer;
+        long long iPage = 0;
+        int iX = 0;
+        int iY = 0;
+        if (!PumpUntil([&] { return SettledAnswer(sScript, sAnswer, iPage); }) ||
+            std::sscanf(sAnswer.c_str(), "%d %d", &iX, &iY) != 2)
+            return false;
+        ClickAt(MainView().ClientToScreen(wxPoint(iX, iY)), true);
+        return Await([&] { return Preview().isEditable() && !Preview().waitingForAnswer(); }) &&
+               WaitForPage("document.activeElement && document.activeElement.id === '" + sId + "'");
+    }
+
+    // Whether the edit's tools lie clear of every piece of the element's
+    // text, so that all of it can be read.
+    bool TextClearOfTheTools(const std::string& sId)
+    {
+        return PageAnswer("(function () { var e = document.getElementById('" + sId + "'), texts = [];"
+                          " var w = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);"
+                          " while (w.nextNode()) { var r = document.createRange(); r.selectNodeContents(w.currentNode);"
+                          "  Array.prototype.push.apply(texts, r.getClientRects()); }"
+                          " var tools = document.querySelectorAll('[id^=LW_]');"
+                          " for (var i = 0; i < tools.length; ++i) { var t = tools[i].getBoundingClientRect();"
+                          "  for (var j = 0; j < texts.length; ++j) { var x = texts[j];"
+                          "   if (t.left < x.right && x.left < t.right && t.top < x.bottom && x.top < t.bottom)"
+                          "    return 'covered by ' + tools[i].id; } }"
+                          " return tools.length + ' tools clear'; })()") == "6 tools clear";
+    }
 };
+
+// The toolkit's tool tip on the screen now, and its text; empty when none.
+std::string ShownToolTip()
+{
+    std::string sText;
+    GList* pWindows = gtk_window_list_toplevels();
+    for (GList* p = pWindows; p != nullptr; p = p->next)
+        if (gtk_window_get_type_hint(GTK_WINDOW(p->data)) == GDK_WINDOW_TYPE_HINT_TOOLTIP &&
+            gtk_widget_get_mapped(GTK_WIDGET(p->data)))
+        {
+            std::vector<GtkWidget*> vPending{GTK_WIDGET(p->data)};
+            while (!vPending.empty())
+            {
+                GtkWidget* pWidget = vPending.back();
+                vPending.pop_back();
+                if (GTK_IS_LABEL(pWidget))
+                    sText += gtk_label_get_text(GTK_LABEL(pWidget));
+                else if (GTK_IS_CONTAINER(pWidget))
+                    gtk_container_forall(
+                        GTK_CONTAINER(pWidget),
+                        [](GtkWidget* pChild, gpointer pData)
+                        { static_cast<std::vector<GtkWidget*>*>(pData)->push_back(pChild); },
+                        &vPending);
+            }
+        }
+    g_list_free(pWindows);
+    return sText;
+}
 
 TEST_F(PreviewEditingTest, AClickInThePageSelectsTheElementsSourceTag)
 {
@@ -144,6 +220,40 @@ TEST_F(PreviewEditingTest, AChangeBeforeADeletionDoesNotRewriteTheNextEditedElem
     EXPECT_EQ(sDeleted, EditorText());
 }
 
+// A double click in the middle of a paragraph's text edits it with the caret
+// where the click was; what is typed there, and at the line's start, stays
+// clear of the edit's tools; the delete control says what it does.
+TEST_F(PreviewEditingTest, AnEditStartsWithTheCaretWhereTheDoubleClickWasAndKeepsTheTextReadable)
+{
+    // Offset 6 is the "t" of "Alpha text".
+    ASSERT_TRUE(EditElementAt("a", 6));
+    ASSERT_TRUE(TextClearOfTheTools("a"));
+    wxUIActionSimulator keys;
+    keys.Text("Z");
+    EXPECT_TRUE(WaitForPage("document.getElementById('a').textContent === 'Alpha Ztext'"))
+        << PageAnswer("document.getElementById('a').textContent");
+    EXPECT_TRUE(TextClearOfTheTools("a"));
+    keys.Char(WXK_HOME);
+    keys.Text("Y");
+    EXPECT_TRUE(WaitForPage("document.getElementById('a').textContent.indexOf('Y') >= 0"));
+    EXPECT_EQ(PageAnswer("document.getElementById('a').textContent"), "YAlpha Ztext");
+    EXPECT_TRUE(TextClearOfTheTools("a"));
+    KeepScreenshot("preview-edit-typed.png");
+
+    wxPoint control;
+    long long iPage = 0;
+    ASSERT_TRUE(ElementPoint("#LW_del_button", false, control, iPage));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(control + wxPoint(-6, 0));
+    wxYield();
+    mouse.MouseMove(control);
+    EXPECT_TRUE(PumpUntil([] { return ShownToolTip() == "Delete this element"; })) << ShownToolTip();
+    KeepScreenshot("preview-edit-delete-tip.png");
+
+    ASSERT_TRUE(ClickEditControl("LW_Apply"));
+    EXPECT_TRUE(Await([&] { return EditorText() == Replaced(kPage, "Alpha text<", "YAlpha Ztext<"); })) << EditorText();
+}
+
 // End to end: typed into the main editor, shown in the page unsaved, and a
 // real click on the new element selects its source.
 TEST_F(PreviewEditingTest, TextTypedInTheEditorReachesThePageAndAClickOnItSelectsItsTag)
@@ -183,5 +293,62 @@ TEST_F(PreviewEditingTest, AClickAskedForWhileTheLastKeysPageLoadsLandsOnThatPag
     ASSERT_TRUE(ClickElement("#fresh"));
     EXPECT_TRUE(Await([&] { return EditorSelection().rfind("<h2 id=\"fresh\">", 0) == 0; }))
         << EditorSelection();
+}
+} // namespace
+
+namespace
+{
+// The preview taken out of the main window opens in its own window centred
+// over the main window; while it is out, View › Show in Main Window is
+// enabled and docks it back, and closing its window docks it too, shown.
+TEST_F(PreviewEditingTest, TheOwnWindowOpensOverTheMainWindowAndClosingItDocksThePreview)
+{
+    wxFrame* pMain = m_pController->m_pMainWindow;
+    pMain->SetSize(160, 90, 1000, 640);
+    wxMenuItem* pShowInMain = m_pController->m_pMenuController->m_pShowInMainWindowMenuItem;
+    ASSERT_NE(pShowInMain, nullptr);
+    const auto docked = [&]
+    {
+        bool bCollapsed = true;
+        wxFrame* pOwn = Preview().externalWindow();
+        return InterfaceBinder::GetThis()->IsPreviewAreaCollapsed(bCollapsed) && !bCollapsed &&
+               (pOwn == nullptr || !pOwn->IsShown()) && Preview().viewsBook()->IsShownOnScreen() &&
+               wxGetTopLevelParent(Preview().viewsBook()) == pMain;
+    };
+    const auto pick = [&](int iItem)
+    {
+        wxCommandEvent event(wxEVT_MENU, iItem);
+        event.SetEventObject(pMain);
+        pMain->ProcessWindowEvent(event);
+    };
+    EXPECT_TRUE(PumpUntil([&] { return !pShowInMain->IsEnabled(); }));
+
+    // Docked back once from the menu, once by closing the window.
+    for (const bool bClose : {false, true})
+    {
+        SCOPED_TRACE(bClose ? "closed" : "from the menu");
+        pick(EMM_InsertPreview);
+        wxFrame* pOwn = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (pOwn = Preview().externalWindow()) != nullptr && pOwn->IsShownOnScreen(); }));
+        const wxPoint mainCentre = pMain->GetScreenRect().GetPosition() + pMain->GetSize() / 2;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const wxPoint ownCentre = pOwn->GetScreenRect().GetPosition() + pOwn->GetSize() / 2;
+                return std::abs(ownCentre.x - mainCentre.x) <= 2 && std::abs(ownCentre.y - mainCentre.y) <= 2;
+            }))
+            << pOwn->GetScreenRect().x << "," << pOwn->GetScreenRect().y;
+        EXPECT_TRUE(wxGetTopLevelParent(Preview().viewsBook()) == pOwn);
+        EXPECT_TRUE(PumpUntil([&] { return pShowInMain->IsEnabled(); }));
+        if (!bClose)
+            KeepScreenshot("preview-own-window.png");
+
+        if (bClose)
+            pOwn->Close();
+        else
+            pick(EMM_ShowInMainWindow);
+        EXPECT_TRUE(PumpUntil(docked));
+        EXPECT_TRUE(PumpUntil([&] { return !pShowInMain->IsEnabled(); }));
+    }
 }
 } // namespace

@@ -5,13 +5,16 @@
 #include "GuiTest.h"
 #include "MainWindowCoreTest.h"
 
+#include "EditorBarView.h"
 #include "EditorBinder.h"
+#include "EditorController.h"
 #include "HelpersController.h"
 #include "LexariumWindow.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectXml.h"
 #include "ScintillaQB.h"
+#include "SegmentedImageControl.h"
 #include "SnippetsController.h"
 #include "TagsController.h"
 
@@ -88,6 +91,24 @@ protected:
     }
 
     std::string CaretDisplay() const { return m_pController->m_pCursorPosTextField->GetLabel().utf8_string(); }
+
+public:
+    // Counts the updates of a view's display, the caret's included.
+    void OnUpdate(wxStyledTextEvent& event)
+    {
+        ++m_iUpdates;
+        event.Skip();
+    }
+
+protected:
+    int m_iUpdates = 0;
+
+    // The caret of the editor as the caret display writes it.
+    static std::string CaretOf(ScintillaQB& editor)
+    {
+        const int iPos = editor.GetCurrentPos();
+        return std::to_string(editor.LineFromPosition(iPos) + 1) + ":" + std::to_string(editor.GetColumn(iPos) + 1);
+    }
 };
 
 // A click on a fold box folds its block and a second one unfolds it, in
@@ -154,6 +175,91 @@ TEST_F(EditorsInMainWindowTest, TheCaretDisplayShowsTheCaretOfTheFileNowShown)
         ASSERT_TRUE(Show(pszFile));
         EXPECT_TRUE(PumpUntil([&] { return CaretDisplay() == pszShown; })) << pszFile << ": " << CaretDisplay();
     }
+}
+
+// A "}" typed right before the closing brace the editor put after a "{"
+// steps over it, once; a "}" the user typed is never stepped over.
+TEST_F(EditorsInMainWindowTest, AClosingBraceTypedBeforeTheInsertedOneStepsOverIt)
+{
+    ASSERT_TRUE(OpenSite({}));
+    ASSERT_TRUE(Show("style.css"));
+    ScintillaQB& editor = Editor2();
+    ASSERT_TRUE(PumpUntil([&] { return editor.IsShownOnScreen() && editor.GetLineCount() == 4; }));
+    ClickLine(editor, -1, 3);
+    ASSERT_TRUE(PumpUntil([&] { return ActiveEditor() == m_pController->m_iEditor2Id; }));
+    struct SCase
+    {
+        const char* pszTyped;
+        bool bLeftThenBrace;
+        const char* pszLine;
+    };
+    // Each ends in a "Z" typed last, so that the line is only compared once
+    // every key has been typed.
+    const SCase aCases[] = {
+        {".hero { color: red; }", false, ".hero { color: red; }Z"},
+        {".a }", true, ".a }Z}"},
+        {".b {}}", false, ".b {}}Z"},
+    };
+    for (const SCase& test : aCases)
+    {
+        SCOPED_TRACE(test.pszTyped);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_END, wxMOD_CONTROL);
+        keys.Char(WXK_RETURN);
+        keys.Text(test.pszTyped);
+        if (test.bLeftThenBrace)
+        {
+            keys.Char(WXK_LEFT);
+            keys.Text("}");
+        }
+        keys.Text("Z");
+        const auto lastLine = [&] { return editor.GetLine(editor.GetLineCount() - 1).utf8_string(); };
+        EXPECT_TRUE(PumpUntil([&] { return lastLine() == test.pszLine; })) << lastLine();
+    }
+}
+
+// The caret display shows the caret of the editor that has the keyboard: once
+// a project has opened with its page and its style sheet shown at their
+// stored carets, and once the editor bar's style sheet segment has given the
+// second editor the keyboard.
+TEST_F(EditorsInMainWindowTest, TheCaretDisplayShowsTheCaretOfTheEditorWithTheKeyboard)
+{
+    // The page's caret on line 4, column 4; the style sheet's on line 2, column 3.
+    std::string sProject =
+        SProjectXml{"Site",
+                    -1,
+                    {{ENT_File, "./index.html", ""}, {ENT_File, "./style.css", ""}, {ENT_File, "./empty.html", ""}},
+                    {"./index.html", "./style.css"}}
+            .Text();
+    for (const char* pszPosition : {"23", "6"})
+        sProject.replace(sProject.find("CursorPosition=\"0\""), 18, std::string("CursorPosition=\"") + pszPosition + "\"");
+    WriteSite({{"index.html", kPage}, {"style.css", kEditorsStyle}, {"empty.html", ""}}, sProject);
+    ASSERT_TRUE(OpenProject(m_sSite + "Site.lwproj", 3));
+    const auto focused = [&]() -> ScintillaQB*
+    {
+        wxWindow* pFocus = wxWindow::FindFocus();
+        return pFocus == &MainEditor() ? &MainEditor() : pFocus == &Editor2() ? &Editor2() : nullptr;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return CaretOf(MainEditor()) == "4:4" && CaretOf(Editor2()) == "2:3" && focused() != nullptr; }))
+        << CaretOf(MainEditor()) << " " << CaretOf(Editor2());
+    EXPECT_TRUE(PumpUntil([&] { return focused() != nullptr && CaretDisplay() == CaretOf(*focused()); }))
+        << CaretDisplay() << " shown, the carets are at " << CaretOf(MainEditor()) << " and " << CaretOf(Editor2());
+    // The other editor's view updates, as when its stored place is restored.
+    ScintillaQB& other = focused() == &MainEditor() ? Editor2() : MainEditor();
+    const std::string sShown = CaretDisplay();
+    other.Bind(wxEVT_STC_UPDATEUI, &EditorsInMainWindowTest::OnUpdate, this);
+    other.SetXOffset(other.GetXOffset() + 30);
+    const bool bUpdated = PumpUntil([&] { return m_iUpdates > 0; });
+    other.Unbind(wxEVT_STC_UPDATEUI, &EditorsInMainWindowTest::OnUpdate, this);
+    ASSERT_TRUE(bUpdated);
+    EXPECT_EQ(CaretDisplay(), sShown);
+
+    ClickLine(MainEditor(), -1, 3, 3);
+    ASSERT_TRUE(PumpUntil([&] { return focused() == &MainEditor() && CaretDisplay() == "4:4"; })) << CaretDisplay();
+    wxWindow* pSegment = m_pController->m_pEditorController->barView()->segmentedControl()->segment(2);
+    ClickAt(pSegment->ClientToScreen(wxPoint(pSegment->GetClientSize().x / 2, pSegment->GetClientSize().y / 2)), false);
+    ASSERT_TRUE(PumpUntil([&] { return focused() == &Editor2(); }));
+    EXPECT_TRUE(PumpUntil([&] { return CaretDisplay() == "2:3"; })) << CaretDisplay();
 }
 
 // Once a project has opened and shown its page, the page's editor is the

@@ -27,6 +27,7 @@
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <csignal>
@@ -199,15 +200,42 @@ protected:
     }
 
     // Whether every row of the find window shows whole, the status line
-    // included.
+    // included: each control as tall as it needs to be, and all of it in the
+    // window.
     bool AllRowsShow() const
     {
         const wxWindow* aControls[] = {Find().findField(), Find().replaceField(), Find().replaceAllButton(),
                                        Find().collapser(), Find().notFoundLabel()};
         for (const wxWindow* pControl : aControls)
-            if (VisiblePart(pControl).GetHeight() < pControl->GetSize().GetHeight())
+        {
+            const int iHeight = pControl->GetSize().GetHeight();
+            if (iHeight < pControl->GetBestSize().GetHeight() || VisiblePart(pControl).GetHeight() < iHeight)
                 return false;
+        }
         return true;
+    }
+
+    // Whether the status line shows in its own row, below the buttons and
+    // across the window, wide enough for all of its text.
+    bool StatusShowsWhole() const
+    {
+        const wxStaticText* pLabel = Find().notFoundLabel();
+        if (!pLabel->IsShownOnScreen())
+            return false;
+        const wxRect label = pLabel->GetScreenRect();
+        const wxRect buttons = Find().replaceAllButton()->GetScreenRect();
+        return label.GetTop() > buttons.GetBottom() && label.GetWidth() >= pLabel->GetTextExtent(pLabel->GetLabelText()).GetWidth() &&
+               VisiblePart(pLabel) == label;
+    }
+
+    // Whether the window system has given the find window the size the
+    // program set, so that what its rows show is final.
+    bool FindWindowSizeTaken() const
+    {
+        const wxFrame* pFind = Find().window();
+        GdkWindow* pGdk = gtk_widget_get_window(pFind->GetHandle());
+        return pGdk != nullptr && gdk_window_get_width(pGdk) == pFind->GetClientSize().x &&
+               gdk_window_get_height(pGdk) == pFind->GetClientSize().y;
     }
 };
 
@@ -399,13 +427,66 @@ TEST_F(FindInMainWindowTest, TheFindWindowOpensOverTheMainWindowShowingItsStatus
 
     Click(Find().button(ESB_FindNext));
     ASSERT_TRUE(PumpUntil([&] { return Status() == "Not found"; }));
-    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(PumpUntil([&] { return StatusShowsWhole(); }));
     EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
 
     pFind->SetSize(pFind->GetMinSize());
     pFind->SetSize(1, 1);
-    PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(PumpUntil([&] { return FindWindowSizeTaken(); })) << pFind->GetClientSize().y;
     EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
+}
+
+// Every status the window gives, clicked for with the mouse, shows whole in
+// its own row below the buttons; each button is titled by what it does.
+TEST_F(FindInMainWindowTest, EachStatusShowsWholeInItsRowAndEachButtonSaysWhatItDoes)
+{
+    ASSERT_TRUE(OpenProject());
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    ASSERT_TRUE(PumpUntil([&] { return Find().window()->IsShownOnScreen(); }));
+    std::vector<std::string> vTitles = {"Find", "Find Next", "Find Previous", "Replace & Find", "Replace All",
+                                              "Expand"};
+    const auto titles = [&]
+    {
+        return std::vector<std::string>{Find().button(ESB_Find)->GetLabelText().utf8_string(),
+                                        Find().button(ESB_FindNext)->GetLabelText().utf8_string(),
+                                        Find().button(ESB_FindPrevious)->GetLabelText().utf8_string(),
+                                        Find().button(ESB_ReplaceAndFind)->GetLabelText().utf8_string(),
+                                        Find().replaceAllButton()->GetLabelText().utf8_string(),
+                                        Find().collapser()->GetLabelText().utf8_string()};
+    };
+    EXPECT_EQ(titles(), vTitles);
+
+    struct SCase
+    {
+        int iScope;
+        const char* pszShown;
+        bool bReplaceAll;
+        const char* pszStatus;
+    };
+    // In this order: the current document's Replace All leaves only the
+    // style sheet's hit to the last one.
+    const SCase aCases[] = {
+        {2, nullptr, false, "Search Finished: Found \"needle\" - 3 occurrences"},
+        {0, "about.html", false, "Not found"},
+        {0, "index.html", true, "Replace all finished: 2 replaced"},
+        {2, nullptr, true, "Replace all finished: 1 replaced"},
+    };
+    for (const SCase& test : aCases)
+    {
+        SCOPED_TRACE(test.pszStatus);
+        if (test.pszShown != nullptr)
+        {
+            ASSERT_TRUE(ShowInEditor(test.pszShown));
+        }
+        m_pController->showFindDlgWithText(std::string("needle"), test.iScope);
+        Find().setTextToReplace("pin");
+        ASSERT_TRUE(PumpUntil([&] { return Find().window()->IsShownOnScreen(); }));
+        Find().window()->Raise();
+        Click(test.bReplaceAll ? Find().replaceAllButton() : Find().button(test.iScope == 0 ? ESB_FindNext : ESB_Find));
+        EXPECT_TRUE(PumpUntil([&] { return Status() == test.pszStatus && StatusShowsWhole(); })) << Status();
+    }
+    vTitles.back() = "Collapse";
+    EXPECT_EQ(titles(), vTitles);
 }
 
 // Each way of showing a file leaves the window's title naming the project

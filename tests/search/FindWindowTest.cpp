@@ -67,12 +67,13 @@ protected:
     std::vector<int> m_vFiles;
 };
 
-TEST_F(FindWindowTest, TheScopeTitlesTheFindButtonAndReturnPressesOneButton)
+TEST_F(FindWindowTest, EachScopeKeepsTheButtonTitlesAndReturnPressesOneButton)
 {
     m_pDialog->showWindow();
     m_pDialog->setTextToFind("foo");
     m_pDialog->setDocumentSelIndex(0);
-    EXPECT_EQ(Title(ESB_Find), "Find Next");
+    EXPECT_EQ(Title(ESB_Find), "Find");
+    EXPECT_EQ(Title(ESB_FindNext), "Find Next");
     // Find Next in the current document leaves the results area alone.
     m_pDialog->showTableView();
     PressReturn();

@@ -153,9 +153,6 @@ TEST(SearchReturnTableTest, ReturnPressesOneButton)
     for (const SCase& c : vCases)
         EXPECT_EQ(SearchReturnTable::ButtonForReturn(c.iScope, c.bReplaceFocused, c.bShift), c.eButton)
             << c.iScope << c.bReplaceFocused << c.bShift;
-    EXPECT_EQ(SearchReturnTable::FindButtonTitle(0), 33);
-    EXPECT_EQ(SearchReturnTable::FindButtonTitle(1), 32);
-    EXPECT_EQ(SearchReturnTable::FindButtonTitle(2), 32);
 }
 
 TEST(SearchReturnTableTest, StatusIsFilledAsText)

@@ -37,7 +37,19 @@ TEST(AutoCompPlacementTest, OpensBelowTheCaretLineAndStaysInsideTheEditor)
         {"top left corner", {0, 0}, {0, 16}},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(c.expected, PlaceAutoCompList(c.caret, 16, list, editor)) << c.what;
+        EXPECT_EQ(c.expected, PlaceAutoCompList(c.caret, 16, list, editor, 0)) << c.what;
+
+    // A narrow editor with 40 pixels of margins: no room left of the caret
+    // either, so the list ends at the editor's right edge, or starts at the
+    // text when it is wider than the text.
+    const wxSize narrow(260, 600);
+    const SCase narrowCases[] = {
+        {"room on neither side", {150, 40}, {110, 56}},
+        {"room on the left", {230, 40}, {78, 56}},
+    };
+    for (const SCase& c : narrowCases)
+        EXPECT_EQ(c.expected, PlaceAutoCompList(c.caret, 16, list, narrow, 40)) << c.what;
+    EXPECT_EQ(wxPoint(40, 56), PlaceAutoCompList({150, 40}, 16, wxSize(240, 180), narrow, 40)) << "wider than the text";
 }
 
 class AutoCompListTest : public GuiTest
@@ -127,6 +139,25 @@ TEST_F(AutoCompListTest, OpensBelowTheCaretLine)
     const wxPoint caret = m_pView->PointFromPosition(m_pView->GetCurrentPos());
     const wxPoint expected = m_pView->ClientToScreen(caret + wxPoint(0, m_pView->TextHeight(0)));
     EXPECT_EQ(expected, m_pView->listBoxView()->GetScreenPosition());
+}
+
+// In an editor too narrow for the list on either side of the caret, the list
+// still opens inside the editor, beside the text rather than over the line
+// numbers.
+TEST_F(AutoCompListTest, InANarrowEditorOpensInsideItNeverOverTheLineNumbers)
+{
+    m_pFrame->SetClientSize(260, 400);
+    m_pFrame->Layout();
+    m_pView->SetMarginWidth(0, 40);
+    m_pView->GotoPos(8);
+    ASSERT_TRUE(PumpUntil([&] { return m_pView->GetClientSize().x == 260; }));
+    m_pView->showAutoComp(0, "alpha beta gamma");
+    ASSERT_TRUE(Shown());
+    const wxRect list = m_pView->listBoxView()->GetScreenRect();
+    const wxRect text(m_pView->ClientToScreen(wxPoint(m_pView->GetMarginLeft() + 40, 0)),
+                      m_pView->ClientToScreen(wxPoint(m_pView->GetClientSize().x - 1, 0)));
+    EXPECT_GE(list.GetLeft(), text.GetLeft());
+    EXPECT_LE(list.GetRight(), text.GetRight());
 }
 
 TEST_F(AutoCompListTest, MovesTheSelectionWithinTheEntries)

@@ -63,6 +63,7 @@ public:
     bool isProjectAreaCollapsed(bool& b) override { return (b = false, true); }
     bool isMainEditorAreaCollapsed(bool& b) override { return (b = false, true); }
     bool isEditor2AreaCollapsed(bool& b) override { return (b = false, true); }
+    bool isPreviewOutside(bool& b) override { return (b = false, true); }
     bool getAmountOfOperations(int& i) override { return (i = 0, true); }
     bool validateUploadMenuItems(int, ENodeType, bool& b) override { return (b = true, true); }
     bool validateCancelMenuItems(int, ENodeType, bool& b) override { return (b = true, true); }

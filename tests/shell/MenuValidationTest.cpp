@@ -45,6 +45,7 @@ public:
     bool isProjectAreaCollapsed(bool& b) override { return Flag("projectcollapsed", b); }
     bool isMainEditorAreaCollapsed(bool& b) override { return Flag("maincollapsed", b); }
     bool isEditor2AreaCollapsed(bool& b) override { return Flag("editor2collapsed", b); }
+    bool isPreviewOutside(bool& b) override { return Flag("outside", b); }
     bool getAmountOfOperations(int& i) override { return Value("operations", i, m_iOperations); }
     bool validateUploadMenuItems(int, ENodeType, bool& b) override { return Flag("upload", b); }
     bool validateCancelMenuItems(int, ENodeType, bool& b) override { return Flag("cancel", b); }
@@ -101,6 +102,7 @@ TEST(MenuValidationTest, EachItemFollowsItsAnswers)
          false},
         {"main editor collapsed", {EMM_ShowEditor2Area, EMM_ShowOnlyEditor, EMM_FocusMainEditor}, "maincollapsed", false},
         {"project collapsed", {EMM_FocusProjectExplorer}, "projectcollapsed", false},
+        {"preview outside", {EMM_ShowInMainWindow}, "outside", true},
         {"upload", {EMM_Upload}, "upload", true},
         {"cancel", {EMM_Cancel}, "cancel", true},
         {"configuration", {EMM_Configuration}, "configuration", true},
@@ -118,16 +120,15 @@ TEST(MenuValidationTest, EachItemFollowsItsAnswers)
         }
 }
 
-// The two items have no action behind them: they stay disabled whatever the
-// active editor.
-TEST(MenuValidationTest, TheEditorWindowItemsAreAlwaysDisabled)
+// The item has no action behind it: it stays disabled whatever the active
+// editor.
+TEST(MenuValidationTest, TheEditorWindowItemIsAlwaysDisabled)
 {
     for (const bool bActiveMain : {true, false})
     {
         TableQueries q;
         q.m_flags["activemain"] = bActiveMain;
         EXPECT_FALSE(Enabled(EMM_OpenInSepWindow, q)) << bActiveMain;
-        EXPECT_FALSE(Enabled(EMM_ShowInMainWindow, q)) << bActiveMain;
     }
 }
 
@@ -183,13 +184,14 @@ TEST(MenuValidationTest, NewProjectFromAServerWaitsForTheTransfers)
     EXPECT_FALSE(Enabled(EMM_NewProjectWebsite, q));
 }
 
-// A query that fails leaves the item enabled, except for the remote items.
+// A query that fails leaves the item enabled, except for the remote items and
+// the one that docks a preview that may not be out.
 TEST(MenuValidationTest, FailingQueriesEnableAllButTheRemoteItems)
 {
     TableQueries q;
     q.m_failing = {"prefs", "editor", "selection", "internal", "elements", "undo", "redo", "copy", "paste",
                    "bookmark", "filebookmark", "findnext", "activemain", "projectcollapsed", "maincollapsed",
-                   "editor2collapsed", "operations", "upload", "cancel", "configuration", "link"};
+                   "editor2collapsed", "outside", "operations", "upload", "cancel", "configuration", "link"};
     q.m_flags = {{"upload", true}, {"cancel", true}, {"configuration", true}};
     const std::vector<int> vDisabled = {EMM_NewProjectServer, EMM_NewProjectWebsite, EMM_Upload,         EMM_Cancel,
                                         EMM_Configuration,    EMM_OpenInSepWindow,   EMM_ShowInMainWindow};

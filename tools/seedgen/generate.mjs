@@ -358,9 +358,26 @@ function loadHtmlData() {
     return { version: data.version, tags, globals };
 }
 
+// The value names the data package leaves to a value type: the colours of
+// the colour properties and the boxes of the box properties, by name.
+function loadCssValues() {
+    const file = 'inputs/css-values.json';
+    const spec = readJson(join(inputs, 'css-values.json'));
+    for (const list of ['colourProperties', 'colourValues']) {
+        expect(Array.isArray(spec[list]) && spec[list].every(usable), file, list, 'expected a list of names');
+    }
+    expect(spec.propertyValues && typeof spec.propertyValues === 'object', file, 'propertyValues', 'expected an object');
+    for (const [name, list] of Object.entries(spec.propertyValues)) {
+        expect(Array.isArray(list) && list.every(usable), file, name, 'expected a list of names');
+    }
+    return (property) => spec.colourProperties.includes(property)
+        ? spec.colourValues : (spec.propertyValues[property] || []);
+}
+
 function loadCssData() {
     const file = 'browsers.css-data.json';
     const data = readJson(join(dataDir, file));
+    const typeValues = loadCssValues();
     expect(Array.isArray(data.properties) && Array.isArray(data.pseudoClasses) && Array.isArray(data.pseudoElements),
         file, '(root)', 'expected properties, pseudoClasses and pseudoElements');
     const properties = new Map();
@@ -373,7 +390,7 @@ function loadCssData() {
             expect(v && isText(v.name), file, p.name, 'a value has no name');
             return v.name;
         }).filter((v) => usable(v) && !v.startsWith('-'));
-        properties.set(p.name, unique([...values, ...CSS_WIDE_VALUES]));
+        properties.set(p.name, unique([...values, ...typeValues(p.name), ...CSS_WIDE_VALUES]));
     }
     const selectorNames = (list, what) => unique(list.map((s) => {
         expect(s && isText(s.name), file, what, 'an entry has no name');

@@ -642,6 +642,11 @@ bool EditorBinder::StartEditSimul(int iArg1, int iArg2)
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.StartEditSimul(iArg1, iArg2); });
 }
 
+bool EditorBinder::StepOverInsertedBrace(int iArg1, bool& bArg2)
+{
+    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.StepOverInsertedBrace(iArg1, bArg2); });
+}
+
 bool EditorBinder::RemoveEditSimul(int iArg1)
 {
     return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.RemoveEditSimul(iArg1); });

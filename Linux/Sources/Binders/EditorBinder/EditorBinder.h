@@ -136,6 +136,7 @@ public:
     bool AddQuotes(int, char, bool&);
     bool CheckEditSimul(int, int);
     bool StartEditSimul(int, int);
+    bool StepOverInsertedBrace(int, bool&);
     bool RemoveEditSimul(int);
     bool CheckIdClassTooltip(int);
     bool CallTipClicked();

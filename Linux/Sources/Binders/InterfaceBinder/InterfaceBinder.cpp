@@ -1063,6 +1063,11 @@ bool InterfaceBinder::IsPreviewAreaCollapsed(bool& bCollapsed)
     return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.IsPreviewAreaCollapsed(bCollapsed); });
 }
 
+bool InterfaceBinder::IsPreviewOutside(bool& bOutside)
+{
+    return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.IsPreviewOutside(bOutside); });
+}
+
 bool InterfaceBinder::IsMainEditorAreaCollapsed(bool& bCollapsed)
 {
     return ForwardTrue(m_pManager, [&](InterfaceManager& m) { return m.IsMainEditorAreaCollapsed(bCollapsed); });

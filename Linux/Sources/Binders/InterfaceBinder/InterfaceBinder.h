@@ -223,6 +223,7 @@ public:
     bool GetSelectedItemsInProjectTree(std::vector<SSelectedTreeNode>& vNodes);
     bool IsProjectAreaCollapsed(bool& bCollapsed);
     bool IsPreviewAreaCollapsed(bool& bCollapsed);
+    bool IsPreviewOutside(bool& bOutside);
     bool IsMainEditorAreaCollapsed(bool& bCollapsed);
     bool IsEditor2AreaCollapsed(bool& bCollapsed);
     bool ActionsForShowImages();

@@ -204,9 +204,12 @@ void ScintillaQB::OnChar(wxKeyEvent& event)
     const bool bTypes = !bJudged && cKey != WXK_NONE;
     if (bTypes && keyDownHandled(static_cast<int>(cKey), event.GetModifiers()))
         return;
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    bool bStepped = false;
+    if (bTypes && cKey == '}' && pEditor != nullptr && pEditor->StepOverInsertedBrace(m_iEditorId, bStepped) && bStepped)
+        return;
     // The component types the character next: a tag name edited together
     // with its partner gets the partner's caret first.
-    EditorBinder* pEditor = Binder<EditorBinder>();
     if (bTypes && pEditor != nullptr)
         pEditor->StartEditSimul(m_iEditorId, static_cast<int>(cKey));
     event.Skip();

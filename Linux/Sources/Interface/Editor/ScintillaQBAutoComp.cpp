@@ -93,8 +93,11 @@ wxRect ScintillaQB::ScreenArea() const
 // A list wider than the room beside the caret is moved back onto the screen.
 void ScintillaQB::PlaceListBox()
 {
-    const wxPoint place =
-        PlaceAutoCompList(PointFromPosition(GetCurrentPos()), TextHeight(0), m_pListBoxView->GetSize(), GetClientSize());
+    int iTextLeft = GetMarginLeft();
+    for (int i = 0; i <= wxSTC_MAX_MARGIN; ++i)
+        iTextLeft += GetMarginWidth(i);
+    const wxPoint place = PlaceAutoCompList(PointFromPosition(GetCurrentPos()), TextHeight(0), m_pListBoxView->GetSize(),
+                                            GetClientSize(), iTextLeft);
     wxPoint onScreen = ClientToScreen(place);
     const wxRect screen = ScreenArea();
     onScreen.x = std::max(screen.x, std::min(onScreen.x, screen.GetRight() + 1 - m_pListBoxView->GetSize().x));

@@ -54,6 +54,7 @@ bool BinderMenuQueries::isEditor2AreaCollapsed(bool& bCollapsed)
 {
     return Ask(&InterfaceBinder::IsEditor2AreaCollapsed, bCollapsed);
 }
+bool BinderMenuQueries::isPreviewOutside(bool& bOutside) { return Ask(&InterfaceBinder::IsPreviewOutside, bOutside); }
 bool BinderMenuQueries::getAmountOfOperations(int& iCount) { return Ask(&RemoteBinder::GetAmountOfOperations, iCount); }
 bool BinderMenuQueries::validateUploadMenuItems(int iItemId, ENodeType eType, bool& bValid)
 {

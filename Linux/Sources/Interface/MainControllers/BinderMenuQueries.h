@@ -26,6 +26,7 @@ public:
     bool isProjectAreaCollapsed(bool& bCollapsed) override;
     bool isMainEditorAreaCollapsed(bool& bCollapsed) override;
     bool isEditor2AreaCollapsed(bool& bCollapsed) override;
+    bool isPreviewOutside(bool& bOutside) override;
     bool getAmountOfOperations(int& iCount) override;
     bool validateUploadMenuItems(int iItemId, ENodeType eType, bool& bValid) override;
     bool validateCancelMenuItems(int iItemId, ENodeType eType, bool& bValid) override;

@@ -337,7 +337,8 @@ void MenuController::toggleFullScreenClick(wxCommandEvent&)
 }
 
 void MenuController::openInSepWindowClick(wxCommandEvent&) {}
-void MenuController::showInMainWindowClick(wxCommandEvent&) {}
+// Docks the preview as closing its own window does.
+void MenuController::showInMainWindowClick(wxCommandEvent&) { Send(&InterfaceBinder::OutsidePreviewCloseClick); }
 void MenuController::foucusProjectExplorerClick(wxCommandEvent&) { Send(&InterfaceBinder::SetFocusProjectArea); }
 void MenuController::foucusPreviewAreaClick(wxCommandEvent&) { Send(&InterfaceBinder::SetFocusPreviewWindow); }
 void MenuController::foucusMainEditorClick(wxCommandEvent&) { Send(&InterfaceBinder::SetFocusMainEditorWindow); }

@@ -121,9 +121,10 @@ bool MenuController::validateMenuItem(int iItemId, int iInterfaceId, MenuQueries
     case EMM_FindPrevious:
         return FlagOr(&MenuQueries::canFindNext, q);
     case EMM_OpenInSepWindow:
-    case EMM_ShowInMainWindow:
-        // Nothing is behind them; an enabled item that does nothing misleads.
+        // Nothing is behind it; an enabled item that does nothing misleads.
         return false;
+    case EMM_ShowInMainWindow:
+        return FlagOr(&MenuQueries::isPreviewOutside, q, false);
     case EMM_Mode1Layout:
     case EMM_Mode2Layout:
     case EMM_ShowMainEditorArea:

@@ -28,6 +28,7 @@ public:
     virtual bool isProjectAreaCollapsed(bool& bCollapsed) = 0;
     virtual bool isMainEditorAreaCollapsed(bool& bCollapsed) = 0;
     virtual bool isEditor2AreaCollapsed(bool& bCollapsed) = 0;
+    virtual bool isPreviewOutside(bool& bOutside) = 0;
     virtual bool getAmountOfOperations(int& iCount) = 0;
     virtual bool validateUploadMenuItems(int iItemId, ENodeType eType, bool& bValid) = 0;
     virtual bool validateCancelMenuItems(int iItemId, ENodeType eType, bool& bValid) = 0;

@@ -215,12 +215,22 @@ void EditorSettingsController::changeRightEditorFont()
 }
 
 // The chooser starts on the font the editor draws, else the editor default.
+// For a family that is not installed the editor draws the desktop's
+// monospace font: the chooser lists that alias as a family of its own, so it
+// is given the installed family the alias stands for.
 void EditorSettingsController::openFontChooser(bool bLeft)
 {
     m_bChangingLeftEditorFont = bLeft;
     refreshEditorFontSizeTab();
-    const std::string family = FontFaces::DrawnFamily(bLeft ? m_sLeftEditorName : m_sRightEditorName);
-    wxFont start(wxFontInfo(bLeft ? m_iLeftEditorSize : m_iRightEditorSize).FaceName(CoreText(family)));
+    bool bBold = false;
+    bool bItalic = false;
+    FontFaces::StyleOfName(bLeft ? m_sLeftEditorFont : m_sRightEditorFont, bBold, bItalic);
+    std::string family = FontFaces::DrawnFamily(bLeft ? m_sLeftEditorName : m_sRightEditorName);
+    std::string matched;
+    if (!FontFaces::IsInstalled(family) && !FontFaces::MatchedFace(family, bBold, bItalic, matched).empty())
+        family = matched;
+    wxFontInfo info(bLeft ? m_iLeftEditorSize : m_iRightEditorSize);
+    wxFont start(info.FaceName(CoreText(family)).Bold(bBold).Italic(bItalic));
     if (!start.IsOk())
         start = wxFont(wxFontInfo(12).FaceName(kDefaultEditorFont));
     wxFontData data;

@@ -101,14 +101,17 @@ void SearchReplaceDialog::Build()
         pButtons->Add(pButton, 0, wxRIGHT, 4);
         return pButton;
     };
-    m_pFindButton = addButton("Find Next", &SearchReplaceDialog::findClick);
-    m_pNextButton = addButton("Find Next", &SearchReplaceDialog::nextClick);
+    // Each button keeps its own title in every scope: two buttons both
+    // reading "Find Next" left the user guessing which one searches.
+    m_pFindButton = addButton(Translated(32, "Find"), &SearchReplaceDialog::findClick);
+    m_pNextButton = addButton(Translated(33, "Find Next"), &SearchReplaceDialog::nextClick);
     m_pPreviousButton = addButton("Find Previous", &SearchReplaceDialog::prevClick);
     m_pReplaceButton = addButton("Replace", &SearchReplaceDialog::replaceClick);
     m_pRepAndFindButton = addButton("Replace && Find", &SearchReplaceDialog::repAndFindClick);
     m_pRepAllButton = addButton("Replace All", &SearchReplaceDialog::repAllClick);
-    m_pCollapser = addButton(wxString::FromUTF8("\xE2\x96\xBE"), &SearchReplaceDialog::collapserClick);
-    m_pCollapser->SetToolTip("Expand");
+    m_pCollapser = addButton("Collapse", &SearchReplaceDialog::collapserClick);
+    m_pCollapser->SetMinSize(m_pCollapser->GetBestSize());
+    ShowCollapserAction();
 
     m_pNotFoundLabel = new wxStaticText(pPanel, wxID_ANY, "Searching", wxDefaultPosition, wxDefaultSize,
                                         wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
@@ -143,7 +146,6 @@ void SearchReplaceDialog::Build()
     m_pWindow->Bind(wxEVT_CHAR_HOOK, &SearchReplaceDialog::OnCharHook, this);
     m_pWindow->Bind(wxEVT_DESTROY, &SearchReplaceDialog::OnDestroy, this);
     m_pWindow->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { close(); });
-    UpdateFindButtonTitle();
 }
 
 void SearchReplaceDialog::OnDestroy(wxWindowDestroyEvent& event)
@@ -236,15 +238,6 @@ void SearchReplaceDialog::setDocumentSelIndex(int iMode)
         Editor()->PrepareForSearch(false);
     if (EnsureWindow())
         m_pScope->SetSelection(documentSelIndex());
-    UpdateFindButtonTitle();
-}
-
-void SearchReplaceDialog::UpdateFindButtonTitle()
-{
-    if (m_pFindButton == nullptr)
-        return;
-    const int iTitle = SearchReturnTable::FindButtonTitle(documentSelIndex());
-    m_pFindButton->SetLabel(Translated(iTitle, iTitle == 32 ? "Find" : "Find Next"));
 }
 
 void SearchReplaceDialog::changeCaseSelection()
@@ -292,8 +285,16 @@ void SearchReplaceDialog::hideNotFoundLabel()
     if (m_pNotFoundLabel != nullptr && m_pNotFoundLabel->IsShown())
     {
         m_pNotFoundLabel->Hide();
-        m_pWindow->Layout();
+        LayOutRows();
     }
+}
+
+// The rows are the panel's: the frame's own layout leaves a panel whose size
+// did not change as it was, and a status line shown since then at the
+// panel's corner, as narrow as it was made.
+void SearchReplaceDialog::LayOutRows()
+{
+    m_pNotFoundLabel->GetParent()->Layout();
 }
 
 void SearchReplaceDialog::performSearchIfAnyText()
@@ -317,7 +318,7 @@ void SearchReplaceDialog::ShowStatus(const std::string& sText)
         return;
     m_pNotFoundLabel->SetLabelText(wxString::FromUTF8(sText));
     m_pNotFoundLabel->Show();
-    m_pWindow->Layout();
+    LayOutRows();
 }
 
 void SearchReplaceDialog::collapserClick()
@@ -325,15 +326,17 @@ void SearchReplaceDialog::collapserClick()
     if (m_pCollapser == nullptr)
         return;
     if (!m_bTableStatus)
-    {
         hideTableView();
-        m_pCollapser->SetToolTip("Expand");
-    }
     else
-    {
         showTableView();
-        m_pCollapser->SetToolTip("Collapse");
-    }
+}
+
+// The button says what a click on it does, whichever way the area changed.
+void SearchReplaceDialog::ShowCollapserAction()
+{
+    const char* pszAction = m_bTableStatus ? "Expand" : "Collapse";
+    m_pCollapser->SetLabel(pszAction);
+    m_pCollapser->SetToolTip(pszAction);
 }
 
 void SearchReplaceDialog::hideTableView()
@@ -345,7 +348,9 @@ void SearchReplaceDialog::hideTableView()
     const wxSize size = m_pWindow->GetSize();
     m_pWindow->SetSize(size.x, size.y - kResultsHeight);
     m_pWindow->Layout();
+    LayOutRows();
     m_bTableStatus = true;
+    ShowCollapserAction();
 }
 
 void SearchReplaceDialog::showTableView()
@@ -357,13 +362,14 @@ void SearchReplaceDialog::showTableView()
     m_pWindow->SetSize(size.x, size.y + kResultsHeight);
     KeepRowsShown();
     m_pWindow->Layout();
+    LayOutRows();
     m_bTableStatus = false;
+    ShowCollapserAction();
 }
 
 void SearchReplaceDialog::textFieldDidBecomeFirstResponder(PTextField* pField)
 {
     m_bReplaceFocused = pField != nullptr && pField == m_pTextToReplaceField;
-    UpdateFindButtonTitle();
 }
 
 wxButton* SearchReplaceDialog::button(ESB_Button eButton) const
@@ -606,7 +612,6 @@ void SearchReplaceDialog::findEnded(std::vector<SAddSearchResult>& vPending, int
     }
     m_pFindButton->Enable();
     m_pCollapser->Enable();
-    m_pCollapser->SetToolTip("Collapse");
 }
 
 void SearchReplaceDialog::findRestart()

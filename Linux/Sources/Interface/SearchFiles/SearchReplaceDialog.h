@@ -90,7 +90,8 @@ private:
     bool FilesScope() const { return m_bOpen || m_bAll; }
     std::shared_ptr<SSearchRun> NewRun() const;
     void AddRows(std::vector<SAddSearchResult>& vPending);
-    void UpdateFindButtonTitle();
+    void ShowCollapserAction();
+    void LayOutRows();
     void PlaceOver(const wxRect& main);
     void KeepRowsShown();
 

@@ -18,8 +18,6 @@ class SearchReturnTable
 {
 public:
     static ESB_Button ButtonForReturn(int iScope, bool bReplaceFieldFocused, bool bShift);
-    // Interface string of the Find button's title.
-    static int FindButtonTitle(int iScope) { return iScope == 1 || iScope == 2 ? 32 : 33; }
     // A status template filled as text: the first "%@" takes sText, the
     // first "%d" the count; neither is searched again.
     static std::string FillStatus(const std::string& sTemplate, const std::string& sText, int iCount);

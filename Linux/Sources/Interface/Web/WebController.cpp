@@ -7,6 +7,7 @@
 #include "PageScript.h"
 #include "Paths/Paths.h"
 #include "WebEngineLoader.h"
+#include "WindowPlacement.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -413,7 +414,8 @@ void WebController::insertPreview(bool bInsert)
 {
     if (m_pBook == nullptr || m_pPreviewView == nullptr)
         return;
-    if (m_pExternalWindow == nullptr)
+    const bool bFirstOut = m_pExternalWindow == nullptr;
+    if (bFirstOut)
     {
         if (bInsert)
             return;
@@ -429,6 +431,11 @@ void WebController::insertPreview(bool bInsert)
     }
     if (bInsert)
         m_pExternalWindow->Hide();
+    else if (bFirstOut)
+    {
+        // Over the main window the first time; afterwards where the user put it.
+        WindowPlacement::ShowOverMainWindow(m_pExternalWindow, wxGetTopLevelParent(m_pPreviewView));
+    }
     else
     {
         m_pExternalWindow->Show();

@@ -113,6 +113,10 @@ public:
     void ClearAdditionalSelection();
     bool HandleXml(char c);
     bool HandleBrackets(char c);
+    // A "}" typed right before a closing brace the editor inserted itself
+    // steps over it: the caret moves behind it and nothing is typed; false
+    // when the brace at the caret was not inserted by the editor.
+    bool StepOverInsertedBrace();
     std::string FindOpenXmlTag(const char* pText, int iLength);
     void HighlightTags();
     // The user is about to change the tag name at the caret. When that name is

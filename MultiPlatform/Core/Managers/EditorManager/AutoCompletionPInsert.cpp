@@ -11,6 +11,11 @@
 
 namespace
 {
+// Marks the closing braces the editor inserted after a "{", unseen; the
+// component keeps the mark on its character as the text around it changes.
+// The indicators from 8 on are the container's own.
+constexpr int kInsertedBraceIndicator = 9;
+
 bool IsGraph(int c)
 {
     return c > 0 && c < 128 && std::isgraph(c) != 0;
@@ -138,6 +143,11 @@ bool AutoCompletionP::HandleBrackets(char c)
         if (IsGraph(CharAt(static_cast<int>(lCaret))))
             return false;
         Query(SCI_INSERTTEXT, lCaret, reinterpret_cast<long>("}"));
+        Query(SCI_INDICSETSTYLE, kInsertedBraceIndicator, INDIC_HIDDEN);
+        Query(SCI_SETINDICATORCURRENT, kInsertedBraceIndicator);
+        Query(SCI_SETINDICATORVALUE, 1);
+        Query(SCI_INDICATORFILLRANGE, lCaret, 1);
+        Query(SCI_SETINDICATORCURRENT, 0);
         return true;
     }
     const int iLine = static_cast<int>(Query(SCI_LINEFROMPOSITION, lCaret));
@@ -152,6 +162,25 @@ bool AutoCompletionP::HandleBrackets(char c)
     const char* pEol = lEolMode == 1 ? "\r" : (lEolMode == 2 ? "\n" : "\r\n");
     Query(SCI_INSERTTEXT, lCaret, reinterpret_cast<long>(pEol));
     IndentBetweenBraces(iLine);
+    return true;
+}
+
+bool AutoCompletionP::StepOverInsertedBrace()
+{
+    if (!m_bInitialized || !CommonInfo().bAutoCompCloseTags || Query(SCI_GETSELECTIONS) != 1 ||
+        Query(SCI_GETSELECTIONSTART) != Query(SCI_GETSELECTIONEND))
+        return false;
+    const long lCaret = Query(SCI_GETCURRENTPOS);
+    if (lCaret < 0 || CharAt(static_cast<int>(lCaret)) != '}' ||
+        Query(SCI_INDICATORVALUEAT, kInsertedBraceIndicator, lCaret) == 0)
+        return false;
+    // Stepped over once, the brace counts as typed.
+    Query(SCI_SETINDICATORCURRENT, kInsertedBraceIndicator);
+    Query(SCI_INDICATORCLEARRANGE, lCaret, 1);
+    Query(SCI_SETINDICATORCURRENT, 0);
+    Query(SCI_GOTOPOS, lCaret + 1);
+    m_iTypedLength = 0;
+    HideAutoComp();
     return true;
 }
 

@@ -36,6 +36,7 @@ bool EditorManager::InitPreInterface()
     m_pfnReferenceCommand = nullptr;
     m_pUserParam = nullptr;
     m_iActiveEditorId = -1;
+    m_iCaretShownId = -1;
     m_iLastMatch = -1;
     m_iCallTipFileID = -1;
     m_iCallTipLine = -1;

@@ -187,6 +187,10 @@ public:
     // A character key the view lets the component type: a tag name edited
     // together with its partner gets the partner's caret before it.
     bool StartEditSimul(int iEditorID, int iKey);
+    // A "}" key in the view, before the component types it: bStepped tells
+    // that it stepped over a closing brace the editor had inserted, so that
+    // the component must not type it.
+    bool StepOverInsertedBrace(int iEditorID, bool& bStepped);
     bool RemoveEditSimul(int);
     bool CheckIdClassTooltip(int);
     bool CallTipClicked();
@@ -277,6 +281,8 @@ private:
     void IndentNewLine();
     // Hides the list, inserts at the caret, moves the caret by the offset and focuses the view.
     void InsertAtCaret(int iEditorID, const std::string& sText, int iOffset);
+    // The caret display shows the caret of the active editor, or, while no
+    // editor is active, of the one that was active last.
     void ReportCaret(int iEditorID);
     // The bytes between two positions, NUL bytes included; "" outside the text.
     std::string TextRange(int iEditorID, long lFrom, long lTo);
@@ -318,7 +324,7 @@ private:
     bool IsHtmlLanguage(int iEditorID, bool bCallTipOnly);
     int ActiveWindowID();
     int MainViewID();
-    void SetBraceColour(int iEditorID, int iStyle, long lColour);
+    void SetBraceColour(int iEditorID, int iStyle, long lFore, long lBack);
     bool WrapSelections(int iEditorID, char cQuote);
     bool InsideTagAfterDefault(int iEditorID, long lPos);
     long FindTagByIndex(int iEditorID, const std::string& sTag, int iIndex);
@@ -336,6 +342,8 @@ private:
     PFN_ReferenceCommandCallback m_pfnReferenceCommand;
     void* m_pUserParam;
     int m_iActiveEditorId;
+    // The editor whose caret the caret display shows; -1 before the first.
+    int m_iCaretShownId = -1;
     int m_iLastMatch;
     int m_iCallTipFileID;
     int m_iCallTipLine;

@@ -315,6 +315,9 @@ bool EditorManager::OnChar(unsigned char ch)
 
 void EditorManager::ReportCaret(int iEditorID)
 {
+    if (!IsWindowEditor(iEditorID))
+        return;
+    m_iCaretShownId = iEditorID;
     const long lPos = Ask(iEditorID, SCI_GETCURRENTPOS);
     SCaretPos caret;
     caret.lLine = Ask(iEditorID, SCI_LINEFROMPOSITION, lPos);
@@ -326,8 +329,11 @@ bool EditorManager::OnUIUpdated(int iEditorID)
 {
     if (!m_bInitialized)
         return false;
-    if (IsWindowEditor(iEditorID))
-        ReportCaret(iEditorID);
+    // Any view's update may follow a change of the active editor that came
+    // without one of its own (a file shown, a project reopened): the display
+    // takes the active editor's caret, never just the updated view's.
+    const int iShown = m_iActiveEditorId != -1 ? m_iActiveEditorId : m_iCaretShownId;
+    ReportCaret(iShown != -1 ? iShown : iEditorID);
     const SEditorInfo* pView = FindView(iEditorID);
     AutoCompletionP* pEngine = pView != nullptr ? GetEngine(pView->iLangID) : nullptr;
     if (pEngine != nullptr)

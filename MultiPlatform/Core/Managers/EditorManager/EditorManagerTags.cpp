@@ -15,6 +15,10 @@ namespace
 {
 constexpr long kMatchBack = 0x00FFFF;
 constexpr long kBadBack = 0x0000FF;
+// The backgrounds are fixed, so their texts are too: a dark theme's light
+// text on yellow could hardly be read.
+constexpr long kMatchFore = 0x000000;
+constexpr long kBadFore = 0xFFFFFF;
 constexpr int kStyleDefault = 0;
 constexpr int kStyleTag = 1;
 constexpr int kStyleUnknownTag = 2;
@@ -65,19 +69,21 @@ int EditorManager::MainViewID()
     return iInterfaceID == -1 ? -1 : WindowEditorID(iInterfaceID, true);
 }
 
-void EditorManager::SetBraceColour(int iEditorID, int iStyle, long lColour)
+void EditorManager::SetBraceColour(int iEditorID, int iStyle, long lFore, long lBack)
 {
     // Setting a style redraws, and re-wraps, the whole view: only a change is sent.
-    if (Ask(iEditorID, SCI_STYLEGETBACK, iStyle) != lColour)
-        Ask(iEditorID, SCI_STYLESETBACK, iStyle, lColour);
+    if (Ask(iEditorID, SCI_STYLEGETBACK, iStyle) != lBack)
+        Ask(iEditorID, SCI_STYLESETBACK, iStyle, lBack);
+    if (Ask(iEditorID, SCI_STYLEGETFORE, iStyle) != lFore)
+        Ask(iEditorID, SCI_STYLESETFORE, iStyle, lFore);
 }
 
 bool EditorManager::CheckBraceHighligthing(int iEditorID)
 {
     if (!m_bInitialized || !IsWindowEditor(iEditorID))
         return false;
-    SetBraceColour(iEditorID, STYLE_BRACELIGHT, kMatchBack);
-    SetBraceColour(iEditorID, STYLE_BRACEBAD, kBadBack);
+    SetBraceColour(iEditorID, STYLE_BRACELIGHT, kMatchFore, kMatchBack);
+    SetBraceColour(iEditorID, STYLE_BRACEBAD, kBadFore, kBadBack);
     const long lPos = Ask(iEditorID, SCI_GETCURRENTPOS);
     const long lChar = Ask(iEditorID, SCI_GETCHARAT, lPos) & 0xFF;
     // Light and bad light share one state in the view: only the final one is sent.

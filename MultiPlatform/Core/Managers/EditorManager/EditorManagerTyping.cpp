@@ -10,6 +10,19 @@ AutoCompletionP* EditorManager::TypingEngine()
     return pEngine != nullptr && CommonInfo().bAutoCompEnable ? pEngine : nullptr;
 }
 
+bool EditorManager::StepOverInsertedBrace(int iEditorID, bool& bStepped)
+{
+    if (!m_bInitialized)
+        return false;
+    bStepped = false;
+    // The engine works on the active view, which is the one typed in.
+    if (iEditorID != m_iActiveEditorId)
+        return true;
+    if (AutoCompletionP* pEngine = TypingEngine())
+        bStepped = pEngine->StepOverInsertedBrace();
+    return true;
+}
+
 bool EditorManager::OnDelete()
 {
     if (!m_bInitialized)

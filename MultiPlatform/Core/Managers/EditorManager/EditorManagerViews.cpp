@@ -94,6 +94,8 @@ bool EditorManager::OnEditorActivate(int iEditorID)
     m_iActiveEditorId = iEditorID;
     SSetFocusIndicator indicator{iEditorID, true};
     Refresh(EEM_SetFocusIndicator, &indicator);
+    // The view that takes the keyboard may report no update of its own.
+    ReportCaret(iEditorID);
     return true;
 }
 

@@ -305,6 +305,7 @@ constexpr int CARET_SLOP = 0x01;
 constexpr int CARET_STRICT = 0x04;
 constexpr int CARET_EVEN = 0x08;
 constexpr int INDIC_PLAIN = 0;
+constexpr int INDIC_HIDDEN = 5;
 
 // Key modifiers of SCI_CLEARCMDKEY (key + modifiers << 16).
 constexpr int SCMOD_NORM = 0;

@@ -228,7 +228,7 @@ bool InterfaceManager::GetActiveInterfaceID(int& iInterfaceId)
     return true;
 }
 
-// The six flag queries: false while not initialised, else the field.
+// The flag queries: false while not initialised, else the field.
 #define LW_FLAG_QUERY(Name, Field)                                                                                               \
     bool InterfaceManager::Name(bool& bAnswer)                                                                                   \
     {                                                                                                                            \
@@ -239,6 +239,7 @@ bool InterfaceManager::GetActiveInterfaceID(int& iInterfaceId)
     }
 LW_FLAG_QUERY(IsProjectAreaCollapsed, m_bProjectAreaCollapsed)
 LW_FLAG_QUERY(IsPreviewAreaCollapsed, m_bPreviewAreaCollapsed)
+LW_FLAG_QUERY(IsPreviewOutside, m_bPreviewOutside)
 LW_FLAG_QUERY(IsMainEditorAreaCollapsed, m_bMainEditorAreaCollapsed)
 LW_FLAG_QUERY(IsEditor2AreaCollapsed, m_bEditor2AreaCollapsed)
 LW_FLAG_QUERY(IsCaseSensitiveSearch, m_bCaseSensitiveSearch)

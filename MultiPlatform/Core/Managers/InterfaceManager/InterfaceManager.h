@@ -239,6 +239,8 @@ public:
     bool GetSelectedItemsInProjectTree(std::vector<SSelectedTreeNode>& vNodes);
     bool IsProjectAreaCollapsed(bool& bCollapsed);
     bool IsPreviewAreaCollapsed(bool& bCollapsed);
+    // The preview is in its own window.
+    bool IsPreviewOutside(bool& bOutside);
     bool IsMainEditorAreaCollapsed(bool& bCollapsed);
     bool IsEditor2AreaCollapsed(bool& bCollapsed);
     bool ActionsForShowImages();

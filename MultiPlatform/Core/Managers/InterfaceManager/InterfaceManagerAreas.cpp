@@ -308,11 +308,16 @@ bool InterfaceManager::InOutPreviewClick()
     return true;
 }
 
+// Docked back into a preview area left collapsed, the preview would be gone
+// from the screen: closing its window brings it back where it was docked.
 bool InterfaceManager::OutsidePreviewCloseClick()
 {
     if (!m_bInitialized)
         return false;
+    if (!m_bPreviewOutside)
+        return true;
     InsertPreview(true);
+    ShowPreviewArea(true);
     return true;
 }
 

@@ -99,8 +99,13 @@ bool WebRenderManager::CssToParse(std::list<std::string>& lPaths)
         AppendNew(vIds, vFileIds);
         ReparseWhenEdited(iFileID);
     }
+    // The names go to the editor of the page, the main one: the active editor
+    // is the style sheet's while its unsaved rules are typed, and its
+    // language's completion would drop them.
     int iEditorID = -1;
-    m_pNeighbours->GetActiveEditorID(iEditorID);
+    m_pNeighbours->GetMainEditorID(ActiveInterfaceID(), iEditorID);
+    if (iEditorID == -1)
+        m_pNeighbours->GetActiveEditorID(iEditorID);
     m_pNeighbours->LoadCssClassIdKeywords(iEditorID, JoinWithBlanks(vClasses), JoinWithBlanks(vIds));
     return true;
 }
