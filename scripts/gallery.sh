@@ -4,8 +4,9 @@
 # manager and a fresh profile, opens every window the menus and shortcuts
 # reach, one after the other, and saves a picture of the screen for each
 # under OUTPUT_DIR/<locale>/, with everything the program printed in
-# OUTPUT_DIR/<locale>/gtk.log. Fails when a window does not come, when Escape
-# leaves one up, or when the toolkit printed a warning or a critical.
+# OUTPUT_DIR/<locale>/gtk.log, then quits. Fails when a window does not come,
+# when Escape leaves one up, when the toolkit printed a warning or a critical,
+# or when Quit does not end the program with status 0.
 set -euo pipefail
 if [ "${1:-}" = "--inside" ]; then
   shift
@@ -114,6 +115,19 @@ if [ "${1:-}" = "--inside" ]; then
   sleep 0.5
   window 22-project-server-configuration "Project Server Configuration" alt+r Up Return
   window 23-save-as "Save As" ctrl+shift+s
+
+  # Quit, with the sample project thrown away, ends the program with status 0.
+  keys Loomwright ctrl+q || true
+  for _ in $(seq 50); do
+    keys "Save Changes" alt+d && break
+    sleep 0.2
+  done
+  ended=
+  for _ in $(seq 300); do
+    kill -0 "$app" 2>/dev/null || { ended=0; wait "$app" || ended=$?; break; }
+    sleep 0.2
+  done
+  [ "$ended" = 0 ] || failures+=("Quit ended the program with status ${ended:-none (still running)}")
 
   if grep -E "(Gtk|Gdk|GLib-GObject|GLib)-(WARNING|CRITICAL)" "$out/gtk.log" >/dev/null; then
     failures+=("the toolkit printed warnings (see gtk.log)")

@@ -13,7 +13,7 @@ RUN=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libcurl4-openssl-dev libglib2.0-dev
   libwebkit2gtk-4.0-dev libspeechd-dev
-  libx11-dev libgdk-pixbuf-2.0-dev libfontconfig-dev
+  libx11-dev libxcb1-dev libgdk-pixbuf-2.0-dev libfontconfig-dev
   xvfb xauth wget ca-certificates fonts-dejavu-core
 )
 # "make test": the test libraries, the test build's linker, the window

@@ -178,7 +178,7 @@ bool ZipArchive::ExtractCurrent(const std::string& folder, uint64_t& iWritten)
     bool bWritten = true;
     uint64_t iEntry = 0;
     bool bWithinStated = true;
-    while (bWritten && bWithinStated &&
+    while (bWritten && bWithinStated && !Stopped() &&
            (iRead = unzReadCurrentFile(Zip(m_pZip), buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
     {
         iEntry += static_cast<uint64_t>(iRead);
@@ -186,6 +186,11 @@ bool ZipArchive::ExtractCurrent(const std::string& folder, uint64_t& iWritten)
         bWritten = bWithinStated && write(fd, buffer.data(), static_cast<size_t>(iRead)) == iRead;
     }
     const bool bClosed = close(fd) == 0;
+    if (Stopped())
+    {
+        unzCloseCurrentFile(Zip(m_pZip));
+        return Fail("The extraction was stopped.");
+    }
     // Closing the entry checks its CRC. The reader stops at the stated size,
     // so an entry that holds more than it states ends with a wrong CRC there.
     const int iChecked = unzCloseCurrentFile(Zip(m_pZip));
@@ -206,7 +211,16 @@ bool ZipArchive::ExtractAll(const std::string& folder)
     uint64_t iWritten = 0;
     int iResult = unzGoToFirstFile(Zip(m_pZip));
     for (; iResult == UNZ_OK; iResult = unzGoToNextFile(Zip(m_pZip)))
+    {
+        if (Stopped())
+            return Fail("The extraction was stopped.");
         if (!ExtractCurrent(root, iWritten))
             return false;
+    }
     return iResult == UNZ_END_OF_LIST_OF_FILE || Fail("The archive's list of entries cannot be read.");
+}
+
+bool ZipArchive::Stopped() const
+{
+    return m_pStop != nullptr && m_pStop->load();
 }

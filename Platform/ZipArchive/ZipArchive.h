@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     void SetSizeLimit(uint64_t iBytes) { m_iSizeLimit = iBytes; }
     // Whether the last failure was such a refusal.
     bool Oversized() const { return m_bOversized; }
+    // ExtractAll gives up, as a failure, soon after another thread sets the flag.
+    void SetStopFlag(const std::atomic<bool>* pStop) { m_pStop = pStop; }
 
     // The name of the archive's first entry; false when there is none or it
     // cannot be opened.
@@ -48,10 +51,12 @@ private:
     bool ExtractCurrent(const std::string& folder, uint64_t& iWritten);
     bool Refuse(const std::string& error);
     bool OpenCurrent();
+    bool Stopped() const;
 
     void* m_pZip = nullptr;
     std::string m_sPassword;
     std::string m_sLastError;
     uint64_t m_iSizeLimit = UINT64_MAX;
     bool m_bOversized = false;
+    const std::atomic<bool>* m_pStop = nullptr;
 };

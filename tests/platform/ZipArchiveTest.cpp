@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -139,6 +140,22 @@ TEST_F(ZipArchiveTest, ThousandsOfEntriesAndOddNames)
     ASSERT_TRUE(zip.ExtractAll(m_sFolder)) << zip.LastError();
     EXPECT_EQ("2999", ReadFileText(m_sFolder + "theme/f2999"));
     EXPECT_EQ("fork", ReadFileText(m_sFolder + "__MACOSX/theme/._a"));
+}
+
+// Another thread's stop gives up the extraction as a failure.
+TEST_F(ZipArchiveTest, AStoppedExtractionFailsAndWritesNoMore)
+{
+    ASSERT_TRUE(WriteZip(m_sArchive, {{"theme/a.txt", "a"}, {"theme/b.txt", "b"}}));
+    ZipArchive zip;
+    ASSERT_TRUE(zip.Open(m_sArchive));
+    std::atomic<bool> bStop{true};
+    zip.SetStopFlag(&bStop);
+    EXPECT_FALSE(zip.ExtractAll(m_sFolder));
+    EXPECT_FALSE(zip.Oversized());
+    EXPECT_EQ(std::vector<std::string>(), FolderTree(m_sFolder));
+    bStop = false;
+    EXPECT_TRUE(zip.ExtractAll(m_sFolder)) << zip.LastError();
+    EXPECT_EQ("b", ReadFileText(m_sFolder + "theme/b.txt"));
 }
 
 TEST(ZipEntryNameTest, NamesThatStayInside)

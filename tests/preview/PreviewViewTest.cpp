@@ -94,6 +94,57 @@ TEST_F(PreviewViewTest, BridgeEditsFromThePreviewPageOnly)
     EXPECT_EQ("undefined", Run("typeof window.nativeApp"));
 }
 
+// A client of the scheme that records what it was answered.
+class PageClient : public ISpecialProtocolClient
+{
+public:
+    explicit PageClient(std::string sBase) : m_sBase(std::move(sBase)) {}
+    std::string servedBasePath() const override { return m_sBase; }
+    void resourceServed(bool, const std::string& sPath) override { m_vServed.push_back(sPath); }
+
+    std::string m_sBase;
+    std::vector<std::string> m_vServed;
+};
+
+// The page's text handed out as the preview manager does, to be marked off
+// the main thread.
+class SourceNeighbours : public PageNeighbours
+{
+public:
+    bool GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml) override
+    {
+        pHtml = std::make_shared<const std::string>(m_sPage);
+        return true;
+    }
+};
+
+// A page being marked when its view is attached anew (as a view made at the
+// same address would be) goes to neither client: the answer is refused.
+TEST_F(PreviewViewTest, AMarkedPageGoesOnlyToTheAttachmentThatAskedForIt)
+{
+    SourceNeighbours source;
+    source.m_sPage = "<html><body>";
+    while (source.m_sPage.size() < (16u << 20))
+        source.m_sPage += "<p class=\"x\">a line of the page <b>bold</b></p>\n";
+    SpecialProtocolHandler::SetNeighbours(&source);
+    wxWebView* pOther = wxWebView::New(m_pFrame, wxID_ANY, wxWebViewDefaultURLStr);
+    void* pNative = pOther->GetNativeBackend();
+    PageClient first(m_sPagePath);
+    PageClient second(m_sPagePath);
+    SpecialProtocolHandler::Attach(pNative, &first, false);
+    const int iRefused = SpecialProtocolHandler::RefusedCount();
+    pOther->LoadURL(wxString::FromUTF8(SpecialProtocol::PageAddress(m_sPagePath)));
+    ASSERT_TRUE(PumpUntil([] { return SpecialProtocolHandler::PageJobsRunning() > 0; }, 30000));
+    SpecialProtocolHandler::Detach(pNative);
+    SpecialProtocolHandler::Attach(pNative, &second, false);
+    EXPECT_TRUE(PumpUntil([&] { return SpecialProtocolHandler::RefusedCount() > iRefused; }, 60000));
+    EXPECT_EQ(0, SpecialProtocolHandler::PageJobsRunning());
+    EXPECT_EQ(std::vector<std::string>(), first.m_vServed);
+    EXPECT_EQ(std::vector<std::string>(), second.m_vServed);
+    SpecialProtocolHandler::Detach(pNative);
+    SpecialProtocolHandler::SetNeighbours(&m_neighbours);
+}
+
 TEST_F(PreviewViewTest, OtherViewsCannotLoadThePreviewScheme)
 {
     Render(kLongPage);

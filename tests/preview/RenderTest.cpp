@@ -166,6 +166,32 @@ TEST_F(RenderTest, TheSourceIsSharedAndAHeldSourceKeepsItsText)
     EXPECT_EQ("<p>two</p>", *pSecond);
 }
 
+// A text handed out is written again only once its reader, on another
+// thread, has let it go; then the next page goes into the same buffer.
+TEST_F(RenderTest, AServedTextIsWrittenAgainOnlyOnceItsReaderLetItGo)
+{
+    const int iPage = FileWith("a.html", "<p>zero</p>");
+    m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
+    std::shared_ptr<const std::string> pServed;
+    ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pServed));
+    const std::string* pBuffer = pServed.get();
+    std::string sRead;
+    std::thread reader(
+        [&sRead, pHeld = std::move(pServed)]() mutable
+        {
+            sRead = *pHeld;
+            pHeld.reset();
+        });
+    reader.join();
+    EXPECT_EQ("<p>zero</p>", sRead);
+    Edit(iPage, "<p>one</p>");
+    m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
+    std::shared_ptr<const std::string> pNext;
+    ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pNext));
+    EXPECT_EQ("<p>one</p>", *pNext);
+    EXPECT_EQ(pBuffer, pNext.get());
+}
+
 // A big page taken after a pause is copied into a buffer made beforehand off
 // the main thread, never into the one a page being served still reads.
 TEST_F(RenderTest, ABigPageIsTakenIntoABufferMadeBeforehandWhileTheLastIsStillServed)

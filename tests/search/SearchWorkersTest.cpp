@@ -8,6 +8,7 @@
 #include <wx/app.h>
 
 #include <chrono>
+#include <dirent.h>
 
 namespace
 {
@@ -154,8 +155,30 @@ TEST_F(SearchWorkersTest, ASecondFindRestartsWithItsOwnTextAndTheMainLoopKeepsRu
 #endif
 }
 
-TEST_F(SearchWorkersTest, AQuitDuringALongSearchEndsEveryWorker)
+// The threads of this process.
+size_t ThreadCount()
 {
+    size_t uCount = 0;
+    if (DIR* pDir = opendir("/proc/self/task"))
+    {
+        while (const dirent* pEntry = readdir(pDir))
+            uCount += pEntry->d_name[0] != '.' ? 1 : 0;
+        closedir(pDir);
+    }
+    return uCount;
+}
+
+TEST_F(SearchWorkersTest, AQuitDuringALongSearchEndsAndJoinsEveryWorker)
+{
+    // The threads the process has once a run has been and gone (a sanitizer
+    // starts one of its own with the first).
+    SearchWorkers::StartFind(Run("line"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    MainThreadHop::Close();
+    SearchWorkers::WaitForAll();
+    MainThreadHop::Open();
+    const size_t uThreads = ThreadCount();
+    m_sink = RecordingSink();
     AddManyFiles(200);
     m_source.Add(1, "long.html", std::string(32 * 1024 * 1024, 'x'));
     SearchWorkers::StartFind(Run("line"));
@@ -166,6 +189,7 @@ TEST_F(SearchWorkersTest, AQuitDuringALongSearchEndsEveryWorker)
     SearchWorkers::WaitForAll();
     EXPECT_EQ(SearchWorkers::LiveCount(), 0);
     EXPECT_FALSE(m_sink.m_bEnded);
+    EXPECT_LE(ThreadCount(), uThreads) << "a worker's thread outlived the exit path";
 }
 
 TEST_F(SearchWorkersTest, ReplaceAllHandsEachChangedFileOverOnce)

@@ -14,7 +14,7 @@ add_dependencies(lw_app_harness loomwright window-shot)
 lw_warnings(lw_app_harness)
 
 lw_add_gui_test(shell_life_cycle_tests LABEL shell
-  LIBS lwui PkgConfig::GTK3
+  LIBS lwui PkgConfig::GTK3 PkgConfig::XCB
   SOURCES LifeCycleTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(shell_life_cycle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)

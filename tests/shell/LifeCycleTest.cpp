@@ -1,6 +1,7 @@
 // The application object and the main window controller on the real core,
 // in the test process: opening paths, the end of launching, the two-pass
-// quit, the close button and the order of the teardown.
+// quit, the close button, the order of the teardown, and how the web views
+// are to draw, chosen before any of it.
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "CoreFixture.h"
@@ -11,9 +12,11 @@
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
+#include "PreferencesDialog.h"
 #include "ProjectXml.h"
 #include "SProjectCodeRecords.h"
 #include "SettingsBinder.h"
+#include "WebEngineLoader.h"
 
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <functional>
@@ -416,6 +420,19 @@ TEST_F(LifeCycleTest, TeardownClosesTheDialogsThenTheWindowsWhileTheCoreLivesThe
     Start();
     wxFrame* pFrame = m_pDelegate->mainWindow();
     pFrame->Show();
+    // A window made on first use and closed since is taken down by its own
+    // controller, before the others go.
+    m_pController->showPreferences(SPreferences());
+    wxWindow* pPreferences = m_pController->m_pPreferencesDialog->window();
+    m_pController->m_pPreferencesDialog->ClosePreferencesDialog();
+    pPreferences->Bind(wxEVT_DESTROY,
+                       [&](wxWindowDestroyEvent& event)
+                       {
+                           event.Skip();
+                           if (event.GetEventObject() == pPreferences)
+                               m_vLog.push_back(std::string("preferences destroyed; field ") +
+                                                (m_pController->m_pPreferencesDialog == nullptr ? "null" : "set"));
+                       });
     // A window of its own that belongs to the main window goes once only.
     (new wxDialog(pFrame, wxID_ANY, "Tips"))->Show();
     auto* pSearch = new wxSearchCtrl(pFrame, wxID_ANY);
@@ -443,6 +460,7 @@ TEST_F(LifeCycleTest, TeardownClosesTheDialogsThenTheWindowsWhileTheCoreLivesThe
     const std::vector<std::string> vExpected{
         "closePreferencesDialog",
         "closeOpenFiles",
+        "preferences destroyed; field null",
         "search field destroyed; core answers",
         "controller deleted; core released; fields null",
     };
@@ -461,5 +479,49 @@ TEST_F(LifeCycleTest, AControlDestroyedWhileRunningLeavesItsFieldNull)
     delete pSearch;
     EXPECT_EQ(nullptr, m_pController->m_pToolBarSearchField);
     EXPECT_NE(nullptr, m_pController->m_pMainWindow);
+}
+
+// A compositing manager of the test's own: it holds the screen's selection
+// for as long as it lives.
+class CompositingManager
+{
+public:
+    CompositingManager() : m_pConnection(xcb_connect(nullptr, &m_iScreen))
+    {
+        const xcb_setup_t* pSetup = xcb_get_setup(m_pConnection);
+        xcb_screen_iterator_t screen = xcb_setup_roots_iterator(pSetup);
+        for (int i = 0; i < m_iScreen; ++i)
+            xcb_screen_next(&screen);
+        const xcb_window_t window = xcb_generate_id(m_pConnection);
+        xcb_create_window(m_pConnection, XCB_COPY_FROM_PARENT, window, screen.data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const std::string sName = "_NET_WM_CM_S" + std::to_string(m_iScreen);
+        xcb_intern_atom_reply_t* pAtom = xcb_intern_atom_reply(
+            m_pConnection, xcb_intern_atom(m_pConnection, 0, static_cast<uint16_t>(sName.size()), sName.c_str()),
+            nullptr);
+        xcb_set_selection_owner(m_pConnection, window, pAtom->atom, XCB_CURRENT_TIME);
+        free(pAtom);
+        free(xcb_get_input_focus_reply(m_pConnection, xcb_get_input_focus(m_pConnection), nullptr));
+    }
+    ~CompositingManager() { xcb_disconnect(m_pConnection); }
+    CompositingManager(const CompositingManager&) = delete;
+    CompositingManager& operator=(const CompositingManager&) = delete;
+
+private:
+    int m_iScreen = 0;
+    xcb_connection_t* m_pConnection;
+};
+
+// How the web views draw is decided before the toolkit and its threads
+// start, so from the display itself: by whether a compositing manager holds
+// the screen's selection, as the toolkit would tell.
+TEST(DrawingChoiceTest, TheDisplayItselfTellsWhetherACompositingManagerIsThere)
+{
+    EXPECT_FALSE(WebEngineLoader::Composited());
+    {
+        CompositingManager manager;
+        EXPECT_TRUE(WebEngineLoader::Composited());
+    }
+    EXPECT_FALSE(WebEngineLoader::Composited());
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "ProjectBinder.h"
 #include "SProjectCodeRecords.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <sys/stat.h>
@@ -204,6 +205,27 @@ TEST_F(PackagesTest, APluginPackageIsInstalledOnce)
     EXPECT_EQ("{\"name\":\"Tidy\"}", ReadFileText(plugins + "Tidy/data.json")) << "the installed one stays";
     EXPECT_FALSE(Exists(plugins + "Tidy/evil.js"));
     ExpectNothingLeft();
+}
+
+// The exit path stops a package still being unpacked: its thread joined,
+// its folder gone, and no outcome of it comes afterwards.
+TEST_F(PackagesTest, TheExitPathStopsAnUnpackWhichLeavesNothingAndSaysNothing)
+{
+    const std::string sZeros(16u << 20, '\0');
+    std::vector<SZipEntry> vEntries;
+    for (int i = 0; i < 4; ++i)
+        vEntries.push_back({"Big/part" + std::to_string(i) + ".bin", sZeros});
+    ASSERT_TRUE(WriteZip(m_sPackage, vEntries));
+    const std::vector<std::string> vPlugins = FolderTree(PluginsFolder());
+    m_controller.unzipLwPlugin(m_sPackage);
+    EXPECT_FALSE(FolderTree(m_sTemp).empty());
+    m_controller.stopUnpacking();
+    ExpectNothingLeft();
+    SShownAlert shown;
+    wxTEST_DIALOG({ wxTheApp->ProcessPendingEvents(); },
+                  wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &shown).Optional());
+    EXPECT_FALSE(shown.bShown) << shown.informativeText;
+    EXPECT_EQ(vPlugins, FolderTree(PluginsFolder()));
 }
 
 TEST_F(PackagesTest, PluginPackagesThatCannotBeInstalledChangeNothing)

@@ -36,6 +36,9 @@ public:
     pid_t Launch(const std::vector<std::string>& vArguments = {}, const std::string& sFolder = "");
     // The next first launch asks for the agreement, as a real first start does.
     void KeepAgreementDue() { m_bAgreementDue = true; }
+    // The settings database a first launch finds, made now, so that a test
+    // can add to it before the start; nothing when one stands already.
+    void SeedAcceptedAgreement() const;
     // What the programs launched from now on print (both streams) goes to
     // this file, which each launch empties.
     void KeepOutputIn(const std::string& sFile) { m_sOutputFile = sFile; }
@@ -106,7 +109,6 @@ public:
     static bool StackedAbove(const std::string& sUpper, const std::string& sLower);
 
 private:
-    void SeedAcceptedAgreement() const;
     bool WaitForWindowManager(int iTimeoutMs) const;
     bool HasOpenMenu() const;
     bool RunXdotool(const std::string& sTitle, const std::vector<std::string>& vAction);

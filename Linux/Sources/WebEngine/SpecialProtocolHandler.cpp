@@ -7,17 +7,23 @@
 
 #include <webkit2/webkit2.h>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace
 {
+// uAttach tells one attachment from any later one of a view at the same address.
 struct SClient
 {
     ISpecialProtocolClient* pClient = nullptr;
     bool bMainView = false;
+    unsigned uAttach = 0;
 };
+
+unsigned g_uAttachments = 0;
 
 std::map<void*, SClient>& Clients()
 {
@@ -87,11 +93,12 @@ void Finish(WebKitURISchemeRequest* pRequest, const SClient& client, SPreviewRes
     g_object_unref(pStream);
 }
 
-// The client of a view; false once the view has gone.
-bool ClientOf(void* pView, SClient& client)
+// The client of a view; false once the view has gone, or when uAttach is
+// given and the view's attachment is another one.
+bool ClientOf(void* pView, SClient& client, unsigned uAttach = 0)
 {
     auto it = Clients().find(pView);
-    if (it == Clients().end() || it->second.pClient == nullptr)
+    if (it == Clients().end() || it->second.pClient == nullptr || (uAttach != 0 && it->second.uAttach != uAttach))
         return false;
     client = it->second;
     return true;
@@ -99,10 +106,12 @@ bool ClientOf(void* pView, SClient& client)
 
 // The page is marked on a worker: a big page would hold the window for
 // as long as its scan takes. The latest page asked for gives the source lines.
+// The view is matched again by its attachment when the page is marked.
 struct SPageJob
 {
     WebKitURISchemeRequest* pRequest = nullptr;
     void* pView = nullptr;
+    unsigned uAttach = 0;
     unsigned uNumber = 0;
     std::string sPath;
     std::shared_ptr<const std::string> pSource;
@@ -112,6 +121,20 @@ struct SPageJob
 
 unsigned g_uPageJobs = 0;
 unsigned g_uIdsAdopted = 0;
+
+// The jobs whose worker part is still running.
+struct SRunningJobs
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    int iCount = 0;
+};
+
+SRunningJobs& RunningJobs()
+{
+    static SRunningJobs running;
+    return running;
+}
 
 void DeletePageJob(gpointer pData)
 {
@@ -128,6 +151,10 @@ void MarkPage(GTask* pTask, gpointer, gpointer pData, GCancellable*)
     WebRenderManager::MarkPage(pJob->sPath, sHtml, pJob->vIds);
     pJob->response = SpecialProtocol::PageResponse(std::move(sHtml));
     g_task_return_boolean(pTask, TRUE);
+    SRunningJobs& running = RunningJobs();
+    std::lock_guard<std::mutex> lock(running.mutex);
+    --running.iCount;
+    running.ended.notify_all();
 }
 
 void OnPageMarked(GObject*, GAsyncResult* pResult, gpointer)
@@ -139,12 +166,12 @@ void OnPageMarked(GObject*, GAsyncResult* pResult, gpointer)
         Neighbours().AdoptCustomIds(pJob->vIds);
     }
     SClient client;
-    if (!ClientOf(pJob->pView, client))
+    if (!ClientOf(pJob->pView, client, pJob->uAttach))
         return Refuse(pJob->pRequest, 403, "Not a preview view");
     Finish(pJob->pRequest, client, pJob->response);
 }
 
-bool ServePageLater(WebKitURISchemeRequest* pRequest, const std::string& sPath)
+bool ServePageLater(WebKitURISchemeRequest* pRequest, const SClient& client, const std::string& sPath)
 {
     auto* pJob = new SPageJob;
     if (!Neighbours().GetCurrentHtmlSource(pJob->pSource) || pJob->pSource == nullptr)
@@ -154,8 +181,14 @@ bool ServePageLater(WebKitURISchemeRequest* pRequest, const std::string& sPath)
     }
     pJob->pRequest = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(pRequest));
     pJob->pView = webkit_uri_scheme_request_get_web_view(pRequest);
+    pJob->uAttach = client.uAttach;
     pJob->uNumber = ++g_uPageJobs;
     pJob->sPath = sPath;
+    {
+        SRunningJobs& running = RunningJobs();
+        std::lock_guard<std::mutex> lock(running.mutex);
+        ++running.iCount;
+    }
     GTask* pTask = g_task_new(nullptr, nullptr, OnPageMarked, nullptr);
     g_task_set_task_data(pTask, pJob, DeletePageJob);
     g_task_run_in_thread(pTask, MarkPage);
@@ -171,7 +204,7 @@ void OnRequest(WebKitURISchemeRequest* pRequest, gpointer)
         return Refuse(pRequest, 403, "Not a preview view");
     const std::string sBasePath = client.pClient->servedBasePath();
     std::string sPage;
-    if (SpecialProtocol::PageOfAddress(pUri, sBasePath, sPage) && ServePageLater(pRequest, sPage))
+    if (SpecialProtocol::PageOfAddress(pUri, sBasePath, sPage) && ServePageLater(pRequest, client, sPage))
         return;
     SPreviewResponse response = SpecialProtocol::Serve(pUri, sBasePath, Neighbours());
     Finish(pRequest, client, response);
@@ -197,7 +230,7 @@ void SpecialProtocolHandler::Register()
 void SpecialProtocolHandler::Attach(void* pNativeView, ISpecialProtocolClient* pClient, bool bMainView)
 {
     if (pNativeView != nullptr)
-        Clients()[pNativeView] = SClient{pClient, bMainView};
+        Clients()[pNativeView] = SClient{pClient, bMainView, ++g_uAttachments};
 }
 
 void SpecialProtocolHandler::Detach(void* pNativeView)
@@ -208,6 +241,20 @@ void SpecialProtocolHandler::Detach(void* pNativeView)
 void SpecialProtocolHandler::SetNeighbours(WebRenderNeighbours* pNeighbours)
 {
     g_pNeighbours = pNeighbours;
+}
+
+void SpecialProtocolHandler::WaitForPageJobs()
+{
+    SRunningJobs& running = RunningJobs();
+    std::unique_lock<std::mutex> lock(running.mutex);
+    running.ended.wait(lock, [&] { return running.iCount == 0; });
+}
+
+int SpecialProtocolHandler::PageJobsRunning()
+{
+    SRunningJobs& running = RunningJobs();
+    std::lock_guard<std::mutex> lock(running.mutex);
+    return running.iCount;
 }
 
 int SpecialProtocolHandler::ServedCount()

@@ -98,6 +98,11 @@ void WebEngine::DetachScheme(void* pNativeView)
     SpecialProtocolHandler::Detach(pNativeView);
 }
 
+void WebEngine::FinishServing()
+{
+    SpecialProtocolHandler::WaitForPageJobs();
+}
+
 std::string WebEngine::Address(void* pNativeView)
 {
     return pNativeView != nullptr ? TextOf(webkit_web_view_get_uri(NativeOf(pNativeView))) : std::string();

@@ -15,6 +15,7 @@ public:
     void RegisterScheme() override;
     void AttachScheme(void* pNativeView, ISpecialProtocolClient* pClient, bool bMainView) override;
     void DetachScheme(void* pNativeView) override;
+    void FinishServing() override;
 
     std::string Address(void* pNativeView) override;
     void* ContentManager(void* pNativeView) override;

@@ -21,9 +21,22 @@ AppController::AppController() = default;
 
 AppController::~AppController()
 {
+    stopUnpacking();
+    releaseWindows();
     // Windows that outlive the controller must not call back into it.
     for (const SWatchedWindow& watched : m_vWatchedWindows)
         watched.pWindow->Unbind(wxEVT_DESTROY, &AppController::OnWindowDestroyed, this);
+}
+
+// The newest first: a window may have been made by, or over, an older one.
+void AppController::releaseWindows()
+{
+    while (!m_vOwnedWindows.empty())
+    {
+        SOwnedWindow owned = std::move(m_vOwnedWindows.back());
+        m_vOwnedWindows.pop_back();
+        owned.fnForget();
+    }
 }
 
 void AppController::awakeFromNib()

@@ -2,6 +2,7 @@
 
 #include "IAppController.h"
 #include "ENodeType.h"
+#include "PackageUnpack.h"
 #include "RecentProject.h"
 #include "SProjectCodeRecords.h"
 #include "SSaveFile.h"
@@ -120,6 +121,13 @@ public:
     virtual void showDailyTips(int iChecked);
     virtual void closePreferencesDialog();
     virtual void closeOpenFiles();
+    // Exit path: the controllers of the windows made on first use are
+    // deleted, the newest first, each taking its own window down while that
+    // window still exists; their fields are null afterwards.
+    void releaseWindows();
+    // Exit path: every package being unpacked is stopped, its thread joined
+    // and its folder removed; no result of theirs arrives afterwards.
+    void stopUnpacking();
     virtual void unzipMarrowbyTheme(const std::string& path);
     virtual void unzipLwPlugin(const std::string& path);
     // The "Plugin Alert." sheet with the text as it stands.
@@ -425,7 +433,7 @@ protected:
         {
             auto pWindow = std::make_shared<T>(std::forward<TArgs>(args)...);
             rField = pWindow.get();
-            m_vOwnedWindows.push_back(std::move(pWindow));
+            m_vOwnedWindows.push_back(SOwnedWindow{std::move(pWindow), [&rField] { rField = nullptr; }});
         }
         return *rField;
     }
@@ -445,10 +453,18 @@ private:
     // Copies an unpacked plug-in into the user's plug-ins folder; the
     // alert's text when it cannot, else empty.
     std::string installPlugin(const std::string& unpacked, const std::string& top, const std::string& path);
+    // Unpacks the package aside; fnUse gets the outcome on the main thread,
+    // and the folder goes once it returns.
+    void unpackAside(const std::string& path, PackageUnpack::Done fnUse);
 
-    std::vector<std::shared_ptr<void>> m_vOwnedWindows;
-    // Work finished on another thread is dropped once this is gone.
-    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+    // An owned window's controller, and how its field is emptied.
+    struct SOwnedWindow
+    {
+        std::shared_ptr<void> pController;
+        std::function<void()> fnForget;
+    };
+    std::vector<SOwnedWindow> m_vOwnedWindows;
+    std::vector<std::unique_ptr<PackageUnpack>> m_vUnpacks;
 
     struct SWatchedWindow
     {

@@ -10,103 +10,20 @@
 #include "LauncherLink/LauncherLink.h"
 #include "Paths/Paths.h"
 #include "ProjectBinder.h"
-#include "ZipArchive/ZipArchive.h"
 
-#include <wx/app.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
-#include <cstdlib>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
-enum EUnpack
-{
-    EUP_Done,
-    EUP_OpenError,
-    EUP_ReadError,
-    EUP_TooLarge,
-};
-
-// Generous for any theme or plug-in; a package beyond it is a bomb.
-const uint64_t kLargestUnpacked = 512ull * 1024 * 1024;
-
-int RemoveEntry(const char* szPath, const struct stat*, int, struct FTW*)
-{
-    std::remove(szPath);
-    return 0;
-}
-
-// Removes the tree without following links.
-void RemoveTree(const std::string& folder)
-{
-    if (!folder.empty())
-        nftw(folder.c_str(), &RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
-// A fresh folder only this user can enter, in the user's temporary folder.
-bool MakePrivateFolder(std::string& folder)
-{
-    const char* szTemp = std::getenv("TMPDIR");
-    std::string pattern = (szTemp != nullptr && *szTemp == '/') ? szTemp : "/tmp";
-    pattern += "/loomwright-package-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr)
-        return false;
-    folder = std::string(buffer.data()) + "/";
-    return true;
-}
-
-// The archive's top folder (the first component of its first entry),
-// unpacked into the folder.
-EUnpack Unpack(const std::string& path, const std::string& folder, std::string& top)
-{
-    ZipArchive zip;
-    if (!zip.Open(path))
-        return EUP_OpenError;
-    zip.SetSizeLimit(kLargestUnpacked);
-    std::string first;
-    if (!zip.FirstEntryName(first))
-        return EUP_ReadError;
-    if (!zip.ExtractAll(folder))
-        return zip.Oversized() ? EUP_TooLarge : EUP_ReadError;
-    top = first.substr(0, first.find('/'));
-    return EUP_Done;
-}
-
-// Unpacks off the main thread, then hands the outcome to the main thread
-// while the controller is still there.
-void UnpackAside(const std::string& path, const std::string& folder, std::weak_ptr<bool> alive,
-                 std::function<void(EUnpack, const std::string&)> fnDone)
-{
-    std::thread(
-        [path, folder, alive, fnDone]
-        {
-            std::string top;
-            const EUnpack eResult = Unpack(path, folder, top);
-            wxAppConsole* pApp = wxTheApp;
-            if (pApp == nullptr)
-                return;
-            pApp->CallAfter(
-                [alive, fnDone, eResult, top, folder]
-                {
-                    if (!alive.expired())
-                        fnDone(eResult, top);
-                    RemoveTree(folder);
-                });
-        })
-        .detach();
-}
-
 // Copies regular files and folders; anything else fails the copy.
 bool CopyTree(const std::string& from, const std::string& to)
 {
@@ -154,22 +71,45 @@ bool CopyTree(const std::string& from, const std::string& to)
 }
 } // namespace
 
+void AppController::unpackAside(const std::string& path, PackageUnpack::Done fnUse)
+{
+    auto pUnpack = std::make_unique<PackageUnpack>(path);
+    PackageUnpack* pOwn = pUnpack.get();
+    // Runs only while the unpack is this controller's, so both are there.
+    const bool bStarted = pUnpack->Start(
+        [this, pOwn, fnUse](PackageUnpack::EUnpack eOutcome, const std::string& sFolder, const std::string& sTop)
+        {
+            fnUse(eOutcome, sFolder, sTop);
+            // An alert shown meanwhile may have let a quit stop it already.
+            auto it = std::find_if(m_vUnpacks.begin(), m_vUnpacks.end(),
+                                   [pOwn](const std::unique_ptr<PackageUnpack>& p) { return p.get() == pOwn; });
+            if (it != m_vUnpacks.end())
+                m_vUnpacks.erase(it);
+        });
+    if (bStarted)
+        m_vUnpacks.push_back(std::move(pUnpack));
+}
+
+void AppController::stopUnpacking()
+{
+    m_vUnpacks.clear();
+}
+
 void AppController::unzipMarrowbyTheme(const std::string& path)
 {
-    std::string folder;
-    if (!ProjectBinder::HasInstance() || !MakePrivateFolder(folder))
+    if (!ProjectBinder::HasInstance())
         return;
-    UnpackAside(path, folder, m_pAlive,
-                [path, folder](EUnpack eResult, const std::string& top)
+    unpackAside(path,
+                [path](PackageUnpack::EUnpack eOutcome, const std::string& folder, const std::string& top)
                 {
                     if (!ProjectBinder::HasInstance())
                         return;
-                    switch (eResult)
+                    switch (eOutcome)
                     {
-                    case EUP_OpenError: ProjectBinder::GetThis()->OnImportMarrowbyThemeOpenError(path); break;
-                    case EUP_ReadError: ProjectBinder::GetThis()->OnImportMarrowbyThemeReadError(path); break;
-                    case EUP_TooLarge: ProjectBinder::GetThis()->OnImportMarrowbyThemeTooLarge(path); break;
-                    case EUP_Done: ProjectBinder::GetThis()->OnImportMarrowbyTheme(folder + top); break;
+                    case PackageUnpack::EUP_OpenError: ProjectBinder::GetThis()->OnImportMarrowbyThemeOpenError(path); break;
+                    case PackageUnpack::EUP_ReadError: ProjectBinder::GetThis()->OnImportMarrowbyThemeReadError(path); break;
+                    case PackageUnpack::EUP_TooLarge: ProjectBinder::GetThis()->OnImportMarrowbyThemeTooLarge(path); break;
+                    case PackageUnpack::EUP_Done: ProjectBinder::GetThis()->OnImportMarrowbyTheme(folder + top); break;
                     }
                 });
 }
@@ -210,7 +150,7 @@ std::string AppController::installPlugin(const std::string& unpacked, const std:
                                                                      RENAME_NOREPLACE) == 0;
     if (!bInstalled)
     {
-        RemoveTree(staging);
+        PackageUnpack::RemoveTree(staging);
         return lstat(target.c_str(), &info) == 0 ? AlertText::Format(L"A plugin named \"%s\" is already installed.", {top})
                                                  : cannotRead;
     }
@@ -219,25 +159,21 @@ std::string AppController::installPlugin(const std::string& unpacked, const std:
 
 void AppController::unzipLwPlugin(const std::string& path)
 {
-    std::string folder;
-    if (!MakePrivateFolder(folder))
-        return;
-    UnpackAside(path, folder, m_pAlive,
-                [this, path, folder](EUnpack eResult, const std::string& top)
+    unpackAside(path,
+                [this, path](PackageUnpack::EUnpack eOutcome, const std::string& folder, const std::string& top)
                 {
                     std::string problem;
-                    switch (eResult)
+                    switch (eOutcome)
                     {
-                    case EUP_OpenError: problem = AlertText::Format(L"Can't open %s plugin file.", {path}); break;
-                    case EUP_ReadError: problem = AlertText::Format(L"Can't read %s plugin file.", {path}); break;
-                    case EUP_TooLarge:
+                    case PackageUnpack::EUP_OpenError: problem = AlertText::Format(L"Can't open %s plugin file.", {path}); break;
+                    case PackageUnpack::EUP_ReadError: problem = AlertText::Format(L"Can't read %s plugin file.", {path}); break;
+                    case PackageUnpack::EUP_TooLarge:
                         problem = AlertText::Format(L"The plugin package \"%s\" was not installed: it would unpack to "
                                                     L"more than 512 MB, or holds files other than it states.",
                                                     {path});
                         break;
-                    case EUP_Done: problem = installPlugin(folder + top, top, path); break;
+                    case PackageUnpack::EUP_Done: problem = installPlugin(folder + top, top, path); break;
                     }
-                    RemoveTree(folder);
                     if (!problem.empty())
                         showPluginAlert(problem);
                     else if (InterfaceBinder::HasInstance())

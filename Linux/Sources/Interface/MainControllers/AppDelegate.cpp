@@ -5,6 +5,7 @@
 #include "ExtraSettings.h"
 #include "FirstDraw.h"
 #include "ProgramDefaults.h"
+#include "IWebEngine.h"
 #include "InterfaceBinder.h"
 #include "MainWindow.h"
 #include "MasterBinder.h"
@@ -89,6 +90,15 @@ AppDelegate::AppDelegate()
 
 AppDelegate::~AppDelegate() = default;
 
+// The web views' drawing is chosen through the environment, which may change
+// only while this is the process's one thread: the toolkit, started here,
+// starts threads of its own that read it.
+bool AppDelegate::Initialize(int& argc, wxChar** argv)
+{
+    WebEngineLoader::ChooseDrawing();
+    return wxApp::Initialize(argc, argv);
+}
+
 // Start-up, in this order: the core's first phase, the main window (whose
 // controller runs the second phase), the folders and projects of the command
 // line, then the window is shown and launching ends on the first turn of the
@@ -97,7 +107,6 @@ bool AppDelegate::OnInit()
 {
     SetAppName("Loomwright");
     SetExitOnFrameDelete(false);
-    WebEngineLoader::ChooseDrawing();
     // A later start hands its paths to the running instance and ends.
     m_pSingleInstance = std::make_unique<SingleInstance>();
     const std::vector<std::string> vPaths = commandLinePaths();
@@ -347,18 +356,26 @@ void AppDelegate::OnQueryEndSession(wxCloseEvent& event)
 }
 
 // The one exit path. Windows go first, while the core is alive, since their
-// last events may still call it; then the core; the controllers last.
+// last events may still call it: those with a controller of their own are
+// taken down by it, then the rest. Then the core; the main window's
+// controllers last.
 void AppDelegate::applicationWillTerminate()
 {
     SearchWorkers::KillAll();
     if (m_pAppController != nullptr)
     {
+        m_pAppController->stopUnpacking();
         m_pAppController->closePreferencesDialog();
         m_pAppController->closeOpenFiles();
         if (m_pAppController->m_pPluginsController != nullptr)
             m_pAppController->m_pPluginsController->closeAll();
+        m_pAppController->releaseWindows();
     }
     destroyWindows();
+    // No view asks for a page any more: those being prepared are let finish.
+    if (IWebEngine* pEngine = WebEngineLoader::IsLoaded() ? WebEngineLoader::Get() : nullptr)
+        pEngine->FinishServing();
+    ReadAhead::Forget();
     if (MasterBinder::HasInstance())
         MasterBinder::GetInstance()->Done();
     // The hop is closed now, so no search worker can be waiting for this

@@ -21,6 +21,7 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;

@@ -4,8 +4,6 @@
 #include "PreferencesDialog.h"
 #include "PreferencesKeyRule.h"
 
-#include <wx/toplevel.h>
-
 WindowKeyEvents::WindowKeyEvents(wxTopLevelWindow* pWindow) : m_pWindow(pWindow)
 {
     m_pWindow->Bind(wxEVT_CHAR_HOOK, &WindowKeyEvents::OnCharHook, this);
@@ -13,7 +11,8 @@ WindowKeyEvents::WindowKeyEvents(wxTopLevelWindow* pWindow) : m_pWindow(pWindow)
 
 WindowKeyEvents::~WindowKeyEvents()
 {
-    m_pWindow->Unbind(wxEVT_CHAR_HOOK, &WindowKeyEvents::OnCharHook, this);
+    if (m_pWindow)
+        m_pWindow->Unbind(wxEVT_CHAR_HOOK, &WindowKeyEvents::OnCharHook, this);
 }
 
 bool WindowKeyEvents::keyDown(int iCharacter, bool bControl)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+
 class PreferencesDialog;
 class wxKeyEvent;
-class wxTopLevelWindow;
 
 // The Preferences window's close keys: Escape and Ctrl+W close it through
 // its delegate when one is set; a plain "w" does nothing; other keys go on.
@@ -21,6 +23,7 @@ public:
 private:
     void OnCharHook(wxKeyEvent& event);
 
-    wxTopLevelWindow* m_pWindow;
+    // The window may go first (the program's end takes every window down).
+    wxWeakRef<wxTopLevelWindow> m_pWindow;
     PreferencesDialog* m_pDelegate = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <iterator>
@@ -25,50 +26,59 @@ constexpr std::chrono::milliseconds kHandOverGap(50);
 constexpr size_t kFirstPart = 256;
 constexpr size_t kLargestPart = 8192;
 
+// A worker's thread, joined at the latest by the exit path; an ended one
+// has left its loop and is joined as the next starts.
+struct SWorker
+{
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> pEnded;
+};
+
 struct SLiveRuns
 {
     std::mutex mutex;
-    std::condition_variable ended;
     std::vector<std::weak_ptr<SSearchRun>> vRuns;
-    int iLive = 0;
+    std::vector<SWorker> vWorkers;
 };
 
+// Never destroyed: a program that ends without the exit path (a test) must
+// not have its unjoined threads ended for it.
 SLiveRuns& Live()
 {
-    static SLiveRuns live;
-    return live;
-}
-
-void Register(const std::shared_ptr<SSearchRun>& pRun)
-{
-    SLiveRuns& live = Live();
-    std::lock_guard<std::mutex> lock(live.mutex);
-    live.vRuns.erase(std::remove_if(live.vRuns.begin(), live.vRuns.end(),
-                                    [](const std::weak_ptr<SSearchRun>& p) { return p.expired(); }),
-                     live.vRuns.end());
-    live.vRuns.push_back(pRun);
-    ++live.iLive;
-}
-
-void Ended()
-{
-    SLiveRuns& live = Live();
-    std::lock_guard<std::mutex> lock(live.mutex);
-    --live.iLive;
-    live.ended.notify_all();
+    static SLiveRuns* pLive = new SLiveRuns();
+    return *pLive;
 }
 
 void Launch(const std::shared_ptr<SSearchRun>& pRun, void (*pfnLoop)(const std::shared_ptr<SSearchRun>&))
 {
-    Register(pRun);
-    std::thread(
-        [pOwn = std::shared_ptr<SSearchRun>(pRun), pfnLoop]() mutable
+    SLiveRuns& live = Live();
+    auto pEnded = std::make_shared<std::atomic<bool>>(false);
+    std::vector<std::thread> vEnded;
+    {
+        std::lock_guard<std::mutex> lock(live.mutex);
+        live.vRuns.erase(std::remove_if(live.vRuns.begin(), live.vRuns.end(),
+                                        [](const std::weak_ptr<SSearchRun>& p) { return p.expired(); }),
+                         live.vRuns.end());
+        live.vRuns.push_back(pRun);
+        for (SWorker& worker : live.vWorkers)
         {
-            pfnLoop(pOwn);
-            pOwn.reset();
-            Ended();
-        })
-        .detach();
+            if (worker.pEnded->load())
+                vEnded.push_back(std::move(worker.thread));
+        }
+        live.vWorkers.erase(std::remove_if(live.vWorkers.begin(), live.vWorkers.end(),
+                                           [](const SWorker& worker) { return !worker.thread.joinable(); }),
+                            live.vWorkers.end());
+        live.vWorkers.push_back(SWorker{std::thread(
+                                            [pOwn = std::shared_ptr<SSearchRun>(pRun), pfnLoop, pEnded]() mutable
+                                            {
+                                                pfnLoop(pOwn);
+                                                pOwn.reset();
+                                                pEnded->store(true);
+                                            }),
+                                        pEnded});
+    }
+    for (std::thread& thread : vEnded)
+        thread.join();
 }
 
 // Main thread only.
@@ -362,14 +372,20 @@ void SearchWorkers::WaitForAll()
     // With the hop open a worker may be waiting for this thread.
     if (MainThreadHop::IsOpen())
         return;
-    SLiveRuns& live = Live();
-    std::unique_lock<std::mutex> lock(live.mutex);
-    live.ended.wait(lock, [&] { return live.iLive == 0; });
+    std::vector<SWorker> vWorkers;
+    {
+        SLiveRuns& live = Live();
+        std::lock_guard<std::mutex> lock(live.mutex);
+        vWorkers.swap(live.vWorkers);
+    }
+    for (SWorker& worker : vWorkers)
+        worker.thread.join();
 }
 
 int SearchWorkers::LiveCount()
 {
     SLiveRuns& live = Live();
     std::lock_guard<std::mutex> lock(live.mutex);
-    return live.iLive;
+    return static_cast<int>(std::count_if(live.vWorkers.begin(), live.vWorkers.end(),
+                                          [](const SWorker& worker) { return !worker.pEnded->load(); }));
 }

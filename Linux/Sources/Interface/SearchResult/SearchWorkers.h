@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// The find-in-files and replace-all workers. Each runs on a detached thread
-// and reaches the model and the window only through main-thread hops; the
+// The find-in-files and replace-all workers. Each runs on a thread of its
+// own and reaches the model and the window only through main-thread hops; the
 // main thread never waits for one while the hop is open.
 class SearchWorkers
 {
@@ -26,7 +26,7 @@ public:
                         int iFileID, const std::string& sStartText, const std::string& sNewText, int iCount);
 
     // Exit path: sets every live run's kill flag; then, once the hop is
-    // closed, waits until every worker has ended.
+    // closed, joins every worker.
     static void KillAll();
     static void WaitForAll();
     static int LiveCount();

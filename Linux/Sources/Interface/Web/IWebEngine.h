@@ -46,6 +46,8 @@ public:
     virtual void RegisterScheme() = 0;
     virtual void AttachScheme(void* pNativeView, ISpecialProtocolClient* pClient, bool bMainView) = 0;
     virtual void DetachScheme(void* pNativeView) = 0;
+    // The program's end: waits for the pages still being prepared off the main thread.
+    virtual void FinishServing() = 0;
 
     // ---- a native view --------------------------------------------------------------------
     virtual std::string Address(void* pNativeView) = 0;

@@ -29,6 +29,10 @@ public:
     static void Detach(void* pNativeView);
     // The page server's view of the other managers; null for the binders.
     static void SetNeighbours(WebRenderNeighbours* pNeighbours);
+    // Waits until no page is being marked on the thread pool: the program's
+    // end leaves no such job running. How many are running.
+    static void WaitForPageJobs();
+    static int PageJobsRunning();
     // Requests answered and refused since start, for tests and diagnosis.
     static int ServedCount();
     static int RefusedCount();

@@ -3,12 +3,13 @@
 #include "IWebEngine.h"
 
 #include <dlfcn.h>
-#include <gtk/gtk.h>
 #include <link.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -144,9 +145,38 @@ std::string WebEngineLoader::ModulePath()
 // own choice stands.
 void WebEngineLoader::ChooseDrawing()
 {
-    GdkScreen* pScreen = gdk_screen_get_default();
-    if (pScreen == nullptr || gdk_screen_is_composited(pScreen))
+    if (Composited())
         return;
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
     setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+}
+
+// The toolkit takes Wayland first when it is there, and Wayland always
+// composites. On X a compositing manager owns the screen's selection, which
+// is what the toolkit itself asks; a display that cannot be reached is left
+// to the toolkit to report.
+bool WebEngineLoader::Composited()
+{
+    const char* szBackend = std::getenv("GDK_BACKEND");
+    const bool bX11Asked = szBackend != nullptr && std::strncmp(szBackend, "x11", 3) == 0;
+    if (std::getenv("WAYLAND_DISPLAY") != nullptr && !bX11Asked)
+        return true;
+    int iScreen = 0;
+    xcb_connection_t* pConnection = xcb_connect(nullptr, &iScreen);
+    bool bComposited = true;
+    if (xcb_connection_has_error(pConnection) == 0)
+    {
+        const std::string sName = "_NET_WM_CM_S" + std::to_string(iScreen);
+        xcb_intern_atom_reply_t* pAtom = xcb_intern_atom_reply(
+            pConnection, xcb_intern_atom(pConnection, 0, static_cast<uint16_t>(sName.size()), sName.c_str()), nullptr);
+        xcb_get_selection_owner_reply_t* pOwner =
+            pAtom != nullptr
+                ? xcb_get_selection_owner_reply(pConnection, xcb_get_selection_owner(pConnection, pAtom->atom), nullptr)
+                : nullptr;
+        bComposited = pOwner == nullptr || pOwner->owner != XCB_NONE;
+        free(pOwner);
+        free(pAtom);
+    }
+    xcb_disconnect(pConnection);
+    return bComposited;
 }

@@ -20,8 +20,11 @@ public:
     static const std::string& Error();
     // Whether the module is in the process, without loading it.
     static bool IsLoaded();
-    // Chooses how every web view of the program draws; called once before
-    // the first one is made.
+    // Chooses how every web view of the program draws, through the
+    // environment: called once, before the toolkit starts and with it the
+    // process's other threads. It needs no toolkit.
     static void ChooseDrawing();
+    // Whether the display the toolkit will take has a compositing manager.
+    static bool Composited();
     static std::string ModulePath();
 };

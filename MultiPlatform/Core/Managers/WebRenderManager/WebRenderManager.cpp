@@ -328,7 +328,7 @@ std::shared_ptr<std::string> WebRenderManager::WritableContent()
 {
     SpareContentReady();
     std::shared_ptr<std::string> pTarget = std::move(m_pSpareContent);
-    const bool bCurrentFree = m_pCurrentContent != nullptr && m_pCurrentContent.use_count() == 1;
+    const bool bCurrentFree = m_pCurrentContent != nullptr && m_pContentReaders->load(std::memory_order_acquire) == 0;
     if (pTarget == nullptr)
         return bCurrentFree ? m_pCurrentContent : std::make_shared<std::string>();
     if (bCurrentFree)
@@ -465,7 +465,8 @@ bool WebRenderManager::GetCurrentHtmlContent(const std::string& sPath, std::stri
 }
 
 // The text is shared, not copied: a big page is copied where it is served,
-// off the main thread.
+// off the main thread. The reader's hold on it ends with a release, so that
+// the main thread writes the buffer again only after the last read.
 bool WebRenderManager::GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml)
 {
     if (!m_bInitialized)
@@ -473,7 +474,10 @@ bool WebRenderManager::GetCurrentHtmlSource(std::shared_ptr<const std::string>& 
     TakePendingSource();
     if (m_pCurrentContent == nullptr)
         m_pCurrentContent = std::make_shared<std::string>();
-    pHtml = m_pCurrentContent;
+    m_pContentReaders->fetch_add(1, std::memory_order_relaxed);
+    pHtml = std::shared_ptr<const std::string>(
+        m_pCurrentContent.get(), [pKeep = m_pCurrentContent, pReaders = m_pContentReaders](const std::string*)
+        { pReaders->fetch_sub(1, std::memory_order_release); });
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "SSaveFile.h"
 #include "STempResources.h"
 #include "WebRenderNeighbours.h"
+#include <atomic>
 #include <future>
 #include <list>
 #include <map>
@@ -164,6 +165,9 @@ private:
     std::unique_ptr<HTMLParser> m_pHTMLParser;
     std::vector<SCustomId> m_vCustomIds;
     std::shared_ptr<std::string> m_pCurrentContent;
+    // How many texts handed out to be served are still being read; each
+    // reader's end is released to the main thread, which may then write.
+    std::shared_ptr<std::atomic<int>> m_pContentReaders = std::make_shared<std::atomic<int>>(0);
     // A buffer no one else holds, every page of it already written.
     std::shared_ptr<std::string> m_pSpareContent;
     std::future<std::shared_ptr<std::string>> m_preparedContent;
