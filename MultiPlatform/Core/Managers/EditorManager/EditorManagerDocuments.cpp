@@ -1,6 +1,8 @@
 // Views and the documents of the files they show.
 #include "EditorManager.h"
 
+#include "Text/TextBuffer.h"
+
 #include "EditorCommon.h"
 #include "ExtraSettings.h"
 #include "MainThreadHop.h"
@@ -251,7 +253,7 @@ void EditorManager::LoadText(int iEditorID, const std::string& sText)
     long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
     Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
     // With room for the edits to come, the first keystrokes do not move the whole text.
-    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(sText.size() + sText.size() / 8));
+    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(TextBuffer::WithRoomToGrow(sText.size())));
     ReplaceText(iEditorID, sText);
     Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
 }

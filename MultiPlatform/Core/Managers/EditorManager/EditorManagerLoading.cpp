@@ -2,6 +2,8 @@
 // meanwhile, what is put on the page while it loads, and the swap.
 #include "EditorManager.h"
 
+#include "Text/TextBuffer.h"
+
 #include "EditorRecords.h"
 #include "MainThreadHop.h"
 #include "SBlockInfo.h"
@@ -45,7 +47,7 @@ bool EditorManager::StartLoad(int iEditorID, const std::string& sText, bool bRea
     if (sText.size() <= kBackgroundLoadBytes || !MainThreadHop::IsMainThread())
         return false;
     const long lPlaceholder = Ask(iEditorID, SCI_GETDOCPOINTER);
-    const long lLoader = Ask(iEditorID, SCI_CREATELOADER, static_cast<long>(sText.size() + sText.size() / 8));
+    const long lLoader = Ask(iEditorID, SCI_CREATELOADER, static_cast<long>(TextBuffer::WithRoomToGrow(sText.size())));
     if (!IsLoaderOrDocument(lPlaceholder) || !IsLoaderOrDocument(lLoader))
         return false;
     auto pLoading = std::make_shared<SLoading>();
