@@ -411,8 +411,9 @@ bool Whole(ScintillaQB& view, size_t uLength)
 }
 
 // Whatever acts on a page still loading acts on the whole page once it is
-// there: keys wait for it, text bound for it goes in at its caret. Each edit
-// is one step to undo, the load none.
+// there: keys wait for it, text bound for it goes in at its caret, and the
+// window goes on answering meanwhile. Each edit is one step to undo, the
+// load none.
 TEST_F(EditorNotificationsTest, AnEditWhileALongPageLoadsActsOnTheWholePage)
 {
     struct SCase
@@ -442,6 +443,7 @@ TEST_F(EditorNotificationsTest, AnEditWhileALongPageLoadsActsOnTheWholePage)
         ScintillaQB& view = View(0);
         ASSERT_TRUE(view.GetReadOnly()) << "still loading";
         c.act(view);
+        EXPECT_TRUE(view.GetReadOnly()) << "the edit waits for the page; the window does not wait for the worker";
         ASSERT_TRUE(PumpUntil([&] { return Whole(view, text.size() + 1); }));
         EXPECT_TRUE(SameText(view.GetText().ToStdString(), c.bAtEnd ? text + "x" : "x" + text));
         EXPECT_TRUE(view.IsModified());
