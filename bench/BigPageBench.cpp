@@ -328,11 +328,14 @@ bool Same(const SFrame& a, const SFrame& b)
 
 // The middle of what the page's text changed in the window, in pixels: the
 // tiles that differ between the first frame and the settled one are mostly
-// the text's; false when none do.
-bool TextMiddle(const SFrame& first, const SFrame& settled, int& rX, int& rY)
+// the text's. A window mapped with its text already drawn is taken at its
+// middle.
+void TextMiddle(const SFrame& first, const SFrame& settled, int& rX, int& rY)
 {
+    rX = settled.iColumns * kTile / 2;
+    rY = settled.iRows * kTile / 2;
     if (!first.SameSize(settled))
-        return false;
+        return;
     long lX = 0, lY = 0, lCount = 0;
     for (size_t i = 0; i < settled.vTiles.size(); ++i)
         if (first.vTiles[i] != settled.vTiles[i])
@@ -342,10 +345,9 @@ bool TextMiddle(const SFrame& first, const SFrame& settled, int& rX, int& rY)
             ++lCount;
         }
     if (lCount == 0)
-        return false;
+        return;
     rX = static_cast<int>(lX * kTile / lCount + kTile / 2);
     rY = static_cast<int>(lY * kTile / lCount + kTile / 2);
-    return true;
 }
 
 struct SBigPage
@@ -426,11 +428,7 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1
             break;
         }
     result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5);
-    if (!TextMiddle(vFrames.front(), vFrames.back(), result.iClickX, result.iClickY))
-    {
-        End(pid);
-        return result;
-    }
+    TextMiddle(vFrames.front(), vFrames.back(), result.iClickX, result.iClickY);
     Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(result.iClickX), std::to_string(result.iClickY),
                     "click", "1", "key", "--clearmodifiers", "ctrl+End"});
     watch.Answers(60);
