@@ -1,30 +1,32 @@
 // A generated 50 MB page opened from the command line, in the editor and in
 // the plain editors installed beside it (SciTE, Geany), each a real program
-// on the display given: time to the mapped window and to the text shown, the
-// longest time the window does not answer a _NET_WM_PING sent every 50 ms
-// (from its mapping to 5 s after the text shows), the longest answer while
-// ten characters are typed at the end 100 ms apart, and, without a file,
-// start-up to the mapped window and resident memory 2 s after it. The
-// editor's rows come last and carry their ratios to the peers.
+// on the display given. For each: the time to the title naming the page and
+// to its text drawn (the first frame of the window equal to the settled
+// one, the caret's blink aside); the longest time the window does not answer a
+// _NET_WM_PING sent every 50 ms, from its mapping to 5 s after the text is
+// drawn, untouched and with a key pressed and a click made while the page
+// loads; the longest answer while ten characters are typed at the end 100 ms
+// apart; and the resident memory of the main process with the page open.
+// Without a file: start-up to the mapped window and resident memory 2 s
+// after it. Last comes the table of goals, the editor against SciTE.
 #include "support/BenchProgram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -32,6 +34,9 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 const double kPingSeconds = 0.05;
+const double kFrameSeconds = 0.05;
+// Frames are compared in tiles of this many pixels a side.
+const int kTile = 16;
 const int kStarts = 5;
 
 double Since(Clock::time_point begin)
@@ -39,7 +44,9 @@ double Since(Clock::time_point begin)
     return std::chrono::duration<double>(Clock::now() - begin).count();
 }
 
-// The page, written once: about 50.0 MB in 1.15 million lines.
+size_t g_uPageLines = 0;
+
+// The page, written once: 50.0 MB in about 1.4 million lines.
 const std::string& BigPage()
 {
     static std::string s_sPath;
@@ -54,54 +61,26 @@ const std::string& BigPage()
         const std::string sLine = "<p class=\"r" + std::to_string(i % 7) + "\">Row " + std::to_string(i) + " of it.</p>\n";
         out << sLine;
         uSize += sLine.size();
+        ++g_uPageLines;
     }
     out << "</body>\n</html>\n";
+    g_uPageLines += 8;
     return s_sPath;
 }
 
-std::string Which(const char* pszName)
+// A frame of the window as one hash per tile, row by row.
+struct SFrame
 {
-    for (const char* pszFolder : {"/usr/bin/", "/usr/local/bin/"})
-    {
-        const std::string sPath = std::string(pszFolder) + pszName;
-        if (access(sPath.c_str(), X_OK) == 0)
-            return sPath;
-    }
-    return "";
-}
+    double dSeconds = 0;
+    int iColumns = 0;
+    int iRows = 0;
+    std::vector<unsigned long> vTiles;
+    bool SameSize(const SFrame& other) const { return iColumns != 0 && iColumns == other.iColumns && iRows == other.iRows; }
+};
 
-long ParentOf(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string sAll((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t uClose = sAll.rfind(')');
-    return uClose == std::string::npos ? -1 : std::atol(sAll.c_str() + uClose + 4);
-}
-
-// The process and every process it started, however deep.
-double TreeMegabytes(pid_t pid)
-{
-    std::vector<pid_t> vAll;
-    if (DIR* pDir = opendir("/proc"))
-    {
-        while (dirent* pEntry = readdir(pDir))
-            if (std::atoi(pEntry->d_name) > 0)
-                vAll.push_back(std::atoi(pEntry->d_name));
-        closedir(pDir);
-    }
-    std::vector<pid_t> vTree = {pid};
-    for (size_t i = 0; i < vTree.size(); ++i)
-        for (pid_t other : vAll)
-            if (ParentOf(other) == vTree[i])
-                vTree.push_back(other);
-    double dTotal = 0;
-    for (pid_t member : vTree)
-        dTotal += ResidentMegabytes(member);
-    return dTotal;
-}
-
-// The display, seen as a window manager sees it: windows mapped, titles, and
-// the answers to pings, which a client sends to the root window.
+// The display, seen as a window manager sees it: windows mapped, titles,
+// the answers to pings, which a client sends to the root window, and frames
+// of the window.
 class Watch
 {
 public:
@@ -123,11 +102,33 @@ public:
     }
     bool Usable() const { return m_pDisplay != nullptr; }
 
+    // What the figures were taken on.
+    std::string DisplayKind() const
+    {
+        const Atom aCheck = XInternAtom(m_pDisplay, "_NET_SUPPORTING_WM_CHECK", True);
+        Atom type;
+        int iFormat;
+        unsigned long ulCount = 0, ulAfter;
+        unsigned char* pData = nullptr;
+        const bool bManaged = aCheck != None &&
+                              XGetWindowProperty(m_pDisplay, DefaultRootWindow(m_pDisplay), aCheck, 0, 1, False, XA_WINDOW,
+                                                 &type, &iFormat, &ulCount, &ulAfter, &pData) == Success &&
+                              ulCount == 1;
+        if (pData != nullptr)
+            XFree(pData);
+        const int iScreen = DefaultScreen(m_pDisplay);
+        return std::string(ServerVendor(m_pDisplay)) + " X server, " + std::to_string(DisplayWidth(m_pDisplay, iScreen)) +
+               "x" + std::to_string(DisplayHeight(m_pDisplay, iScreen)) + "x" +
+               std::to_string(DefaultDepth(m_pDisplay, iScreen)) + (bManaged ? ", window manager" : ", no window manager");
+    }
+
     // Starts the program and waits for its first mapped window: seconds, or -1.
     double StartUntilMapped(const std::vector<std::string>& vArguments, pid_t& rPid)
     {
         XSync(m_pDisplay, True);
         m_window = 0;
+        m_vPings.clear();
+        m_vFrames.clear();
         const auto begin = Clock::now();
         rPid = Spawn(vArguments);
         while (Since(begin) < 60 && waitpid(rPid, nullptr, WNOHANG) == 0)
@@ -136,11 +137,12 @@ public:
             {
                 XEvent event;
                 XNextEvent(m_pDisplay, &event);
-                if (event.type == MapNotify && !event.xmap.override_redirect && ProcessOf(m_pDisplay, event.xmap.window) == rPid)
+                if (event.type != MapNotify || event.xmap.override_redirect)
+                    continue;
+                m_window = WindowOfProcess(m_pDisplay, event.xmap.window, rPid);
+                if (m_window != 0)
                 {
-                    m_window = event.xmap.window;
                     m_begin = begin;
-                    m_vPings.clear();
                     return Since(begin);
                 }
             }
@@ -149,15 +151,18 @@ public:
         return -1;
     }
 
-    // Pings the window every 50 ms until the condition holds or the time is
-    // up; true when the condition held.
-    template <class TCondition> bool PumpUntil(double dSeconds, TCondition condition)
+    // Pings the window every 50 ms, and takes a frame every 30 ms while
+    // recording, until the condition holds or the time is up; true when the
+    // condition held.
+    bool PumpUntil(double dSeconds, const std::function<bool()>& condition)
     {
         const auto begin = Clock::now();
         while (Since(begin) < dSeconds)
         {
             if (m_vPings.empty() || Since(m_vPings.back().sent) >= kPingSeconds)
                 Ping();
+            if (m_bRecording && (m_vFrames.empty() || Since(m_begin) - m_vFrames.back().dSeconds >= kFrameSeconds))
+                m_vFrames.push_back(Frame());
             while (XPending(m_pDisplay) > 0)
             {
                 XEvent event;
@@ -170,15 +175,29 @@ public:
         }
         return false;
     }
+    void Wait(double dSeconds)
+    {
+        PumpUntil(dSeconds, [] { return false; });
+    }
+    // Waits for the window to answer a ping sent from now on.
+    bool Answers(double dSeconds)
+    {
+        const size_t uFrom = Mark() + 1;
+        double dAnswered = 0;
+        return PumpUntil(dSeconds, [&] { return AnsweredSince(uFrom, dAnswered); });
+    }
 
-    // The longest wait for an answer among the pings sent since the mark,
-    // unanswered ones counted up to now; and how many waited over 100 ms.
-    double LongestGap(size_t uFrom, int* pOver100 = nullptr) const
+    // The longest wait for an answer among the pings sent from the mark up
+    // to a time (seconds from the start), unanswered ones counted up to now;
+    // and how many waited over 100 ms.
+    double LongestGap(size_t uFrom, double dUntil = 1e9, int* pOver100 = nullptr) const
     {
         double dLongest = 0;
         int iOver = 0;
         for (size_t i = uFrom; i < m_vPings.size(); ++i)
         {
+            if (std::chrono::duration<double>(m_vPings[i].sent - m_begin).count() > dUntil)
+                break;
             const auto end = m_vPings[i].bAnswered ? m_vPings[i].answered : Clock::now();
             const double d = std::chrono::duration<double>(end - m_vPings[i].sent).count();
             dLongest = std::max(dLongest, d);
@@ -189,7 +208,7 @@ public:
         return dLongest;
     }
     size_t Mark() const { return m_vPings.size(); }
-    // When the last ping sent after the mark was answered; false when none was.
+    // When the first ping sent after the mark was answered; false when none was.
     bool AnsweredSince(size_t uFrom, double& rSeconds) const
     {
         for (size_t i = uFrom; i < m_vPings.size(); ++i)
@@ -216,6 +235,40 @@ public:
         return sTitle;
     }
     Window Target() const { return m_window; }
+    double Now() const { return Since(m_begin); }
+
+    void Record(bool bOn) { m_bRecording = bOn; }
+    const std::vector<SFrame>& Frames() const { return m_vFrames; }
+    SFrame Frame()
+    {
+        SFrame frame;
+        frame.dSeconds = Since(m_begin);
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_pDisplay, m_window, &attributes) || attributes.map_state != IsViewable)
+            return frame;
+        XImage* pImage =
+            XGetImage(m_pDisplay, m_window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (pImage == nullptr)
+            return frame;
+        frame.iColumns = (attributes.width + kTile - 1) / kTile;
+        frame.iRows = (attributes.height + kTile - 1) / kTile;
+        frame.vTiles.assign(static_cast<size_t>(frame.iColumns * frame.iRows), 1469598103934665603UL);
+        // 32-bit pixels, a tile's part of a row hashed in one go.
+        for (int y = 0; y < attributes.height && pImage->bits_per_pixel == 32; ++y)
+        {
+            const auto* pRow = reinterpret_cast<const uint32_t*>(pImage->data + y * pImage->bytes_per_line);
+            unsigned long* pHashes = &frame.vTiles[static_cast<size_t>((y / kTile) * frame.iColumns)];
+            for (int x = 0; x < attributes.width; x += kTile)
+            {
+                unsigned long ulHash = pHashes[x / kTile];
+                for (int i = x; i < std::min(x + kTile, attributes.width); ++i)
+                    ulHash = (ulHash ^ pRow[i]) * 1099511628211UL;
+                pHashes[x / kTile] = ulHash;
+            }
+        }
+        XDestroyImage(pImage);
+        return frame;
+    }
 
 private:
     struct SPing
@@ -258,16 +311,56 @@ private:
     Window m_window = 0;
     Clock::time_point m_begin;
     std::vector<SPing> m_vPings;
+    bool m_bRecording = false;
+    std::vector<SFrame> m_vFrames;
 };
+
+// Equal but for the caret's blink: two tiles at the most.
+bool Same(const SFrame& a, const SFrame& b)
+{
+    if (!a.SameSize(b))
+        return false;
+    int iDiffering = 0;
+    for (size_t i = 0; i < a.vTiles.size(); ++i)
+        iDiffering += a.vTiles[i] != b.vTiles[i];
+    return iDiffering <= 2;
+}
+
+// The middle of what the page's text changed in the window, in pixels: the
+// tiles that differ between the first frame and the settled one are mostly
+// the text's. A window mapped with its text already drawn is taken at its
+// middle.
+void TextMiddle(const SFrame& first, const SFrame& settled, int& rX, int& rY)
+{
+    rX = settled.iColumns * kTile / 2;
+    rY = settled.iRows * kTile / 2;
+    if (!first.SameSize(settled))
+        return;
+    long lX = 0, lY = 0, lCount = 0;
+    for (size_t i = 0; i < settled.vTiles.size(); ++i)
+        if (first.vTiles[i] != settled.vTiles[i])
+        {
+            lX += static_cast<long>(i) % settled.iColumns;
+            lY += static_cast<long>(i) / settled.iColumns;
+            ++lCount;
+        }
+    if (lCount == 0)
+        return;
+    rX = static_cast<int>(lX * kTile / lCount + kTile / 2);
+    rY = static_cast<int>(lY * kTile / lCount + kTile / 2);
+}
 
 struct SBigPage
 {
     double dMapped = -1;
-    double dShown = -1;
+    double dTitled = -1;
+    double dDrawn = -1;
     double dLongestGap = -1;
-    double dEndStall = -1;
     double dTypingStall = -1;
     int iTypingStalls = 0;
+    double dMainMB = 0;
+    // A point in the text, in the window, for the run with input.
+    int iClickX = -1, iClickY = -1;
 };
 
 struct SStart
@@ -278,58 +371,72 @@ struct SStart
 };
 
 std::map<std::string, SBigPage> g_mBigPage;
+std::map<std::string, SBigPage> g_mBigPageInput;
 std::map<std::string, SStart> g_mStart;
 
-// The text is shown once the title names the page and the window answers
-// a ping sent after that.
-SBigPage OpenBigPage(Watch& watch, const std::string& sProgram)
+void Xdotool(Watch& watch, std::vector<std::string> vArguments)
+{
+    vArguments.insert(vArguments.begin(), Which("xdotool"));
+    const pid_t tool = Spawn(vArguments);
+    watch.PumpUntil(20, [&] { return waitpid(tool, nullptr, WNOHANG) != 0; });
+}
+
+// Opens the page and takes a frame every 50 ms until the window has been
+// settled for two seconds; the text is drawn at the first frame equal to the
+// settled one. With a click point, a click there and a key reach the window
+// as soon as its title names the page, while the page loads. Then a click
+// in the text, Ctrl+End and ten characters typed 100 ms apart.
+SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1, int iClickY = -1)
 {
     SBigPage result;
     pid_t pid = -1;
     result.dMapped = watch.StartUntilMapped({sProgram, BigPage()}, pid);
-    if (result.dMapped < 0)
+    if (result.dMapped < 0 || Which("xdotool").empty())
     {
         End(pid);
         return result;
     }
-    size_t uNamed = 0;
-    bool bNamed = false;
-    const bool bShown = watch.PumpUntil(120,
-                                        [&]
-                                        {
-                                            if (!bNamed && watch.Title().find("lwbigpage-page.html") != std::string::npos)
-                                            {
-                                                bNamed = true;
-                                                uNamed = watch.Mark();
-                                            }
-                                            return bNamed && watch.AnsweredSince(uNamed, result.dShown);
-                                        });
-    if (!bShown)
-    {
-        End(pid);
-        return result;
-    }
-    watch.PumpUntil(5, [] { return false; });
-    result.dLongestGap = watch.LongestGap(0);
     const std::string sWindow = std::to_string(watch.Target());
-    const std::string sTool = Which("xdotool");
-    if (!sTool.empty())
+    watch.Record(true);
+    if (watch.PumpUntil(120, [&] { return watch.Title().find("lwbigpage-page.html") != std::string::npos; }))
+        result.dTitled = watch.Now();
+    if (result.dTitled >= 0 && iClickX >= 0)
+        Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(iClickX), std::to_string(iClickY), "click", "1",
+                        "key", "Down"});
+    const auto settled = [&]
     {
-        pid_t focus = Spawn({sTool, "windowfocus", "--sync", sWindow, "key", "--clearmodifiers", "ctrl+End"});
-        watch.PumpUntil(10, [&] { return waitpid(focus, nullptr, WNOHANG) != 0; });
-        // Going to the end is timed on its own: the typing starts once the
-        // window answers a ping sent after the key.
-        const size_t uEnd = watch.Mark();
-        watch.PumpUntil(1, [] { return false; });
-        double dAnswered = 0;
-        watch.PumpUntil(60, [&] { return watch.AnsweredSince(watch.Mark() - 1, dAnswered); });
-        result.dEndStall = watch.LongestGap(uEnd);
-        const size_t uTyping = watch.Mark();
-        pid_t type = Spawn({sTool, "type", "--delay", "100", "abcdefghij"});
-        watch.PumpUntil(20, [&] { return waitpid(type, nullptr, WNOHANG) != 0; });
-        watch.PumpUntil(1, [] { return false; });
-        result.dTypingStall = watch.LongestGap(uTyping, &result.iTypingStalls);
+        const auto& vFrames = watch.Frames();
+        if (vFrames.size() < 2 || vFrames.back().dSeconds - result.dTitled < 2)
+            return false;
+        for (size_t i = vFrames.size() - 1; i-- > 0 && vFrames.back().dSeconds - vFrames[i].dSeconds <= 2;)
+            if (!Same(vFrames[i], vFrames.back()))
+                return false;
+        return true;
+    };
+    if (result.dTitled < 0 || !watch.PumpUntil(60, settled))
+    {
+        End(pid);
+        return result;
     }
+    watch.Record(false);
+    result.dMainMB = ResidentMegabytes(pid);
+    const std::vector<SFrame>& vFrames = watch.Frames();
+    for (const SFrame& frame : vFrames)
+        if (Same(frame, vFrames.back()))
+        {
+            result.dDrawn = frame.dSeconds;
+            break;
+        }
+    result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5);
+    TextMiddle(vFrames.front(), vFrames.back(), result.iClickX, result.iClickY);
+    Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(result.iClickX), std::to_string(result.iClickY),
+                    "click", "1", "key", "--clearmodifiers", "ctrl+End"});
+    watch.Answers(60);
+    watch.Wait(1);
+    const size_t uTyping = watch.Mark();
+    Xdotool(watch, {"type", "--delay", "100", "abcdefghij"});
+    watch.Wait(1);
+    result.dTypingStall = watch.LongestGap(uTyping, 1e9, &result.iTypingStalls);
     End(pid);
     return result;
 }
@@ -352,7 +459,7 @@ SStart StartAndIdle(Watch& watch, const std::string& sProgram)
             End(pid);
     }
     result.dMapped = dTotal / kStarts;
-    watch.PumpUntil(2, [] { return false; });
+    watch.Wait(2);
     result.dMainMB = ResidentMegabytes(pid);
     result.dTreeMB = TreeMegabytes(pid);
     End(pid);
@@ -370,90 +477,142 @@ void Ratio(benchmark::State& state, const char* pszName, double dOurs, double dT
         state.counters[pszName] = dOurs / dTheirs;
 }
 
-// The program's path once a first start, not timed, has made its
-// settings for the user; empty, the benchmark skipped, when it cannot run.
-std::string FirstStarted(benchmark::State& state, const std::string& sName, Watch& watch, const BenchUser& user)
+// One program's run: a first start, not timed, makes its settings for the
+// user; then one timed iteration. False, the benchmark skipped, when the
+// program cannot run or the run failed.
+template <class TResult>
+bool RunProgram(benchmark::State& state, const std::string& sName, TResult& result,
+                const std::function<TResult(Watch&, const std::string&)>& run, double (*seconds)(const TResult&))
 {
+    Watch watch;
+    BenchUser user;
     const std::string sProgram = ProgramOf(sName);
     if (sProgram.empty() || !watch.Usable())
     {
         state.SkipWithError((sName + " is not installed or there is no display").c_str());
-        return std::string();
+        return false;
     }
     pid_t pid = -1;
     watch.StartUntilMapped({sProgram}, pid);
     End(pid);
     if (sName == "loomwright")
         user.AcceptAgreement();
-    return sProgram;
+    for (auto _ : state)
+    {
+        result = run(watch, sProgram);
+        if (seconds(result) < 0)
+        {
+            state.SkipWithError("the program did not come up, or its window never settled");
+            return false;
+        }
+        state.SetIterationTime(seconds(result));
+    }
+    return true;
 }
 
 void BM_BigPage(benchmark::State& state, const std::string& sName)
 {
-    Watch watch;
-    BenchUser user;
-    const std::string sProgram = FirstStarted(state, sName, watch, user);
-    if (sProgram.empty())
-        return;
     SBigPage result;
-    for (auto _ : state)
-    {
-        result = OpenBigPage(watch, sProgram);
-        if (result.dShown < 0)
-        {
-            state.SkipWithError("the page was not shown within two minutes");
-            return;
-        }
-        state.SetIterationTime(result.dShown);
-    }
+    if (!RunProgram<SBigPage>(state, sName, result, [](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram); },
+                              [](const SBigPage& r) { return r.dDrawn; }))
+        return;
     g_mBigPage[sName] = result;
     state.counters["mapped_s"] = result.dMapped;
-    state.counters["shown_s"] = result.dShown;
+    state.counters["titled_s"] = result.dTitled;
+    state.counters["drawn_s"] = result.dDrawn;
     state.counters["gap_ms"] = result.dLongestGap * 1000;
-    state.counters["end_ms"] = result.dEndStall * 1000;
     state.counters["typing_ms"] = result.dTypingStall * 1000;
     state.counters["stalls"] = result.iTypingStalls;
-    if (sName == "loomwright")
+    state.counters["main_MB"] = result.dMainMB;
+}
+
+// The same with a key and a click in the editor while the page loads.
+void BM_BigPageInput(benchmark::State& state, const std::string& sName)
+{
+    const SBigPage& untouched = g_mBigPage[sName];
+    SBigPage result;
+    if (untouched.iClickX < 0)
     {
-        Ratio(state, "shown_vs_scite", result.dShown, g_mBigPage["scite"].dShown);   // goal: at most 1.5
+        state.SkipWithError("the untouched run found no editor to click in");
+        return;
     }
+    if (!RunProgram<SBigPage>(
+            state, sName, result,
+            [&](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram, untouched.iClickX, untouched.iClickY); },
+            [](const SBigPage& r) { return r.dDrawn; }))
+        return;
+    g_mBigPageInput[sName] = result;
+    state.counters["drawn_s"] = result.dDrawn;
+    state.counters["gap_ms"] = result.dLongestGap * 1000;
 }
 
 void BM_Start(benchmark::State& state, const std::string& sName)
 {
-    Watch watch;
-    BenchUser user;
-    const std::string sProgram = FirstStarted(state, sName, watch, user);
-    if (sProgram.empty())
-        return;
     SStart result;
-    for (auto _ : state)
-    {
-        result = StartAndIdle(watch, sProgram);
-        if (result.dMapped < 0)
-        {
-            state.SkipWithError("the window was not mapped within a minute");
-            return;
-        }
-        state.SetIterationTime(result.dMapped);
-    }
+    if (!RunProgram<SStart>(state, sName, result, StartAndIdle, [](const SStart& r) { return r.dMapped; }))
+        return;
     g_mStart[sName] = result;
     state.counters["main_MB"] = result.dMainMB;
     state.counters["tree_MB"] = result.dTreeMB;
     if (sName == "loomwright")
         Ratio(state, "start_vs_geany", result.dMapped, g_mStart["geany"].dMapped);   // goal: at most 1.2
 }
+
+// One row of the goals: the editor's figure and SciTE's; the goal is a
+// ratio to SciTE's figure, or a bound when dBound is set, or none.
+void GoalRow(const char* pszMeasure, const char* pszUnit, double dOurs, double dTheirs, double dRatioGoal, double dBound = -1)
+{
+    const double dRatio = dOurs >= 0 && dTheirs > 0 ? dOurs / dTheirs : 0;
+    char aGoal[32] = "-";
+    const char* pszMet = "";
+    if (dBound >= 0 || dRatioGoal > 0)
+    {
+        if (dBound >= 0)
+            std::snprintf(aGoal, sizeof aGoal, "<= %.0f %s", dBound, pszUnit);
+        else
+            std::snprintf(aGoal, sizeof aGoal, "<= %.1fx SciTE", dRatioGoal);
+        const bool bKnown = dOurs >= 0 && (dBound >= 0 || dRatio > 0);
+        pszMet = !bKnown ? "?" : (dBound >= 0 ? dOurs <= dBound : dRatio <= dRatioGoal) ? "met" : "NOT";
+    }
+    std::printf("| %-44s | %9.2f %-2s | %9.2f %-2s | %5.2fx | %-14s | %-3s |\n", pszMeasure, dOurs, pszUnit, dTheirs, pszUnit,
+                dRatio, aGoal, pszMet);
+}
+
+void BM_BigPageGoals(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+    }
+    const SBigPage& ours = g_mBigPage["loomwright"];
+    const SBigPage& theirs = g_mBigPage["scite"];
+    const SBigPage& oursInput = g_mBigPageInput["loomwright"];
+    const SBigPage& theirsInput = g_mBigPageInput["scite"];
+    Watch watch;
+    std::printf("\nBig page goals: a 50 MB page of %.2f M lines given on the command line; %s\n",
+                static_cast<double>(g_uPageLines) / 1e6, watch.Usable() ? watch.DisplayKind().c_str() : "no display");
+    std::printf("| %-44s | %12s | %12s | %6s | %-14s | %-3s |\n", "measure", "loomwright", "SciTE", "ratio", "goal", "");
+    GoalRow("text drawn in the editor", "s", ours.dDrawn, theirs.dDrawn, 1.2);
+    GoalRow("title names the page", "s", ours.dTitled, theirs.dTitled, 0);
+    GoalRow("longest gap, mapping to 5 s after the text", "ms", ours.dLongestGap * 1000, theirs.dLongestGap * 1000, 0, 100);
+    GoalRow("the same, a key and a click while it loads", "ms", oursInput.dLongestGap * 1000,
+            theirsInput.dLongestGap * 1000, 0, 100);
+    GoalRow("typing 10 characters at the end, longest gap", "ms", ours.dTypingStall * 1000, theirs.dTypingStall * 1000, 1.5);
+    GoalRow("resident memory of the main process", "MB", ours.dMainMB, theirs.dMainMB, 2.0);
+    std::fflush(stdout);
+    Ratio(state, "drawn_vs_scite", ours.dDrawn, theirs.dDrawn);
+    Ratio(state, "memory_vs_scite", ours.dMainMB, theirs.dMainMB);
+}
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Start, scite, std::string("scite"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Start, geany, std::string("geany"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Start, loomwright, std::string("loomwright"))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BigPage, scite, std::string("scite"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BigPage, geany, std::string("geany"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BigPage, loomwright, std::string("loomwright"))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+#define LW_PEERS(bench)                                                                                                     \
+    BENCHMARK_CAPTURE(bench, scite, std::string("scite"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(bench, geany, std::string("geany"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(bench, loomwright, std::string("loomwright"))                                                       \
+        ->UseManualTime()                                                                                                 \
+        ->Iterations(1)                                                                                                   \
+        ->Unit(benchmark::kMillisecond)
+
+LW_PEERS(BM_Start);
+LW_PEERS(BM_BigPage);
+LW_PEERS(BM_BigPageInput);
+BENCHMARK(BM_BigPageGoals)->Iterations(1);

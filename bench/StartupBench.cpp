@@ -37,23 +37,6 @@ bool HasTitle(Display* pDisplay, Window window, const std::string& sTitle)
     return bMatch;
 }
 
-// The window of process pid at or below a mapped one (a window manager's
-// frame holds it further down); 0 when it belongs to another program.
-Window WindowOfProcess(Display* pDisplay, Window window, pid_t pid)
-{
-    if (ProcessOf(pDisplay, window) == pid)
-        return window;
-    Window root, parent, *pChildren = nullptr;
-    unsigned int uCount = 0;
-    Window found = 0;
-    if (XQueryTree(pDisplay, window, &root, &parent, &pChildren, &uCount))
-        for (unsigned int i = 0; i < uCount && found == 0; ++i)
-            found = WindowOfProcess(pDisplay, pChildren[i], pid);
-    if (pChildren != nullptr)
-        XFree(pChildren);
-    return found;
-}
-
 // One start of the program up to the mapping of its window; the program is
 // left running for the caller.
 struct SStart

@@ -21,4 +21,10 @@ public:
     static void Assign(std::string& sTarget, const std::string& sSource);
     // Drops the rooms nobody took.
     static void Forget();
+    // A text's size with room for the edits to come: an eighth more, at the
+    // most a megabyte, which many keystrokes take to fill.
+    static size_t WithRoomToGrow(size_t uBytes) { return uBytes + (uBytes / 8 < kMaxRoom ? uBytes / 8 : kMaxRoom); }
+
+private:
+    static constexpr size_t kMaxRoom = 1 << 20;
 };

@@ -59,7 +59,7 @@ SResult ReadStamped(const std::string& sPath)
     // The editor and the preview each copy a long text once as it opens:
     // the room for both is made here, while the window is being built.
     if (result.bRead)
-        TextBuffer::Prepare(result.sText.size() + result.sText.size() / 8, 2);
+        TextBuffer::Prepare(TextBuffer::WithRoomToGrow(result.sText.size()), 2);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -18,6 +19,14 @@ namespace
 int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
 {
     return remove(pszPath);
+}
+
+long ParentOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string sAll((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t uClose = sAll.rfind(')');
+    return uClose == std::string::npos ? -1 : std::atol(sAll.c_str() + uClose + 4);
 }
 } // namespace
 
@@ -103,4 +112,51 @@ pid_t ProcessOf(Display* pDisplay, Window window)
     if (pData != nullptr)
         XFree(pData);
     return pid;
+}
+
+double TreeMegabytes(pid_t pid)
+{
+    std::vector<pid_t> vAll;
+    if (DIR* pDir = opendir("/proc"))
+    {
+        while (dirent* pEntry = readdir(pDir))
+            if (std::atoi(pEntry->d_name) > 0)
+                vAll.push_back(std::atoi(pEntry->d_name));
+        closedir(pDir);
+    }
+    std::vector<pid_t> vTree = {pid};
+    for (size_t i = 0; i < vTree.size(); ++i)
+        for (pid_t other : vAll)
+            if (ParentOf(other) == vTree[i])
+                vTree.push_back(other);
+    double dTotal = 0;
+    for (pid_t member : vTree)
+        dTotal += ResidentMegabytes(member);
+    return dTotal;
+}
+
+std::string Which(const char* pszName)
+{
+    for (const char* pszFolder : {"/usr/bin/", "/usr/local/bin/"})
+    {
+        const std::string sPath = std::string(pszFolder) + pszName;
+        if (access(sPath.c_str(), X_OK) == 0)
+            return sPath;
+    }
+    return "";
+}
+
+Window WindowOfProcess(Display* pDisplay, Window window, pid_t pid)
+{
+    if (ProcessOf(pDisplay, window) == pid)
+        return window;
+    Window root, parent, *pChildren = nullptr;
+    unsigned int uCount = 0;
+    Window found = 0;
+    if (XQueryTree(pDisplay, window, &root, &parent, &pChildren, &uCount))
+        for (unsigned int i = 0; i < uCount && found == 0; ++i)
+            found = WindowOfProcess(pDisplay, pChildren[i], pid);
+    if (pChildren != nullptr)
+        XFree(pChildren);
+    return found;
 }

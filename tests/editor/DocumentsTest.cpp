@@ -196,6 +196,11 @@ TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFil
     const std::string sPageB = LongPage("b");
     wxStyledTextCtrl& view = View(0);
 
+    // Left for another file while it loads, a page is not waited for: it
+    // loads again when shown again.
+    Show(0, kFileA, kHTML, sPageA);
+    Show(0, kFileB, kHTML, sPageB);
+    EXPECT_TRUE(view.GetReadOnly()) << "the other page loads in turn";
     Show(0, kFileA, kHTML, sPageA);
     EXPECT_TRUE(Text(0) == sPageA) << "a read takes the whole text";
     EXPECT_FALSE(view.GetReadOnly());

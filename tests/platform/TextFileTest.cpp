@@ -138,16 +138,16 @@ TEST_F(TextFileTest, ALongFileReadAheadComesWithRoomForItsCopies)
     std::string sEditorCopy;
     std::string sPreviewCopy;
     TextBuffer::Reserve(sEditorCopy, text.size());
-    TextBuffer::Reserve(sPreviewCopy, text.size() + text.size() / 8);
-    EXPECT_GE(sEditorCopy.capacity(), text.size() + text.size() / 8);
-    EXPECT_GE(sPreviewCopy.capacity(), text.size() + text.size() / 8);
+    TextBuffer::Reserve(sPreviewCopy, TextBuffer::WithRoomToGrow(text.size()));
+    EXPECT_GE(sEditorCopy.capacity(), TextBuffer::WithRoomToGrow(text.size()));
+    EXPECT_GE(sPreviewCopy.capacity(), TextBuffer::WithRoomToGrow(text.size()));
 
     ReadAhead::Start(path);
     ASSERT_TRUE(m_helper.LoadFile(path, text));
     ReadAhead::Forget();
     std::string sLater;
     TextBuffer::Reserve(sLater, text.size());
-    EXPECT_LT(sLater.capacity(), text.size() + text.size() / 8);
+    EXPECT_LT(sLater.capacity(), TextBuffer::WithRoomToGrow(text.size()));
 }
 
 TEST_F(TextFileTest, RefusedTextsLeaveTheFileAsItWas)

@@ -192,8 +192,9 @@ TEST_F(RenderTest, AServedTextIsWrittenAgainOnlyOnceItsReaderLetItGo)
     EXPECT_EQ(pBuffer, pNext.get());
 }
 
-// A big page taken after a pause is copied into a buffer made beforehand off
-// the main thread, never into the one a page being served still reads.
+// A big page taken after a pause is copied into a buffer made off the main
+// thread once typing began, never into the one a page being served still
+// reads.
 TEST_F(RenderTest, ABigPageIsTakenIntoABufferMadeBeforehandWhileTheLastIsStillServed)
 {
     const std::string sBig(3 << 20, 'x');
@@ -204,10 +205,11 @@ TEST_F(RenderTest, ABigPageIsTakenIntoABufferMadeBeforehandWhileTheLastIsStillSe
     const int iFirstReads = m_pPreviewNeighbours->m_iGrownReads;
     for (const char* pTyped : {"<p>a", "<p>ab", "<p>abc"})
     {
-        while (!m_preview.SpareContentReady())
-            std::this_thread::yield();
         Edit(iPage, pTyped + sBig);
         m_preview.RenderDocDelayed(2, PathOf(iPage), 500, true);
+        // Typing has begun: the buffer is made while the pause lasts.
+        while (!m_preview.SpareContentReady())
+            std::this_thread::yield();
         std::shared_ptr<const std::string> pNext;
         ASSERT_TRUE(m_preview.GetCurrentHtmlSource(pNext));
         EXPECT_NE(pServed->data(), pNext->data());

@@ -6,24 +6,30 @@
 #include "EditorBinder.h"
 #include "EditorDropTarget.h"
 #include "GuiTest.h"
+#include "InterfaceBinder.h"
 #include "ERM_RefreshCode.h"
 #include "EEM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
 #include "EWM_RefreshCode.h"
 #include "ProjectBinder.h"
+#include "ProjectManager.h"
+#include "ProjectXml.h"
 #include "ReferenceBinder.h"
+#include "SBookmarkLocation.h"
 #include "SProjectCodeRecords.h"
 #include "SRenderFile.h"
 #include "SameText.h"
 #include "ScintillaQB.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/dnd.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
 #include <cctype>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,8 +404,16 @@ void TypeKey(ScintillaQB& view, char cKey)
     Key(view, wxEVT_CHAR, cKey);
 }
 
-// Whatever acts on a page still loading acts on the whole page: the load is
-// finished first. Each edit is one step to undo, the load none.
+// A page still loading shows an empty read-only document.
+bool Whole(ScintillaQB& view, size_t uLength)
+{
+    return !view.GetReadOnly() && view.GetLength() == static_cast<int>(uLength);
+}
+
+// Whatever acts on a page still loading acts on the whole page once it is
+// there: keys wait for it, text bound for it goes in at its caret, and the
+// window goes on answering meanwhile. Each edit is one step to undo, the
+// load none.
 TEST_F(EditorNotificationsTest, AnEditWhileALongPageLoadsActsOnTheWholePage)
 {
     struct SCase
@@ -429,12 +443,139 @@ TEST_F(EditorNotificationsTest, AnEditWhileALongPageLoadsActsOnTheWholePage)
         ScintillaQB& view = View(0);
         ASSERT_TRUE(view.GetReadOnly()) << "still loading";
         c.act(view);
+        EXPECT_TRUE(view.GetReadOnly()) << "the edit waits for the page; the window does not wait for the worker";
+        ASSERT_TRUE(PumpUntil([&] { return Whole(view, text.size() + 1); }));
         EXPECT_TRUE(SameText(view.GetText().ToStdString(), c.bAtEnd ? text + "x" : "x" + text));
-        EXPECT_FALSE(view.GetReadOnly());
         EXPECT_TRUE(view.IsModified());
         view.Undo();
         EXPECT_TRUE(SameText(view.GetText().ToStdString(), text));
         EXPECT_FALSE(view.CanUndo());
+    }
+}
+
+// A page's bookmark and fold block are in place when the page is opened
+// again and stay through the first edit, whether its text went in at once
+// or was loaded in the background.
+TEST_F(EditorNotificationsTest, BookmarksAndBlocksOfAPageSurviveCloseReopenAndAnEdit)
+{
+    std::string shortPage = "<html>\n<body>\n";
+    for (int i = 0; i < 40; ++i)
+        shortPage += "<p>row</p>\n";
+    shortPage += "</body>\n</html>\n";
+    const struct
+    {
+        const char* pWhat;
+        std::string text;
+    } cases[] = {{"a page put in at once", shortPage}, {"a page loaded in the background", LongPage()}};
+    int iFile = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        const std::string path = Open("marked" + std::to_string(iFile++) + ".html", c.text);
+        ScintillaQB& view = View(0);
+        ASSERT_TRUE(PumpUntil([&] { return Whole(view, c.text.size()); }));
+        view.GotoLine(5);
+        ASSERT_TRUE(Reference().ToggleBookmarkClick());
+        view.SetSelection(view.PositionFromLine(10), view.PositionFromLine(14));
+        ASSERT_TRUE(Reference().AddFoldClick());
+        ASSERT_NE(0, view.MarkerGet(5) & 1);
+        ASSERT_NE(0, view.MarkerGet(14) & 2);
+
+        ASSERT_TRUE(InterfaceBinder::GetThis()->FileMenuCloseFile());
+        ASSERT_TRUE(ProjectBinder::GetThis()->OnOpenFileFromFinder(m_iInterfaceId, path));
+        view.focusChanged(true);
+        ASSERT_TRUE(PumpUntil([&] { return Whole(view, c.text.size()); }));
+        EXPECT_NE(0, view.MarkerGet(5) & 1) << "the bookmark";
+        EXPECT_NE(0, view.MarkerGet(10) & 2) << "the block's first line";
+        EXPECT_NE(0, view.MarkerGet(14) & 2) << "the block's last line";
+        EXPECT_NE(0, view.GetFoldLevel(10) & wxSTC_FOLDLEVELHEADERFLAG) << "the block folds";
+
+        view.GotoPos(0);
+        TypeKey(view, 'x');
+        ASSERT_TRUE(PumpUntil([&] { return view.GetLength() == static_cast<int>(c.text.size()) + 1; }));
+        std::list<SBookmarkLocation> bookmarks;
+        Reference().GetBookmarkList(bookmarks);
+        ASSERT_EQ(1u, bookmarks.size());
+        EXPECT_EQ(5, bookmarks.front().pBookmark->iLine);
+        EXPECT_NE(0, view.MarkerGet(5) & 1);
+        EXPECT_NE(0, view.MarkerGet(10) & 2);
+        Reference().DeleteBookmark(0);
+    }
+}
+
+// Text that reaches a long page while it loads, without a key pressed
+// first, lands where a typed key would: at the caret the page opens with.
+TEST_F(EditorNotificationsTest, TextArrivingWhileALongPageLoadsLandsAtItsSavedCaret)
+{
+    const struct
+    {
+        const char* pWhat;
+        std::function<void(ScintillaQB&)> act;
+    } cases[] = {
+        {"a drop",
+         [this](ScintillaQB& view)
+         {
+             wxStyledTextEvent event(wxEVT_STC_DO_DROP);
+             event.SetDragResult(wxDragCopy);
+             event.SetPosition(0);
+             event.SetDragText("x");
+             Notify(view.editorId(), event);
+         }},
+        {"a middle-click paste",
+         [](ScintillaQB& view)
+         {
+             wxTheClipboard->UsePrimarySelection(true);
+             ASSERT_TRUE(wxTheClipboard->Open());
+             wxTheClipboard->SetData(new wxTextDataObject("x"));
+             wxTheClipboard->Close();
+             wxTheClipboard->UsePrimarySelection(false);
+             for (wxEventType type : {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP})
+             {
+                 wxMouseEvent click(type);
+                 click.SetEventObject(&view);
+                 click.SetPosition(wxPoint(60, 5));
+                 view.GetEventHandler()->ProcessEvent(click);
+             }
+         }},
+        {"a completion or a snippet", [](ScintillaQB&) { EditorBinder::GetThis()->InsertTextAndSetPos("x", 1); }},
+    };
+    std::string page;
+    for (int i = 0; page.size() < (3u << 20); ++i)
+        page += "<p>line " + std::to_string(i) + "</p>\n";
+    ProjectManager& project = *ProjectBinder::GetThis()->GetManager();
+    ScintillaQB& view = View(0);
+    int iSite = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        const std::string site = "Site" + std::to_string(iSite++);
+        m_env.WriteFile(site + "/page.html", page);
+        const SProjectXml xml{site, -1, {{ENT_File, "./page.html", ""}}, {"./page.html"}};
+        const std::string projectPath = m_env.WriteFile(site + "/" + site + ".lwproj", xml.Text());
+        const auto projectOpen = [&]
+        {
+            for (int iProject : project.FindInterface(m_iInterfaceId)->lProjectIDs)
+                if (iProject != project.FindInterface(m_iInterfaceId)->iInternalProjectID)
+                    return iProject;
+            return -1;
+        };
+        ASSERT_TRUE(project.OnOpenRecentElement(m_iInterfaceId, projectPath));
+        ASSERT_TRUE(PumpUntil([&] { return Whole(view, page.size()); }));
+        const long lCaret = view.PositionFromLine(50000) + 3;
+        view.GotoPos(lCaret);
+        ASSERT_TRUE(project.OnProjectClose(m_iInterfaceId, projectOpen()));
+
+        ASSERT_TRUE(project.OnOpenRecentElement(m_iInterfaceId, projectPath));
+        view.focusChanged(true);
+        ASSERT_TRUE(view.GetReadOnly()) << "still loading";
+        c.act(view);
+        ASSERT_TRUE(PumpUntil([&] { return Whole(view, page.size() + 1); }));
+        EXPECT_TRUE(SameText(view.GetText().ToStdString(), page.substr(0, lCaret) + "x" + page.substr(lCaret)));
+        EXPECT_EQ(lCaret + 1, view.GetCurrentPos());
+        view.Undo();
+        ASSERT_TRUE(InterfaceBinder::GetThis()->FileMenuSaveFile());
+        ASSERT_TRUE(project.OnProjectClose(m_iInterfaceId, projectOpen()));
+        ASSERT_EQ(-1, projectOpen());
     }
 }
 

@@ -151,12 +151,17 @@ bool EditorBinder::OnUIUpdated(int iArg1)
 
 bool EditorBinder::OnModifyAttemptReadOnly(int iArg1)
 {
-    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnModifyAttemptReadOnly(iArg1); });
+    return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.OnModifyAttemptReadOnly(iArg1); });
 }
 
 bool EditorBinder::OnInputWhileLoading(int iArg1)
 {
-    return ForwardTrue(m_pManager, [&](EditorManager& m) { return m.OnInputWhileLoading(iArg1); });
+    return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.OnInputWhileLoading(iArg1); });
+}
+
+bool EditorBinder::OnInsertWhileLoading(int iArg1, const std::string& sArg2)
+{
+    return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.OnInsertWhileLoading(iArg1, sArg2); });
 }
 
 bool EditorBinder::ProcessTextModified(bool bArg1)

@@ -41,6 +41,7 @@ public:
     bool OnUIUpdated(int);
     bool OnModifyAttemptReadOnly(int);
     bool OnInputWhileLoading(int);
+    bool OnInsertWhileLoading(int, const std::string&);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);

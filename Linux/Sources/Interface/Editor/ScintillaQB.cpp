@@ -14,6 +14,7 @@
 #include "ReferenceBinder.h"
 #include "WebRenderBinder.h"
 
+#include <gdk/gdk.h>
 #include <wx/dnd.h>
 #include <wx/settings.h>
 
@@ -21,6 +22,9 @@ namespace
 {
 // The margin the editor manager draws the fold boxes in.
 constexpr int kFoldMargin = 2;
+
+// How often a view holding input asks whether its page has loaded.
+constexpr int kHeldInputPollMs = 5;
 
 // The binder when the core has created it, else null.
 template <class TBinder> TBinder* Binder()
@@ -48,7 +52,7 @@ const struct
 };
 } // namespace
 
-ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY)
+ScintillaQB::ScintillaQB(wxWindow* pParent) : wxStyledTextCtrl(pParent, wxID_ANY), m_heldTimer(this)
 {
     SetSelBackground(true, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
     // The toolkit never reports dropped files to the component, so the view
@@ -83,10 +87,22 @@ void ScintillaQB::BindHooks()
     Bind(wxEVT_LEFT_DOWN,
          [this](wxMouseEvent& event)
          {
-             finishLoading();
+             if (heldForLoad(event))
+             {
+                 SetFocus();
+                 return;
+             }
              mouseDownHandled(event);
              event.Skip();
          });
+    const auto holdOrSkip = [this](wxMouseEvent& event)
+    {
+        if (!heldForLoad(event))
+            event.Skip();
+    };
+    Bind(wxEVT_LEFT_UP, holdOrSkip);
+    Bind(wxEVT_LEFT_DCLICK, holdOrSkip);
+    Bind(wxEVT_TIMER, &ScintillaQB::OnHeldTimer, this, m_heldTimer.GetId());
     Bind(wxEVT_SET_FOCUS,
          [this](wxFocusEvent& event)
          {
@@ -169,19 +185,71 @@ void ScintillaQB::ScrollWindow(int iDx, int iDy, const wxRect* pRect)
     wxStyledTextCtrl::ScrollWindow(iDx, iDy, pRect);
 }
 
+bool ScintillaQB::heldForLoad(const wxEvent& event)
+{
+    if (m_vHeldInput.empty())
+    {
+        EditorBinder* pEditor = Binder<EditorBinder>();
+        if (pEditor == nullptr || !pEditor->OnInputWhileLoading(m_iEditorId))
+            return false;
+        pEditor->GetFileID(m_iEditorId, m_iHeldFileId);
+        m_heldTimer.Start(kHeldInputPollMs);
+    }
+    m_vHeldInput.emplace_back(event.Clone());
+    return true;
+}
+
+void ScintillaQB::OnHeldTimer(wxTimerEvent&)
+{
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (pEditor != nullptr && pEditor->OnInputWhileLoading(m_iEditorId))
+        return;
+    m_heldTimer.Stop();
+    replayHeldInput();
+}
+
+// Input typed for a page that another file has replaced in the view by now
+// is not typed into that file.
+void ScintillaQB::replayHeldInput()
+{
+    std::vector<std::unique_ptr<wxEvent>> vHeld;
+    vHeld.swap(m_vHeldInput);
+    int iFileId = -1;
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    if (pEditor == nullptr || !pEditor->GetFileID(m_iEditorId, iFileId) || iFileId != m_iHeldFileId)
+        return;
+    for (size_t i = 0; i < vHeld.size(); ++i)
+    {
+        wxEvent& event = *vHeld[i];
+        const bool bHandled = ProcessWindowEvent(event);
+        const bool bCharFollows = i + 1 < vHeld.size() && vHeld[i + 1]->GetEventType() == wxEVT_CHAR;
+        if (event.GetEventType() == wxEVT_KEY_DOWN && !bHandled && !bCharFollows)
+            typeCharacterOf(static_cast<const wxKeyEvent&>(event));
+    }
+}
+
+// What the toolkit does after a key press nobody handled: the key's
+// character is typed. A held press had no character event after it.
+void ScintillaQB::typeCharacterOf(const wxKeyEvent& keyDown)
+{
+    wxKeyEvent typed(keyDown);
+    typed.SetEventType(wxEVT_CHAR);
+    const wxUint32 uRaw = keyDown.GetRawKeyCode();
+    const wxChar cTyped = uRaw != 0 ? static_cast<wxChar>(gdk_keyval_to_unicode(uRaw)) : keyDown.GetUnicodeKey();
+    if (cTyped == 0 || cTyped == WXK_NONE)
+        return;
+    typed.m_uniChar = cTyped;
+    typed.m_keyCode = cTyped < WXK_DELETE ? static_cast<int>(cTyped) : WXK_NONE;
+    ProcessWindowEvent(typed);
+}
+
 // Keys without a character, and Ctrl combinations, are judged when pressed;
 // a key that types a character is judged by that character, so that each
 // keystroke meets the rules once whatever the keyboard layout.
-// A page still loading is made whole before a key or a click acts on it.
-void ScintillaQB::finishLoading()
-{
-    if (EditorBinder* pEditor = Binder<EditorBinder>())
-        pEditor->OnInputWhileLoading(m_iEditorId);
-}
-
 void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 {
-    finishLoading();
+    if (heldForLoad(event))
+        return;
     // Undo, Cut, Copy, Paste and the rest go through the menu to the core,
     // not to the component's own key map.
     if (MenuShortcuts::sendToMenuBar(this, event))
@@ -198,7 +266,8 @@ void ScintillaQB::OnKeyDown(wxKeyEvent& event)
 
 void ScintillaQB::OnChar(wxKeyEvent& event)
 {
-    finishLoading();
+    if (heldForLoad(event))
+        return;
     const wxChar cKey = event.GetUnicodeKey();
     const bool bJudged = (event.GetModifiers() & wxMOD_CONTROL) != 0 || MacKeys::TypesNoCharacter(event.GetKeyCode());
     const bool bTypes = !bJudged && cKey != WXK_NONE;
@@ -350,9 +419,24 @@ void ScintillaQB::sendNotificationFromEditor(int iCode, wxStyledTextEvent& event
 void ScintillaQB::OnModified(const wxStyledTextEvent& event)
 {
     const int iType = event.GetModificationType();
+    EditorBinder* pEditor = Binder<EditorBinder>();
+    // Text bound for a page still loading waits for its whole text.
+    if ((iType & wxSTC_MOD_INSERTCHECK) != 0)
+    {
+        m_bInsertionHeld =
+            pEditor != nullptr && pEditor->OnInsertWhileLoading(m_iEditorId, event.GetText().ToStdString(wxConvUTF8));
+        if (m_bInsertionHeld)
+            ChangeInsertion(0, wxString());
+        return;
+    }
+    // The held insertion still reports itself, empty.
+    if (m_bInsertionHeld && (iType & wxSTC_MOD_INSERTTEXT) != 0)
+    {
+        m_bInsertionHeld = false;
+        return;
+    }
     const bool bDeleted = (iType & wxSTC_MOD_DELETETEXT) != 0;
     const bool bInserted = (iType & wxSTC_MOD_INSERTTEXT) != 0;
-    EditorBinder* pEditor = Binder<EditorBinder>();
     if (bDeleted && pEditor != nullptr)
         pEditor->OnDelete();
     if (event.GetLinesAdded() != 0 && pEditor != nullptr)

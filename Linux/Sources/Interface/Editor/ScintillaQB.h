@@ -3,7 +3,9 @@
 #include "ERM_RefreshCode.h"
 
 #include <wx/stc/stc.h>
+#include <wx/timer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,12 @@ protected:
 
 private:
     void BindHooks();
-    void finishLoading();
+    // Keys and clicks that reach a page still loading wait, in order, for
+    // its whole text; true when the event was kept.
+    bool heldForLoad(const wxEvent& event);
+    void OnHeldTimer(wxTimerEvent& event);
+    void replayHeldInput();
+    void typeCharacterOf(const wxKeyEvent& keyDown);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     bool CarryOut(const SKeyDecision& decision, int iKey);
@@ -122,4 +129,8 @@ private:
     mutable wxSize m_clientSize;
     mutable bool m_bClientSizeKnown = false;
     wxRect m_pendingRedraw;
+    std::vector<std::unique_ptr<wxEvent>> m_vHeldInput;
+    int m_iHeldFileId = -1;
+    bool m_bInsertionHeld = false;
+    wxTimer m_heldTimer;
 };

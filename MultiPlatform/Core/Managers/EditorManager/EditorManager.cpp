@@ -9,10 +9,11 @@ EditorManager::EditorManager()
       m_pfnReferenceQuery(nullptr), m_pfnReferenceCommand(nullptr), m_pUserParam(nullptr),
       m_iActiveEditorId(-1), m_iLastMatch(-1), m_iCallTipFileID(-1), m_iCallTipLine(-1), m_bOwnList(false), m_iSearchStart(0),
       m_iSearchEnd(0), m_bSearchMatchCase(false), m_bSearchWordStart(false), m_bSearchWholeWord(false),
-      m_pNeighbours(new EditorNeighbours())
+      m_pNeighbours(new EditorNeighbours()), m_pSelf(std::make_shared<EditorManager*>(this))
 {
 }
 
+// Loads still running are cancelled and their workers joined with them.
 EditorManager::~EditorManager()
 {
     Done();

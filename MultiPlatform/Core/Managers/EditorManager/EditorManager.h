@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AutoCompletionP;
 struct SBlockInfo;
@@ -89,7 +90,12 @@ public:
     bool OnMultipleAutoSelection(const std::string&, bool, bool);
     bool OnUIUpdated(int);
     bool OnModifyAttemptReadOnly(int);
+    // True while the view's page is still loading: a key or a click waits
+    // for the whole text.
     bool OnInputWhileLoading(int);
+    // Text the component was about to put into a page still loading: it goes
+    // in at the page's caret once the text is whole. True when it was kept.
+    bool OnInsertWhileLoading(int iEditorID, const std::string& sText);
     bool ProcessTextModified(bool);
     bool EnableAutocompBox(bool, int);
     bool SetLangId(int, int);
@@ -220,25 +226,53 @@ private:
     void ReplaceChangedPart(int iEditorID, const std::string& sText);
     void LoadText(int iEditorID, const std::string& sText);
     // A long text is made a document on a worker while the view shows an
-    // empty read-only one; the finished document is swapped in.
+    // empty read-only one; the finished document is swapped in. What is put
+    // on the page meanwhile is kept here and applied to the whole text.
+    struct SPendingMark
+    {
+        int iHandle;
+        int iLine;
+        int iMarker;
+    };
+    struct SPendingInsert
+    {
+        std::string sText;
+        long lCaretOffset;
+    };
     struct SLoading
     {
         int iEditorID = -1;
+        int iFileID = -1;
         long lPlaceholder = 0;
         bool bReadOnlyAfter = false;
         // Where the view goes once the text is whole.
         long lCaret = 0;
         long lFirstLine = 0;
+        std::vector<SPendingMark> vMarks;
+        // Handles given meanwhile count down from -2: never a handle of the
+        // component's, nor its "no marker" -1.
+        int iNextHandle = -2;
+        std::vector<SPendingInsert> vInserts;
         std::unique_ptr<DocumentLoad> pLoad;
     };
     bool StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter);
-    void OnLoaded(const std::weak_ptr<SLoading>& wLoading);
+    static void OnLoaded(const std::weak_ptr<EditorManager*>& wManager, const std::weak_ptr<SLoading>& wLoading);
     void FinishLoad(int iEditorID);
-    void FinishLoadInPlace(int iEditorID);
-    void SetUpLoaded(int iEditorID, const SLoading& loading);
+    void SetUpLoaded(int iEditorID, SLoading& loading);
+    void ApplyPending(int iEditorID, const SLoading& loading);
     std::shared_ptr<SLoading> TakeLoad(int iEditorID);
     SLoading* LoadOf(int iEditorID);
     void EndLoad(int iEditorID);
+    void LeaveLoad(int iEditorID, int iNextFileID);
+    // The requests of other managers on a page still loading.
+    int LoadingLine(const SLoading& loading, long lPosition) const;
+    int PendingMarkLine(const SLoading& loading, int iHandle) const;
+    int PendingMarkerMask(const SLoading& loading, int iLine) const;
+    int AddPendingMark(SLoading& loading, int iLine, int iMarker);
+    void DeletePendingMarks(SLoading& loading, int iLine, int iMarker, int iHandle = 0);
+    bool QueryWhileLoading(EEM_TypeInfo eCode, void* pInput, int& iNumber);
+    bool CommandWhileLoading(EEM_TypeInfo eCode, void* pInput, int iNumber);
+    bool InsertWhileLoading(int iEditorID, const std::string& sText, long lCaretOffset);
     bool DocumentHolds(int iEditorID, const std::string& sText);
     int WindowEditorID(int iInterfaceID, bool bMain);
     bool FocusWindowEditor(int iInterfaceID, bool bMain);
@@ -363,4 +397,6 @@ private:
     bool m_bSearchWholeWord;
     std::string m_sLastSearchText;
     std::unique_ptr<EditorNeighbours> m_pNeighbours;
+    // What a worker's report holds to reach the manager: gone with it.
+    std::shared_ptr<EditorManager*> m_pSelf;
 };

@@ -207,6 +207,8 @@ bool EditorManager::InsertText(const std::string& sText, int iPos)
 {
     if (!m_bInitialized)
         return false;
+    if (InsertWhileLoading(m_iActiveEditorId, sText, static_cast<long>(sText.size())))
+        return true;
     SetStringScMsg(m_iActiveEditorId, SCI_INSERTTEXT, iPos, sText);
     Ask(m_iActiveEditorId, SCI_GOTOPOS, iPos + static_cast<long>(sText.size()));
     return true;
@@ -215,6 +217,8 @@ bool EditorManager::InsertText(const std::string& sText, int iPos)
 void EditorManager::InsertAtCaret(int iEditorID, const std::string& sText, int iOffset)
 {
     RefreshWithId(EEM_HideAutoComp, iEditorID);
+    if (InsertWhileLoading(iEditorID, sText, iOffset))
+        return;
     const long lCaret = Ask(iEditorID, SCI_GETCURRENTPOS);
     SetStringScMsg(iEditorID, SCI_INSERTTEXT, lCaret, sText);
     Ask(iEditorID, SCI_GOTOPOS, lCaret + iOffset);
@@ -234,6 +238,9 @@ bool EditorManager::InsertTextAtPos(int iEditorID, const std::string& sText, int
     if (!m_bInitialized || !IsWindowEditor(iEditorID))
         return false;
     RefreshWithId(EEM_HideAutoComp, iEditorID);
+    // A drop on a page still loading lands where a typed key would.
+    if (InsertWhileLoading(iEditorID, sText, static_cast<long>(sText.size())))
+        return true;
     Ask(iEditorID, SCI_GOTOPOS, iPos);
     const long lCaret = Ask(iEditorID, SCI_GETCURRENTPOS);
     SetStringScMsg(iEditorID, SCI_INSERTTEXT, lCaret, sText);
@@ -258,8 +265,12 @@ bool EditorManager::MarkRule(int iEditorID, int iFrom, int iTo)
 {
     if (!m_bInitialized)
         return false;
+    SLoading* pLoading = LoadOf(iEditorID);
     for (int iLine = iFrom; iLine <= iTo; ++iLine)
-        Ask(iEditorID, SCI_MARKERADD, iLine, kRuleMarker);
+        if (pLoading != nullptr)
+            AddPendingMark(*pLoading, iLine, kRuleMarker);
+        else
+            Ask(iEditorID, SCI_MARKERADD, iLine, kRuleMarker);
     return true;
 }
 
@@ -267,6 +278,10 @@ bool EditorManager::RemoveAllRulesMarkers(int iEditorID)
 {
     if (!m_bInitialized)
         return false;
+    if (SLoading* pLoading = LoadOf(iEditorID))
+        pLoading->vMarks.erase(std::remove_if(pLoading->vMarks.begin(), pLoading->vMarks.end(),
+                                              [](const SPendingMark& mark) { return mark.iMarker == kRuleMarker; }),
+                               pLoading->vMarks.end());
     Ask(iEditorID, SCI_MARKERDELETEALL, kRuleMarker);
     return true;
 }

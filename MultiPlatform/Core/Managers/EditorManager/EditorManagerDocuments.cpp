@@ -1,6 +1,8 @@
 // Views and the documents of the files they show.
 #include "EditorManager.h"
 
+#include "Text/TextBuffer.h"
+
 #include "EditorCommon.h"
 #include "ExtraSettings.h"
 #include "MainThreadHop.h"
@@ -49,9 +51,6 @@ constexpr SMarkerSymbol kMarkers[] = {
     {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
     {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
 };
-
-// Texts longer than this are made documents on a worker.
-constexpr size_t kBackgroundLoadBytes = 2 << 20;
 
 bool IsWholeTextView(int iEditorID)
 {
@@ -114,6 +113,7 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
 {
     if (!m_bInitialized)
         return false;
+    LeaveLoad(iEditorID, iFileID);
     FinishLoad(iEditorID);
     if (FindView(iEditorID) == nullptr)
         CreateNewEditor(iEditorID, eType);
@@ -135,6 +135,8 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     SetLangId(iEditorID, iLangID);
     FitLineNumberMargin(iEditorID);
     FindView(iEditorID)->iFileID = iFileID;
+    if (bLoading)
+        LoadOf(iEditorID)->iFileID = iFileID;
     // The focus reaches the view later, through the window's events: the
     // editor is the active one at once, so that what the caller does next
     // (finding a hit, say) goes to it.
@@ -251,143 +253,9 @@ void EditorManager::LoadText(int iEditorID, const std::string& sText)
     long lMask = Ask(iEditorID, SCI_GETMODEVENTMASK);
     Ask(iEditorID, SCI_SETMODEVENTMASK, 0);
     // With room for the edits to come, the first keystrokes do not move the whole text.
-    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(sText.size() + sText.size() / 8));
+    Ask(iEditorID, SCI_ALLOCATE, static_cast<long>(TextBuffer::WithRoomToGrow(sText.size())));
     ReplaceText(iEditorID, sText);
     Ask(iEditorID, SCI_SETMODEVENTMASK, lMask);
-}
-
-// The view shows its new empty document, read-only, until the worker's is
-// whole; then a later turn of the loop swaps it in.
-bool EditorManager::StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter)
-{
-    if (sText.size() <= kBackgroundLoadBytes || !MainThreadHop::IsMainThread())
-        return false;
-    const long lPlaceholder = Ask(iEditorID, SCI_GETDOCPOINTER);
-    const long lLoader = Ask(iEditorID, SCI_CREATELOADER, static_cast<long>(sText.size() + sText.size() / 8));
-    if (!IsDocument(lPlaceholder) || !IsDocument(lLoader))
-        return false;
-    auto pLoading = std::make_shared<SLoading>();
-    pLoading->iEditorID = iEditorID;
-    pLoading->lPlaceholder = lPlaceholder;
-    pLoading->bReadOnlyAfter = bReadOnlyAfter;
-    pLoading->pLoad = std::make_unique<DocumentLoad>(lLoader, sText);
-    m_mapLoads[iEditorID] = pLoading;
-    // The manager may be gone by the time the loop runs the call; its loads
-    // go with it.
-    std::weak_ptr<SLoading> wLoading = pLoading;
-    pLoading->pLoad->Start([this, wLoading]
-                           { MainThreadHop::Later([this, wLoading] { OnLoaded(wLoading); }); });
-    return true;
-}
-
-void EditorManager::OnLoaded(const std::weak_ptr<SLoading>& wLoading)
-{
-    std::shared_ptr<SLoading> pLoading = wLoading.lock();
-    if (pLoading == nullptr)
-        return;
-    auto it = m_mapLoads.find(pLoading->iEditorID);
-    if (it != m_mapLoads.end() && it->second == pLoading)
-        FinishLoad(pLoading->iEditorID);
-}
-
-EditorManager::SLoading* EditorManager::LoadOf(int iEditorID)
-{
-    auto it = m_mapLoads.find(iEditorID);
-    return it == m_mapLoads.end() ? nullptr : it->second.get();
-}
-
-std::shared_ptr<EditorManager::SLoading> EditorManager::TakeLoad(int iEditorID)
-{
-    auto it = m_mapLoads.find(iEditorID);
-    if (it == m_mapLoads.end())
-        return nullptr;
-    std::shared_ptr<SLoading> pLoading = it->second;
-    m_mapLoads.erase(it);
-    // The view shows another document by now: what was loaded is dropped.
-    if (Ask(iEditorID, SCI_GETDOCPOINTER) != pLoading->lPlaceholder)
-        return nullptr;
-    return pLoading;
-}
-
-// The text is wanted whole now: waits for the worker and swaps its document in.
-void EditorManager::FinishLoad(int iEditorID)
-{
-    std::shared_ptr<SLoading> pLoading = TakeLoad(iEditorID);
-    if (pLoading == nullptr)
-        return;
-    const long lDocument = pLoading->pLoad->TakeDocument();
-    if (lDocument == 0)
-    {
-        Ask(iEditorID, SCI_SETREADONLY, 0);
-        LoadText(iEditorID, pLoading->pLoad->Text());
-    }
-    else
-    {
-        Ask(iEditorID, SCI_SETDOCPOINTER, 0, lDocument);
-        Ask(iEditorID, SCI_RELEASEDOCUMENT, 0, lDocument);
-    }
-    SetUpLoaded(iEditorID, *pLoading);
-}
-
-// Inside an edit of the shown document: that document must stay, so the text
-// goes into it here and the worker's is dropped.
-void EditorManager::FinishLoadInPlace(int iEditorID)
-{
-    std::shared_ptr<SLoading> pLoading = TakeLoad(iEditorID);
-    if (pLoading == nullptr)
-        return;
-    pLoading->pLoad->Cancel();
-    Ask(iEditorID, SCI_SETREADONLY, 0);
-    LoadText(iEditorID, pLoading->pLoad->Text());
-    SetUpLoaded(iEditorID, *pLoading);
-}
-
-// A key, a paste or a drop in a page still loading: the whole text goes in
-// and the edit follows, unless the page itself is read-only.
-bool EditorManager::OnModifyAttemptReadOnly(int iEditorID)
-{
-    if (m_mapLoads.count(iEditorID) == 0)
-        return false;
-    FinishLoadInPlace(iEditorID);
-    return true;
-}
-
-bool EditorManager::OnInputWhileLoading(int iEditorID)
-{
-    if (m_mapLoads.count(iEditorID) == 0)
-        return false;
-    FinishLoad(iEditorID);
-    return true;
-}
-
-// A document new to the view takes the view's settings and the page's
-// language; nothing of the load is in its history. The view goes where it
-// was asked to go while the text was loading.
-void EditorManager::SetUpLoaded(int iEditorID, const SLoading& loading)
-{
-    InitNewEditor(iEditorID);
-    RefreshCommonSetts(iEditorID);
-    const SEditorInfo* pView = FindView(iEditorID);
-    if (pView != nullptr)
-        SetLangId(iEditorID, pView->iLangID);
-    Ask(iEditorID, SCI_SETREADONLY, loading.bReadOnlyAfter);
-    Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
-    Ask(iEditorID, SCI_EMPTYUNDOBUFFER);
-    Ask(iEditorID, SCI_SETSAVEPOINT);
-    FitLineNumberMargin(iEditorID);
-    GoToLineNotFocus(iEditorID, static_cast<int>(loading.lFirstLine));
-    GoToPosition(iEditorID, static_cast<int>(loading.lCaret));
-}
-
-// The load is dropped with the text it was for.
-void EditorManager::EndLoad(int iEditorID)
-{
-    auto it = m_mapLoads.find(iEditorID);
-    if (it == m_mapLoads.end())
-        return;
-    const bool bReadOnly = it->second->bReadOnlyAfter;
-    m_mapLoads.erase(it);
-    Ask(iEditorID, SCI_SETREADONLY, bReadOnly);
 }
 
 bool EditorManager::CreateNewEditor(int iEditorID, EEM_EditorType eType)
@@ -525,8 +393,9 @@ bool EditorManager::ClosingFile(int iEditorID, int iFileID)
 {
     if (!m_bInitialized)
         return false;
-    const SEditorInfo* pView = FindView(iEditorID);
-    if (pView != nullptr && pView->iFileID == iFileID)
+    // The project may have taken the file from the view already.
+    const SLoading* pLoading = LoadOf(iEditorID);
+    if (pLoading != nullptr && pLoading->iFileID == iFileID)
         EndLoad(iEditorID);
     auto it = m_mapDocuments.find(iFileID);
     if (it == m_mapDocuments.end())

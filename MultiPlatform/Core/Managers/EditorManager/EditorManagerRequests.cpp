@@ -33,7 +33,7 @@ bool EditorManager::GetInfo(EEM_TypeInfo eCode, void* pInput, void*&, int& iNumb
     // Every query's input begins with the editor id.
     const int* pEditorID = static_cast<const int*>(pInput);
     const auto* pMarker = static_cast<const SEditorMarkerHandle*>(pInput);
-    if (pInput == nullptr)
+    if (pInput == nullptr || QueryWhileLoading(eCode, pInput, iNumber))
         return true;
     switch (eCode)
     {
@@ -66,6 +66,8 @@ bool EditorManager::SetInfo(EEM_TypeInfo eCode, void* pInput, int iNumber)
 {
     if (!m_bInitialized)
         return false;
+    if (CommandWhileLoading(eCode, pInput, iNumber))
+        return true;
     switch (eCode)
     {
     case EEM_AddBookmarkOnCaretLine:
@@ -192,6 +194,9 @@ bool EditorManager::ToggleFold(bool bAdd, SBlockInfo* pBlock, bool bWithMarkers)
 {
     if (!m_bInitialized || pBlock == nullptr)
         return false;
+    // A page still loading is folded once its text is whole.
+    if (LoadOf(pBlock->iEditorID) != nullptr)
+        return true;
     const int iEditorID = pBlock->iEditorID;
     const int iStart = pBlock->iStartLine;
     const int iEnd = pBlock->iEndLine;

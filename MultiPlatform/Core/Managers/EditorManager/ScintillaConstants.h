@@ -285,6 +285,7 @@ constexpr int SC_MARGIN_NUMBER = 1;
 // Kinds of modification.
 constexpr int SC_MOD_INSERTTEXT = 0x1;
 constexpr int SC_MOD_DELETETEXT = 0x2;
+constexpr int SC_MOD_INSERTCHECK = 0x100000;
 
 // Fold levels.
 constexpr int SC_FOLDLEVELBASE = 0x400;

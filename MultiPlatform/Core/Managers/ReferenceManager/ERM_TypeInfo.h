@@ -7,4 +7,5 @@ enum ERM_TypeInfo : int
     ERM_DeleteBlock = 1,      // command: an SBlockInfo
     ERM_BlockMarkerMoved = 2, // command: an SBlockInfo and the new marker handle
     ERM_AddBlock = 3,         // command: an SBlockInfo
+    ERM_ViewLoaded = 4,       // command: int* file id, the view's editor id; its document was swapped for the whole text
 };

@@ -64,6 +64,7 @@ bool ReferenceManager::Clear()
     m_lLocations.clear();
     m_mBookmarks.clear();
     m_mBlocks.clear();
+    m_setBlocksDue.clear();
     m_iFileCursorFileId = -1;
     m_itLocationCursor = m_lLocations.end();
     m_bLocationCursorMovedOn = false;
@@ -95,8 +96,9 @@ bool ReferenceManager::TrackChanges(bool bTrack)
 
 bool ReferenceManager::SetActiveFile(int, int iFileID, bool bOnlyWhenChanged)
 {
-    if (!m_bInitialized || (bOnlyWhenChanged && iFileID == m_iActiveFileId))
+    if (!m_bInitialized || (bOnlyWhenChanged && iFileID == m_iActiveFileId && m_setBlocksDue.count(iFileID) == 0))
         return false;
+    m_setBlocksDue.erase(iFileID);
     auto itList = m_mBookmarks.find(iFileID);
     if (itList != m_mBookmarks.end())
     {
@@ -163,6 +165,10 @@ bool ReferenceManager::SetInfo(ERM_TypeInfo eCode, void* pInput, int iNumber)
         break;
     case ERM_AddBlock:
         AddBlock(pBlock);
+        break;
+    case ERM_ViewLoaded:
+        if (pInput != nullptr)
+            OnViewLoaded(iNumber, *static_cast<const int*>(pInput));
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "SBookmarkLocation.h"
 #include <list>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,10 @@ private:
 
     // Bookmark lists and cursors.
     BookmarkList* ActiveBookmarks();
+    void PutBookmarks(int iEditorID, BookmarkList& lBookmarks);
+    // A view's document was swapped for the whole text of a file that loaded
+    // in the background: the file's markers go back in and its blocks fold.
+    void OnViewLoaded(int iEditorID, int iFileID);
     LocationList::iterator LocationOf(const SBookmarkInfo* pBookmark);
     LocationList::iterator LocationAt(int iRow);
     int RowOf(LocationList::const_iterator itLocation) const;
@@ -103,6 +108,8 @@ private:
     BlockList* ActiveBlocks();
     void PutBlockMarker(int iEditorID, int iLine, int& iHandle);
     void RestyleAndRefold(int iEditorID);
+    void PutBlocks(int iEditorID, BlockList& lBlocks);
+    void FoldBlocks(int iEditorID, BlockList& lBlocks);
 
     bool m_bInitialized;
     std::string m_sLastError;
@@ -124,6 +131,8 @@ private:
     // cursor already stands on the one that followed: the next "next" goes there.
     bool m_bLocationCursorMovedOn;
     std::map<int, BlockList> m_mBlocks;
+    // Files whose blocks wait for their view to become the active one.
+    std::set<int> m_setBlocksDue;
     bool m_bBlocksToRefold;
     bool m_bTrackChanges;
     std::unique_ptr<ReferenceNeighbours> m_pNeighbours;

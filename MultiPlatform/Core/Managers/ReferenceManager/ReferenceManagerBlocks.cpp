@@ -53,6 +53,19 @@ void ReferenceManager::PutBlockMarker(int iEditorID, int iLine, int& iHandle)
     EditorCommand(EEM_AddBlockMarker, &iHandle, iLine);
 }
 
+// The block marker commands act on the active view: a view that is not
+// gets its blocks when it becomes the active one.
+void ReferenceManager::PutBlocks(int iEditorID, BlockList& lBlocks)
+{
+    for (SBlockInfo& block : lBlocks)
+    {
+        PutBlockMarker(iEditorID, block.iStartLine, block.iStartMarkerHandle);
+        PutBlockMarker(iEditorID, block.iEndLine, block.iEndMarkerHandle);
+    }
+    EditorCommand(EEM_Colourise, nullptr, iEditorID);
+    FoldBlocks(iEditorID, lBlocks);
+}
+
 bool ReferenceManager::AddAllCurBlocks()
 {
     if (!m_bInitialized)
@@ -64,12 +77,7 @@ bool ReferenceManager::AddAllCurBlocks()
     // blocks is styled as it is shown, which keeps a big file quick to open.
     if (pBlocks == nullptr || pBlocks->empty())
         return true;
-    for (SBlockInfo& block : *pBlocks)
-    {
-        PutBlockMarker(iEditorID, block.iStartLine, block.iStartMarkerHandle);
-        PutBlockMarker(iEditorID, block.iEndLine, block.iEndMarkerHandle);
-    }
-    RestyleAndRefold(iEditorID);
+    PutBlocks(iEditorID, *pBlocks);
     return true;
 }
 
@@ -99,19 +107,22 @@ bool ReferenceManager::AddAllBlocksNoMarkers(int iEditorID)
 {
     if (!m_bInitialized)
         return false;
-    BlockList* pBlocks = ActiveBlocks();
-    if (pBlocks == nullptr)
-        return true;
-    for (auto it = pBlocks->begin(); it != pBlocks->end();)
+    if (BlockList* pBlocks = ActiveBlocks())
+        FoldBlocks(iEditorID, *pBlocks);
+    return true;
+}
+
+void ReferenceManager::FoldBlocks(int iEditorID, BlockList& lBlocks)
+{
+    for (auto it = lBlocks.begin(); it != lBlocks.end();)
     {
         it->iEditorID = iEditorID;
         EditorCommand(EEM_FoldBlock, &*it, -1);
         if (it->iStartLine < 0)
-            it = pBlocks->erase(it);
+            it = lBlocks.erase(it);
         else
             ++it;
     }
-    return true;
 }
 
 bool ReferenceManager::GetBlockOfLine(int iLine, SBlockInfo*& pBlock)

@@ -77,8 +77,13 @@ bool ReferenceManager::AddAllCurBookmarks()
     if (pBookmarks == nullptr || pBookmarks->empty())
         return true;
     ActiveInterfaceID();
-    const int iEditorID = ActiveEditorID();
-    for (SBookmarkInfo& bookmark : *pBookmarks)
+    PutBookmarks(ActiveEditorID(), *pBookmarks);
+    return true;
+}
+
+void ReferenceManager::PutBookmarks(int iEditorID, BookmarkList& lBookmarks)
+{
+    for (SBookmarkInfo& bookmark : lBookmarks)
     {
         const int iLine = MarkerLine(iEditorID, bookmark.iMarkerHandle);
         if (iLine == bookmark.iLine)
@@ -96,7 +101,21 @@ bool ReferenceManager::AddAllCurBookmarks()
         EditorCommand(EEM_AddBookmarkOnLine, &added, -1);
         bookmark.iMarkerHandle = added.iHandle;
     }
-    return true;
+}
+
+void ReferenceManager::OnViewLoaded(int iEditorID, int iFileID)
+{
+    auto itBookmarks = m_mBookmarks.find(iFileID);
+    if (itBookmarks != m_mBookmarks.end())
+        PutBookmarks(iEditorID, itBookmarks->second);
+    auto itBlocks = m_mBlocks.find(iFileID);
+    if (itBlocks == m_mBlocks.end() || itBlocks->second.empty())
+        return;
+    // The block marker commands act on the active view.
+    if (iEditorID == ActiveEditorID())
+        PutBlocks(iEditorID, itBlocks->second);
+    else
+        m_setBlocksDue.insert(iFileID);
 }
 
 bool ReferenceManager::UpdateBookmarksLines()

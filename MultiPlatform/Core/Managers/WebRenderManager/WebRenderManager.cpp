@@ -301,10 +301,9 @@ void WebRenderManager::KeepContent(const std::string& sHtml)
 {
     m_pCurrentContent = WritableContent();
     if (m_pCurrentContent->capacity() < sHtml.size())
-        TextBuffer::Reserve(*m_pCurrentContent, sHtml.size() + sHtml.size() / 8);
+        TextBuffer::Reserve(*m_pCurrentContent, TextBuffer::WithRoomToGrow(sHtml.size()));
     m_pCurrentContent->assign(sHtml);
     m_bSourcePending = false;
-    PrepareSpareContent(sHtml.size());
 }
 
 // A page being typed in is taken from the project when it is shown, not on
@@ -317,7 +316,6 @@ void WebRenderManager::TakePendingSource()
     m_pCurrentContent = WritableContent();
     if (!m_pNeighbours->GetFileContent(m_sPendingPath, *m_pCurrentContent))
         m_pCurrentContent->clear();
-    PrepareSpareContent(m_pCurrentContent->size());
 }
 
 // The page is copied on the main thread into memory it already owns and has
@@ -343,7 +341,7 @@ void WebRenderManager::PrepareSpareContent(size_t uSize)
         m_pSpareContent.reset();
     if (uSize < kSpareContentFrom || m_pSpareContent != nullptr || m_preparedContent.valid())
         return;
-    const size_t uRoom = uSize + uSize / 8;
+    const size_t uRoom = TextBuffer::WithRoomToGrow(uSize);
     m_preparedContent = std::async(std::launch::async,
                                    [uRoom]
                                    {
@@ -379,6 +377,10 @@ bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sPath, vo
     m_bTrackResources = bTrack;
     m_sPendingPath = sPath;
     m_bSourcePending = true;
+    // Typing has begun: the page will be taken again once it pauses. A page
+    // only looked at never pays for a spare buffer of its size.
+    if (m_pCurrentContent != nullptr)
+        PrepareSpareContent(m_pCurrentContent->size());
     return Send(EWM_RenderFileDelayed, pRecord);
 }
 
