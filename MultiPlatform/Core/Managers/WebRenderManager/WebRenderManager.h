@@ -19,6 +19,7 @@
 
 class CSSParser;
 class HTMLParser;
+class RelatedPageNames;
 class WebHistorial;
 struct SCustomId;
 
@@ -94,6 +95,8 @@ public:
     bool RelatedResourcesToRefreshList(std::list<std::string>&);
     bool LoadRelatedHtmlStructure(std::string&, int);
     bool SendRelatedHtmlStructure();
+    // The same with the pages' names gathered by the caller.
+    bool SendRelatedPages(RelatedPageNames& names);
     bool ReloadRelatedFilesControl(bool);
     bool ElementClickedSelectors(std::list<SClickedSelector>&, bool);
     bool OpenCssFile(int, bool);
