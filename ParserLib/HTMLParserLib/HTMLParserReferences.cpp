@@ -13,9 +13,37 @@ namespace
 const size_t kRefNpos = std::string_view::npos;
 const ByteSet kRefTagOpen({'<'});
 
-// The elements whose text is not markup; script and style keep theirs.
-const char* const aRawTextElements[] = {"script",  "style",    "textarea", "title",  "xmp",
-                                        "noembed", "noframes", "noscript", "iframe", "template"};
+// The elements that fetch an address or whose text is not markup.
+enum ERefElement
+{
+    ERE_Other,
+    ERE_Link,
+    ERE_Script,
+    ERE_Style,
+    ERE_Base,
+    ERE_Object,
+    ERE_Source, // its src
+    ERE_Frame,  // its src, and its text is not markup
+    ERE_Video,  // its src and poster
+    ERE_Input,  // its src when it is an image
+    ERE_RawText,
+};
+
+struct SRefElement
+{
+    const char* pName;
+    ERefElement eElement;
+};
+
+const SRefElement aRefElements[] = {
+    {"link", ERE_Link},         {"script", ERE_Script},     {"style", ERE_Style},     {"base", ERE_Base},
+    {"object", ERE_Object},     {"img", ERE_Source},        {"embed", ERE_Source},    {"audio", ERE_Source},
+    {"source", ERE_Source},     {"track", ERE_Source},      {"frame", ERE_Source},    {"iframe", ERE_Frame},
+    {"video", ERE_Video},       {"input", ERE_Input},       {"textarea", ERE_RawText}, {"title", ERE_RawText},
+    {"xmp", ERE_RawText},       {"noembed", ERE_RawText},   {"noframes", ERE_RawText}, {"noscript", ERE_RawText},
+    {"template", ERE_RawText},
+};
+const size_t kLongestRefName = 8;
 
 bool IsRefSpace(char c)
 {
@@ -38,16 +66,6 @@ std::string LowerRefText(std::string_view s)
     for (char& c : lower)
         c = LowerRef(c);
     return lower;
-}
-
-bool IsRawText(const std::string& sName)
-{
-    for (const char* pName : aRawTextElements)
-    {
-        if (sName == pName)
-            return true;
-    }
-    return false;
 }
 
 // The few character references an address may carry.
@@ -98,7 +116,9 @@ std::string DecodedValue(std::string_view sValue)
 
 struct SRefTag
 {
-    std::string sName;
+    ERefElement eElement = ERE_Other;
+    // The name, lower case, when it is one of the elements above.
+    char aName[kLongestRefName + 1] = {};
     std::string sRel;
     std::string sHref;
     std::string sSrc;
@@ -107,7 +127,36 @@ struct SRefTag
     std::string sType;
     bool bHasSrc = false;
     bool bEndTag = false;
+
+    void Reset()
+    {
+        eElement = ERE_Other;
+        aName[0] = '\0';
+        for (std::string* pValue : {&sRel, &sHref, &sSrc, &sData, &sPoster, &sType})
+            pValue->clear();
+        bHasSrc = false;
+        bEndTag = false;
+    }
 };
+
+// Which of the elements above the name is, if any.
+void NameRefTag(std::string_view sName, SRefTag& tag)
+{
+    if (sName.size() > kLongestRefName)
+        return;
+    char aLower[kLongestRefName + 1] = {};
+    for (size_t k = 0; k < sName.size(); ++k)
+        aLower[k] = LowerRef(sName[k]);
+    for (const SRefElement& element : aRefElements)
+    {
+        if (element.pName[0] == aLower[0] && std::strcmp(element.pName, aLower) == 0)
+        {
+            tag.eElement = element.eElement;
+            std::memcpy(tag.aName, aLower, sizeof aLower);
+            return;
+        }
+    }
+}
 
 bool EqualsLower(std::string_view s, const char* pLower)
 {
@@ -122,19 +171,6 @@ bool EqualsLower(std::string_view s, const char* pLower)
     return true;
 }
 
-// The elements whose attributes name fetched addresses.
-bool FetchesRef(const std::string& sName)
-{
-    static const char* const aNames[] = {"link",  "script", "base",  "object", "img",   "iframe", "frame",
-                                         "embed", "audio",  "video", "source", "track", "input"};
-    for (const char* pName : aNames)
-    {
-        if (sName == pName)
-            return true;
-    }
-    return false;
-}
-
 // Reads the tag whose "<" is at uAt; answers the offset after its ">", or
 // the text's end. Only the attributes that name fetched addresses are kept.
 size_t ReadRefTag(std::string_view sText, size_t uAt, SRefTag& tag)
@@ -147,8 +183,9 @@ size_t ReadRefTag(std::string_view sText, size_t uAt, SRefTag& tag)
     const size_t nameStart = i;
     while (i < n && !IsRefSpace(sText[i]) && sText[i] != '/' && sText[i] != '>')
         ++i;
-    tag.sName = LowerRefText(sText.substr(nameStart, i - nameStart));
-    const bool bKeep = !tag.bEndTag && FetchesRef(tag.sName);
+    if (!tag.bEndTag)
+        NameRefTag(sText.substr(nameStart, i - nameStart), tag);
+    const bool bKeep = tag.eElement != ERE_Other && tag.eElement != ERE_RawText;
     for (;;)
     {
         while (i < n && (IsRefSpace(sText[i]) || sText[i] == '/'))
@@ -233,38 +270,47 @@ void AddRef(SPageReferences& references, EPageReference eKind, const std::string
 
 void NoteRefTag(const SRefTag& tag, SPageReferences& references)
 {
-    const std::string& name = tag.sName;
-    if (name == "link")
+    switch (tag.eElement)
     {
+    case ERE_Link:
         if (HasToken(tag.sRel, "stylesheet"))
             AddRef(references, EPR_StyleSheet, tag.sHref);
         else if (HasToken(tag.sRel, "preload") || HasToken(tag.sRel, "modulepreload"))
             AddRef(references, EPR_Other, tag.sHref);
-    }
-    else if (name == "script")
+        break;
+    case ERE_Script:
         AddRef(references, EPR_Script, tag.sSrc);
-    else if (name == "base")
-    {
+        break;
+    case ERE_Base:
         if (!references.bHasBase && !tag.sHref.empty())
         {
             references.bHasBase = true;
             references.sBase = tag.sHref;
         }
-    }
-    else if (name == "object")
+        break;
+    case ERE_Object:
         AddRef(references, EPR_Other, tag.sData);
-    else if (name == "img" || name == "iframe" || name == "frame" || name == "embed" || name == "audio" || name == "video" ||
-             name == "source" || name == "track" || (name == "input" && tag.sType == "image"))
-    {
+        break;
+    case ERE_Source:
+    case ERE_Frame:
         AddRef(references, EPR_Other, tag.sSrc);
-        if (name == "video")
-            AddRef(references, EPR_Other, tag.sPoster);
+        break;
+    case ERE_Video:
+        AddRef(references, EPR_Other, tag.sSrc);
+        AddRef(references, EPR_Other, tag.sPoster);
+        break;
+    case ERE_Input:
+        if (tag.sType == "image")
+            AddRef(references, EPR_Other, tag.sSrc);
+        break;
+    default:
+        break;
     }
 }
 
 // Where the element's end tag begins ("</name" followed by a space, "/" or
 // ">", in any case), or the text's end.
-size_t FindEndTag(std::string_view sText, size_t uFrom, const std::string& sName)
+size_t FindEndTag(std::string_view sText, size_t uFrom, std::string_view sName)
 {
     for (size_t at = sText.find("</", uFrom); at != kRefNpos; at = sText.find("</", at + 2))
     {
@@ -310,17 +356,18 @@ void HTMLParser::GetPageReferences(std::string_view sText, SPageReferences& refe
             ++p;
             continue;
         }
-        tag = SRefTag();
+        tag.Reset();
         p = ReadRefTag(sText, p, tag);
-        if (tag.bEndTag)
+        if (tag.bEndTag || tag.eElement == ERE_Other)
             continue;
         NoteRefTag(tag, references);
-        if (!IsRawText(tag.sName))
+        if (tag.eElement != ERE_Script && tag.eElement != ERE_Style && tag.eElement != ERE_Frame &&
+            tag.eElement != ERE_RawText)
             continue;
-        const size_t end = FindEndTag(sText, p, tag.sName);
-        if (tag.sName == "script" && !tag.bHasSrc)
+        const size_t end = FindEndTag(sText, p, tag.aName);
+        if (tag.eElement == ERE_Script && !tag.bHasSrc)
             references.vInlineScripts.emplace_back(p, end);
-        else if (tag.sName == "style")
+        else if (tag.eElement == ERE_Style)
             references.vInlineStyles.emplace_back(p, end);
         p = end;
     }

@@ -38,7 +38,9 @@ TEST(ResourceUseTest, AnAddressStandsForTheFileTheBrowserWouldRequest)
         EXPECT_EQ(test.pPath != nullptr, ResourceUseFinder::LocalPath("/site/pages/index.html", test.pAddress, sPath))
             << test.pAddress;
         if (test.pPath != nullptr)
+        {
             EXPECT_EQ(test.pPath, sPath) << test.pAddress;
+        }
     }
 }
 
