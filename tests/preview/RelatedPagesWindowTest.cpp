@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 #include "MainWindowCoreTest.h"
 
+#include "PreviewRules.h"
 #include "ProjectBinder.h"
 #include "ProjectXml.h"
 #include "SpecialProtocol.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,5 +149,41 @@ TEST_F(RelatedPagesWindowTest, ShowingAnotherFileStopsTheSearch)
     EXPECT_LE(m_pLoads->m_vPaths.size(), uBefore + 1) << ::testing::PrintToString(m_pLoads->m_vPaths);
     EXPECT_TRUE(PumpUntil([&] { return Pages() == Lines({"plain.html"}); }, 120000))
         << ::testing::PrintToString(m_pController->m_pWebController->relatedFilesDisplay());
+}
+} // namespace
+
+namespace
+{
+class ManyPagesWindowTest : public MainWindowCoreTest
+{
+};
+
+// A sheet that more pages link than the pop-up lists: it lists the first
+// ones, in the project's order, and no page is loaded.
+TEST_F(ManyPagesWindowTest, ASheetLinkedByMorePagesThanThePopUpListsShowsTheFirstOnes)
+{
+    const size_t uPages = PreviewRules::kMostRelatedPages + 10;
+    std::vector<std::pair<std::string, std::string>> vFiles = {{"style.css", "p { color: green; }\n"}};
+    for (size_t i = 0; i < uPages; ++i)
+        vFiles.push_back({"pages/p" + std::to_string(1000 + i) + ".html", "<link rel=\"stylesheet\" href=\"../style.css\">"});
+    WriteSite(vFiles, SProjectXml{"Site", -1, {{ENT_File, "./style.css", ""}, {ENT_Folder, "./pages/", ""}}, {}}.Text());
+    m_pController->m_pMainWindow->Show();
+    HiddenViewLoads loads(m_pController->m_pHiddenWindow);
+    ASSERT_TRUE(OpenProject(m_sSite + "Site.lwproj", uPages + 1));
+
+    ProjectBinder::GetThis()->OnShowFile(Window(), m_mapIds["style.css"], true, true);
+    std::vector<std::pair<int, std::string>> vById;
+    for (const auto& entry : m_mapIds)
+    {
+        if (entry.first != "style.css")
+            vById.emplace_back(entry.second, entry.first);
+    }
+    std::sort(vById.begin(), vById.end());
+    Lines vExpected;
+    for (size_t i = 0; i < PreviewRules::kMostRelatedPages; ++i)
+        vExpected.push_back(vById[i].second);
+    EXPECT_TRUE(PumpUntil([&] { return m_pController->m_pWebController->relatedFilesDisplay() == vExpected; }, 120000))
+        << m_pController->m_pWebController->relatedFilesDisplay().size();
+    EXPECT_TRUE(loads.m_vPaths.empty());
 }
 } // namespace
