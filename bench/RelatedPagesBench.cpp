@@ -11,6 +11,11 @@
 //   from 10 to 20 s after, in % of one core;
 // - the program's resident memory 10 s and 60 s after.
 // Goals: the search's end 5 s; 1 % of a core; 400 MB, flat.
+// A second site, of its own, has 25,000 small pages that all link one style
+// sheet; shown in the second editor, the sheet's search must end without
+// loading a page, and the window must keep answering: the CPU time its
+// thread spends meanwhile (the pop-up lists the first 200 pages). Goals: the
+// search's end 5 s; 300 ms.
 #include "support/BenchWxMain.h"
 
 #include "AppController.h"
@@ -22,6 +27,7 @@
 #include "ProjectBinder.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
+#include "WebController.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/evtloop.h>
@@ -41,6 +47,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -64,11 +71,11 @@ int SiteSetting(const char* pszName, int iDefault)
     return pszValue != nullptr && atoi(pszValue) > 0 ? atoi(pszValue) : iDefault;
 }
 
-// The fields of a process's stat line after its name, from the state on
-// (field 3); empty when it is gone.
-std::vector<std::string> StatFields(pid_t pid)
+// The fields of a stat line of /proc after the name, from the state on
+// (field 3); empty when the process is gone.
+std::vector<std::string> StatFields(const std::string& sStatPath)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream stat(sStatPath);
     std::string sLine;
     std::getline(stat, sLine);
     const size_t close = sLine.rfind(')');
@@ -79,19 +86,29 @@ std::vector<std::string> StatFields(pid_t pid)
     return vFields;
 }
 
-// The CPU seconds a process has used (fields 14 and 15), children it waited
-// for not counted.
-double ProcessCpu(pid_t pid)
+// The CPU seconds of a stat line (fields 14 and 15), children waited for not
+// counted.
+double CpuOf(const std::string& sStatPath)
 {
-    const std::vector<std::string> vFields = StatFields(pid);
+    const std::vector<std::string> vFields = StatFields(sStatPath);
     if (vFields.size() < 13)
         return 0;
     return (atof(vFields[11].c_str()) + atof(vFields[12].c_str())) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double ProcessCpu(pid_t pid)
+{
+    return CpuOf("/proc/" + std::to_string(pid) + "/stat");
+}
+
+double ThreadCpu(pid_t tid)
+{
+    return CpuOf("/proc/self/task/" + std::to_string(tid) + "/stat");
+}
+
 pid_t ParentOf(pid_t pid)
 {
-    const std::vector<std::string> vFields = StatFields(pid);
+    const std::vector<std::string> vFields = StatFields("/proc/" + std::to_string(pid) + "/stat");
     return vFields.size() < 2 ? -1 : static_cast<pid_t>(atoi(vFields[1].c_str()));
 }
 
@@ -226,6 +243,76 @@ bool IsScriptOrStyle(const std::string& sPath)
     return sExtension == ".css" || sExtension == ".js";
 }
 
+// A fresh home, the program's main window over the real core, and a project
+// opened in it; all gone at the end.
+class ProgramWindow
+{
+public:
+    ProgramWindow()
+    {
+        char aHome[] = "/tmp/lwbench-related-XXXXXX";
+        m_sHome = mkdtemp(aHome);
+        setenv("HOME", m_sHome.c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_sHome + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_sHome + "/config").c_str(), 1);
+        setenv("LOOMWRIGHT_RESOURCES", LW_BENCH_RESOURCES, 1);
+        m_pApp = wxAppConsole::GetInstance();
+        m_pDelegate = std::make_unique<Delegate>();
+        wxAppConsole::SetInstance(m_pApp);
+        MasterBinder::GetInstance()->InitPreInterface();
+        m_pController = new AppController();
+        m_pDelegate->buildMainWindow(m_pController);
+        InterfaceBinder::GetThis()->OnInterfaceActivate(Interface());
+        m_pController->m_pMainWindow->Show();
+        LoopFor(1);
+    }
+    ~ProgramWindow()
+    {
+        m_pDelegate->applicationWillTerminate();
+        m_pDelegate.reset();
+        wxAppConsole::SetInstance(m_pApp);
+        nftw(m_sHome.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+
+    const std::string& Home() const { return m_sHome; }
+    int Interface() const { return m_pDelegate->interfaceId(); }
+    AppController& Controller() const { return *m_pController; }
+    bool Searching() const { return m_pController->m_pHiddenWebController->searchingRelatedPages(); }
+
+    // Opens the project and lets it settle once its files are listed.
+    void Open(const std::string& sProject, int iFiles)
+    {
+        m_pDelegate->application(sProject);
+        LoopUntil(
+            [&]
+            {
+                std::vector<SFileInfo> vFiles;
+                ProjectBinder::GetThis()->GetAllEditableFileNames(vFiles);
+                return static_cast<int>(vFiles.size()) >= iFiles;
+            },
+            600);
+        LoopFor(3);
+    }
+
+private:
+    std::string m_sHome;
+    wxAppConsole* m_pApp = nullptr;
+    std::unique_ptr<Delegate> m_pDelegate;
+    AppController* m_pController = nullptr;
+};
+
+void Report(benchmark::State& state, const std::vector<SFigure>& vFigures)
+{
+    printf("\n%-44s %12s %10s\n", "measure", "window", "goal");
+    for (const SFigure& figure : vFigures)
+    {
+        printf("%-44s %9.3f %-2s %7.4g %-2s %s\n", figure.pszWhat, figure.dValue, figure.pszUnit, figure.dGoal, figure.pszUnit,
+               figure.dValue <= figure.dGoal ? "met" : "MISSED");
+        state.counters[figure.pszWhat] = figure.dValue;
+    }
+    fflush(stdout);
+}
+
 void BM_RelatedPagesOfAShownScript(benchmark::State& state)
 {
     const int iFiles = SiteSetting("LW_LARGE_SITE_FILES", 100000);
@@ -236,46 +323,22 @@ void BM_RelatedPagesOfAShownScript(benchmark::State& state)
         state.SkipWithError("the site could not be made (python3)");
         return;
     }
-    char aHome[] = "/tmp/lwbench-related-XXXXXX";
-    const std::string sHome = mkdtemp(aHome);
-    setenv("HOME", sHome.c_str(), 1);
-    setenv("XDG_DATA_HOME", (sHome + "/data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (sHome + "/config").c_str(), 1);
-    setenv("LOOMWRIGHT_RESOURCES", LW_BENCH_RESOURCES, 1);
     std::vector<SFigure> vFigures;
-    std::string sShown;
     for (auto _ : state)
     {
-        wxAppConsole* pApp = wxAppConsole::GetInstance();
-        auto pDelegate = std::make_unique<Delegate>();
-        wxAppConsole::SetInstance(pApp);
-        MasterBinder::GetInstance()->InitPreInterface();
-        auto* pController = new AppController();
-        pDelegate->buildMainWindow(pController);
-        const int iInterface = pDelegate->interfaceId();
-        InterfaceBinder::GetThis()->OnInterfaceActivate(iInterface);
-        pController->m_pMainWindow->Show();
-        LoopFor(1);
-        pDelegate->application(sRoot + "/Site/Site.lwproj");
-        LoopUntil(
-            [&]
-            {
-                std::vector<SFileInfo> vFiles;
-                ProjectBinder::GetThis()->GetAllEditableFileNames(vFiles);
-                return static_cast<int>(vFiles.size()) >= iFiles;
-            },
-            600);
-        LoopFor(3);
-
-        pController->showFindDlgWithText(std::string(kRareWord), 2);
-        SearchReplaceDialog& find = *pController->m_pSearchReplaceDialog;
+        ProgramWindow window;
+        window.Open(sRoot + "/Site/Site.lwproj", iFiles);
+        AppController& controller = window.Controller();
+        controller.showFindDlgWithText(std::string(kRareWord), 2);
+        SearchReplaceDialog& find = *controller.m_pSearchReplaceDialog;
         find.findClick();
         LoopUntil([&] { return !find.findRunning(); }, 600);
         SearchResultController& results = *find.resultController();
+        std::string sShown;
         for (int iStep = 0; iStep < results.getSearchResults() && !IsScriptOrStyle(sShown); ++iStep)
         {
             results.showNextSearchResult();
-            sShown = SecondEditorFile(iInterface);
+            sShown = SecondEditorFile(window.Interface());
         }
         if (!IsScriptOrStyle(sShown))
         {
@@ -283,9 +346,8 @@ void BM_RelatedPagesOfAShownScript(benchmark::State& state)
             break;
         }
         const Clock::time_point shown = Clock::now();
-        HiddenWebController& scanner = *pController->m_pHiddenWebController;
         const double dCpuAtShow = ProgramCpu({getpid()});
-        LoopUntil([&] { return !scanner.searchingRelatedPages(); }, 1200);
+        LoopUntil([&] { return !window.Searching(); }, 1200);
         const double dScanEnd = SecondsSince(shown);
         const double dScanCpu = ProgramCpu({getpid()}) - dCpuAtShow;
         LoopFor(std::max(0.0, 10 - SecondsSince(shown)));
@@ -304,19 +366,77 @@ void BM_RelatedPagesOfAShownScript(benchmark::State& state)
                     {"CPU of all processes, 10 to 20 s after", dIdle, "%", 1},
                     {"resident memory 10 s after", dRss10, "MB", 400},
                     {"resident memory 60 s after", dRss60, "MB", 400}};
-        pDelegate->applicationWillTerminate();
-        pDelegate.reset();
-        wxAppConsole::SetInstance(pApp);
     }
-    nftw(sHome.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-    printf("\n%-44s %12s %10s\n", "measure", "window", "goal");
-    for (const SFigure& figure : vFigures)
-    {
-        printf("%-44s %9.3f %-2s %7.4g %-2s %s\n", figure.pszWhat, figure.dValue, figure.pszUnit, figure.dGoal, figure.pszUnit,
-               figure.dValue <= figure.dGoal ? "met" : "MISSED");
-        state.counters[figure.pszWhat] = figure.dValue;
-    }
-    fflush(stdout);
+    Report(state, vFigures);
 }
 BENCHMARK(BM_RelatedPagesOfAShownScript)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Writes the site whose pages all link the sheet: its project file's path.
+std::string WriteLinkedSite(const std::string& sRoot, int iPages)
+{
+    const std::string sSite = sRoot + "/linked/";
+    mkdir(sSite.c_str(), 0700);
+    mkdir((sSite + "site").c_str(), 0700);
+    std::ofstream(sSite + "site/style.css") << "p { color: green; }\n.note { margin: 0; }\n";
+    for (int i = 0; i < iPages; ++i)
+    {
+        const std::string sFolder = sSite + "site/f" + std::to_string(i / 100) + "/";
+        if (i % 100 == 0)
+            mkdir(sFolder.c_str(), 0700);
+        std::ofstream(sFolder + "p" + std::to_string(i) + ".html")
+            << "<html><head><link rel=\"stylesheet\" href=\"../style.css\"></head><body>\n<p class=\"note\">page " << i
+            << "</p>\n</body></html>\n";
+    }
+    std::ofstream(sSite + "Linked.lwproj")
+        << "<?xml version=\"1.0\" ?>\n<LoomwrightProject>\n    <ProjectInformation>\n"
+           "        <ProjectName>Linked</ProjectName>\n        <ProjectVersion>2.0</ProjectVersion>\n"
+           "        <ServerInfo ServerID=\"-1\"></ServerInfo>\n        <VantryURL></VantryURL>\n"
+           "    </ProjectInformation>\n    <ProjectTreeFirstLevel>\n"
+           "        <Node Type=\"1\" LinkName=\"\">./site/</Node>\n"
+           "    </ProjectTreeFirstLevel>\n    <ShowedFiles />\n</LoomwrightProject>\n";
+    return sSite + "Linked.lwproj";
+}
+
+void BM_RelatedPagesOfASheetEveryPageLinks(benchmark::State& state)
+{
+    const int iPages = SiteSetting("LW_LINKED_PAGES", 25000);
+    std::vector<SFigure> vFigures;
+    for (auto _ : state)
+    {
+        ProgramWindow window;
+        const std::string sProject = WriteLinkedSite(window.Home(), iPages);
+        window.Open(sProject, iPages + 1);
+        int iSheet = -1;
+        ProjectBinder::GetThis()->GetFileID(window.Home() + "/linked/site/style.css", iSheet);
+        const Clock::time_point shown = Clock::now();
+        const double dCpuAtShow = ProgramCpu({getpid()});
+        ProjectBinder::GetThis()->OnShowFile(window.Interface(), iSheet, true, true);
+        // The window's own thread: its CPU time, and the longest gap between
+        // turns of a 5 ms timer, which on a loaded machine also counts the
+        // time the thread waited for a processor.
+        const double dWindowCpuAtShow = ThreadCpu(getpid());
+        Clock::time_point lastTurn = Clock::now();
+        double dLongest = 0;
+        LoopUntil(
+            [&]
+            {
+                dLongest = std::max(dLongest, SecondsSince(lastTurn));
+                lastTurn = Clock::now();
+                return !window.Searching();
+            },
+            600);
+        const double dScanEnd = SecondsSince(shown);
+        const double dScanCpu = ProgramCpu({getpid()}) - dCpuAtShow;
+        const double dWindowCpu = ThreadCpu(getpid()) - dWindowCpuAtShow;
+        double dLoad = -1;
+        getloadavg(&dLoad, 1);
+        printf("every page links the sheet: %zu entries listed; the window's longest hold %.0f ms; load %.1f\n",
+               window.Controller().m_pWebController->relatedFilesDisplay().size(), dLongest * 1000, dLoad);
+        vFigures = {{"every page links it: related pages known", dScanEnd, "s", 5},
+                    {"  CPU time of the process until then", dScanCpu, "s", 5},
+                    {"  CPU time of the window's thread", dWindowCpu * 1000, "ms", 300}};
+    }
+    Report(state, vFigures);
+}
+BENCHMARK(BM_RelatedPagesOfASheetEveryPageLinks)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 } // namespace
