@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     bool GetPropertiesByName(const std::string& sFileKey, const std::string& sSelector, std::vector<std::string>& vProps);
     bool GetPropertyLineByName(const std::string& sFileKey, const std::string& sSelector,
                                const std::string& sDeclaration, int& iLine);
+
+    // The addresses of the sheet's @import rules, in order: those before its
+    // first block, which are the ones a browser follows.
+    static void GetImports(std::string_view sText, std::vector<std::string>& vAddresses);
 
     bool GetCSSSelectorCLicked(const std::string& sText, int iLine, int iPosition, int iColumn, std::string& sSelector);
     bool GetTextOfSelector(const std::string& sText, const std::string& sSelector, std::string& sRule, int& iLine);

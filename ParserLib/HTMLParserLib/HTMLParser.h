@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One recognised start tag: its indented display text and the line of its "<".
@@ -49,6 +50,34 @@ enum EDoc : int32_t
     EDoc_Loose = 3,
     EDoc_Html = 4,
     EDoc_Xhtml = 5,
+};
+
+// What a page has its browser fetch as it loads, as its markup says it:
+// style sheets, scripts and other resources by their written addresses, and
+// where its inline scripts and style blocks lie in its text.
+enum EPageReference : int32_t
+{
+    EPR_StyleSheet = 0,
+    EPR_Script = 1,
+    EPR_Other = 2,
+};
+
+struct SPageReference
+{
+    EPageReference eKind;
+    std::string sAddress;
+};
+
+struct SPageReferences
+{
+    // The address of the page's first base element, when it has one.
+    bool bHasBase = false;
+    std::string sBase;
+    std::vector<SPageReference> vReferences;
+    // Offsets [first, last) of the bodies of the scripts without a source
+    // and of the style blocks.
+    std::vector<std::pair<size_t, size_t>> vInlineScripts;
+    std::vector<std::pair<size_t, size_t>> vInlineStyles;
 };
 
 // Single-pass scanner of HTML text. It records per file key the recognised
@@ -97,6 +126,10 @@ public:
     std::string ParseForTag(const std::string& sText, size_t uStart, int iColumn);
     int ParseForTotalTags(const std::string& sText, const std::string& sTag, int iPosition);
     static std::string ParseForIdClass(std::string_view sLine, int iColumn, bool& bIsClass);
+
+    // One pass over a page, comments and the bodies of raw-text elements
+    // skipped: the addresses it fetches and its inline scripts and styles.
+    static void GetPageReferences(std::string_view sText, SPageReferences& references);
 
     static void RemoveEmptySpaces(std::string& s);
     static std::string UpToLow(const std::string& s);

@@ -11,6 +11,7 @@
 #include "PluginsBinder.h"
 #include "ProjectBinder.h"
 #include "ReferenceBinder.h"
+#include "RelatedPageNames.h"
 #include "RemoteBinder.h"
 #include "SettingsBinder.h"
 #include "WebRenderBinder.h"
@@ -55,6 +56,8 @@ struct Outputs
     std::map<std::string, STagNode> mTags;
     std::map<std::string, std::list<SFileInfoExt>> mManagedFiles;
     std::map<int, std::string> mTimePaths;
+    std::map<std::string, std::string> mTexts;
+    RelatedPageNames names;
     std::vector<SColorThemeInfo> vThemes;
     std::vector<SElementInfo> vElements;
     std::vector<SFileInfo> vFiles;
@@ -69,8 +72,9 @@ struct Outputs
         return sText == "preset" && iNumber == 77 && bFlag && lNumber == 77 && eEditorType == EEM_SecondEditor &&
                pRecord == kPresetRecord && pBrowsers == reinterpret_cast<std::vector<SBrowserData>*>(0x5A5A) && date.iYear == 0 &&
                lBookmarks.empty() && lSelectors.empty() && lTexts.empty() && mHelpers.empty() && mSaveFiles.empty() &&
-               mSaveProjects.empty() && mUpdateFiles.empty() && mTags.empty() && mManagedFiles.empty() && mTimePaths.empty() && vThemes.empty() &&
-               vElements.empty() && vFiles.empty() && vOpenFiles.empty() && vSnippets.empty() && vNodes.empty() && vTexts.empty() && pShared == nullptr;
+               mSaveProjects.empty() && mUpdateFiles.empty() && mTags.empty() && mManagedFiles.empty() && mTimePaths.empty() &&
+               mTexts.empty() && vThemes.empty() && vElements.empty() && vFiles.empty() && vOpenFiles.empty() &&
+               vSnippets.empty() && vNodes.empty() && vTexts.empty() && pShared == nullptr;
     }
 };
 
@@ -341,12 +345,15 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"GetAllManagedFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFiles(o.mManagedFiles); }},
     {"GetAllEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFiles(o.vFiles); }},
     {"GetAllEditableFileNames", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllEditableFileNames(o.vFiles); }},
-    {"GetAllManagedFileNames", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFileNames(o.mManagedFiles, o.mTimePaths); }},
+    {"GetAllManagedFileNames", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFileNames(o.mManagedFiles, o.mTimePaths); }},
     {"GetEditableFileNamesAfter", kTrue,
      [](ProjectBinder& b, Outputs& o) { return b.GetEditableFileNamesAfter(-5, 5, o.vFiles, o.iNumber); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vFiles); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vOpenFiles); }},
     {"GetAllPreviewableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllPreviewableFiles(o.vFiles, false); }},
+    {"GetPreviewableFilesAfter", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetPreviewableFilesAfter(-5, 5, o.vFiles, o.iNumber); }},
     {"IsthereElementsInProjectTree", kTrue,
      [](ProjectBinder& b, Outputs& o) { return b.IsthereElementsInProjectTree(-5, o.bFlag); }},
     {"GetInternalProjectID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetInternalProjectID(-5, o.iNumber); }},
@@ -361,8 +368,8 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"GetFileImageFlag", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileImageFlag(-5, o.bFlag); }},
     {"GetFileContent", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileContent(-5, o.sText); }},
     {"GetFileContent", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileContent(std::string(), o.sText); }},
-    {"GetFileTextOrPath", kTrue,
-     [](ProjectBinder& b, Outputs& o) { return b.GetFileTextOrPath(-5, o.sText, o.sText, o.bFlag); }},
+    {"GetFileTextOrPath", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileTextOrPath(-5, o.sText, o.sText, o.bFlag); }},
+    {"GetModifiedTexts", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetModifiedTexts(o.mTexts); }},
     {"GetFileSystemLastSave", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileSystemLastSave(-5, o.date); }},
     {"GetFileSystemLastSave", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetFileSystemLastSave(-5, o.lNumber); }},
     {"GetFileLastModificationDate", kTrue,
@@ -659,8 +666,7 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
     {"OnResourceToRender", kTrue,
      [](WebRenderBinder& b, Outputs&) { return b.OnResourceToRender(-5, std::string(), std::string()); }},
     {"OnNoFileToRender", kTrue, [](WebRenderBinder& b, Outputs&) { return b.OnNoFileToRender(); }},
-    {"RenderDocDelayed", kTrue,
-     [](WebRenderBinder& b, Outputs&) { return b.RenderDocDelayed(-5, std::string(), -5, false); }},
+    {"RenderDocDelayed", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderDocDelayed(-5, std::string(), -5, false); }},
     {"RenderWebsiteInHiddenWebview", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderWebsiteInHiddenWebview(nullptr); }},
     {"RenderImage", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderImage(-5, std::string()); }},
     {"RenderActiveDocument", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderActiveDocument(-5, false); }},
@@ -674,6 +680,7 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
      [](WebRenderBinder& b, Outputs& o) { return b.RelatedResourcesToRefreshList(o.lTexts); }},
     {"LoadRelatedHtmlStructure", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.LoadRelatedHtmlStructure(o.sText, -5); }},
     {"SendRelatedHtmlStructure", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SendRelatedHtmlStructure(); }},
+    {"SendRelatedPages", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.SendRelatedPages(o.names); }},
     {"ReloadRelatedFilesControl", kTrue, [](WebRenderBinder& b, Outputs&) { return b.ReloadRelatedFilesControl(false); }},
     {"SetTrackResourcesFlag", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SetTrackResourcesFlag(false); }},
     {"GetTrackResourcesFlag", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.GetTrackResourcesFlag(o.bFlag); }},
@@ -814,7 +821,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 278);
+    RunTable(kProjectBinderRows, 280);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)
@@ -839,7 +846,7 @@ TEST_F(ForwarderPolicyTest, SettingsBinder)
 
 TEST_F(ForwarderPolicyTest, WebRenderBinder)
 {
-    RunTable(kWebRenderBinderRows, 50);
+    RunTable(kWebRenderBinderRows, 51);
 }
 
 TEST_F(ForwarderPolicyTest, RemoteBinder)

@@ -3,6 +3,7 @@
 #include "GuiTest.h"
 #include "HiddenWebController.h"
 #include "PreviewFixture.h"
+#include "RelatedPageNames.h"
 #include "SRenderFile.h"
 #include "SiteServer.h"
 
@@ -25,6 +26,13 @@ class ScannerNeighbours : public WebRenderNeighbours
 public:
     explicit ScannerNeighbours(WebRenderNeighbours& target) : m_target(target) {}
     bool GetFileID(const std::string& sPath, int& iFileID) override { return m_target.GetFileID(sPath, iFileID); }
+    bool GetFileName(int iFileID, std::string& sPath) override { return m_target.GetFileName(iFileID, sPath); }
+    bool GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastID) override
+    {
+        return m_target.GetPreviewableFilesAfter(iAfterID, uMax, vFiles, iLastID);
+    }
+    bool GetModifiedTexts(std::map<std::string, std::string>& mTexts) override { return m_target.GetModifiedTexts(mTexts); }
+    bool GetEditor2FileID(int iInterfaceID, int& iFileID) override { return m_target.GetEditor2FileID(iInterfaceID, iFileID); }
     bool GetFileContent(const std::string& sPath, std::string& sText) override
     {
         return m_target.GetFileContent(sPath, sText);
@@ -38,7 +46,7 @@ public:
     {
         return m_target.LoadRelatedHtmlStructure(sPath, iFileID);
     }
-    bool SendRelatedHtmlStructure() override { return m_target.SendRelatedHtmlStructure(); }
+    bool SendRelatedPages(RelatedPageNames& names) override { return m_target.SendRelatedPages(names); }
 
 private:
     WebRenderNeighbours& m_target;
@@ -66,47 +74,45 @@ protected:
         return "LoadRelatedHtmlStructure " + PathOf(iFileID) + " " + std::to_string(iFileID);
     }
 
-    // Scans the pages and waits for the results.
-    Lines Scan(const std::vector<int>& vPages)
+    // The sheet comes up in the second editor: the search starts.
+    void Show(int iSheet)
     {
-        SRelatedCSSInfo info;
-        for (int iPage : vPages)
-            info.vFiles.push_back(Page(iPage));
+        const SRelatedCSSInfo info = ShowInEditor2(iSheet);
+        m_scanner.setCssToRender(info.sCssPath);
         m_scanner.renderPreviewableFiles(info);
-        EXPECT_TRUE(WaitForCall("SendRelatedHtmlStructure"));
-        return m_pPreviewNeighbours->Calls();
     }
 
-    SFileInfo Page(int iFileID)
+    // Searches for the pages that use the sheet and waits for the results.
+    void Scan(int iSheet)
     {
-        SFileInfo info;
-        info.iFileID = iFileID;
-        info.sFilePath = PathOf(iFileID);
-        return info;
+        Show(iSheet);
+        EXPECT_TRUE(WaitForCall("SendRelatedPages"));
     }
 
     wxFrame* m_pHiddenWindow;
     HiddenWebController m_scanner;
 };
 
-TEST_F(ScannerTest, CssUsageScanReportsThePagesThatLinkTheSheetAndPageDialogsStayQuiet)
+// The page that links the sheet is noted from its text; the one whose script
+// adds it is loaded in the hidden view, where its dialogs stay quiet.
+TEST_F(ScannerTest, CssUsageScanReportsThePagesThatUseTheSheetAndPageDialogsStayQuiet)
 {
     const int iSheet = FileWith("site/style.css", "p { color: red; }");
     FileWith("site/other.css", "p { color: blue; }");
     FileWith("site/app.js", "var x = 1;");
-    const int iScript = FileWith("site/one.html", "<html><head><link rel=\"stylesheet\" href=\"style.css\">"
-                                                  "<script src=\"app.js\"></script></head><body><p>one</p></body></html>");
-    const int iOther = FileWith("site/two.html", "<html><head><link rel=\"stylesheet\" href=\"other.css\"></head>"
-                                                 "<body><img src=\"logo.png\"><p>two</p></body></html>");
-    // Saved without the sheet; the editor's unsaved text links it.
+    const int iLinking = FileWith("site/one.html", "<html><head><link rel=\"stylesheet\" href=\"style.css\">"
+                                                   "<script src=\"app.js\"></script></head><body><p>one</p></body></html>");
+    FileWith("site/two.html", "<html><head><link rel=\"stylesheet\" href=\"other.css\"></head>"
+                              "<body><img src=\"logo.png\"><p>two</p></body></html>");
+    // Saved without the sheet; the editor's unsaved text has its script add it.
     const int iUnsaved = FileWith("sub/three.html", "<p>three</p>");
-    Edit(iUnsaved, "<html><head><link rel=\"stylesheet\" href=\"../site/style.css\"></head><body>"
-                   "<script>alert('a'); document.title = confirm('c') + '|' + prompt('p', 'd');</script>"
-                   "<p>three</p></body></html>");
+    Edit(iUnsaved, "<html><head></head><body><script>alert('a'); document.title = confirm('c') + '|' + prompt('p', 'd');"
+                   "var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = '../site/style.css';"
+                   "document.head.appendChild(l);</script><p>three</p></body></html>");
 
-    m_scanner.setCssToRender(PathOf(iSheet));
-    EXPECT_EQ(Lines({Noted(iScript), Noted(iUnsaved), "SendRelatedHtmlStructure"}),
-              Scan({iScript, iOther, iUnsaved}));
+    Scan(iSheet);
+    EXPECT_EQ(Lines({Noted(iLinking), Noted(iUnsaved)}), m_pPreviewNeighbours->Calls("LoadRelatedHtmlStructure"));
+    EXPECT_EQ(1u, m_pPreviewNeighbours->Calls("SendRelatedPages").size());
     ASSERT_NE(nullptr, m_scanner.myWebView());
     // The title reaches this process after the load's end.
     wxWebView* pView = m_scanner.myWebView();
@@ -114,22 +120,19 @@ TEST_F(ScannerTest, CssUsageScanReportsThePagesThatLinkTheSheetAndPageDialogsSta
     EXPECT_EQ("false|null", pView->GetCurrentTitle().ToStdString(wxConvUTF8));
 }
 
-TEST_F(ScannerTest, ANewScanWhileOneRunsStartsOverWithTheNewPages)
+TEST_F(ScannerTest, ANewSearchWhileOneRunsStartsOverWithTheNewSheet)
 {
-    const int iSheet = FileWith("site/style.css", "p { color: red; }");
-    const char* const kLinking = "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body>p</body></html>";
-    const int iFirst = FileWith("site/first.html", kLinking);
-    const int iSecond = FileWith("site/second.html", kLinking);
-    const int iThird = FileWith("site/third.html", kLinking);
-    m_scanner.setCssToRender(PathOf(iSheet));
-    ASSERT_EQ(Lines({Noted(iFirst), "SendRelatedHtmlStructure"}), Scan({iFirst}));
-    m_pPreviewNeighbours->ClearCalls();
+    const int iFirst = FileWith("site/first.css", "p { }");
+    const int iSecond = FileWith("site/second.css", "p { }");
+    for (int i = 0; i < 3; ++i)
+        FileWith("site/adds" + std::to_string(i) + ".html", "<script>var s = 'first.css';</script>");
+    const int iUser = FileWith("site/user.html", "<link rel=\"stylesheet\" href=\"second.css\">");
 
-    // The second request replaces the first one's load at once.
-    SRelatedCSSInfo replaced;
-    replaced.vFiles = {Page(iFirst), Page(iSecond)};
-    m_scanner.renderPreviewableFiles(replaced);
-    EXPECT_EQ(Lines({Noted(iThird), Noted(iSecond), "SendRelatedHtmlStructure"}), Scan({iThird, iSecond}));
+    // The second search replaces the first at once.
+    Show(iFirst);
+    Scan(iSecond);
+    EXPECT_EQ(Lines({Noted(iUser)}), m_pPreviewNeighbours->Calls("LoadRelatedHtmlStructure"));
+    EXPECT_EQ(1u, m_pPreviewNeighbours->Calls("SendRelatedPages").size());
 }
 
 TEST_F(ScannerTest, WebSiteImportRecordsTheSameHostResourcesAndHandsTheJobBack)

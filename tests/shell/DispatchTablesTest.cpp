@@ -79,7 +79,7 @@ struct SRecords
     int iDeleted = -1;
 
     SRenderFile render;
-    SRelatedCSSInfo css{{}, "/site/a.css"};
+    SRelatedCSSInfo css{"/site/a.css"};
     SRenderFileDelayed delayed;
     CAddPFWebsite website;
     SRenderImage renderImage;

@@ -38,10 +38,7 @@ std::string Describe(int iCode, void* pRecord)
     case EWM_RenderPreviewableFiles:
     {
         auto* p = static_cast<SRelatedCSSInfo*>(pRecord);
-        std::string s = sCode + " " + p->sCssPath;
-        for (const SFileInfo& file : p->vFiles)
-            s += " f" + std::to_string(file.iFileID);
-        return s;
+        return sCode + " " + p->sCssPath + " w" + std::to_string(p->iInterfaceID);
     }
     case EWM_RefreshRelatedFilesList:
     case EWM_LoadCssRelatedFilesList:
@@ -143,4 +140,13 @@ std::string PreviewTest::PathOf(int iFileID)
     std::string sPath;
     m_manager.GetFileName(iFileID, sPath);
     return sPath;
+}
+
+SRelatedCSSInfo PreviewTest::ShowInEditor2(int iFileID)
+{
+    m_pPreviewNeighbours->m_iEditor2File = iFileID;
+    SRelatedCSSInfo info;
+    info.sCssPath = PathOf(iFileID);
+    info.iInterfaceID = m_iWindow;
+    return info;
 }

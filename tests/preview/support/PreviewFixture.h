@@ -3,6 +3,7 @@
 #include "PreviewNeighbours.h"
 #include "ProjectFixture.h"
 #include "RecordingAppController.h"
+#include "SRenderFile.h"
 #include "WebRenderManager.h"
 
 #include <string>
@@ -22,6 +23,9 @@ protected:
     // The file's text edited in the program: modified, with a later edit time.
     void Edit(int iFileID, const std::string& sText);
     std::string PathOf(int iFileID);
+    // The file comes up in the window's second editor: the record of the
+    // code 1 that follows.
+    SRelatedCSSInfo ShowInEditor2(int iFileID);
 
     // The preview codes sent since the last ClearCodes.
     std::vector<std::string> Codes() const { return m_vCodes; }

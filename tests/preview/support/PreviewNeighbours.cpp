@@ -3,6 +3,7 @@
 #include "CAddPFWebsite.h"
 #include "ProjectManager.h"
 #include "RecordingNeighbours.h"
+#include "RelatedPageNames.h"
 #include "WebRenderManager.h"
 
 bool PreviewNeighbours::GetFileID(const std::string& sPath, int& iFileID)
@@ -41,6 +42,16 @@ bool PreviewNeighbours::GetFileLastModificationDate(int iFileID, long& lTime)
 bool PreviewNeighbours::GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool bOnlyModified)
 {
     return m_project.GetAllPreviewableFiles(vFiles, bOnlyModified);
+}
+
+bool PreviewNeighbours::GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastID)
+{
+    return m_project.GetPreviewableFilesAfter(iAfterID, uMax, vFiles, iLastID);
+}
+
+bool PreviewNeighbours::GetModifiedTexts(std::map<std::string, std::string>& mTexts)
+{
+    return m_project.GetModifiedTexts(mTexts);
 }
 
 bool PreviewNeighbours::GetMainEditorID(int iInterfaceID, int& iEditorID)
@@ -156,6 +167,19 @@ bool PreviewNeighbours::LoadRelatedHtmlStructure(std::string& sPath, int iFileID
 bool PreviewNeighbours::SendRelatedHtmlStructure()
 {
     Record("SendRelatedHtmlStructure");
+    return true;
+}
+
+bool PreviewNeighbours::SendRelatedPages(RelatedPageNames& names)
+{
+    std::string sLine = "SendRelatedPages";
+    for (const std::vector<std::string>* pList : {&names.Classes(), &names.Ids(), &names.Tags()})
+    {
+        sLine += " |";
+        for (const std::string& sName : *pList)
+            sLine += " " + sName;
+    }
+    Record(sLine);
     return true;
 }
 

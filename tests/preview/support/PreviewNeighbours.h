@@ -24,6 +24,8 @@ public:
     bool GetFileContent(const std::string& sPath, std::string& sText) override;
     bool GetFileLastModificationDate(int iFileID, long& lTime) override;
     bool GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool bOnlyModified) override;
+    bool GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastID) override;
+    bool GetModifiedTexts(std::map<std::string, std::string>& mTexts) override;
     bool GetMainEditorID(int iInterfaceID, int& iEditorID) override;
     bool GetEditor2ID(int iInterfaceID, int& iEditorID) override;
     bool GetShowedCssFile(int iInterfaceID, int& iFileID) override;
@@ -47,6 +49,9 @@ public:
     bool GetCurrentHtmlContent(const std::string& sPath, std::string& sHtml) override;
     bool LoadRelatedHtmlStructure(std::string& sPath, int iFileID) override;
     bool SendRelatedHtmlStructure() override;
+    // Recorded as "SendRelatedPages" and the class names, ids and tags, each
+    // list after a "|".
+    bool SendRelatedPages(RelatedPageNames& names) override;
 
     // The recorded calls whose line begins with the prefix, in call order.
     std::vector<std::string> Calls(const std::string& sPrefix = std::string()) const;

@@ -1116,6 +1116,11 @@ bool ProjectBinder::GetAllPreviewableFiles(std::vector<SFileInfo>& vArg1, bool b
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllPreviewableFiles(vArg1, bArg2); });
 }
 
+bool ProjectBinder::GetPreviewableFilesAfter(int iArg1, size_t uArg2, std::vector<SFileInfo>& vArg3, int& iArg4)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetPreviewableFilesAfter(iArg1, uArg2, vArg3, iArg4); });
+}
+
 bool ProjectBinder::IsthereElementsInProjectTree(int iArg1, bool& bArg2)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsthereElementsInProjectTree(iArg1, bArg2); });
@@ -1180,6 +1185,11 @@ bool ProjectBinder::GetFileTextOrPath(int iFileID, std::string& sText, std::stri
 {
     return ForwardTrue(m_pManager,
                        [&](ProjectManager& m) { return m.GetFileTextOrPath(iFileID, sText, sPath, bHeld); });
+}
+
+bool ProjectBinder::GetModifiedTexts(std::map<std::string, std::string>& mTexts)
+{
+    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetModifiedTexts(mTexts); });
 }
 
 bool ProjectBinder::GetFileSystemLastSave(int iArg1, SDate& rArg2)

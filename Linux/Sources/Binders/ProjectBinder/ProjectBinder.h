@@ -241,6 +241,7 @@ public:
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&);
     bool GetAllPreviewableFiles(std::vector<SFileInfo>&, bool);
+    bool GetPreviewableFilesAfter(int, size_t, std::vector<SFileInfo>&, int&);
     bool IsthereElementsInProjectTree(int, bool&);
     bool GetInternalProjectID(int, int&);
     bool GetShowedCssFile(int, int&);
@@ -254,6 +255,7 @@ public:
     bool GetFileContent(int, std::string&);
     bool GetFileContent(const std::string&, std::string&);
     bool GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld);
+    bool GetModifiedTexts(std::map<std::string, std::string>& mTexts);
     bool GetFileSystemLastSave(int, SDate&);
     bool GetFileSystemLastSave(int, long&);
     bool GetFileLastModificationDate(int, long&);

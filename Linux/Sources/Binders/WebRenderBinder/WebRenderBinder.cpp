@@ -160,6 +160,11 @@ bool WebRenderBinder::SendRelatedHtmlStructure()
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.SendRelatedHtmlStructure(); });
 }
 
+bool WebRenderBinder::SendRelatedPages(RelatedPageNames& names)
+{
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.SendRelatedPages(names); });
+}
+
 bool WebRenderBinder::ReloadRelatedFilesControl(bool bArg1)
 {
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.ReloadRelatedFilesControl(bArg1); });

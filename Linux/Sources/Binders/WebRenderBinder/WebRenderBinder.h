@@ -43,6 +43,7 @@ public:
     bool RelatedResourcesToRefreshList(std::list<std::string>&);
     bool LoadRelatedHtmlStructure(std::string&, int);
     bool SendRelatedHtmlStructure();
+    bool SendRelatedPages(RelatedPageNames&);
     bool ReloadRelatedFilesControl(bool);
     bool SetTrackResourcesFlag(bool);
     bool GetTrackResourcesFlag(bool&);

@@ -28,6 +28,8 @@ public:
     // The never-shown window that will hold the view, made on first use.
     void setHiddenWindow(wxWindow* pWindow);
     wxWebView* myWebView() const { return m_pHiddenWebView; }
+    // A search for the pages that use the resource shown is under way.
+    bool searchingRelatedPages() const { return m_pScan->IsScanning(); }
 
     virtual void setCssToRender(const std::string& cssPath);
     virtual void renderPreviewableFiles(const SRelatedCSSInfo& info);

@@ -58,6 +58,11 @@ SResourceReport GroupResources(const std::vector<std::string>& vLoaded, const st
                                const std::function<EResourceGroup(const std::string&)>& groupOf);
 
 // ---- the related-files pop-up ------------------------------------------------
+// The pages that use a style sheet listed at most: the toolkit's pop-up takes
+// time in the square of its entries, and a sheet that every page of a large
+// site links would hold the window for minutes.
+constexpr size_t kMostRelatedPages = 200;
+
 struct SRelatedEntries
 {
     std::vector<std::string> vTitles;

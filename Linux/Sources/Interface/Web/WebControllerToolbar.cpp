@@ -322,8 +322,11 @@ void WebController::loadCssRelatedFilesList(const std::list<int>& fileIds)
     PreviewRules::SRelatedEntries entries;
     for (int iId : fileIds)
     {
-        entries.vTitles.push_back(PreviewRules::LastPathComponent(FileNameOf(iId)));
-        entries.vIds.push_back(iId);
+        if (entries.vIds.size() < PreviewRules::kMostRelatedPages)
+        {
+            entries.vTitles.push_back(PreviewRules::LastPathComponent(FileNameOf(iId)));
+            entries.vIds.push_back(iId);
+        }
         m_iCachedCssList.push_back(iId);
     }
     std::vector<std::string> vPaths;

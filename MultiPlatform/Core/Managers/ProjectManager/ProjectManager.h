@@ -774,6 +774,9 @@ public:
     bool GetAllOpenEditableFiles(std::vector<SFileInfo>&);
     bool GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>&);
     bool GetAllPreviewableFiles(std::vector<SFileInfo>&, bool);
+    // A part of the previewable files, as GetEditableFileNamesAfter parts
+    // the editable ones.
+    bool GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>&, int& iLastFileID);
     bool IsthereElementsInProjectTree(int, bool&);
     bool GetInternalProjectID(int, int&);
     bool GetShowedCssFile(int, int&);
@@ -796,6 +799,8 @@ public:
     // The text the model holds for a file (bHeld), or else the path its text
     // is read from; nothing is loaded.
     bool GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld);
+    // The text of every modified file by its path: what differs from the disk.
+    bool GetModifiedTexts(std::map<std::string, std::string>& mTexts);
     bool GetFileSystemLastSave(int, SDate&);
     bool GetFileSystemLastSave(int, long&);
     bool GetFileLastModificationDate(int, long&);

@@ -161,6 +161,21 @@ bool ProjectManager::GetFileTextOrPath(int iFileID, std::string& sText, std::str
     return true;
 }
 
+bool ProjectManager::GetModifiedTexts(std::map<std::string, std::string>& mTexts)
+{
+    if (!m_bInitialised)
+        return false;
+    for (auto& entry : m_mapFileContents)
+    {
+        SFileContent& content = entry.second;
+        if (!content.bModified)
+            continue;
+        TakeEditedText(content);
+        mTexts[content.sPath] = content.sText;
+    }
+    return true;
+}
+
 // A page being typed in is copied once, straight from its editor into the
 // caller's buffer: the project's own copy waits until the project needs it.
 bool ProjectManager::GetFileContent(const std::string& sPath, std::string& sText)

@@ -367,6 +367,24 @@ bool ProjectManager::GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool
     return true;
 }
 
+bool ProjectManager::GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastFileID)
+{
+    if (!m_bInitialised)
+        return false;
+    iLastFileID = m_mapFiles.empty() ? std::numeric_limits<int>::min() : m_mapFiles.rbegin()->first;
+    for (auto it = m_mapFiles.upper_bound(iAfterID); it != m_mapFiles.end() && uMax > 0; ++it)
+    {
+        if (!IsEditableFile(it->first) || !NamedAsPage(*this, it->first))
+            continue;
+        SFileInfo& info = vFiles.emplace_back();
+        info.iFileID = it->first;
+        if (!GetNodeName(it->first, it->second.nodeType, info.sFilePath, info.sFileName))
+            return false;
+        --uMax;
+    }
+    return true;
+}
+
 bool ProjectManager::GetFileInfo(const std::string& sPath, int& iFileID, int& iLangID, std::string& sText, long& lTime)
 {
     if (!m_bInitialised)

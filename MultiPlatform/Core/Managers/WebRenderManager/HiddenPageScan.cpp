@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <iterator>
+#include <utility>
 
 namespace
 {
@@ -24,43 +25,150 @@ bool StartsWithIgnoringCase(const std::string& sText, const std::string& sPrefix
 } // namespace
 
 HiddenPageScan::HiddenPageScan(IHiddenPageLoader& loader, WebRenderNeighbours& neighbours)
-    : m_loader(loader), m_neighbours(neighbours), m_iPreviewableTotal(-1), m_iPreviewableIndex(-1),
-      m_bStoreExternalResources(false), m_pAddPFWebsite(nullptr)
+    : m_loader(loader), m_neighbours(neighbours), m_related(neighbours, *this)
 {
 }
+
+HiddenPageScan::~HiddenPageScan() = default;
 
 void HiddenPageScan::SetCssToRender(const std::string& sCssPath)
 {
     m_sCssToRender = sCssPath;
 }
 
+// The same resource shown again in the same window lets its search go on.
 void HiddenPageScan::RenderPreviewableFiles(const SRelatedCSSInfo& info)
 {
-    m_vPreviewableFiles = info.vFiles;
-    m_iPreviewableTotal = static_cast<int>(m_vPreviewableFiles.size());
-    m_iPreviewableIndex = 0;
-    if (m_iPreviewableTotal > 0)
-        RenderPreviewableFile();
+    if (m_bScanning && m_sScanned == m_sCssToRender && m_iInterfaceID == info.iInterfaceID)
+        return;
+    StopScan();
+    m_bScanning = true;
+    m_iInterfaceID = info.iInterfaceID;
+    m_sScanned = m_sCssToRender;
+    // Only a style sheet, a script or a server-side include counts as used.
+    if (!IsScriptOrStyle(m_sScanned))
+    {
+        Finish();
+        return;
+    }
+    auto pTexts = std::make_shared<std::map<std::string, std::string>>();
+    m_neighbours.GetModifiedTexts(*pTexts);
+    m_pModifiedTexts = pTexts;
+    SRelatedScanRequest request;
+    request.iInterfaceID = m_iInterfaceID;
+    request.sResourcePath = m_sScanned;
+    request.pModifiedTexts = m_pModifiedTexts;
+    m_related.Start(std::move(request));
 }
 
-void HiddenPageScan::RenderPreviewableFile()
+void HiddenPageScan::StopScan()
 {
-    m_sBasePath = m_vPreviewableFiles[static_cast<size_t>(m_iPreviewableIndex)].sFilePath;
-    LoadHTML();
+    m_related.Stop();
+    m_bScanning = false;
+    m_bPagesRead = false;
+    m_vFound.clear();
+    m_names = RelatedPageNames();
+    m_mLoadedNames.clear();
+    m_qToLoad.clear();
+    // A load under way ends unheard.
+    m_bLoading = false;
+    if (!m_bStoreExternalResources)
+        m_sBasePath.clear();
+    m_pModifiedTexts.reset();
 }
 
-void HiddenPageScan::LoadHTML()
+void HiddenPageScan::OnPageToLoad(SRelatedPage& page, RelatedPageNames& names)
 {
+    m_qToLoad.emplace_back(std::move(page), std::move(names));
+    LoadNextPage();
+}
+
+void HiddenPageScan::OnPagesRead(std::vector<SRelatedPage>& vLinked, RelatedPageNames& names)
+{
+    m_bPagesRead = true;
+    std::move(vLinked.begin(), vLinked.end(), std::back_inserter(m_vFound));
+    m_names.Add(names);
+    LoadNextPage();
+}
+
+void HiddenPageScan::OnScanDropped()
+{
+    StopScan();
+}
+
+// A web site's load has the view first: the pages wait for its end.
+void HiddenPageScan::LoadNextPage()
+{
+    if (!m_bScanning || m_bLoading || m_bStoreExternalResources)
+        return;
+    if (m_qToLoad.empty())
+    {
+        if (m_bPagesRead)
+            Finish();
+        return;
+    }
+    if (!RelatedPagesScan::StillShown(m_neighbours, m_iInterfaceID, m_sScanned))
+    {
+        StopScan();
+        return;
+    }
+    m_loading = std::move(m_qToLoad.front());
+    m_qToLoad.pop_front();
+    m_bLoading = true;
+    m_sBasePath = m_loading.first.sPath;
     m_lResourceFilesLoaded.clear();
+    SRelatedScanRequest texts;
+    texts.pModifiedTexts = m_pModifiedTexts;
+    std::string sBytes;
     std::string sText;
-    m_neighbours.GetFileContent(m_sBasePath, sText);
+    RelatedPagesScan::ReadText(texts, m_sBasePath, sBytes, sText);
     m_loader.LoadHtml(PageMarkup::RemoveAutofocus(std::move(sText)), SpecialProtocol::FileAddress(m_sBasePath));
+}
+
+void HiddenPageScan::PageLoaded(bool bLoaded)
+{
+    m_bLoading = false;
+    if (bLoaded &&
+        std::find(m_lResourceFilesLoaded.begin(), m_lResourceFilesLoaded.end(), m_sScanned) != m_lResourceFilesLoaded.end())
+    {
+        m_vFound.push_back(m_loading.first);
+        m_mLoadedNames[m_loading.first.iFileID] = std::move(m_loading.second);
+    }
+    m_lResourceFilesLoaded.clear();
+    LoadNextPage();
+}
+
+// The pages go to the preview in the order of their file ids, as the
+// project lists them, each once.
+void HiddenPageScan::Finish()
+{
+    std::sort(m_vFound.begin(), m_vFound.end(),
+              [](const SRelatedPage& a, const SRelatedPage& b) { return a.iFileID < b.iFileID; });
+    m_vFound.erase(std::unique(m_vFound.begin(), m_vFound.end(),
+                               [](const SRelatedPage& a, const SRelatedPage& b) { return a.iFileID == b.iFileID; }),
+                   m_vFound.end());
+    std::vector<SRelatedPage> vFound;
+    vFound.swap(m_vFound);
+    RelatedPageNames names;
+    std::swap(names, m_names);
+    for (const auto& loaded : m_mLoadedNames)
+        names.Add(loaded.second);
+    StopScan();
+    for (SRelatedPage& page : vFound)
+        m_neighbours.LoadRelatedHtmlStructure(page.sPath, page.iFileID);
+    m_neighbours.SendRelatedPages(names);
 }
 
 void HiddenPageScan::RenderWebsite(CAddPFWebsite* pJob)
 {
     if (pJob == nullptr)
         return;
+    // The page being loaded for a search is loaded again after the site.
+    if (m_bLoading)
+    {
+        m_qToLoad.push_front(std::move(m_loading));
+        m_bLoading = false;
+    }
     m_bStoreExternalResources = true;
     const std::string& sAddress = pJob->m_sSiteAddress;
     m_sBaseURL = StartsWithIgnoringCase(sAddress, "http://") || StartsWithIgnoringCase(sAddress, "https://")
@@ -88,21 +196,16 @@ void HiddenPageScan::OnMainFrameLoaded(const std::string& sUrl)
 {
     if (m_bStoreExternalResources)
         WebsiteDone();
-    else if (IsScanning() && SpecialProtocol::DecodedUrlPath(sUrl) == m_sBasePath)
-        ResourcesLoaded();
+    else if (m_bLoading && SpecialProtocol::DecodedUrlPath(sUrl) == m_sBasePath)
+        PageLoaded(true);
 }
 
 void HiddenPageScan::OnMainFrameFailed(const std::string& sUrl)
 {
     if (m_bStoreExternalResources)
         WebsiteDone();
-    else if (IsScanning() && SpecialProtocol::DecodedUrlPath(sUrl) == m_sBasePath)
-        NextPage();
-}
-
-bool HiddenPageScan::IsScanning() const
-{
-    return m_iPreviewableIndex >= 0 && m_iPreviewableIndex < m_iPreviewableTotal;
+    else if (m_bLoading && SpecialProtocol::DecodedUrlPath(sUrl) == m_sBasePath)
+        PageLoaded(false);
 }
 
 void HiddenPageScan::WebsiteDone()
@@ -113,52 +216,21 @@ void HiddenPageScan::WebsiteDone()
     m_pAddPFWebsite = nullptr;
     if (pJob != nullptr)
         m_neighbours.AddProjectFromWebsiteOk(pJob);
+    LoadNextPage();
 }
 
-void HiddenPageScan::ResourcesLoaded()
+bool HiddenPageScan::IsScriptOrStyle(const std::string& sPath)
 {
-    for (const std::string& sPath : LinkedScriptsAndStyles())
-    {
-        if (sPath != m_sCssToRender)
-            continue;
-        int iFileID = -1;
-        m_neighbours.GetFileID(m_sBasePath, iFileID);
-        std::string sBasePath = m_sBasePath;
-        m_neighbours.LoadRelatedHtmlStructure(sBasePath, iFileID);
-    }
-    NextPage();
-}
-
-void HiddenPageScan::NextPage()
-{
-    if (m_iPreviewableIndex < m_iPreviewableTotal - 1)
-    {
-        ++m_iPreviewableIndex;
-        RenderPreviewableFile();
-        return;
-    }
-    m_iPreviewableIndex = -1;
-    m_neighbours.SendRelatedHtmlStructure();
-}
-
-std::list<std::string> HiddenPageScan::LinkedScriptsAndStyles()
-{
-    std::list<std::string> lKept;
     void* pRecord = nullptr;
     if (!m_neighbours.GetSettingsInfo(ESM_Languages, pRecord) || pRecord == nullptr)
-        return lKept;
+        return false;
     LanguagesInfo& languages = *static_cast<LanguagesInfo*>(pRecord);
-    std::set<int> setIds;
+    const int iLangID = languages.GetLangIdByExtension(sPath);
     for (const char* pName : {"CSS", "CSS 3", "PHP", "Perl", "Python", "JavaScript", "Ruby"})
     {
         const int iId = languages.GetLangId(pName);
-        if (iId != -1)
-            setIds.insert(iId);
+        if (iId != -1 && iId == iLangID)
+            return true;
     }
-    for (const std::string& sPath : m_lResourceFilesLoaded)
-    {
-        if (sPath != m_sBasePath && setIds.count(languages.GetLangIdByExtension(sPath)) != 0)
-            lKept.push_back(sPath);
-    }
-    return lKept;
+    return false;
 }

@@ -27,10 +27,11 @@ struct SRenderImage
     std::string sPath;
 };
 
+// The resource shown in a window's second editor, whose pages are looked for.
 struct SRelatedCSSInfo
 {
-    std::vector<SFileInfo> vFiles;
     std::string sCssPath;
+    int iInterfaceID = -1;
 };
 
 struct SDOMRangeInfo

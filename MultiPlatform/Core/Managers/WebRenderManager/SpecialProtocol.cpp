@@ -209,6 +209,11 @@ std::string SpecialProtocol::PageAddress(const std::string& sPath)
     return Scheme() + "://" + kHost + PercentEncodePath(sPath);
 }
 
+bool SpecialProtocol::PercentDecoded(const std::string& sText, std::string& sOut)
+{
+    return PercentDecode(sText, sOut);
+}
+
 std::string SpecialProtocol::FileAddress(const std::string& sPath)
 {
     return sPath.empty() || sPath[0] != '/' ? std::string() : "file://" + PercentEncodePath(sPath);

@@ -30,6 +30,9 @@ public:
     // The decoded path of any address ("scheme://host/path?query#fragment");
     // empty when it has none or it cannot be decoded.
     static std::string DecodedUrlPath(const std::string& sUrl);
+    // The text with its percent escapes decoded; false for a bad escape or a
+    // NUL byte.
+    static bool PercentDecoded(const std::string& sText, std::string& sOut);
     // "file://" and the percent-encoded absolute path; empty for a relative path.
     static std::string FileAddress(const std::string& sPath);
     static std::string MimeTypeOf(const std::string& sPath);

@@ -204,13 +204,14 @@ bool WebRenderManager::OnHtmlToRender(int, const std::string&, const std::string
     return m_bInitialized;
 }
 
-bool WebRenderManager::OnResourceToRender(int, const std::string& sPath, const std::string&)
+// The scanner lists the pages itself, a part at a time, while it reads them.
+bool WebRenderManager::OnResourceToRender(int iInterfaceID, const std::string& sPath, const std::string&)
 {
     if (!m_bInitialized)
         return false;
     SRelatedCSSInfo record;
-    m_pNeighbours->GetAllPreviewableFiles(record.vFiles, false);
     record.sCssPath = sPath;
+    record.iInterfaceID = iInterfaceID;
     Send(EWM_RenderPreviewableFiles, &record);
     return true;
 }

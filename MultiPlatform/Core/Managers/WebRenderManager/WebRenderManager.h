@@ -20,6 +20,7 @@
 
 class CSSParser;
 class HTMLParser;
+class RelatedPageNames;
 class WebHistorial;
 struct SCustomId;
 
@@ -95,6 +96,8 @@ public:
     bool RelatedResourcesToRefreshList(std::list<std::string>&);
     bool LoadRelatedHtmlStructure(std::string&, int);
     bool SendRelatedHtmlStructure();
+    // The same with the pages' names gathered by the caller.
+    bool SendRelatedPages(RelatedPageNames& names);
     bool ReloadRelatedFilesControl(bool);
     bool ElementClickedSelectors(std::list<SClickedSelector>&, bool);
     bool OpenCssFile(int, bool);

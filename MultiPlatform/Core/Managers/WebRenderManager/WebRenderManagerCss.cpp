@@ -1,5 +1,7 @@
 #include "WebRenderManager.h"
 
+#include "RelatedPageNames.h"
+
 #include "CSSParserLib/CSSParser.h"
 #include "HTMLParserLib/HTMLParser.h"
 
@@ -138,6 +140,22 @@ bool WebRenderManager::SendRelatedHtmlStructure()
 {
     if (!m_bInitialized)
         return false;
+    RelatedPageNames names;
+    for (int iFileID : m_lRelatedPages)
+    {
+        std::string sPath;
+        std::string sText;
+        m_pNeighbours->GetFileName(iFileID, sPath);
+        m_pNeighbours->GetFileContent(iFileID, sText);
+        names.AddPage(*m_pHTMLParser, sPath, sText);
+    }
+    return SendRelatedPages(names);
+}
+
+bool WebRenderManager::SendRelatedPages(RelatedPageNames& names)
+{
+    if (!m_bInitialized)
+        return false;
     const int iInterfaceID = ActiveInterfaceID();
     int iMainEditorID = -1;
     int iActiveEditorID = -1;
@@ -145,28 +163,9 @@ bool WebRenderManager::SendRelatedHtmlStructure()
     m_pNeighbours->GetActiveEditorID(iActiveEditorID);
     if (iActiveEditorID != iMainEditorID)
         Send(EWM_LoadCssRelatedFilesList, &m_lRelatedPages);
-    std::vector<std::string> vClasses;
-    std::vector<std::string> vIds;
-    std::vector<std::string> vTags;
-    for (int iFileID : m_lRelatedPages)
-    {
-        std::string sPath;
-        std::string sText;
-        m_pNeighbours->GetFileName(iFileID, sPath);
-        m_pNeighbours->GetFileContent(iFileID, sText);
-        m_pHTMLParser->Parse(sPath, sText);
-        std::vector<std::string> vFound;
-        m_pHTMLParser->GetHTMLClassesByFile(sPath, vFound);
-        AppendNew(vClasses, vFound);
-        vFound.clear();
-        m_pHTMLParser->GetHTMLIdsByFile(sPath, vFound);
-        AppendNew(vIds, vFound);
-        vFound.clear();
-        m_pHTMLParser->GetPresentHTMLTagsByFile(sPath, vFound);
-        AppendNew(vTags, vFound);
-    }
+    std::vector<std::string> vTags = names.Tags();
     std::sort(vTags.begin(), vTags.end());
-    m_pNeighbours->LoadHTMLClassIdAndTagsKeywords(iActiveEditorID, JoinWithBlanks(vClasses), JoinWithBlanks(vIds),
+    m_pNeighbours->LoadHTMLClassIdAndTagsKeywords(iActiveEditorID, JoinWithBlanks(names.Classes()), JoinWithBlanks(names.Ids()),
                                                   JoinWithBlanks(vTags));
     m_lRelatedPages.clear();
     return true;

@@ -42,6 +42,16 @@ bool WebRenderNeighbours::GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles,
     return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetAllPreviewableFiles(vFiles, bOnlyModified);
 }
 
+bool WebRenderNeighbours::GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastID)
+{
+    return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetPreviewableFilesAfter(iAfterID, uMax, vFiles, iLastID);
+}
+
+bool WebRenderNeighbours::GetModifiedTexts(std::map<std::string, std::string>& mTexts)
+{
+    return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetModifiedTexts(mTexts);
+}
+
 bool WebRenderNeighbours::GetMainEditorID(int iInterfaceID, int& iEditorID)
 {
     return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetMainEditorID(iInterfaceID, iEditorID);
@@ -147,4 +157,9 @@ bool WebRenderNeighbours::LoadRelatedHtmlStructure(std::string& sPath, int iFile
 bool WebRenderNeighbours::SendRelatedHtmlStructure()
 {
     return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->SendRelatedHtmlStructure();
+}
+
+bool WebRenderNeighbours::SendRelatedPages(RelatedPageNames& names)
+{
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->SendRelatedPages(names);
 }

@@ -3,11 +3,13 @@
 #include "ESM_SettingsType.h"
 #include "SFileInfo.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CAddPFWebsite;
+class RelatedPageNames;
 struct SCustomId;
 
 // Every call the preview core makes to another manager. This default
@@ -26,6 +28,8 @@ public:
     virtual bool GetFileContent(const std::string& sPath, std::string& sText);
     virtual bool GetFileLastModificationDate(int iFileID, long& lTime);
     virtual bool GetAllPreviewableFiles(std::vector<SFileInfo>& vFiles, bool bOnlyModified);
+    virtual bool GetPreviewableFilesAfter(int iAfterID, size_t uMax, std::vector<SFileInfo>& vFiles, int& iLastID);
+    virtual bool GetModifiedTexts(std::map<std::string, std::string>& mTexts);
     virtual bool GetMainEditorID(int iInterfaceID, int& iEditorID);
     virtual bool GetEditor2ID(int iInterfaceID, int& iEditorID);
     virtual bool GetShowedCssFile(int iInterfaceID, int& iFileID);
@@ -59,4 +63,5 @@ public:
     virtual bool AdoptCustomIds(std::vector<SCustomId>& vIds);
     virtual bool LoadRelatedHtmlStructure(std::string& sPath, int iFileID);
     virtual bool SendRelatedHtmlStructure();
+    virtual bool SendRelatedPages(RelatedPageNames& names);
 };
