@@ -2,6 +2,7 @@
 // the real settings-transfer, behind the real main window controller.
 #include "DialogFixture.h"
 #include "StoredSetting.h"
+#include "ChooserDriver.h"
 
 #include "ColorWellCell.h"
 #include "EditorSettingsController.h"
@@ -306,9 +307,8 @@ TEST_F(PreferencesTest, SaveAsWritesAThemeFileThatBecomesTheCurrentTheme)
     // The core's folder of user themes.
     const std::string folder = pPanel->locationUtf8();
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder), 0755, wxPATH_MKDIR_FULL));
-    pPanel->setName("Mine.txt");
-    ASSERT_TRUE(pPanel->canConfirm()) << folder;
-    dialog.exportDialog()->panelUserEnteredFilename();
+    ChooserDriver::TypeName(*pPanel, "Mine.txt");
+    pPanel->pressOk();
     const std::string written = folder + "/Mine.lwct";
     EXPECT_TRUE(PumpUntil([&] { return Panes().themesPopup()->GetStringSelection() == "Mine"; }, 30000));
     struct stat info {};
@@ -330,8 +330,8 @@ TEST_F(PreferencesTest, OkWithAModifiedUserThemeAsksOrSavesItThenStoresAndCloses
     SavePanel* pPanel = dialog.exportDialog()->savePanel();
     const std::string folder = pPanel->locationUtf8();
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder), 0755, wxPATH_MKDIR_FULL));
-    pPanel->setName("Mine");
-    dialog.exportDialog()->panelUserEnteredFilename();
+    ChooserDriver::TypeName(*pPanel, "Mine");
+    pPanel->pressOk();
     ASSERT_TRUE(PumpUntil([&] { return Panes().themesPopup()->GetStringSelection() == "Mine"; }, 30000));
     const std::string path = folder + "/Mine.lwct";
     const std::string before = FileText(path);
@@ -362,19 +362,20 @@ TEST_F(PreferencesTest, OkWithAModifiedUserThemeAsksOrSavesItThenStoresAndCloses
     EXPECT_EQ(StoredForeground(Panes().model().row(1)->typeIndex), kGreen);
 }
 
-TEST_F(PreferencesTest, AnExportNameWithASlashMeetsTheInvalidNameAlertAndNothingIsWritten)
+// A "/" leads into the folder it names, as in the chooser's own dialog; one
+// that does not exist gets the panel's message, and the core hears nothing.
+TEST_F(PreferencesTest, AnExportNameThroughAMissingFolderGetsThePanelsMessageAndNothingIsWritten)
 {
     PreferencesDialog& dialog = Open();
     dialog.exportClick();
     ASSERT_TRUE(PumpUntil([&] { return dialog.exportDialog() != nullptr && dialog.exportDialog()->savePanel() != nullptr; }));
     SavePanel* pPanel = dialog.exportDialog()->savePanel();
-    pPanel->setName("a/b");
-    const SShownAlert shown =
-        Answer(AlertSheet::EAS_DefaultId, [&] { dialog.exportDialog()->panelUserEnteredFilename(); });
-    EXPECT_TRUE(shown.bShown);
+    ChooserDriver::TypeName(*pPanel, "a/b");
+    const SShownAlert shown = Answer(AlertSheet::EAS_DefaultId, [&] { pPanel->pressOk(); });
+    EXPECT_EQ(shown.messageText, "The folder cannot be found");
     EXPECT_NE(dialog.exportDialog()->savePanel(), nullptr) << "the panel stays up";
     struct stat info {};
-    EXPECT_NE(stat((pPanel->locationUtf8() + "/a/b.lwct").c_str(), &info), 0);
+    EXPECT_NE(stat((pPanel->locationUtf8() + "/b.lwct").c_str(), &info), 0);
     pPanel->Close();
     EXPECT_TRUE(PumpUntil([&] { return dialog.exportDialog()->savePanel() == nullptr; }));
 }
@@ -387,14 +388,14 @@ TEST_F(PreferencesTest, TheImportPanelShowsTheWrongFileAlertAndAGoodFileClosesIt
     ASSERT_TRUE(InterfaceBinder::GetThis()->PreferencesImportTheme(Window()));
     ASSERT_TRUE(PumpUntil([&] { return Panes().importDialog() != nullptr && Panes().importDialog()->openPanel() != nullptr; }));
     OpenPanel* pPanel = Panes().importDialog()->openPanel();
-    pPanel->setChosenPaths({folder + "/Dark.LWCT"});
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {folder + "/Dark.LWCT"}));
     const SShownAlert shown = Answer(AlertSheet::EAS_DefaultId, [&] { pPanel->pressOk(); });
     EXPECT_TRUE(shown.bShown);
     ASSERT_NE(Panes().importDialog()->openPanel(), nullptr) << "the panel stays up";
 
     // A shipped theme is taken: the panel closes and the rows are reloaded.
     const int iType = Panes().model().row(0)->typeIndex;
-    pPanel->setChosenPaths({Panes().model().colorThemes()[1].sPath});
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {Panes().model().colorThemes()[1].sPath}));
     pPanel->pressOk();
     EXPECT_TRUE(PumpUntil([&] { return Panes().importDialog()->openPanel() == nullptr; }, 30000));
     EXPECT_TRUE(Panes().getUsedInEditor());
