@@ -20,7 +20,6 @@
 #include "SiteFixture.h"
 
 #include <wx/button.h>
-#include <wx/stattext.h>
 #include <wx/weakref.h>
 
 #include <gtk/gtk.h>
@@ -64,13 +63,6 @@ protected:
         return Sent(iClose) == 1;
     }
 
-    static std::string Heading(FileChooserPanel& panel)
-    {
-        for (wxWindow* pChild : panel.GetChildren())
-            if (auto* pText = dynamic_cast<wxStaticText*>(pChild); pText != nullptr && pText->IsShown())
-                return pText->GetLabelText().utf8_string();
-        return std::string();
-    }
     static std::string Home() { return FileChooserPanel::withoutTrailingSlash(wxGetHomeDir().utf8_string()); }
     static int Filters(const FileChooserPanel& panel)
     {

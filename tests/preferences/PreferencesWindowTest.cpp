@@ -31,9 +31,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -400,6 +403,71 @@ TEST_F(PreferencesTest, TheImportPanelShowsTheWrongFileAlertAndAGoodFileClosesIt
     EXPECT_TRUE(PumpUntil([&] { return Panes().importDialog()->openPanel() == nullptr; }, 30000));
     EXPECT_TRUE(Panes().getUsedInEditor());
     EXPECT_EQ(Panes().getEdTypesInfoSettings().count(iType), 1u);
+    dialog.cancelClick();
+}
+
+// Each panel of the Preferences window is the chooser with the label its
+// dialog gives; none makes folders where none may be made, and only the
+// theme import narrows the list to its type. Cancel sends nothing; the
+// folder chooser closes once a folder is taken.
+TEST_F(PreferencesTest, EachPanelCarriesItsLabelAndMakesFoldersOnlyWhereAllowed)
+{
+    PreferencesDialog& dialog = Open();
+    const std::string chosen = Folder("chosen");
+    struct SRow
+    {
+        const char* pszKind;
+        std::function<void()> fnRequest;
+        GtkFileChooserAction eAction;
+        const char* pszLabel;
+        bool bCreateFolders;
+        int iFilters;
+    };
+    const SRow rows[] = {
+        {"theme export", [&] { dialog.exportClick(); }, GTK_FILE_CHOOSER_ACTION_SAVE, "Export:", false, 0},
+        {"theme import", [&] { InterfaceBinder::GetThis()->PreferencesImportTheme(Window()); },
+         GTK_FILE_CHOOSER_ACTION_OPEN, "Import:", false, 1},
+        {"scheme import", [&] { Panes().ImportVIMSchemeClick(); }, GTK_FILE_CHOOSER_ACTION_OPEN, "VIM Color Scheme:",
+         false, 0},
+        {"default project location",
+         [&] { Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Choose...", dialog.window()))); },
+         GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "", true, 0},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.pszKind);
+        FileChooserPanel* pPanel = nullptr;
+        auto request = [&]
+        {
+            row.fnRequest();
+            return PumpUntil([&] { return (pPanel = ChooserDriver::AnyPanel()) != nullptr; });
+        };
+        ASSERT_TRUE(request());
+        EXPECT_EQ(gtk_file_chooser_get_action(pPanel->chooser()), row.eAction);
+        EXPECT_EQ(gtk_file_chooser_get_create_folders(pPanel->chooser()), row.bCreateFolders);
+        EXPECT_TRUE(gtk_file_chooser_get_local_only(pPanel->chooser()));
+        GSList* pFilters = gtk_file_chooser_list_filters(pPanel->chooser());
+        EXPECT_EQ(static_cast<int>(g_slist_length(pFilters)), row.iFilters);
+        g_slist_free(pFilters);
+        if (auto* pSave = dynamic_cast<SavePanel*>(pPanel))
+            EXPECT_EQ(ChooserDriver::NameLabel(*pSave), row.pszLabel);
+        else
+            EXPECT_EQ(ChooserDriver::Heading(*pPanel), row.pszLabel);
+        ResetCodes();
+        Click(pPanel->cancelButton());
+        EXPECT_TRUE(PumpUntil([] { return ChooserDriver::AnyPanel() == nullptr; }));
+        EXPECT_TRUE(ProjectCodes().empty());
+    }
+
+    // A folder taken for the default project location closes the panel and
+    // fills the field.
+    Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Choose...", dialog.window())));
+    FileChooserPanel* pPanel = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (pPanel = ChooserDriver::AnyPanel()) != nullptr; }));
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {chosen}));
+    pPanel->pressOk();
+    EXPECT_TRUE(PumpUntil([] { return ChooserDriver::AnyPanel() == nullptr; }));
+    EXPECT_EQ(dialog.locationField()->GetValue().utf8_string(), chosen);
     dialog.cancelClick();
 }
 

@@ -3,6 +3,7 @@
 #include "GuiTest.h"
 #include "SavePanel.h"
 
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include <gtk/gtk.h>
@@ -138,13 +139,26 @@ std::string NameLabel(const SavePanel& panel)
     return pLabel != nullptr ? gtk_label_get_text(GTK_LABEL(pLabel)) : std::string();
 }
 
+std::string Heading(const FileChooserPanel& panel)
+{
+    for (wxWindow* pChild : panel.GetChildren())
+        if (auto* pText = dynamic_cast<wxStaticText*>(pChild); pText != nullptr && pText->IsShown())
+            return pText->GetLabelText().utf8_string();
+    return std::string();
+}
+
 FileChooserPanel* PanelOver(const wxWindow* pParent)
 {
     for (wxWindow* pWindow : wxTopLevelWindows)
         if (auto* pPanel = dynamic_cast<FileChooserPanel*>(pWindow);
-            pPanel != nullptr && pPanel->isUp() && pPanel->GetParent() == pParent)
+            pPanel != nullptr && pPanel->isUp() && (pParent == nullptr || pPanel->GetParent() == pParent))
             return pPanel;
     return nullptr;
+}
+
+FileChooserPanel* AnyPanel()
+{
+    return PanelOver(nullptr);
 }
 
 } // namespace ChooserDriver

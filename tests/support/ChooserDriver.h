@@ -35,6 +35,10 @@ bool ActivateSelected(FileChooserPanel& panel);
 std::pair<int, int> NameSelection(const SavePanel& panel);
 // The label of the name field.
 std::string NameLabel(const SavePanel& panel);
+// The text shown above an open panel's chooser; empty when none.
+std::string Heading(const FileChooserPanel& panel);
 // The one panel shown over pParent, null when none.
 FileChooserPanel* PanelOver(const wxWindow* pParent);
+// A panel that is up, over any window; null when none.
+FileChooserPanel* AnyPanel();
 } // namespace ChooserDriver
