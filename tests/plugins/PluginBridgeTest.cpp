@@ -337,6 +337,14 @@ TEST_F(PluginBridgeTest, AskForPathPushesTheChosenFileWithItsRequestIdAndNothing
     pPanel->cancel();
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ("1", Eval(pPlugin, "String(received.length)"));
+    // Disabled under its panel, the window lost its focused control: it gets
+    // one back, or its keys (Escape) would reach nothing.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            wxWindow* pFocus = wxWindow::FindFocus();
+            return pFocus != nullptr && wxGetTopLevelParent(pFocus) == pPlugin->window();
+        }));
 }
 
 TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesThemAll)

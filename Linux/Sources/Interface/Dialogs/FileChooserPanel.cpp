@@ -62,6 +62,35 @@ GtkWidget* FindChooserPart(GtkWidget* pRoot, const std::function<bool(GtkWidget*
     return pFound;
 }
 
+// The first shown control of the window that takes the focus.
+wxWindow* FirstTakingFocus(wxWindow* pWindow)
+{
+    for (wxWindow* pChild : pWindow->GetChildren())
+    {
+        if (pChild->IsTopLevel() || !pChild->IsShown())
+            continue;
+        if (pChild->AcceptsFocus())
+            return pChild;
+        if (wxWindow* pInner = FirstTakingFocus(pChild))
+            return pInner;
+    }
+    return nullptr;
+}
+
+// The control that gets the focus back when the panel ends: the focused one
+// when it is in the parent's window, else that window's first. A web view
+// keeps its focus to itself, so the toolkit may name none, or one of another
+// window; disabled under the panel, the window loses its own, and then hears
+// no key at all.
+wxWindow* FocusToReturn(wxWindow* pParent)
+{
+    wxWindow* pTop = pParent != nullptr ? wxGetTopLevelParent(pParent) : nullptr;
+    wxWindow* pFocus = wxWindow::FindFocus();
+    if (pTop == nullptr || (pFocus != nullptr && wxGetTopLevelParent(pFocus) == pTop))
+        return pFocus;
+    return FirstTakingFocus(pTop);
+}
+
 } // namespace
 
 FileChooserPanel::FileChooserPanel(wxWindow* pParent, EFC_Kind eKind, const wxString& title, const std::string& sPrompt)
@@ -152,7 +181,7 @@ void FileChooserPanel::beginPanel(wxWindow* pParent, EndFn fnEnd)
         showFolder(std::string());
     // A panel serves one showing: it goes once it has ended, and the control
     // that had the focus gets it back.
-    const FocusReturn::Token focus = FocusReturn::For(wxWindow::FindFocus());
+    const FocusReturn::Token focus = FocusReturn::For(FocusToReturn(pParent));
     SheetHost::begin(this, pParent,
                      [fnEnd = std::move(fnEnd), focus](wxWindow* pSheet, int iCode)
                      {
