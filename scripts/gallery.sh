@@ -11,6 +11,10 @@ set -euo pipefail
 if [ "${1:-}" = "--inside" ]; then
   shift
   build=$1 out=$2
+  # The file chooser keeps its view settings in the desktop's settings
+  # store, which needs a session's message bus; the virtual display has
+  # none, so the store is kept in memory.
+  export GSETTINGS_BACKEND=memory
   openbox >/dev/null 2>&1 &
   wm=$!
   "$build/bin/loomwright" >"$out/gtk.log" 2>&1 &
@@ -116,6 +120,67 @@ if [ "${1:-}" = "--inside" ]; then
   window 22-project-server-configuration "Project Server Configuration" alt+r Up Return
   window 23-save-as "Save As" ctrl+shift+s
 
+  # ---- The open and save panels: each is the desktop's file chooser, with
+  # its places and the dialog's own view below it (New File, New Project,
+  # Open File and Save As above are panels too).
+  window 24-open-project "Open Project" ctrl+shift+o
+  window 25-add-existing-files "Add Existing Files or Folders" alt+f Down Down Down Return
+  # Next (Enter) in the first panel of a project from files and folders
+  # brings the second, which chooses the items.
+  items="New Project from Files and Folders"
+  if keys Loomwright alt+f Down Down Right Down Down Return && shot 26-new-project-from-items "$items"; then
+    keys "$items" Return
+    sleep 1
+    if shot 27-new-project-items "$items"; then
+      keys "$items" Escape || true
+      gone "$items" || failures+=("Escape left $items up")
+    fi
+  fi
+  # A quick project is saved under a name of the user's.
+  keys Loomwright alt+f Down Down Right Return
+  sleep 2
+  window 28-save-project-as "Save Project As" alt+f Up Up Up Up Up Up Return
+  # The Preferences window's panels: the default project location, then the
+  # Colors pane's theme export, theme import and scheme import.
+  # prefs_panel NAME TITLE PANE KEY...: Preferences opened afresh, on its
+  # Colors pane (a click on the toolbar) when PANE is "colors"; the keys
+  # bring the panel, which is saved and closed with Escape, then Preferences.
+  prefs_panel() {
+    local name=$1 title=$2 pane=$3 id=
+    shift 3
+    keys Loomwright ctrl+comma || return 0
+    for _ in $(seq 50); do
+      id=$(window_of Preferences)
+      [ -n "$id" ] && break
+      sleep 0.2
+    done
+    [ -n "$id" ] || { failures+=("Preferences did not open"); return 0; }
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+    sleep 0.5
+    if [ "$pane" = colors ]; then
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      xdotool mousemove $((X + 217)) $((Y + 35)) click 1
+      sleep 1
+    fi
+    keys Preferences "$@" || true
+    if shot "$name" "$title"; then
+      keys "$title" Escape || true
+      gone "$title" || failures+=("Escape left $title up")
+    fi
+    keys Preferences Escape || true
+    gone Preferences || failures+=("Escape left Preferences up")
+  }
+  prefs_panel 29-default-location "Choose the default project location" general Tab Tab Tab Tab Tab Tab space
+  prefs_panel 30-export-theme Export colors shift+Tab shift+Tab shift+Tab space
+  prefs_panel 31-import-theme Import colors Tab Tab space
+  prefs_panel 32-import-color-scheme "Import Color Scheme" colors Tab Tab Tab space
+  # The profile's plug-in that asks for a file as its page loads.
+  window 33-plugin-load-file "Load File" alt+p Down Return
+  if [ -n "$(window_of "Ask for a File")" ]; then
+    keys "Ask for a File" Escape || true
+    gone "Ask for a File" || failures+=("Escape left Ask for a File up")
+  fi
+
   # Quit, with the sample project thrown away, ends the program with status 0.
   keys Loomwright ctrl+q || true
   for _ in $(seq 50); do
@@ -161,6 +226,15 @@ for locale in "${locales[@]}"; do
   mkdir -p "$broken"
   printf '{ "menu_name": "Broken Sample", \n' >"$broken/info.json"
   printf '<html><body>broken</body></html>\n' >"$broken/index.html"
+  # A plug-in whose page asks for a file (its open panel) half a second after
+  # it loads.
+  ask="$profile/data/Quenbrook Software/Loomwright/Plugins/Ask for a File"
+  mkdir -p "$ask"
+  sed 's/"menu_name": "User Plugin"/"menu_name": "Ask for a File"/' \
+    "$build/share/loomwright/templates/examplefiles/Loomwright Plugin/info.json" >"$ask/info.json"
+  printf '<html><body><p>Asks for a file.</p><script>setTimeout(function () {
+nativeApp.messageFromPlugin_(JSON.stringify({api_version: 1, command: "AskForPath", synchronous: false,
+parameters: {request_id: 1}})); }, 500);</script></body></html>\n' >"$ask/index.html"
   echo "Gallery in $out ($locale):"
   env -u LC_ALL -u LANGUAGE LANG="$locale" HOME="$profile" XDG_DATA_HOME="$profile/data" XDG_CONFIG_HOME="$profile/config" \
     XDG_RUNTIME_DIR="$profile/runtime" xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --inside "$build" "$out" || status=1

@@ -32,6 +32,9 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     setenv("GDK_BACKEND", "x11", 1);
+    // The file chooser writes its view settings to the desktop's settings
+    // store: a benchmark leaves the user's own alone.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
         fprintf(stderr, "cannot start wxWidgets: is there a display?\n");

@@ -53,14 +53,19 @@ bool Enter(AppHarness& harness, const std::string& title, const std::string& nam
     return harness.SendKeys(title, {"ctrl+a"}) && harness.TypeText(title, name) && harness.SendKeys(title, {"Return"});
 }
 
-// The program started with a documents folder, once its main window is up;
-// -1 when it is not.
-pid_t StartWithDocuments(AppHarness& harness, const std::string& documents)
+// The program started, once its main window is up; -1 when it is not.
+pid_t Start(AppHarness& harness)
 {
-    if (!wxFileName::Mkdir(wxString::FromUTF8(documents), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || !harness.Ready())
+    if (!harness.Ready())
         return -1;
     const pid_t pid = harness.Launch();
     return pid > 0 && harness.WaitForWindow(kMain, 60000) ? pid : -1;
+}
+
+// The same with a documents folder.
+pid_t StartWithDocuments(AppHarness& harness, const std::string& documents)
+{
+    return wxFileName::Mkdir(wxString::FromUTF8(documents), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ? Start(harness) : -1;
 }
 
 TEST_F(DialogEndToEndTest, NewFileThenSaveAsUnderAnotherName)
@@ -133,10 +138,8 @@ TEST_F(DialogEndToEndTest, TheNewProjectPanelTakesItsProposalOnAFreshProfile)
     const std::string documents = m_env.Home() + "Documents";
     ASSERT_FALSE(Exists(documents));
     AppHarness harness;
-    ASSERT_TRUE(harness.Ready());
-    const pid_t pid = harness.Launch();
+    const pid_t pid = Start(harness);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(harness.WaitForWindow(kMain, 60000));
 
     ASSERT_TRUE(harness.SendKeys(kMain, {"ctrl+shift+n"}));
     ASSERT_TRUE(harness.WaitForWindow("New Project", 20000));
@@ -144,6 +147,28 @@ TEST_F(DialogEndToEndTest, TheNewProjectPanelTakesItsProposalOnAFreshProfile)
     ASSERT_TRUE(harness.SendKeys("New Project", {"Return"}));
     EXPECT_TRUE(WaitForFile(documents + "/Untitled", 20000));
     EXPECT_TRUE(harness.WaitForNoWindow("New Project", 20000));
+    harness.Stop(pid);
+}
+
+// A panel over the Preferences window: Escape ends the panel, and the
+// window's own Escape then closes the window, whose keys go through the
+// control that had the focus before the panel came.
+TEST_F(DialogEndToEndTest, EscapeEndsAPanelOverPreferencesThenClosesTheWindow)
+{
+    AppHarness harness;
+    const pid_t pid = Start(harness);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.SendKeys(kMain, {"ctrl+comma"}));
+    ASSERT_TRUE(harness.WaitForWindow("Preferences", 30000));
+    // "Choose..." follows the General pane's five boxes and the location field.
+    ASSERT_TRUE(harness.SendKeys("Preferences", {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}));
+    const char* const pszPanel = "Choose the default project location";
+    ASSERT_TRUE(harness.WaitForWindow(pszPanel, 30000));
+    EXPECT_TRUE(harness.Screenshot(pszPanel, AppHarness::ArtefactsFolder() + "location-panel.png", 30));
+    ASSERT_TRUE(harness.SendKeys(pszPanel, {"Escape"}));
+    ASSERT_TRUE(harness.WaitForNoWindow(pszPanel, 20000));
+    ASSERT_TRUE(harness.SendKeys("Preferences", {"Escape"}));
+    EXPECT_TRUE(harness.WaitForNoWindow("Preferences", 20000));
     harness.Stop(pid);
 }
 } // namespace

@@ -3,6 +3,7 @@
 // the name and template that follow each other.
 #include "DialogFixture.h"
 
+#include "ChooserDriver.h"
 #include "FileNameParts.h"
 #include "NewFileDialog.h"
 #include "ProjectBinder.h"
@@ -10,7 +11,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/textctrl.h>
 
 #include <string>
 
@@ -35,7 +35,7 @@ protected:
     // What OK of the panel brings, the alert answered with the button.
     SShownAlert Confirm(const wxString& name, int iButtonId)
     {
-        Type(Panel()->nameField(), name);
+        ChooserDriver::TypeName(*Panel(), name);
         return Answer(iButtonId, [&] { Click(Panel()->okButton()); });
     }
 };
@@ -54,10 +54,10 @@ TEST_F(NewFileDialogTest, RefusedNameKeepsThePanelThenAGoodNameMakesTheFile)
     EXPECT_TRUE(shown.bShown);
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{73, 78}));
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(Panel()->nameField()->GetValue(), "   ");
+    EXPECT_EQ(Panel()->name(), "   ");
 
     ResetCodes();
-    Type(Panel()->nameField(), "page.html");
+    ChooserDriver::TypeName(*Panel(), "page.html");
     Click(Panel()->okButton());
     EXPECT_EQ(Sent(71), 1u);
     Settle();
@@ -95,24 +95,26 @@ TEST_F(NewFileDialogTest, ReplaceQuestionOverwritesOnlyAtTheDefaultButton)
         EXPECT_EQ(Sent(71), c.bReplaced ? 1u : 0u);
         EXPECT_EQ(Panel() == nullptr, c.bReplaced);
         if (Panel() != nullptr)
-            EXPECT_EQ(Panel()->nameField()->GetValue(), c.pszName);
+            EXPECT_EQ(Panel()->name(), c.pszName);
     }
 }
 
-// The name is sent as typed: a "/" in it is the core's to refuse, never a
-// way into another folder.
-TEST_F(NewFileDialogTest, NameWithASlashIsRefusedNotSplit)
+// A "/" in the name goes into the folder it names, as in the chooser's own
+// dialog: the file is made there.
+TEST_F(NewFileDialogTest, NameWithASlashGoesIntoTheFolderItNames)
 {
     ASSERT_NE(OpenSmallProject("site"), nullptr);
     const std::string folder = Folder("site/pages");
     Folder("site/pages/a");
     ASSERT_NE(Request(folder), nullptr);
+    ChooserDriver::TypeName(*Panel(), "a/b.html");
+    EXPECT_EQ(Panel()->locationUtf8(), folder + "/a");
+    EXPECT_EQ(Panel()->nameUtf8(), "b.html");
     ResetCodes();
-    EXPECT_TRUE(Confirm("a/b.html", AlertSheet::EAS_DefaultId).bShown);
-    EXPECT_EQ(Sent(74), 1u);
-    ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(Panel()->nameField()->GetValue(), "a/b.html");
-    EXPECT_FALSE(Exists(folder + "/a/b.html"));
+    Click(Panel()->okButton());
+    Settle();
+    EXPECT_EQ(Sent(71), 1u);
+    EXPECT_TRUE(Exists(folder + "/a/b.html"));
 }
 
 // No template or project entry chosen: the empty string goes to the core,
@@ -142,7 +144,7 @@ TEST_F(NewFileDialogTest, UnselectedTemplateOrProjectLeavesThePanelUp)
             Dialog()->projectChoice()->SetSelection(wxNOT_FOUND);
         ASSERT_NE(Panel(), nullptr);
         ResetCodes();
-        Type(Panel()->nameField(), "made.html");
+        ChooserDriver::TypeName(*Panel(), "made.html");
         Click(Panel()->okButton());
         Settle();
         EXPECT_TRUE(ProjectCodes().empty());
@@ -159,7 +161,7 @@ TEST_F(NewFileDialogTest, CancelSendsNothingAndTheNextRequestStartsAfresh)
     const std::string folder = Folder("site/pages");
     ASSERT_NE(Request(folder), nullptr);
     EXPECT_TRUE(Dialog()->timer().IsRunning());
-    Type(Panel()->nameField(), "typed.css");
+    ChooserDriver::TypeName(*Panel(), "typed.css");
     ResetCodes();
     Click(Panel()->cancelButton());
     Settle();
@@ -177,7 +179,7 @@ TEST_F(NewFileDialogTest, CancelSendsNothingAndTheNextRequestStartsAfresh)
         EXPECT_EQ(dynamic_cast<AlertSheet*>(pWindow), nullptr) << "an alert without a panel";
 
     ASSERT_NE(Request(folder), nullptr);
-    EXPECT_EQ(Panel()->nameField()->GetValue(), "Untitled.html");
+    EXPECT_EQ(Panel()->name(), "Untitled.html");
     EXPECT_TRUE(Dialog()->timer().IsRunning());
 }
 
@@ -193,8 +195,8 @@ TEST_F(NewFileDialogTest, TimerFollowsTheTypedExtension)
         if (templates[i].Lower().Contains("css"))
             iCss = static_cast<int>(i);
     ASSERT_GE(iCss, 0) << "the shipped file templates have a CSS one";
-    Type(Panel()->nameField(), "about.CSS");
-    EXPECT_TRUE(PumpUntil([&] { return Panel()->nameField()->GetValue() == "about.css"; }, 2000));
+    ChooserDriver::TypeName(*Panel(), "about.CSS");
+    EXPECT_TRUE(PumpUntil([&] { return Panel()->name() == "about.css"; }, 2000));
     EXPECT_EQ(Dialog()->templateChoice()->GetSelection(), Dialog()->selTemplate());
     EXPECT_TRUE(templates[Dialog()->selTemplate()].Lower().Contains("css"));
 }
@@ -221,12 +223,11 @@ protected:
         m_app.refreshProjectManagerWithIUserParam(70, &record);
         ASSERT_NE(Panel(), nullptr);
     }
-    wxString Name() const { return Panel()->nameField()->GetValue(); }
+    wxString Name() const { return Panel()->name(); }
     std::pair<long, long> Selection() const
     {
-        long iFrom = -1, iTo = -1;
-        Panel()->nameField()->GetSelection(&iFrom, &iTo);
-        return {iFrom, iTo};
+        const std::pair<int, int> selection = ChooserDriver::NameSelection(*Panel());
+        return {selection.first, selection.second};
     }
 };
 
@@ -249,7 +250,7 @@ TEST_F(NewFileStepsTest, ChosenTemplateRewritesTheExtension)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszTyped);
-        Type(Panel()->nameField(), wxString::FromUTF8(c.pszTyped));
+        ChooserDriver::TypeName(*Panel(), wxString::FromUTF8(c.pszTyped));
         Choose(Dialog()->templateChoice(), c.iTemplate);
         EXPECT_EQ(Name(), wxString::FromUTF8(c.pszName));
         EXPECT_EQ(Dialog()->selTemplate(), c.iTemplate);
@@ -275,7 +276,7 @@ TEST_F(NewFileStepsTest, TypedExtensionSelectsItsDefaultTemplate)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszTyped);
-        Type(Panel()->nameField(), c.pszTyped);
+        ChooserDriver::TypeName(*Panel(), c.pszTyped);
         Dialog()->checkFilenameForExt();
         EXPECT_EQ(Name(), c.pszName);
         EXPECT_EQ(Dialog()->selTemplate(), c.iTemplate);
@@ -316,5 +317,5 @@ TEST_F(NewFileDialogTest, EscapeOnTheEmptyNameAlertAcknowledgesIt)
     EXPECT_TRUE(Confirm(" ", kEscape).bShown);
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{73, 78}));
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(Panel()->nameField()->GetValue(), " ");
+    EXPECT_EQ(Panel()->name(), " ");
 }

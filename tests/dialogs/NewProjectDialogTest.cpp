@@ -4,6 +4,7 @@
 
 #include "NewProjectDialog.h"
 #include "ProjectBinder.h"
+#include "ChooserDriver.h"
 #include "SavePanel.h"
 
 #include <wx/button.h>
@@ -76,7 +77,7 @@ TEST_F(NewProjectDialogTest, TemplatesInRecordOrderEachWithItsThumbnail)
     EXPECT_EQ(pList->GetString(3), "Not a picture");
     EXPECT_EQ(pList->GetSelection(), 0);
     EXPECT_EQ(Shown(), wxSize(30, 20));
-    EXPECT_EQ(Panel()->nameField()->GetValue(), "Untitled");
+    EXPECT_EQ(Panel()->name(), "Untitled");
     EXPECT_EQ(Panel()->locationUtf8(), m_env.Root() + "Sites");
 
     const struct
@@ -100,7 +101,7 @@ TEST_F(NewProjectDialogTest, NoTemplateSelectedLeavesThePanelUp)
     EXPECT_EQ(Dialog()->templateList()->GetCount(), 0u);
     EXPECT_FALSE(Dialog()->templateImage()->GetBitmap().IsOk());
     ResetCodes();
-    Type(Panel()->nameField(), "My Site");
+    ChooserDriver::TypeName(*Panel(), "My Site");
     Click(Panel()->okButton());
     Settle();
     EXPECT_TRUE(ProjectCodes().empty());
@@ -120,14 +121,14 @@ TEST_F(NewProjectDialogTest, RefusedNameThenTheProjectIsMade)
     Panel()->setFolder(wxString::FromUTF8(sites));
     ResetCodes();
 
-    Type(Panel()->nameField(), " ");
+    ChooserDriver::TypeName(*Panel(), " ");
     EXPECT_TRUE(Answer(AlertSheet::EAS_DefaultId, [&] { Click(Panel()->okButton()); }).bShown);
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{14, 18}));
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(Panel()->nameField()->GetValue(), " ");
+    EXPECT_EQ(Panel()->name(), " ");
 
     ResetCodes();
-    Type(Panel()->nameField(), "My Site");
+    ChooserDriver::TypeName(*Panel(), "My Site");
     Click(Panel()->okButton());
     Settle();
     EXPECT_EQ(Sent(13), 1u);

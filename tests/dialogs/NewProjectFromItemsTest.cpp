@@ -2,13 +2,13 @@
 // the real hosting and the real core.
 #include "DialogFixture.h"
 
+#include "ChooserDriver.h"
 #include "NewProjectFFDialog.h"
 #include "OpenPanel.h"
 #include "ProjectBinder.h"
 #include "SavePanel.h"
 
 #include <wx/button.h>
-#include <wx/textctrl.h>
 
 class NewProjectFromItemsTest : public DialogTest
 {
@@ -24,7 +24,7 @@ protected:
             return dialog;
         EXPECT_EQ(pStep1->okButton()->GetLabelText(), "Next");
         pStep1->setFolder(wxString::FromUTF8(sites));
-        Type(pStep1->nameField(), "Items");
+        ChooserDriver::TypeName(*pStep1, "Items");
         ResetCodes();
         Click(pStep1->okButton());
         return dialog;
@@ -40,7 +40,7 @@ protected:
 };
 
 // 34 ends the first step and 35 opens the second in the folder of the
-// first; the items chosen there go in one answer.
+// first; the items chosen there go in one answer, in the chooser's order.
 TEST_F(NewProjectFromItemsTest, SecondStepStartsInTheFirstStepsFolderAndSendsEveryItem)
 {
     const std::string sites = Folder("sites");
@@ -52,16 +52,20 @@ TEST_F(NewProjectFromItemsTest, SecondStepStartsInTheFirstStepsFolderAndSendsEve
     OpenPanel* pStep2 = dialog.openPanel();
     ASSERT_NE(pStep2, nullptr);
     EXPECT_EQ(SavePanel::withoutTrailingSlash(pStep2->setup().sStartFolder), sites);
+    EXPECT_TRUE(ChooserDriver::ShowsFolder(*pStep2, sites));
     EXPECT_TRUE(pStep2->setup().bMultiple && pStep2->setup().bFiles && pStep2->setup().bFolders);
 
-    pStep2->setChosenPaths(items);
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pStep2, items));
+    std::string order;
+    for (const std::string& path : ChooserDriver::Chosen(*pStep2))
+        order += (order.empty() ? "" : ",") + path.substr(path.rfind('/') + 1);
     Click(pStep2->okButton());
     Settle();
     EXPECT_EQ(dialog.openPanel(), nullptr) << "the second step closes itself";
     EXPECT_EQ(Sent(36), 1u);
     Node* pRow = ProjectRow("Items");
     ASSERT_NE(pRow, nullptr);
-    EXPECT_EQ(Names(*pRow), "one.html,two.css,img");
+    EXPECT_EQ(Names(*pRow), order);
     EXPECT_TRUE(m_pFrame->IsThisEnabled());
 }
 
@@ -70,7 +74,7 @@ TEST_F(NewProjectFromItemsTest, CancelOfTheSecondStepCreatesNothing)
     const std::string sites = Folder("sites");
     NewProjectFFDialog& dialog = ThroughStepOne(sites);
     ASSERT_NE(dialog.openPanel(), nullptr);
-    dialog.openPanel()->setChosenPaths({m_env.WriteFile("stuff/one.html", "1")});
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*dialog.openPanel(), {m_env.WriteFile("stuff/one.html", "1")}));
     ResetCodes();
     Click(dialog.openPanel()->cancelButton());
     Settle();
@@ -88,10 +92,10 @@ TEST_F(NewProjectFromItemsTest, FirstStepKeepsTheEntryUnderTheCoresAlert)
     SavePanel* pStep1 = m_app.m_pNewProjectFFDialog->savePanel();
     ASSERT_NE(pStep1, nullptr);
     pStep1->setFolder(wxString::FromUTF8(Folder("sites")));
-    Type(pStep1->nameField(), "  ");
+    ChooserDriver::TypeName(*pStep1, "  ");
     ResetCodes();
     EXPECT_TRUE(Answer(AlertSheet::EAS_DefaultId, [&] { Click(pStep1->okButton()); }).bShown);
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{37, 41}));
     EXPECT_EQ(m_app.m_pNewProjectFFDialog->savePanel(), pStep1);
-    EXPECT_EQ(pStep1->nameField()->GetValue(), "  ");
+    EXPECT_EQ(pStep1->name(), "  ");
 }

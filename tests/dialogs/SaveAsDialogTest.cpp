@@ -4,13 +4,13 @@
 #include "DialogFixture.h"
 
 #include "AlertSheet.h"
+#include "ChooserDriver.h"
 #include "ProjectBinder.h"
 #include "SaveAsDialog.h"
 #include "SavePanel.h"
 #include "SaveProjectAsDialog.h"
 
 #include <wx/button.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <functional>
@@ -48,7 +48,7 @@ TEST_F(SaveAsDialogTest, ProjectFileOpensInItsFolderAndSavesUnderTheNewName)
     EXPECT_FALSE(m_app.m_pSaveAsDialog->isQuick());
 
     ResetCodes();
-    Type(pPanel->nameField(), "about.html");
+    ChooserDriver::TypeName(*pPanel, "about.html");
     Click(pPanel->okButton());
     Settle();
     EXPECT_EQ(Sent(135), 1u);
@@ -113,7 +113,7 @@ TEST_F(SaveAsDialogTest, KindOfRequestChoosesTheAnswers)
         {
             SCOPED_TRACE(r.pszName);
             ResetCodes();
-            Type(pPanel->nameField(), r.pszName);
+            ChooserDriver::TypeName(*pPanel, r.pszName);
             EXPECT_TRUE(Answer(AlertSheet::EAS_DefaultId, [&] { Click(pPanel->okButton()); }).bShown);
             EXPECT_EQ(ProjectCodes(), (std::vector<int>{r.iAlert, c.iAfter}));
             ASSERT_EQ(c.bProject ? ProjectPanel() : FilePanel(), pPanel);
@@ -122,7 +122,7 @@ TEST_F(SaveAsDialogTest, KindOfRequestChoosesTheAnswers)
 
         ResetCodes();
         const std::string name = std::string("saved ") + c.pszKind;
-        Type(pPanel->nameField(), wxString::FromUTF8(name));
+        ChooserDriver::TypeName(*pPanel, wxString::FromUTF8(name));
         Click(pPanel->okButton());
         Settle();
         EXPECT_EQ(Sent(c.iClose), 1u);
@@ -138,7 +138,7 @@ TEST_F(SaveAsDialogTest, CancelSendsNothingAndTheNextRequestIsItsOwn)
     ASSERT_NE(pProject, nullptr);
     ASSERT_TRUE(ProjectBinder::GetThis()->OnFileSaveAs(Window(), (*Child(*pProject, "site.html"))->itemId()));
     ASSERT_NE(FilePanel(), nullptr);
-    Type(FilePanel()->nameField(), "changed.html");
+    ChooserDriver::TypeName(*FilePanel(), "changed.html");
     ResetCodes();
     Click(FilePanel()->cancelButton());
     Settle();
@@ -152,9 +152,9 @@ TEST_F(SaveAsDialogTest, CancelSendsNothingAndTheNextRequestIsItsOwn)
     EXPECT_NE(FilePanel()->nameUtf8(), "changed.html");
 }
 
-// Records with odd names and folders: the panel shows what it can, never
-// reads a name as a format, and OK waits for a name; a proposed folder that
-// is gone is made again by OK.
+// Records with odd names and folders: the panel shows what it can and never
+// reads a name as a format; a proposed folder that is gone is made for the
+// showing.
 TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
 {
     const std::string folder = Folder("odd place");
@@ -164,23 +164,22 @@ TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
         std::string location;
         const char* pszShown;
         const char* pszLocation;
-        bool bOk;
     } cases[] = {
-        {"100%s %d.html", folder, "100%s %d.html", "odd place", true},
+        {"100%s %d.html", folder, "100%s %d.html", "odd place"},
         {"a\xC2\xA0"
          "b.html",
          folder + "/",
          "a\xC2\xA0"
          "b.html",
-         "odd place", true},
+         "odd place"},
         {"\xFF"
          "x.html",
          folder,
          "\xEF\xBF\xBD"
          "x.html",
-         "odd place", true},
-        {"", folder, "", "odd place", false},
-        {"page.html", folder + "/missing", "page.html", "odd place/missing", true},
+         "odd place"},
+        {"", folder, "", "odd place"},
+        {"page.html", folder + "/missing", "page.html", "odd place/missing"},
     };
     for (const auto& c : cases)
     {
@@ -194,7 +193,6 @@ TEST_F(SaveAsDialogTest, OddRecordsGiveAPanelThatShowsWhatItCan)
         ASSERT_NE(pPanel, nullptr);
         EXPECT_EQ(pPanel->nameUtf8(), c.pszShown);
         EXPECT_EQ(pPanel->locationUtf8(), m_env.Root() + c.pszLocation);
-        EXPECT_EQ(pPanel->okButton()->IsEnabled(), c.bOk);
     }
     // A request while the panel is up replaces it with its own record.
     Settle();
@@ -216,7 +214,7 @@ TEST_F(SaveAsDialogTest, TitleFollowsTheShownFileThroughSaveAs)
     {
         ASSERT_NE(pPanel, nullptr);
         pPanel->setFolder(wxString::FromUTF8(out));
-        Type(pPanel->nameField(), pszName);
+        ChooserDriver::TypeName(*pPanel, pszName);
         Click(pPanel->okButton());
         Settle();
     };
@@ -235,7 +233,7 @@ TEST_F(SaveAsDialogTest, TitleFollowsTheShownFileThroughSaveAs)
     Settle();
     EXPECT_EQ(m_pFrame->GetTitle(), "site - site.html");
     ASSERT_TRUE(binder.OnFileSaveAs(Window(), iSite));
-    Type(FilePanel()->nameField(), "about.html");
+    ChooserDriver::TypeName(*FilePanel(), "about.html");
     Click(FilePanel()->okButton());
     Settle();
     ASSERT_NE(Child(*pProject, "about.html"), nullptr);

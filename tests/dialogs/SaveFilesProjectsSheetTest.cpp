@@ -9,6 +9,7 @@
 #include "ProjectManager.h"
 #include "SaveAsDialog.h"
 #include "SaveFilesProjectsAlert.h"
+#include "ChooserDriver.h"
 #include "SavePanel.h"
 #include "SaveProjectAsDialog.h"
 
@@ -223,7 +224,7 @@ TEST_F(SaveFilesProjectsSheetTest, QuitSavesEverythingPickedThroughTheSavePanels
     SavePanel* pFilePanel = m_app.m_pSaveAsDialog->savePanel();
     ASSERT_NE(pFilePanel, nullptr) << "the quick file's save panel";
     const std::string sFolder = pFilePanel->locationUtf8();
-    Type(pFilePanel->nameField(), "note.txt");
+    ChooserDriver::TypeName(*pFilePanel, "note.txt");
     Click(pFilePanel->okButton());
     Settle();
     EXPECT_EQ(ReadFileText(sFolder + "/note.txt"), "quick text");
@@ -232,7 +233,7 @@ TEST_F(SaveFilesProjectsSheetTest, QuitSavesEverythingPickedThroughTheSavePanels
     SavePanel* pProjectPanel = m_app.m_pSaveProjectAsDialog->savePanel();
     ASSERT_NE(pProjectPanel, nullptr) << "the quick project's save panel";
     const std::string sProjectFolder = pProjectPanel->locationUtf8();
-    Type(pProjectPanel->nameField(), "Shop");
+    ChooserDriver::TypeName(*pProjectPanel, "Shop");
     Click(pProjectPanel->okButton());
     Settle();
     const std::vector<std::string> vTree = FolderTree(sProjectFolder);

@@ -1,6 +1,7 @@
 // Plug-in windows on the real core with a real web view: the controller's
 // codes, the page bridge and its confinement, the page's script dialogs,
 // links, pushes and the AskForPath panel.
+#include "ChooserDriver.h"
 #include "CoreFixture.h"
 #include "ExpectAlert.h"
 #include "GuiTest.h"
@@ -13,10 +14,11 @@
 #include "EPLM_RefreshCode.h"
 #include "PluginsRecords.h"
 #include "MenuController.h"
+#include "OpenPanel.h"
 
 #include <glib.h>
-#include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/stdpaths.h>
 #include <wx/msgdlg.h>
 #include <wx/webview.h>
 
@@ -61,32 +63,6 @@ std::string Uri(const std::string& sPath)
     g_free(pszUri);
     return sUri;
 }
-
-// Answers the file panel with a file. The GTK chooser takes the path it is
-// given only once it has read the folder, so it is given that time.
-class ExpectChosenFile : public wxExpectModalBase<wxFileDialog>
-{
-public:
-    ExpectChosenFile(const wxString& path, bool* pShown, int iAnswer = wxID_OK)
-        : m_path(path), m_pShown(pShown), m_iAnswer(iAnswer)
-    {
-    }
-
-protected:
-    int OnInvoked(wxFileDialog* pDialog) const override
-    {
-        *m_pShown = true;
-        EXPECT_EQ("Load File:", pDialog->GetMessage());
-        pDialog->SetPath(m_path);
-        PumpUntil([&] { return pDialog->GetPath() == m_path; }, 20000);
-        return m_iAnswer;
-    }
-
-private:
-    wxString m_path;
-    bool* m_pShown;
-    int m_iAnswer;
-};
 
 // The Plug-ins menu's record as it arrives.
 class RecordingMenu : public MenuController
@@ -334,26 +310,41 @@ TEST_F(PluginBridgeTest, AskForPathPushesTheChosenFileWithItsRequestIdAndNothing
     ASSERT_NE(pPlugin, nullptr);
     const wxString askFor = "ask(" + wxString::FromUTF8(PluginBridge::ScriptLiteral(
                                          Request("AskForPath", false, "{\"request_id\": 7}"))) + ")";
-    bool bShown = false;
-    wxTEST_DIALOG(
-        {
-            EXPECT_EQ("", Eval(pPlugin, askFor));
-            EXPECT_TRUE(PumpUntil([&] { return Eval(pPlugin, "String(received.length)") == "1"; }, 30000));
-        },
-        ExpectChosenFile(wxString::FromUTF8(sChosen), &bShown));
+    // The panel: one file, in the desktop folder, under the interface text.
+    auto panelUp = [&]() -> OpenPanel*
+    {
+        EXPECT_EQ("", Eval(pPlugin, askFor));
+        OpenPanel* pPanel = nullptr;
+        PumpUntil([&] { return (pPanel = dynamic_cast<OpenPanel*>(ChooserDriver::PanelOver(pPlugin->window()))) != nullptr; });
+        return pPanel;
+    };
+    OpenPanel* pPanel = panelUp();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ("Load File:", pPanel->setup().sNameFieldLabel);
+    EXPECT_TRUE(pPanel->setup().bFiles && !pPanel->setup().bFolders && !pPanel->setup().bCreateFolders);
+    EXPECT_EQ(pPanel->setup().sStartFolder, wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop).utf8_string());
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {sChosen}));
+    pPanel->pressOk();
+    EXPECT_TRUE(PumpUntil([&] { return Eval(pPlugin, "String(received.length)") == "1"; }, 30000));
+    EXPECT_EQ(ChooserDriver::PanelOver(pPlugin->window()), nullptr) << "the panel closes at OK";
     const wxString response = Eval(pPlugin, "(function () { var r = JSON.parse(received[0]); return r.result.request_id + '|' + r.result.path; })()");
     EXPECT_EQ("7|" + sChosen, response.utf8_string()) << Eval(pPlugin, "received[0]");
     EXPECT_EQ(7, pPlugin->delegate().requestId());
 
-    bShown = false;
-    wxTEST_DIALOG(
-        {
-            EXPECT_EQ("", Eval(pPlugin, askFor));
-            EXPECT_TRUE(PumpUntil([&] { return bShown; }, 30000));
-        },
-        ExpectChosenFile(wxString::FromUTF8(sChosen), &bShown, wxID_CANCEL));
+    pPanel = panelUp();
+    ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {sChosen}));
+    pPanel->cancel();
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ("1", Eval(pPlugin, "String(received.length)"));
+    // Disabled under its panel, the window lost its focused control: it gets
+    // one back, or its keys (Escape) would reach nothing.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            wxWindow* pFocus = wxWindow::FindFocus();
+            return pFocus != nullptr && wxGetTopLevelParent(pFocus) == pPlugin->window();
+        }));
 }
 
 TEST_F(PluginBridgeTest, ControllerCodesKeepOneWindowPerPluginAndRefreshClosesThemAll)

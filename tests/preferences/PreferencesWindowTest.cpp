@@ -2,6 +2,7 @@
 // the real settings-transfer, behind the real main window controller.
 #include "DialogFixture.h"
 #include "StoredSetting.h"
+#include "ChooserDriver.h"
 
 #include "ColorWellCell.h"
 #include "EditorSettingsController.h"
@@ -30,9 +31,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -306,9 +310,8 @@ TEST_F(PreferencesTest, SaveAsWritesAThemeFileThatBecomesTheCurrentTheme)
     // The core's folder of user themes.
     const std::string folder = pPanel->locationUtf8();
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder), 0755, wxPATH_MKDIR_FULL));
-    pPanel->setName("Mine.txt");
-    ASSERT_TRUE(pPanel->canConfirm()) << folder;
-    dialog.exportDialog()->panelUserEnteredFilename();
+    ChooserDriver::TypeName(*pPanel, "Mine.txt");
+    pPanel->pressOk();
     const std::string written = folder + "/Mine.lwct";
     EXPECT_TRUE(PumpUntil([&] { return Panes().themesPopup()->GetStringSelection() == "Mine"; }, 30000));
     struct stat info {};
@@ -330,8 +333,8 @@ TEST_F(PreferencesTest, OkWithAModifiedUserThemeAsksOrSavesItThenStoresAndCloses
     SavePanel* pPanel = dialog.exportDialog()->savePanel();
     const std::string folder = pPanel->locationUtf8();
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder), 0755, wxPATH_MKDIR_FULL));
-    pPanel->setName("Mine");
-    dialog.exportDialog()->panelUserEnteredFilename();
+    ChooserDriver::TypeName(*pPanel, "Mine");
+    pPanel->pressOk();
     ASSERT_TRUE(PumpUntil([&] { return Panes().themesPopup()->GetStringSelection() == "Mine"; }, 30000));
     const std::string path = folder + "/Mine.lwct";
     const std::string before = FileText(path);
@@ -362,19 +365,20 @@ TEST_F(PreferencesTest, OkWithAModifiedUserThemeAsksOrSavesItThenStoresAndCloses
     EXPECT_EQ(StoredForeground(Panes().model().row(1)->typeIndex), kGreen);
 }
 
-TEST_F(PreferencesTest, AnExportNameWithASlashMeetsTheInvalidNameAlertAndNothingIsWritten)
+// A "/" leads into the folder it names, as in the chooser's own dialog; one
+// that does not exist gets the panel's message, and the core hears nothing.
+TEST_F(PreferencesTest, AnExportNameThroughAMissingFolderGetsThePanelsMessageAndNothingIsWritten)
 {
     PreferencesDialog& dialog = Open();
     dialog.exportClick();
     ASSERT_TRUE(PumpUntil([&] { return dialog.exportDialog() != nullptr && dialog.exportDialog()->savePanel() != nullptr; }));
     SavePanel* pPanel = dialog.exportDialog()->savePanel();
-    pPanel->setName("a/b");
-    const SShownAlert shown =
-        Answer(AlertSheet::EAS_DefaultId, [&] { dialog.exportDialog()->panelUserEnteredFilename(); });
-    EXPECT_TRUE(shown.bShown);
+    ChooserDriver::TypeName(*pPanel, "a/b");
+    const SShownAlert shown = Answer(AlertSheet::EAS_DefaultId, [&] { pPanel->pressOk(); });
+    EXPECT_EQ(shown.messageText, "The folder cannot be found");
     EXPECT_NE(dialog.exportDialog()->savePanel(), nullptr) << "the panel stays up";
     struct stat info {};
-    EXPECT_NE(stat((pPanel->locationUtf8() + "/a/b.lwct").c_str(), &info), 0);
+    EXPECT_NE(stat((pPanel->locationUtf8() + "/b.lwct").c_str(), &info), 0);
     pPanel->Close();
     EXPECT_TRUE(PumpUntil([&] { return dialog.exportDialog()->savePanel() == nullptr; }));
 }
@@ -387,18 +391,83 @@ TEST_F(PreferencesTest, TheImportPanelShowsTheWrongFileAlertAndAGoodFileClosesIt
     ASSERT_TRUE(InterfaceBinder::GetThis()->PreferencesImportTheme(Window()));
     ASSERT_TRUE(PumpUntil([&] { return Panes().importDialog() != nullptr && Panes().importDialog()->openPanel() != nullptr; }));
     OpenPanel* pPanel = Panes().importDialog()->openPanel();
-    pPanel->setChosenPaths({folder + "/Dark.LWCT"});
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {folder + "/Dark.LWCT"}));
     const SShownAlert shown = Answer(AlertSheet::EAS_DefaultId, [&] { pPanel->pressOk(); });
     EXPECT_TRUE(shown.bShown);
     ASSERT_NE(Panes().importDialog()->openPanel(), nullptr) << "the panel stays up";
 
     // A shipped theme is taken: the panel closes and the rows are reloaded.
     const int iType = Panes().model().row(0)->typeIndex;
-    pPanel->setChosenPaths({Panes().model().colorThemes()[1].sPath});
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {Panes().model().colorThemes()[1].sPath}));
     pPanel->pressOk();
     EXPECT_TRUE(PumpUntil([&] { return Panes().importDialog()->openPanel() == nullptr; }, 30000));
     EXPECT_TRUE(Panes().getUsedInEditor());
     EXPECT_EQ(Panes().getEdTypesInfoSettings().count(iType), 1u);
+    dialog.cancelClick();
+}
+
+// Each panel of the Preferences window is the chooser with the label its
+// dialog gives; none makes folders where none may be made, and only the
+// theme import narrows the list to its type. Cancel sends nothing; the
+// folder chooser closes once a folder is taken.
+TEST_F(PreferencesTest, EachPanelCarriesItsLabelAndMakesFoldersOnlyWhereAllowed)
+{
+    PreferencesDialog& dialog = Open();
+    const std::string chosen = Folder("chosen");
+    struct SRow
+    {
+        const char* pszKind;
+        std::function<void()> fnRequest;
+        GtkFileChooserAction eAction;
+        const char* pszLabel;
+        bool bCreateFolders;
+        int iFilters;
+    };
+    const SRow rows[] = {
+        {"theme export", [&] { dialog.exportClick(); }, GTK_FILE_CHOOSER_ACTION_SAVE, "Export:", false, 0},
+        {"theme import", [&] { InterfaceBinder::GetThis()->PreferencesImportTheme(Window()); },
+         GTK_FILE_CHOOSER_ACTION_OPEN, "Import:", false, 1},
+        {"scheme import", [&] { Panes().ImportVIMSchemeClick(); }, GTK_FILE_CHOOSER_ACTION_OPEN, "VIM Color Scheme:",
+         false, 0},
+        {"default project location",
+         [&] { Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Choose...", dialog.window()))); },
+         GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "", true, 0},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.pszKind);
+        FileChooserPanel* pPanel = nullptr;
+        auto request = [&]
+        {
+            row.fnRequest();
+            return PumpUntil([&] { return (pPanel = ChooserDriver::AnyPanel()) != nullptr; });
+        };
+        ASSERT_TRUE(request());
+        EXPECT_EQ(gtk_file_chooser_get_action(pPanel->chooser()), row.eAction);
+        EXPECT_EQ(gtk_file_chooser_get_create_folders(pPanel->chooser()), row.bCreateFolders);
+        EXPECT_TRUE(gtk_file_chooser_get_local_only(pPanel->chooser()));
+        GSList* pFilters = gtk_file_chooser_list_filters(pPanel->chooser());
+        EXPECT_EQ(static_cast<int>(g_slist_length(pFilters)), row.iFilters);
+        g_slist_free(pFilters);
+        if (auto* pSave = dynamic_cast<SavePanel*>(pPanel))
+            EXPECT_EQ(ChooserDriver::NameLabel(*pSave), row.pszLabel);
+        else
+            EXPECT_EQ(ChooserDriver::Heading(*pPanel), row.pszLabel);
+        ResetCodes();
+        Click(pPanel->cancelButton());
+        EXPECT_TRUE(PumpUntil([] { return ChooserDriver::AnyPanel() == nullptr; }));
+        EXPECT_TRUE(ProjectCodes().empty());
+    }
+
+    // A folder taken for the default project location closes the panel and
+    // fills the field.
+    Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Choose...", dialog.window())));
+    FileChooserPanel* pPanel = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (pPanel = ChooserDriver::AnyPanel()) != nullptr; }));
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {chosen}));
+    pPanel->pressOk();
+    EXPECT_TRUE(PumpUntil([] { return ChooserDriver::AnyPanel() == nullptr; }));
+    EXPECT_EQ(dialog.locationField()->GetValue().utf8_string(), chosen);
     dialog.cancelClick();
 }
 

@@ -6,6 +6,7 @@
 #include "NewProjectFFSDialog.h"
 #include "NewProjectFWDialog.h"
 #include "ProjectBinder.h"
+#include "ChooserDriver.h"
 #include "SavePanel.h"
 #include "ServerSetts.h"
 #include "SheetHost.h"
@@ -38,14 +39,14 @@ TEST_F(NewProjectSheetsTest, ConfirmingANameOpensTheServerSheetAndTheNameSheetSt
     ASSERT_NE(pPanel, nullptr);
     EXPECT_EQ(pPanel->okButton()->GetLabelText(), "OK");
     pPanel->setFolder(wxString::FromUTF8(Folder("sites")));
-    Type(pPanel->nameField(), "a:b");
+    ChooserDriver::TypeName(*pPanel, "a:b");
     ResetCodes();
     const SShownAlert invalid = Answer(AlertSheet::EAS_DefaultId, [&] { Click(pPanel->okButton()); });
     EXPECT_TRUE(invalid.bShown);
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{47, 50})) << "the alert, then its acknowledgement's code";
     ASSERT_EQ(m_app.m_pNewProjectFFSDialog->savePanel(), pPanel) << "an alert leaves the panel up";
 
-    Type(pPanel->nameField(), "MyProject");
+    ChooserDriver::TypeName(*pPanel, "MyProject");
     ResetCodes();
     Click(pPanel->okButton());
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{43, 44}));
@@ -60,7 +61,7 @@ TEST_F(NewProjectSheetsTest, CancelEndsEitherSheetAndSendsNothing)
     {
         SavePanel* pPanel = bSite ? OpenSiteSheet() : OpenServerNameSheet();
         ASSERT_NE(pPanel, nullptr);
-        Type(pPanel->nameField(), "Unsent");
+        ChooserDriver::TypeName(*pPanel, "Unsent");
         ResetCodes();
         Click(pPanel->cancelButton());
         Settle();
@@ -148,7 +149,7 @@ TEST_F(NewProjectSheetsTest, ServerNameAlertsShowTheCoresTextsAndKeepThePanel)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.pName);
-        Type(pPanel->nameField(), c.pName);
+        ChooserDriver::TypeName(*pPanel, c.pName);
         ResetCodes();
         const SShownAlert shown = Answer(AlertSheet::EAS_DefaultId, [&] { Click(pPanel->okButton()); });
         EXPECT_EQ(ProjectCodes(), (std::vector<int>{c.iCode, 50}));

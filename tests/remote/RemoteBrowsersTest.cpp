@@ -9,6 +9,7 @@
 #include "ProjectServerConfiguration.h"
 #include "ProjectServerConfigurationController.h"
 #include "RemoteBinder.h"
+#include "ChooserDriver.h"
 #include "SavePanel.h"
 #include "ServerSetts.h"
 #include "ServerSettsController.h"
@@ -117,7 +118,7 @@ protected:
         SavePanel* pPanel = m_app.m_pNewProjectFFSDialog->savePanel();
         EXPECT_NE(pPanel, nullptr);
         pPanel->setFolder(wxString::FromUTF8(Folder("sites")));
-        Type(pPanel->nameField(), wxString::FromUTF8(name));
+        ChooserDriver::TypeName(*pPanel, wxString::FromUTF8(name));
         Click(pPanel->okButton());
         EXPECT_NE(m_app.m_pServerSettsDialog, nullptr);
         EXPECT_TRUE(SheetHost::isSheet(m_app.m_pServerSettsDialog->window()));

@@ -1,5 +1,6 @@
 // The core's questions answered through the program's alerts, on the real
 // core with the real main window controller.
+#include "ChooserDriver.h"
 #include "CoreFixture.h"
 #include "ExpectAlert.h"
 #include "GuiTest.h"
@@ -10,13 +11,18 @@
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
 #include "ModelBuilder.h"
+#include "OpenPanel.h"
 #include "ProjectBinder.h"
 #include "ProjectManager.h"
 
 #include "EPM_RefreshCode.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,48 +243,34 @@ TEST_F(AlertAnswersTest, TheQuickProjectPromptLeadsToSaveAsOrDiscards)
     }
 }
 
-// The chooser of one existing file, as it came up.
-class ExpectOpenPanel : public wxExpectModalBase<wxFileDialog, ExpectOpenPanel>
+// The open panel of one existing file comes up over the main window in the
+// folder of the request; it closes at OK and hands the file to the core,
+// and a cancelled panel sends the core nothing.
+TEST_F(AlertAnswersTest, TheOpenPanelComesUpInTheRequestedFolderAndHandsOverOneFile)
 {
-public:
-    ExpectOpenPanel(wxString& rDirectory, long& rStyle) : m_pDirectory(&rDirectory), m_pStyle(&rStyle) {}
-
-protected:
-    int OnInvoked(wxFileDialog* pPanel) const override
+    const std::string chosen = m_env.WriteFile("pick/chosen.html", "<p>");
+    for (const bool bChoose : {false, true})
     {
-        *m_pDirectory = pPanel->GetDirectory();
-        *m_pStyle = pPanel->GetWindowStyle();
-        return wxID_CANCEL;
+        SCOPED_TRACE(bChoose ? "chosen" : "cancelled");
+        m_pController->m_vProjectCodes.clear();
+        SShowOpenProjectDialog request;
+        request.sLocation = m_env.Root() + "pick";
+        m_pController->refreshProjectManagerWithIUserParam(EPM_ShowOpenProjectOrFileDialog, &request);
+        auto* pPanel = dynamic_cast<OpenPanel*>(ChooserDriver::PanelOver(m_pController->m_pMainWindow));
+        ASSERT_NE(pPanel, nullptr);
+        EXPECT_TRUE(ChooserDriver::ShowsFolder(*pPanel, request.sLocation));
+        EXPECT_EQ(gtk_file_chooser_get_action(pPanel->chooser()), GTK_FILE_CHOOSER_ACTION_OPEN);
+        EXPECT_FALSE(gtk_file_chooser_get_select_multiple(pPanel->chooser()));
+        EXPECT_FALSE(gtk_file_chooser_get_create_folders(pPanel->chooser()));
+        ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {chosen}));
+        wxWeakRef<OpenPanel> panel(pPanel);
+        wxButton* pButton = bChoose ? pPanel->okButton() : pPanel->cancelButton();
+        wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+        click.SetEventObject(pButton);
+        pButton->GetEventHandler()->ProcessEvent(click);
+        EXPECT_TRUE(PumpUntil([&] { return !panel; }));
+        EXPECT_EQ(m_pController->m_vProjectCodes.size() > 1, bChoose);
     }
-
-private:
-    wxString* m_pDirectory;
-    long* m_pStyle;
-};
-
-// The chooser comes up after the core's call, in the folder of the request;
-// a cancelled chooser sends the core nothing.
-TEST_F(AlertAnswersTest, TheOpenPanelComesUpAfterTheCoreCallInTheRequestedFolder)
-{
-    m_env.WriteFile("pick/chosen.html", "<p>");
-    m_pController->m_vProjectCodes.clear();
-    SShowOpenProjectDialog request;
-    request.sLocation = m_env.Root() + "pick";
-    wxString directory;
-    long lStyle = 0;
-    wxTEST_DIALOG(
-        {
-            m_pController->refreshProjectManagerWithIUserParam(EPM_ShowOpenProjectOrFileDialog, &request);
-            EXPECT_TRUE(directory.empty());
-            PumpUntil([&] { return !directory.empty(); }, 3000);
-            PumpUntil([] { return false; }, 100);
-        },
-        ExpectOpenPanel(directory, lStyle));
-    EXPECT_EQ(directory, wxString::FromUTF8(request.sLocation));
-    EXPECT_TRUE(lStyle & wxFD_OPEN);
-    EXPECT_TRUE(lStyle & wxFD_FILE_MUST_EXIST);
-    EXPECT_FALSE(lStyle & wxFD_MULTIPLE);
-    EXPECT_EQ(m_pController->m_vProjectCodes, std::vector<int>{EPM_ShowOpenProjectOrFileDialog});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "AppController.h"
 #include "ConfigureSavePanel.h"
 #include "InitialMenuDialog.h"
+#include "SavePanel.h"
 #include "SettingsBinder.h"
 #include "SheetHost.h"
 
@@ -15,8 +16,9 @@
 #include "LanguagesInfo.h"
 
 #include <wx/display.h>
-#include <wx/filedlg.h>
 #include <wx/frame.h>
+
+#include <gtk/gtk.h>
 
 #include <fstream>
 #include <optional>
@@ -233,17 +235,24 @@ TEST_F(LaunchTest, ASavePanelOffersTheDefaultExtensionFirstAndStartsAtThePath)
     static_cast<LanguagesInfo*>(pRecord)->GetLanguageExtensions(vExtensions);
     ASSERT_FALSE(vExtensions.empty());
 
-    wxFileDialog panel(m_pFrame, "Save", "", "", "*", wxFD_SAVE);
-    ConfigureSavePanel(panel, m_env.Root() + "site/index.html");
-    const wxString wildcard = panel.GetWildcard();
-    EXPECT_TRUE(wildcard.StartsWith("php, " + wxString::FromUTF8(vExtensions.front()))) << wildcard;
-    EXPECT_TRUE(wildcard.EndsWith("|All files|*")) << wildcard;
-    EXPECT_EQ(panel.GetFilename(), "index.html");
-    EXPECT_EQ(panel.GetDirectory(), wxString::FromUTF8(m_env.Root() + "site"));
+    auto* pPanel = new SavePanel(m_pFrame, wxEmptyString, "Save");
+    ConfigureSavePanel(*pPanel, m_env.Root() + "site/index.html");
+    std::vector<std::string> vFilters;
+    GSList* pFilters = gtk_file_chooser_list_filters(pPanel->chooser());
+    for (GSList* pFilter = pFilters; pFilter != nullptr; pFilter = pFilter->next)
+        vFilters.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(pFilter->data)));
+    g_slist_free(pFilters);
+    ASSERT_EQ(vFilters.size(), 2u);
+    EXPECT_EQ(vFilters[0].rfind("php, " + vExtensions.front(), 0), 0u) << vFilters[0];
+    EXPECT_EQ(vFilters[1], "All files");
+    EXPECT_TRUE(gtk_file_chooser_get_create_folders(pPanel->chooser()));
+    EXPECT_EQ(pPanel->name(), "index.html");
+    EXPECT_EQ(pPanel->folder(), m_env.Root() + "site");
 
-    wxFileDialog untitled(m_pFrame, "Save", "", "", "*", wxFD_SAVE);
-    ConfigureSavePanel(untitled, "");
-    EXPECT_EQ(untitled.GetFilename(), "Untitled");
+    auto* pUntitled = new SavePanel(m_pFrame, wxEmptyString, "Save");
+    ConfigureSavePanel(*pUntitled, "");
+    EXPECT_EQ(pUntitled->name(), "Untitled");
+    EXPECT_TRUE(DestroyAndWait({pPanel, pUntitled}));
 }
 
 // Answers of save prompts that nothing presents yet: they keep the file's

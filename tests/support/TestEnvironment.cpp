@@ -161,6 +161,9 @@ TestEnvironment::TestEnvironment()
     mkdir(runtime.c_str(), 0700);
     SetVariable("XDG_RUNTIME_DIR", runtime);
     SetVariable("LOOMWRIGHT_RESOURCES", ResourcesFolder());
+    // The file chooser keeps its view settings in the desktop's settings
+    // store: a test leaves the user's own alone.
+    SetVariable("GSETTINGS_BACKEND", "memory");
 }
 
 TestEnvironment::~TestEnvironment()

@@ -1,5 +1,6 @@
 // The Lexarium's Helpers panel and its insert dialogs over the real helper
 // manager, inserting into a real editor view.
+#include "ChooserDriver.h"
 #include "EditorViewsFixture.h"
 #include "GuiTest.h"
 
@@ -8,6 +9,7 @@
 #include "InsertLinkDialog.h"
 #include "InsertTargetDialog.h"
 #include "LexariumWindow.h"
+#include "OpenPanel.h"
 #include "ScintillaConstants.h"
 #include "SnippetsController.h"
 #include "TagsController.h"
@@ -15,38 +17,17 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/listctrl.h>
-#include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+
+#include <gtk/gtk.h>
 
 #include <functional>
 
 namespace
 {
 constexpr int kPage = 701;
-
-// The file chooser, answered with a path, or cancelled without one.
-class ChooseFile : public wxExpectModalBase<wxFileDialog, ChooseFile>
-{
-public:
-    explicit ChooseFile(std::string path = std::string()) : m_path(std::move(path)) {}
-
-protected:
-    int OnInvoked(wxFileDialog* pChooser) const override
-    {
-        if (m_path.empty())
-            return wxID_CANCEL;
-        // The toolkit's chooser takes a path once it has read its folder.
-        pChooser->SetPath(wxString::FromUTF8(m_path));
-        PumpUntil([&] { return pChooser->GetPath() == wxString::FromUTF8(m_path); }, 30000);
-        return wxID_OK;
-    }
-
-private:
-    std::string m_path;
-};
 
 class HelpersPanelTest : public EditorViewsTest
 {
@@ -287,11 +268,21 @@ TEST_F(HelpersPanelTest, ChoosingAFilePutsItsPathIntoTheAddress)
     const std::string path = m_env.Root() + "site/page one.html";
     InsertLinkDialog& link = OpenLink();
     link.urlField()->ChangeValue("kept.html");
-    wxTEST_DIALOG(link.chooseClick(), ChooseFile());
+    link.chooseClick();
+    auto* pPanel = dynamic_cast<OpenPanel*>(ChooserDriver::PanelOver(link.window()));
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_FALSE(gtk_file_chooser_get_select_multiple(pPanel->chooser()));
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {path}));
+    pPanel->cancel();
     EXPECT_EQ("kept.html", link.urlField()->GetValue());
 
-    wxTEST_DIALOG(link.chooseClick(), ChooseFile(path));
+    link.chooseClick();
+    pPanel = dynamic_cast<OpenPanel*>(ChooserDriver::PanelOver(link.window()));
+    ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(ChooserDriver::ChooseItems(*pPanel, {path}));
+    pPanel->pressOk();
     EXPECT_EQ(path, link.urlField()->GetValue().utf8_string());
+    EXPECT_EQ(ChooserDriver::PanelOver(link.window()), nullptr) << "the panel closes at OK";
     link.okClick();
     EXPECT_EQ("<a href=\"" + path + "\"></a>\r\n\n", Text(0));
 }

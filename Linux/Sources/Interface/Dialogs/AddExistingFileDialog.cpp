@@ -88,7 +88,6 @@ void AddExistingFileDialog::show(wxFrame* pParent)
     setup.bFiles = true;
     setup.bFolders = true;
     setup.bMultiple = m_DialogType != EAEF_CopyOrLink;
-    setup.sNameFieldLabel = TranslatedText(24, "File name:");
     m_bProjectComboBox = nullptr;
     m_pSymLinkView = nullptr;
     beginPanel(pParent, setup, [this](OpenPanel& panel) { return MakeAccessoryView(panel); });
@@ -141,7 +140,7 @@ void AddExistingFileDialog::panelValidateURL(OpenPanel& panel)
 {
     ReadControls();
     ProjectBinder* pBinder = PanelAlerts::Binder();
-    const std::vector<std::string>& vPaths = panel.chosenPaths();
+    const std::vector<std::string> vPaths = panel.chosenPaths();
     if (pBinder == nullptr)
         return;
     switch (m_DialogType)

@@ -12,7 +12,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 namespace
 {
@@ -87,7 +86,7 @@ void NewFileDialog::setDialogInfo(const SShowNewFileDialog& record)
 void NewFileDialog::show(wxFrame* pParent)
 {
     SavePanel& panel = makePanel(pParent, CoreText(TranslatedText(24, "File name:")), "Save", m_pFilename, m_pDefaultLocation);
-    panel.setAccessory(makeAccessory(panel));
+    panel.setAccessoryView(makeAccessory(panel));
     panel.SetTitle("New File");
     beginPanel(pParent);
     m_timer.Start(kCheckMs);
@@ -178,13 +177,8 @@ void NewFileDialog::checkFilenameForExt()
 
 void NewFileDialog::focusFilenameField()
 {
-    SavePanel* pPanel = savePanel();
-    if (pPanel == nullptr)
-        return;
-    wxTextCtrl* pField = pPanel->nameField();
-    pField->SetFocus();
-    const wxString name = pField->GetValue();
-    pField->SetSelection(0, static_cast<long>(FileNameParts::WithoutExtension(name).length()));
+    if (SavePanel* pPanel = savePanel())
+        pPanel->selectStem();
 }
 
 void NewFileDialog::setFocusProjectCombobox()

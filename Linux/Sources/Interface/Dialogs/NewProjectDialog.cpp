@@ -62,7 +62,7 @@ void NewProjectDialog::setDialogInfo(const SShowNewProjectFromTemplateDialog& re
 void NewProjectDialog::show(wxFrame* pParent)
 {
     SavePanel& panel = makePanel(pParent, CoreText(TranslatedText(25, "Project:")), "Save", m_pProjectName, m_pProjectLocation);
-    panel.setAccessory(makeAccessory(panel));
+    panel.setAccessoryView(makeAccessory(panel));
     panel.SetTitle("New Project");
     beginPanel(pParent);
     if (!m_pTemplatesArray.empty())

@@ -6,6 +6,7 @@
 #include "SavePanel.h"
 
 #include <wx/frame.h>
+#include <wx/stattext.h>
 
 namespace
 {
@@ -48,7 +49,13 @@ void NewProjectFFDialog::show2(wxFrame* pParent)
     setup.sNameFieldLabel = TranslatedText(29, "Files:");
     setup.sPrompt = TranslatedText(30, "OK");
     setup.sStartFolder = m_pProjectLocation.utf8_string();
-    m_pOpenPanel.begin(pParent, setup, [this](OpenPanel& panel) { panelValidateURL(panel); });
+    m_pOpenPanel.begin(pParent, setup, [this](OpenPanel& panel) { panelValidateURL(panel); },
+                       [](OpenPanel& panel) -> wxWindow*
+                       {
+                           return new wxStaticText(&panel, wxID_ANY,
+                                                   "The chosen files and folders go into the new project as "
+                                                   "references: they stay where they are.");
+                       });
 }
 
 // This step's panel closes itself at OK, then hands the items over.

@@ -70,7 +70,7 @@ void NewProjectFWDialog::makeAccessory(SavePanel& panel)
                               onClickedDownloadType();
                           });
     onClickedDownloadType();
-    panel.setAccessory(pView);
+    panel.setAccessoryView(pView);
 }
 
 void NewProjectFWDialog::onClickedDownloadType()

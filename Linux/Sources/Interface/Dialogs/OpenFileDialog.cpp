@@ -1,6 +1,5 @@
 #include "OpenFileDialog.h"
 
-#include "CoreText.h"
 #include "PanelAlerts.h"
 #include "ProjectBinder.h"
 
@@ -19,8 +18,9 @@ void OpenFileDialog::setDialogInfo(const SShowOpenFileDialog& record)
 void OpenFileDialog::show(wxFrame* pParent)
 {
     SOpenPanelSetup setup;
+    // The chooser's location field stands for the name field: it needs no
+    // heading of its own.
     setup.sTitle = "Open File";
-    setup.sNameFieldLabel = TranslatedText(24, "File name:");
     beginPanel(pParent, setup);
 }
 

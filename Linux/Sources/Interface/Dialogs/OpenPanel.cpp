@@ -1,276 +1,158 @@
 #include "OpenPanel.h"
 
-#include "CoreText.h"
-#include "SheetHost.h"
+#include <gtk/gtk.h>
 
-#include <wx/button.h>
-#include <wx/dirctrl.h>
-#include <wx/filename.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
 namespace
 {
 
-bool IsFolder(const std::string& sPath)
+std::string PanelExtension(const std::string& sPath)
 {
-    struct stat info {};
-    return stat(sPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const size_t iSlash = sPath.rfind('/');
+    const size_t iStart = iSlash == std::string::npos ? 0 : iSlash + 1;
+    const size_t iDot = sPath.rfind('.');
+    return iDot == std::string::npos || iDot <= iStart ? std::string() : sPath.substr(iDot + 1);
 }
 
-bool IsFile(const std::string& sPath)
+std::string PanelItemName(const std::string& sPath)
 {
-    struct stat info {};
-    return stat(sPath.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    const size_t iSlash = sPath.rfind('/');
+    return iSlash == std::string::npos || sPath.size() == 1 ? sPath : sPath.substr(iSlash + 1);
 }
 
-// The path without trailing "/", the root itself kept.
-std::string WithoutTrailingSlash(std::string sPath)
+gboolean HasPanelExtension(const GtkFileFilterInfo* pInfo, gpointer pExtension)
 {
-    while (sPath.size() > 1 && sPath.back() == '/')
-        sPath.pop_back();
-    return sPath;
+    return pInfo->filename != nullptr &&
+           g_ascii_strcasecmp(PanelExtension(pInfo->filename).c_str(), static_cast<const char*>(pExtension)) == 0;
 }
 
-long BrowserStyle(const SOpenPanelSetup& setup)
+FileChooserPanel::EFC_Kind PanelKind(const SOpenPanelSetup& setup)
 {
-    long lStyle = wxDIRCTRL_3D_INTERNAL;
-    if (!setup.bFiles)
-        lStyle |= wxDIRCTRL_DIR_ONLY;
-    if (setup.bMultiple)
-        lStyle |= wxDIRCTRL_MULTIPLE;
-    return lStyle;
-}
-
-wxString BrowserFilter(const SOpenPanelSetup& setup)
-{
-    if (setup.sExtension.empty())
-        return wxString();
-    const wxString pattern = "*." + wxString::FromUTF8(setup.sExtension);
-    return pattern + "|" + pattern;
+    return setup.bFiles || !setup.bFolders ? FileChooserPanel::EFC_Open : FileChooserPanel::EFC_Folder;
 }
 
 } // namespace
 
 OpenPanel::OpenPanel(wxWindow* pParent, const SOpenPanelSetup& setup)
-    : wxDialog(pParent, wxID_ANY, setup.sTitle, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_Setup(setup)
+    : FileChooserPanel(pParent, PanelKind(setup), setup.sTitle, setup.sPrompt), m_Setup(setup)
 {
-    auto* pColumn = new wxBoxSizer(wxVERTICAL);
-    const std::string sStart = startFolder();
-    m_pBrowser = new wxGenericDirCtrl(this, wxID_ANY, wxString::FromUTF8(sStart), wxDefaultPosition, wxSize(480, 320),
-                                      BrowserStyle(setup), BrowserFilter(setup));
-    m_pBrowser->ExpandPath(wxString::FromUTF8(sStart));
-    m_pBrowser->UnselectAll();
-    pColumn->Add(m_pBrowser, 1, wxEXPAND | wxALL, 10);
-
-    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    if (!setup.sNameFieldLabel.empty())
+    gtk_file_chooser_set_select_multiple(chooser(), setup.bMultiple);
+    gtk_file_chooser_set_create_folders(chooser(), setup.bCreateFolders);
+    if (!setup.sExtension.empty())
     {
-        auto* pLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
-        pLabel->SetLabelText(CoreText(setup.sNameFieldLabel));
-        pRow->Add(pLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+        GtkFileFilter* pFilter = gtk_file_filter_new();
+        gtk_file_filter_set_name(pFilter, ("*." + setup.sExtension).c_str());
+        gtk_file_filter_add_custom(pFilter, GTK_FILE_FILTER_FILENAME, &HasPanelExtension,
+                                   g_strdup(setup.sExtension.c_str()), g_free);
+        gtk_file_chooser_add_filter(chooser(), pFilter);
     }
-    m_pLocation = new wxTextCtrl(this, wxID_ANY);
-    pRow->Add(m_pLocation, 1, wxALIGN_CENTRE_VERTICAL);
-    pColumn->Add(pRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-
-    m_pAccessorySizer = new wxBoxSizer(wxVERTICAL);
-    pColumn->Add(m_pAccessorySizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-
-    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->AddStretchSpacer();
-    m_pCancelButton = new wxButton(this, wxID_CANCEL, "Cancel");
-    m_pOkButton = new wxButton(this, wxID_OK, wxEmptyString);
-    m_pOkButton->SetLabelText(CoreText(setup.sPrompt.empty() ? std::string("OK") : setup.sPrompt));
-    m_pOkButton->SetDefault();
-    pButtons->Add(m_pCancelButton, 0, wxRIGHT, 8);
-    pButtons->Add(m_pOkButton);
-    pColumn->Add(pButtons, 0, wxEXPAND | wxALL, 10);
-    SetSizerAndFit(pColumn);
-
-    SetEscapeId(wxID_NONE);
-    m_pBrowser->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, &OpenPanel::OnBrowserSelection, this);
-    m_pBrowser->Bind(wxEVT_DIRCTRL_FILEACTIVATED, [this](wxCommandEvent&) { pressOk(); });
-    m_pLocation->Bind(wxEVT_TEXT, &OpenPanel::OnLocationTyped, this);
-    m_pOkButton->Bind(wxEVT_BUTTON, &OpenPanel::OnOk, this);
-    m_pCancelButton->Bind(wxEVT_BUTTON, &OpenPanel::OnCancel, this);
-    Bind(wxEVT_CLOSE_WINDOW, &OpenPanel::OnClose, this);
-    Bind(wxEVT_CHAR_HOOK, &OpenPanel::OnCharHook, this);
-    UpdateOkButton();
+    setHeading(setup.sNameFieldLabel);
+    showFolder(setup.sStartFolder);
+    m_sStartFolder = folder();
 }
 
-void OpenPanel::setAccessoryView(wxWindow* pView)
+OpenPanel* OpenPanel::chooseOne(wxWindow* pParent, const SOpenPanelSetup& setup,
+                                std::function<void(const std::string& sPath)> fnChosen)
 {
-    if (pView == nullptr)
-        return;
-    m_pAccessorySizer->Add(pView, 0, wxEXPAND);
-    GetSizer()->SetSizeHints(this);
+    SOpenPanelSetup one = setup;
+    one.bMultiple = false;
+    auto* pPanel = new OpenPanel(pParent, one);
+    pPanel->setOnOk(
+        [fnChosen = std::move(fnChosen)](OpenPanel& panel)
+        {
+            const std::string sPath = panel.chosenPaths().front();
+            panel.close();
+            if (fnChosen)
+                fnChosen(sPath);
+        });
+    pPanel->begin(pParent, {});
+    return pPanel;
 }
 
 void OpenPanel::begin(wxWindow* pParent, EndFn fnEnd)
 {
-    m_fnEnd = std::move(fnEnd);
-    SheetHost::begin(this, pParent,
-                     [this](wxWindow*, int iCode)
-                     {
-                         EndFn fnEnd = std::move(m_fnEnd);
-                         m_fnEnd = nullptr;
-                         if (fnEnd)
-                             fnEnd(*this, iCode);
-                         Destroy();
-                     });
-    m_pLocation->SetFocus();
+    beginPanel(pParent,
+               [this, fnEnd = std::move(fnEnd)](int iCode)
+               {
+                   if (fnEnd)
+                       fnEnd(*this, iCode);
+               });
 }
 
 void OpenPanel::close()
 {
-    SheetHost::end(this, wxID_OK);
+    endPanel(wxID_OK);
 }
 
 void OpenPanel::cancel()
 {
-    SheetHost::end(this, wxID_CANCEL);
+    endPanel(wxID_CANCEL);
 }
 
-bool OpenPanel::isUp() const
+std::vector<std::string> OpenPanel::chosenPaths() const
 {
-    return SheetHost::isSheet(this);
-}
-
-void OpenPanel::setChosenPaths(const std::vector<std::string>& vPaths)
-{
-    m_vChosen.clear();
-    for (const std::string& sPath : vPaths)
-        m_vChosen.push_back(Resolve(wxString::FromUTF8(sPath)));
-    m_bSettingField = true;
-    m_pBrowser->UnselectAll();
-    for (const std::string& sPath : m_vChosen)
-        if (allows(sPath))
-            m_pBrowser->SelectPath(wxString::FromUTF8(sPath));
-    m_bSettingField = false;
-    ShowChosenInField();
-    UpdateOkButton();
+    std::vector<std::string> vPaths;
+    GSList* pList = gtk_file_chooser_get_filenames(chooser());
+    for (GSList* pItem = pList; pItem != nullptr; pItem = pItem->next)
+        vPaths.push_back(withoutTrailingSlash(static_cast<const char*>(pItem->data)));
+    g_slist_free_full(pList, g_free);
+    return vPaths;
 }
 
 bool OpenPanel::allows(const std::string& sPath) const
 {
-    if (IsFolder(sPath))
-        return m_Setup.bFolders;
-    if (!IsFile(sPath) || !m_Setup.bFiles)
-        return false;
-    if (m_Setup.sExtension.empty())
-        return true;
-    const wxString ext = wxFileName(wxString::FromUTF8(sPath)).GetExt();
-    return ext.IsSameAs(wxString::FromUTF8(m_Setup.sExtension), false);
+    std::string sMessage;
+    return Refusal({sPath}, sMessage).empty();
 }
 
-void OpenPanel::pressOk()
+void OpenPanel::confirm()
 {
-    if (!m_pOkButton->IsEnabled())
+    const std::vector<std::string> vChosen = chosenPaths();
+    if (vChosen.empty())
         return;
-    wxCommandEvent click(wxEVT_BUTTON, m_pOkButton->GetId());
-    click.SetEventObject(m_pOkButton);
-    m_pOkButton->GetEventHandler()->ProcessEvent(click);
-}
-
-void OpenPanel::OnBrowserSelection(wxCommandEvent& event)
-{
-    event.Skip();
-    if (m_bSettingField)
-        return;
-    wxArrayString paths;
-    if (m_Setup.bMultiple)
-        m_pBrowser->GetPaths(paths);
-    else if (!m_pBrowser->GetPath().empty())
-        paths.Add(m_pBrowser->GetPath());
-    m_vChosen.clear();
-    for (const wxString& path : paths)
-        m_vChosen.push_back(WithoutTrailingSlash(path.utf8_string()));
-    ShowChosenInField();
-    UpdateOkButton();
-}
-
-// What the user types stands for one item, relative to the browser's folder.
-void OpenPanel::OnLocationTyped(wxCommandEvent& event)
-{
-    event.Skip();
-    if (m_bSettingField)
-        return;
-    m_vChosen.clear();
-    if (!m_pLocation->GetValue().empty())
-        m_vChosen.push_back(Resolve(m_pLocation->GetValue()));
-    UpdateOkButton();
-}
-
-void OpenPanel::OnOk(wxCommandEvent&)
-{
-    UpdateOkButton();
-    if (!m_pOkButton->IsEnabled() || !m_fnOk)
-        return;
-    // The handler may end the panel; the panel stays alive until the events
-    // under way are done.
-    OkFn fnOk = m_fnOk;
-    fnOk(*this);
-}
-
-void OpenPanel::OnCancel(wxCommandEvent&)
-{
-    cancel();
-}
-
-void OpenPanel::OnClose(wxCloseEvent&)
-{
-    cancel();
-}
-
-void OpenPanel::OnCharHook(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_ESCAPE)
+    struct stat info {};
+    if (!m_Setup.bFolders && vChosen.size() == 1 && stat(vChosen.front().c_str(), &info) == 0 && S_ISDIR(info.st_mode))
     {
-        cancel();
+        showFolder(vChosen.front());
         return;
     }
-    event.Skip();
+    std::string sMessage;
+    const std::string sWhy = Refusal(vChosen, sMessage);
+    if (!sWhy.empty())
+    {
+        showMessage(sMessage, sWhy);
+        return;
+    }
+    // The handler may end the panel; the panel stays alive until the events
+    // under way are done.
+    if (OkFn fnOk = m_fnOk)
+        fnOk(*this);
 }
 
-void OpenPanel::UpdateOkButton()
+std::string OpenPanel::Refusal(const std::vector<std::string>& vPaths, std::string& sMessage) const
 {
-    bool bEnable = !m_vChosen.empty();
-    for (const std::string& sPath : m_vChosen)
-        bEnable = bEnable && allows(sPath);
-    m_pOkButton->Enable(bEnable);
-}
-
-void OpenPanel::ShowChosenInField()
-{
-    wxString text;
-    if (m_vChosen.size() == 1)
-        text = wxString::FromUTF8(m_vChosen.front());
-    else
-        for (const std::string& sPath : m_vChosen)
-            text += (text.empty() ? "\"" : " \"") + wxFileName(wxString::FromUTF8(sPath)).GetFullName() + "\"";
-    m_bSettingField = true;
-    m_pLocation->ChangeValue(text);
-    m_bSettingField = false;
-}
-
-std::string OpenPanel::startFolder() const
-{
-    const std::string sStart = m_Setup.sStartFolder;
-    return IsFolder(sStart) ? WithoutTrailingSlash(sStart) : wxGetHomeDir().utf8_string();
-}
-
-std::string OpenPanel::Resolve(const wxString& typed) const
-{
-    wxString path = typed;
-    if (path.StartsWith("~/") || path == "~")
-        path = wxGetHomeDir() + path.Mid(1);
-    if (!path.StartsWith("/"))
-        path = wxString::FromUTF8(startFolder()) + "/" + path;
-    return WithoutTrailingSlash(path.utf8_string());
+    for (const std::string& sPath : vPaths)
+    {
+        const std::string sQuoted = "\u201C" + PanelItemName(sPath) + "\u201D";
+        struct stat info {};
+        if (stat(sPath.c_str(), &info) != 0)
+        {
+            sMessage = sQuoted + " cannot be opened";
+            return sPath + ": " + std::strerror(errno) + ".";
+        }
+        sMessage = sQuoted + " cannot be chosen here";
+        if (S_ISDIR(info.st_mode) && !m_Setup.bFolders)
+            return "Choose files, not folders.";
+        if (!S_ISDIR(info.st_mode) && !m_Setup.bFiles)
+            return "Choose a folder.";
+        if (!S_ISDIR(info.st_mode) && !m_Setup.sExtension.empty() &&
+            g_ascii_strcasecmp(PanelExtension(sPath).c_str(), m_Setup.sExtension.c_str()) != 0)
+            return "Choose a file whose name ends in \u201C." + m_Setup.sExtension + "\u201D.";
+    }
+    sMessage.clear();
+    return std::string();
 }

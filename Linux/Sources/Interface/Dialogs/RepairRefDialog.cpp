@@ -41,7 +41,7 @@ void RepairRefDialog::panelValidateURL(OpenPanel& panel)
     ProjectBinder* pBinder = PanelAlerts::Binder();
     if (pBinder == nullptr)
         return;
-    const std::string& sPath = panel.chosenPaths().front();
+    const std::string sPath = panel.chosenPaths().front();
     if (m_bFold)
         pBinder->OnRepairFolderRefDialogOK(sPath);
     else

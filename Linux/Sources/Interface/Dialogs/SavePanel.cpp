@@ -1,168 +1,143 @@
 #include "SavePanel.h"
 
 #include "FileNameParts.h"
-#include "SheetHost.h"
 
-#include <wx/button.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/filepicker.h>
-#include <wx/log.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
+#include <wx/utils.h>
 
-SavePanel::SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxString& prompt)
-    : wxDialog(pParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+#include <gtk/gtk.h>
+
+#include <climits>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
 {
-    auto* pColumn = new wxBoxSizer(wxVERTICAL);
-    auto* pGrid = new wxFlexGridSizer(2, 8, 8);
-    pGrid->AddGrowableCol(1);
 
-    m_pNameLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    m_pNameLabel->SetLabelText(nameLabel);
-    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(320, -1));
-    pGrid->Add(m_pNameLabel, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
-    pGrid->Add(m_pNameField, 1, wxEXPAND);
-
-    auto* pFolderLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    pFolderLabel->SetLabelText("Where:");
-    // The text field lets a folder be typed or pasted; the browser can make folders.
-    m_pFolderPicker = new wxDirPickerCtrl(this, wxID_ANY, wxEmptyString, wxDirSelectorPromptStr, wxDefaultPosition, wxDefaultSize,
-                                          wxDIRP_USE_TEXTCTRL);
-    pGrid->Add(pFolderLabel, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
-    pGrid->Add(m_pFolderPicker, 1, wxEXPAND);
-    pColumn->Add(pGrid, 0, wxEXPAND | wxALL, 12);
-
-    m_pAccessorySizer = new wxBoxSizer(wxVERTICAL);
-    pColumn->Add(m_pAccessorySizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 12);
-
-    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    pRow->AddStretchSpacer();
-    m_pCancelButton = new wxButton(this, wxID_CANCEL, wxEmptyString);
-    m_pCancelButton->SetLabelText("Cancel");
-    m_pOkButton = new wxButton(this, wxID_OK, wxEmptyString);
-    m_pOkButton->SetLabelText(prompt);
-    m_pOkButton->SetDefault();
-    pRow->Add(m_pCancelButton, 0, wxLEFT, 8);
-    pRow->Add(m_pOkButton, 0, wxLEFT, 8);
-    pColumn->Add(pRow, 0, wxEXPAND | wxALL, 12);
-
-    SetEscapeId(wxID_NONE);
-    Bind(wxEVT_BUTTON, &SavePanel::OnOk, this, wxID_OK);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { cancel(); }, wxID_CANCEL);
-    Bind(wxEVT_CHAR_HOOK, &SavePanel::OnCharHook, this);
-    Bind(wxEVT_CLOSE_WINDOW, &SavePanel::OnClose, this);
-    m_pNameField->Bind(wxEVT_TEXT,
-                       [this](wxCommandEvent& event)
-                       {
-                           event.Skip();
-                           updateOk();
-                       });
-    m_pNameField->Bind(wxEVT_SET_FOCUS, &SavePanel::OnNameFocus, this);
-    m_pNameField->Bind(wxEVT_KEY_DOWN, &SavePanel::OnNameKey, this);
-    m_pFolderPicker->Bind(wxEVT_DIRPICKER_CHANGED,
-                          [this](wxFileDirPickerEvent& event)
-                          {
-                              event.Skip();
-                              updateOk();
-                          });
-    if (wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl())
-        pText->Bind(wxEVT_TEXT,
-                    [this](wxCommandEvent& event)
-                    {
-                        event.Skip();
-                        updateOk();
-                    });
-
-    SetSizerAndFit(pColumn);
-    updateOk();
+bool IsExistingFolder(const std::string& sPath)
+{
+    struct stat info {};
+    return stat(sPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void SavePanel::setAccessory(wxWindow* pView)
+size_t LongestName(const std::string& sFolder)
 {
-    if (pView == nullptr)
-        return;
-    m_pAccessorySizer->Add(pView, 1, wxEXPAND);
-    // The least size grows with the accessory, so that no size squeezes it.
-    GetSizer()->SetSizeHints(this);
+    const long iMax = pathconf(sFolder.c_str(), _PC_NAME_MAX);
+    return iMax > 0 ? static_cast<size_t>(iMax) : NAME_MAX;
+}
+
+// A label's text as the toolkit's mnemonic text, the first letter underlined.
+std::string MnemonicText(const wxString& label)
+{
+    std::string sText;
+    for (char c : label.utf8_string())
+        sText += c == '_' ? std::string("__") : std::string(1, c);
+    return "_" + sText;
+}
+
+} // namespace
+
+SavePanel::SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxString& prompt, bool bCreateFolders)
+    : FileChooserPanel(pParent, EFC_Save, wxEmptyString, prompt.utf8_string())
+{
+    gtk_file_chooser_set_create_folders(chooser(), bCreateFolders);
+    m_pNameEntry = chooserPart([](GtkWidget* pWidget)
+                               { return g_strcmp0(G_OBJECT_TYPE_NAME(pWidget), "GtkFileChooserEntry") == 0; });
+    // The chooser's own label says "Name"; the dialog's says what is named.
+    GtkWidget* pLabel = m_pNameEntry == nullptr || nameLabel.empty() ? nullptr : nameLabelWidget();
+    if (pLabel != nullptr)
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(pLabel), MnemonicText(nameLabel).c_str());
+    if (m_pNameEntry != nullptr)
+        g_signal_connect(m_pNameEntry, "key-press-event", G_CALLBACK(&SavePanel::OnNameKey), this);
+}
+
+GtkWidget* SavePanel::nameLabelWidget() const
+{
+    return chooserPart([this](GtkWidget* pWidget)
+                       { return GTK_IS_LABEL(pWidget) && gtk_label_get_mnemonic_widget(GTK_LABEL(pWidget)) == m_pNameEntry; });
+}
+
+// Folders made for the showing go when nothing was put into them.
+SavePanel::~SavePanel()
+{
+    if (m_pNameEntry != nullptr)
+        g_signal_handlers_disconnect_by_data(m_pNameEntry, this);
+    for (auto it = m_vMadeFolders.rbegin(); it != m_vMadeFolders.rend(); ++it)
+        rmdir(it->c_str());
 }
 
 void SavePanel::setName(const wxString& name)
 {
-    m_pNameField->ChangeValue(name);
-    updateOk();
+    gtk_file_chooser_set_current_name(chooser(), name.utf8_str());
 }
 
 wxString SavePanel::name() const
 {
-    return m_pNameField->GetValue();
+    gchar* pszName = gtk_file_chooser_get_current_name(chooser());
+    const wxString name = pszName != nullptr ? wxString::FromUTF8(pszName) : wxString();
+    g_free(pszName);
+    return name;
 }
 
 void SavePanel::setFolder(const wxString& folder)
 {
-    const wxString path = wxString::FromUTF8(withoutTrailingSlash(folder.utf8_string()));
-    m_strProposedFolder = path;
-    m_pFolderPicker->SetPath(path);
-    if (wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl())
-        pText->ChangeValue(path);
-    updateOk();
+    const std::string sFolder = withoutTrailingSlash(folder.utf8_string());
+    MakeProposedFolder(sFolder);
+    showFolder(sFolder);
 }
 
-wxString SavePanel::folder() const
+void SavePanel::MakeProposedFolder(const std::string& sFolder)
 {
-    const wxTextCtrl* pText = m_pFolderPicker->GetTextCtrl();
-    const wxString path = pText != nullptr ? pText->GetValue() : m_pFolderPicker->GetPath();
-    return wxString::FromUTF8(withoutTrailingSlash(path.utf8_string()));
+    if (sFolder.empty() || sFolder[0] != '/' || IsExistingFolder(sFolder))
+        return;
+    size_t iSlash = 0;
+    while (iSlash != std::string::npos)
+    {
+        iSlash = sFolder.find('/', iSlash + 1);
+        const std::string sPart = sFolder.substr(0, iSlash);
+        if (IsExistingFolder(sPart))
+            continue;
+        if (mkdir(sPart.c_str(), 0777) != 0)
+            return;
+        m_vMadeFolders.push_back(sPart);
+    }
+}
+
+// The name field holds a name, or a path relative to the folder shown, or
+// an absolute one ("~" for the home folder).
+std::pair<std::string, std::string> SavePanel::Answer() const
+{
+    const std::string sTyped = name().utf8_string();
+    const size_t iSlash = sTyped.rfind('/');
+    if (iSlash == std::string::npos)
+        return {folder(), sTyped};
+    std::string sFolder = iSlash == 0 ? std::string("/") : sTyped.substr(0, iSlash);
+    if (sFolder == "~" || sFolder.rfind("~/", 0) == 0)
+        sFolder = wxGetHomeDir().utf8_string() + sFolder.substr(1);
+    gchar* pszFolder = g_canonicalize_filename(sFolder.c_str(), folder().c_str());
+    sFolder = withoutTrailingSlash(pszFolder);
+    g_free(pszFolder);
+    return {sFolder, sTyped.substr(iSlash + 1)};
 }
 
 std::string SavePanel::locationUtf8() const
 {
-    return folder().utf8_string();
+    return Answer().first;
 }
 
 std::string SavePanel::nameUtf8() const
 {
-    return name().utf8_string();
+    return Answer().second;
 }
 
+// Showing the window may move the focus once more: the name before its
+// extension is selected again then, once per showing.
 void SavePanel::begin(wxWindow* pParent, EndFn fnEnd)
 {
-    // A panel serves one showing: it goes once it has ended.
-    SheetHost::begin(this, pParent,
-                     [fnEnd = std::move(fnEnd)](wxWindow* pSheet, int iCode)
-                     {
-                         if (fnEnd)
-                             fnEnd(iCode);
-                         pSheet->Destroy();
-                     });
-    m_bSelectStem = true;
-    m_pNameField->SetFocus();
+    beginPanel(pParent, std::move(fnEnd));
     selectStem();
-}
-
-// The toolkit selects the whole text when the field takes the focus, which
-// comes after begin(): the name without its extension is selected again
-// then, once per showing, so that typing keeps the extension.
-void SavePanel::OnNameFocus(wxFocusEvent& event)
-{
-    event.Skip();
-    if (m_bSelectStem)
-    {
-        m_bStemPending = true;
-        CallAfter(&SavePanel::selectPendingStem);
-    }
-    m_bSelectStem = false;
-}
-
-// A key that arrives before the deferred selection acts on the name
-// without its extension, as it would a moment later; a later selection
-// would undo what the key did (Ctrl+A, say).
-void SavePanel::OnNameKey(wxKeyEvent& event)
-{
-    selectPendingStem();
-    event.Skip();
+    m_bStemPending = true;
+    CallAfter(&SavePanel::selectPendingStem);
 }
 
 void SavePanel::selectPendingStem()
@@ -173,89 +148,44 @@ void SavePanel::selectPendingStem()
     selectStem();
 }
 
-void SavePanel::selectStem()
+// A key that comes before the selection acts on the name before its
+// extension, as it would a moment later; a later selection would undo what
+// the key did (Ctrl+A, say).
+int SavePanel::OnNameKey(GtkWidget*, void*, void* pPanel)
 {
-    m_pNameField->SetSelection(0, static_cast<long>(FileNameParts::WithoutExtension(name()).length()));
+    static_cast<SavePanel*>(pPanel)->selectPendingStem();
+    return FALSE;
 }
 
 void SavePanel::end()
 {
-    SheetHost::end(this, wxID_OK);
+    endPanel(wxID_OK);
 }
 
-bool SavePanel::isRunning() const
+void SavePanel::selectStem()
 {
-    return SheetHost::isSheet(this);
-}
-
-bool SavePanel::canConfirm() const
-{
-    const wxString path = folder();
-    return !name().empty() && !path.empty() && (wxDirExists(path) || canMakeProposedFolder(path));
-}
-
-// A new profile may not have its documents folder yet: the folder proposed
-// there can be made when the nearest folder that exists above it takes new
-// folders. A folder typed by the user must exist.
-bool SavePanel::canMakeProposedFolder(const wxString& path) const
-{
-    if (path != m_strProposedFolder || !path.StartsWith("/"))
-        return false;
-    wxFileName above = wxFileName::DirName(path);
-    while (above.GetDirCount() > 0 && !wxFileName::Exists(above.GetPath()))
-        above.RemoveLastDir();
-    return above.DirExists() && above.IsDirWritable();
-}
-
-// Once it cannot be made, the proposal is like any other missing folder.
-bool SavePanel::makeProposedFolder()
-{
-    const wxString path = folder();
-    if (wxDirExists(path))
-        return true;
-    wxLogNull quiet;
-    if (wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        return true;
-    m_strProposedFolder.clear();
-    updateOk();
-    return false;
-}
-
-std::string SavePanel::withoutTrailingSlash(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-void SavePanel::updateOk()
-{
-    m_pOkButton->Enable(canConfirm());
-}
-
-void SavePanel::cancel()
-{
-    SheetHost::end(this, wxID_CANCEL);
-}
-
-// The panel stays up: the core closes it when it takes the entry.
-void SavePanel::OnOk(wxCommandEvent&)
-{
-    updateOk();
-    if (!canConfirm() || !isRunning() || !m_fnConfirm || !makeProposedFolder())
+    if (m_pNameEntry == nullptr)
         return;
-    m_fnConfirm();
+    gtk_widget_grab_focus(m_pNameEntry);
+    gtk_editable_select_region(GTK_EDITABLE(m_pNameEntry), 0,
+                               static_cast<gint>(FileNameParts::WithoutExtension(name()).length()));
 }
 
-void SavePanel::OnCharHook(wxKeyEvent& event)
+void SavePanel::confirm()
 {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-        cancel();
-    else
-        event.Skip();
-}
-
-void SavePanel::OnClose(wxCloseEvent&)
-{
-    cancel();
+    const auto [sLocation, sName] = Answer();
+    if (!IsExistingFolder(sLocation))
+    {
+        showMessage("The folder cannot be found", "\u201C" + sLocation + "\u201D does not exist or is not a folder.");
+        return;
+    }
+    if (sName.size() > LongestName(sLocation))
+    {
+        showMessage("The name is too long", "A name in this folder can have at most " +
+                                                 std::to_string(LongestName(sLocation)) + " bytes; this one has " +
+                                                 std::to_string(sName.size()) + ".");
+        return;
+    }
+    if (ConfirmFn fnConfirm = m_fnConfirm)
+        fnConfirm();
 }

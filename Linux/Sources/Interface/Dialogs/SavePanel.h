@@ -1,83 +1,69 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "FileChooserPanel.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
-class wxButton;
-class wxDirPickerCtrl;
-class wxSizer;
-class wxStaticText;
-class wxTextCtrl;
-
-// The save panel of the project and file dialogs: a name, a folder to save
-// in, the dialog's accessory view, OK and Cancel. It is our own window
-// because the system's chooser closes itself on OK, while these dialogs stay
-// up until the core accepts the entry. OK does not close it; Cancel, Escape
-// and the close box do, and tell nobody.
-class SavePanel : public wxDialog
+// The save panel of the project, file and theme dialogs: the chooser in save
+// mode, whose name field carries the dialog's label. The answer is the
+// chooser's path split into its folder and its last component, so a name
+// typed with a "/" goes into the folder it names; a folder that does not
+// exist and a name too long for the disk get the panel's message, the rest
+// goes to the owner, which checks the name. The panel has no list of
+// allowed types.
+class SavePanel : public FileChooserPanel
 {
 public:
     using ConfirmFn = std::function<void()>;
     using EndFn = std::function<void(int iCode)>;
 
-    // nameLabel: the text before the name field; prompt: OK's title.
-    SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxString& prompt);
+    // nameLabel: the name field's label in place of the chooser's own (its
+    // own stays when empty); prompt: OK's title.
+    SavePanel(wxWindow* pParent, const wxString& nameLabel, const wxString& prompt, bool bCreateFolders = true);
+    ~SavePanel() override;
 
-    // A view made with this panel as its parent, put below the folder.
-    void setAccessory(wxWindow* pView);
     void setOnConfirm(ConfirmFn fnConfirm) { m_fnConfirm = std::move(fnConfirm); }
 
     void setName(const wxString& name);
+    // The name field as typed.
     wxString name() const;
-    // The folder proposed; a trailing "/" is dropped (the root stays "/").
-    // The proposal is a valid answer even before it exists: OK makes it.
+    // The folder proposed. One that does not exist yet (a new profile's
+    // documents folder) is made for the showing and removed again at its
+    // end while nothing was put into it.
     void setFolder(const wxString& folder);
-    wxString folder() const;
-    // The answer's two strings: the folder as chosen, the name as typed.
+    // The answer's two strings: the folder (without trailing "/") and the
+    // name in it.
     std::string locationUtf8() const;
     std::string nameUtf8() const;
 
-    // Shown as a sheet of the parent; fnEnd runs once it is hidden again,
-    // and then the panel destroys itself.
+    // Shown as a sheet of the parent, with the name before its extension
+    // selected; fnEnd runs once it is hidden again, and then the panel
+    // destroys itself.
     void begin(wxWindow* pParent, EndFn fnEnd = {});
     // Hides the panel at the core's word (code 1); nothing when not up.
     void end();
-    bool isRunning() const;
+    bool isRunning() const { return isUp(); }
 
-    // What OK allows: a name, and an existing folder or the proposed one
-    // where it can be made.
-    bool canConfirm() const;
+    // The focus in the name field, the name up to its extension selected.
+    void selectStem();
+    // The chooser's name field (a GtkEntry) and its label.
+    GtkWidget* nameEntry() const { return m_pNameEntry; }
+    GtkWidget* nameLabelWidget() const;
 
-    wxTextCtrl* nameField() const { return m_pNameField; }
-    wxDirPickerCtrl* folderPicker() const { return m_pFolderPicker; }
-    wxButton* okButton() const { return m_pOkButton; }
-    wxButton* cancelButton() const { return m_pCancelButton; }
-
-    static std::string withoutTrailingSlash(std::string path);
+protected:
+    void confirm() override;
 
 private:
-    void updateOk();
-    bool canMakeProposedFolder(const wxString& path) const;
-    bool makeProposedFolder();
-    void cancel();
-    void OnOk(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnClose(wxCloseEvent& event);
-    void OnNameFocus(wxFocusEvent& event);
-    void OnNameKey(wxKeyEvent& event);
+    static int OnNameKey(GtkWidget* pEntry, void* pEvent, void* pPanel);
     void selectPendingStem();
-    void selectStem();
+    std::pair<std::string, std::string> Answer() const;
+    void MakeProposedFolder(const std::string& sFolder);
 
-    wxStaticText* m_pNameLabel = nullptr;
-    wxTextCtrl* m_pNameField = nullptr;
-    wxDirPickerCtrl* m_pFolderPicker = nullptr;
-    wxSizer* m_pAccessorySizer = nullptr;
-    wxButton* m_pOkButton = nullptr;
-    wxButton* m_pCancelButton = nullptr;
+    GtkWidget* m_pNameEntry = nullptr;
     ConfirmFn m_fnConfirm;
-    wxString m_strProposedFolder;
-    bool m_bSelectStem = false;
     bool m_bStemPending = false;
+    // Made for this showing, outermost first.
+    std::vector<std::string> m_vMadeFolders;
 };

@@ -2,14 +2,15 @@
 
 #include "HelperBinder.h"
 #include "MarkupEscaped.h"
+#include "OpenPanel.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <iterator>
 
@@ -61,14 +62,19 @@ std::string InsertLinkDialog::target() const
     return iTarget >= 0 && iTarget < static_cast<int>(std::size(kTargets)) ? kTargets[iTarget] : "";
 }
 
-// The chooser is modal to this window only; a cancelled choice keeps the
+// The panel is a sheet of this window only; a cancelled choice keeps the
 // address.
 void InsertLinkDialog::chooseClick()
 {
-    wxFileDialog chooser(window(), wxFileSelectorPromptStr, wxString(), wxString(), wxFileSelectorDefaultWildcardStr,
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (chooser.ShowModal() == wxID_OK)
-        m_pUrlToLink->ChangeValue(chooser.GetPath());
+    SOpenPanelSetup setup;
+    setup.sTitle = "Choose File";
+    wxWeakRef<wxTextCtrl> field(m_pUrlToLink);
+    OpenPanel::chooseOne(window(), setup,
+                         [field](const std::string& sPath)
+                         {
+                             if (field)
+                                 field->ChangeValue(wxString::FromUTF8(sPath));
+                         });
 }
 
 // The core puts the fields into the markup as they come, so every typed text

@@ -33,7 +33,7 @@ class wxStaticBitmap;
 class wxActivityIndicator;
 class wxSize;
 class wxButton;
-class wxFileDialog;
+class OpenPanel;
 
 class AppDelegate;
 class MenuController;
@@ -367,7 +367,7 @@ public:
     bool m_bCaseSensitiveSearch = false;
     std::string m_pMainLanguage;
     bool m_bMainLanguageSet = false;
-    wxFileDialog* m_pDummyOpenPanel = nullptr;
+    OpenPanel* m_pDummyOpenPanel = nullptr;
 
     // Outlets of the main window, not owned.
     wxFrame* m_pMainWindow = nullptr;

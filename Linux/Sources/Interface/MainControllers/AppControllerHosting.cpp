@@ -21,6 +21,7 @@
 #include "NewProjectFWDialog.h"
 #include "OpenFileDialog.h"
 #include "OpenFilesDialog.h"
+#include "OpenPanel.h"
 #include "OpenProjectDialog.h"
 #include "PreferencesDialog.h"
 #include "ProjectBinder.h"
@@ -43,7 +44,6 @@
 #include <wx/activityindicator.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/weakref.h>
@@ -537,24 +537,20 @@ void AppController::openUrlInBrowser(const SopenUrlInBrowser& request)
 
 // ---------------------------------------------------------------- open panels
 
-// The system's chooser, after the core's call has returned.
+// A sheet that closes itself at OK.
 void AppController::showOpenProjectOrFileDialog(const std::string& folder)
 {
-    if (wxTheApp == nullptr)
+    if (m_pMainWindow == nullptr)
         return;
-    wxWeakRef<wxFrame> mainWindow(m_pMainWindow);
-    wxTheApp->CallAfter(
-        [mainWindow, folder]
-        {
-            if (mainWindow.get() == nullptr)
-                return;
-            wxFileDialog panel(mainWindow.get(), wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxEmptyString,
-                               wxFileSelectorDefaultWildcardStr, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-            if (panel.ShowModal() != wxID_OK)
-                return;
-            if (ProjectBinder* pBinder = Project())
-                pBinder->OnOpenProjectOrFileDialogOK(panel.GetPath().utf8_string());
-        });
+    SOpenPanelSetup setup;
+    setup.sTitle = "Open";
+    setup.sStartFolder = folder;
+    OpenPanel::chooseOne(m_pMainWindow, setup,
+                         [](const std::string& path)
+                         {
+                             if (ProjectBinder* pBinder = Project())
+                                 pBinder->OnOpenProjectOrFileDialogOK(path);
+                         });
 }
 
 // Its panel is never seen on the original platform either.

@@ -4,9 +4,11 @@
 
 #include "ExtraSettings.h"
 #include "LanguagesInfo.h"
+#include "SavePanel.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
+
+#include <gtk/gtk.h>
 
 #include <vector>
 
@@ -29,24 +31,29 @@ std::vector<std::string> AllowedTypes()
 
 } // namespace
 
-// The chooser makes folders itself; "any other type" is the last filter.
-void ConfigureSavePanel(wxFileDialog& dialog, const std::string& path)
+// The file types are the chooser's filters; "any other type" is the last.
+void ConfigureSavePanel(SavePanel& panel, const std::string& path)
 {
-    wxString names;
-    wxString patterns;
+    std::string sNames;
+    GtkFileFilter* pTypes = gtk_file_filter_new();
     for (const std::string& type : AllowedTypes())
     {
-        const wxString extension = wxString::FromUTF8(type);
-        names += (names.empty() ? "" : ", ") + extension;
-        patterns += (patterns.empty() ? "*." : ";*.") + extension;
+        sNames += (sNames.empty() ? "" : ", ") + type;
+        gtk_file_filter_add_pattern(pTypes, ("*." + type).c_str());
     }
-    dialog.SetWildcard(names + "|" + patterns + "|All files|*");
+    gtk_file_filter_set_name(pTypes, sNames.c_str());
+    GtkFileFilter* pAny = gtk_file_filter_new();
+    gtk_file_filter_set_name(pAny, "All files");
+    gtk_file_filter_add_pattern(pAny, "*");
+    gtk_file_chooser_add_filter(panel.chooser(), pTypes);
+    gtk_file_chooser_add_filter(panel.chooser(), pAny);
+    gtk_file_chooser_set_create_folders(panel.chooser(), TRUE);
     if (path.empty())
     {
-        dialog.SetFilename("Untitled");
+        panel.setName("Untitled");
         return;
     }
     const wxFileName file(wxString::FromUTF8(path));
-    dialog.SetDirectory(file.GetPath());
-    dialog.SetFilename(file.GetFullName());
+    panel.setFolder(file.GetPath());
+    panel.setName(file.GetFullName());
 }

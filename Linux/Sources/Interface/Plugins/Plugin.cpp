@@ -1,8 +1,9 @@
 #include "Plugin.h"
 
 #include "CancelOnEscape.h"
-#include "IWebEngine.h"
 #include "HelperBinder.h"
+#include "IWebEngine.h"
+#include "OpenPanel.h"
 #include "PluginBridge.h"
 #include "PluginDelegate.h"
 #include "PluginWindowClose.h"
@@ -11,7 +12,6 @@
 
 #include <glib.h>
 #include <wx/display.h>
-#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -127,17 +127,17 @@ void Plugin::getFileFromPlugin(int iRequestID, wxWindow* pMainWindow)
         HelperBinder::GetThis()->TranslateText(66, sText);
     m_pPluginDelegate->senRequestId(iRequestID);
     wxWindow* pParent = m_pWindow != nullptr && m_pWindow->IsShown() ? m_pWindow.get() : pMainWindow;
+    SOpenPanelSetup setup;
+    setup.sTitle = "Load File";
+    setup.sNameFieldLabel = sText;
+    setup.sStartFolder = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop).utf8_string();
     std::weak_ptr<bool> alive = m_pAlive;
-    wxString path;
-    {
-        wxFileDialog panel(pParent, wxString::FromUTF8(sText), wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop),
-                           wxEmptyString, wxFileSelectorDefaultWildcardStr, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (panel.ShowModal() != wxID_OK)
-            return;
-        path = panel.GetPath();
-    }
-    if (!alive.expired())
-        m_pPluginDelegate->panelValidateURL(path.utf8_string());
+    OpenPanel::chooseOne(pParent, setup,
+                         [this, alive](const std::string& sPath)
+                         {
+                             if (!alive.expired())
+                                 m_pPluginDelegate->panelValidateURL(sPath);
+                         });
 }
 
 wxRect Plugin::FrameRect(const wxRect& display, int iPosX, int iPosY, int iWidth, int iHeight)

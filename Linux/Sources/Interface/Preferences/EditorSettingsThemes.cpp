@@ -7,6 +7,7 @@
 #include "ExtraSettings.h"
 #include "ProgramDefaults.h"
 #include "ImportDialog.h"
+#include "OpenPanel.h"
 #include "ProjectBinder.h"
 #include "SettingsRecord.h"
 #include "SheetHost.h"
@@ -14,7 +15,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/stdpaths.h>
 
@@ -211,13 +211,19 @@ void EditorSettingsController::showWrongThemeFileImportAlert(const SShow_IT_Wron
 
 // ---------------------------------------------------------------- Vim and TextMate schemes
 
+// The panel closes at OK, whatever the file holds.
 void EditorSettingsController::ImportVIMSchemeClick()
 {
-    wxFileDialog chooser(m_pMainWindow, CoreText(TranslatedText(64, "VIM Color Scheme:")),
-                         wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop), wxString(), "*",
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (chooser.ShowModal() == wxID_OK && Settings() != nullptr)
-        Settings()->OnParseColorScheme(chooser.GetPath().ToStdString(wxConvUTF8));
+    SOpenPanelSetup setup;
+    setup.sTitle = "Import Color Scheme";
+    setup.sNameFieldLabel = TranslatedText(64, "VIM Color Scheme:");
+    setup.sStartFolder = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop).utf8_string();
+    OpenPanel::chooseOne(m_pMainWindow, setup,
+                         [](const std::string& sPath)
+                         {
+                             if (Settings() != nullptr)
+                                 Settings()->OnParseColorScheme(sPath);
+                         });
 }
 
 void EditorSettingsController::loadVimColorScheme(const std::map<int, std::vector<std::string>>& scheme)

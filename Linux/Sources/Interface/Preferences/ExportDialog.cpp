@@ -34,7 +34,8 @@ void ExportDialog::show(wxWindow* pWindow)
 {
     if (m_pSavePanel != nullptr)
         return;
-    m_pSavePanel = new SavePanel(pWindow, CoreText(TranslatedText(19, "Export:")), "Save");
+    m_pSavePanel = new SavePanel(pWindow, CoreText(TranslatedText(19, "Export:")), "Save", false);
+    m_pSavePanel->SetTitle("Export");
     if (m_pFilename)
     {
         const size_t iSlash = m_pFilename->rfind('/');
@@ -58,8 +59,6 @@ std::string ExportDialog::WithExtension(const std::string& name, const std::stri
     return stem + "." + extension;
 }
 
-// The folder is the panel's, and the name is sent whole: a "/" in it meets
-// the core's invalid-name alert rather than choosing another folder.
 void ExportDialog::panelUserEnteredFilename()
 {
     if (m_pSavePanel == nullptr || ExportSettings() == nullptr)

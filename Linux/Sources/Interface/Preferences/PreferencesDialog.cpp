@@ -10,6 +10,7 @@
 #include "ExtraSettings.h"
 #include "ImageByName.h"
 #include "InterfaceBinder.h"
+#include "OpenPanel.h"
 #include "SettingsRecord.h"
 #include "WebRenderBinder.h"
 #include "WindowKeyEvents.h"
@@ -19,7 +20,6 @@
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dirdlg.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -440,15 +440,25 @@ void PreferencesDialog::locationTextChanged(const std::string& location)
     storeRecord(record);
 }
 
+// The window owns this object: while it is there, so is the object.
 void PreferencesDialog::defProjectLocationChooseClick()
 {
-    wxDirDialog chooser(m_pWindow.get(), "Choose the default project location", CoreText(m_pDefProjectLocation),
-                        wxDD_DEFAULT_STYLE);
-    if (chooser.ShowModal() != wxID_OK)
-        return;
-    setDefProjectLocation(chooser.GetPath().ToStdString(wxConvUTF8));
-    showGeneralValues();
-    storeRecord(buildRecord());
+    SOpenPanelSetup setup;
+    setup.sTitle = "Choose the default project location";
+    setup.bFiles = false;
+    setup.bFolders = true;
+    setup.bCreateFolders = true;
+    setup.sStartFolder = m_pDefProjectLocation;
+    wxWeakRef<wxFrame> window(m_pWindow);
+    OpenPanel::chooseOne(m_pWindow.get(), setup,
+                         [this, window](const std::string& sFolder)
+                         {
+                             if (!window)
+                                 return;
+                             setDefProjectLocation(sFolder);
+                             showGeneralValues();
+                             storeRecord(buildRecord());
+                         });
 }
 
 // The window reads the reset values back, so that its next store keeps them.
