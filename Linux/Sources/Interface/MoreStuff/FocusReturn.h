@@ -1,7 +1,7 @@
 #pragma once
 
-#include <wx/weakref.h>
 #include <wx/window.h>
+#include <wx/weakref.h>
 
 #include <memory>
 
