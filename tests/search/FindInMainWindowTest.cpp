@@ -399,13 +399,11 @@ TEST_F(FindInMainWindowTest, TheFindWindowOpensOverTheMainWindowShowingItsStatus
 
     Click(Find().button(ESB_FindNext));
     ASSERT_TRUE(PumpUntil([&] { return Status() == "Not found"; }));
-    PumpUntil([] { return false; }, 200);
-    EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
+    EXPECT_TRUE(PumpUntil([&] { return AllRowsShow(); })) << pFind->GetClientSize().y;
 
     pFind->SetSize(pFind->GetMinSize());
     pFind->SetSize(1, 1);
-    PumpUntil([] { return false; }, 200);
-    EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
+    EXPECT_TRUE(PumpUntil([&] { return AllRowsShow(); })) << pFind->GetClientSize().y;
 }
 
 // Each way of showing a file leaves the window's title naming the project
