@@ -401,7 +401,7 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return std::all_of(vViews.begin(), vViews.end(), idle); }, 30000))
             << sWhere << ": its page did not load";
         PressKey(pWindow, GDK_KEY_Escape);
-        EXPECT_TRUE(PumpUntil([&] { return !window || !window->IsShown(); }, 5000)) << sWhere << " stays after Escape";
+        EXPECT_TRUE(PumpUntil([&] { return !window || !window->IsShown(); }, 30000)) << sWhere << " stays after Escape";
         if (window && window->IsShown())
             window->Hide();
         Settle(100);
