@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FuzzFile.h"
+#include "FuzzInput.h"
 #include "ModelBuilder.h"
 #include "ProjectManager.h"
 #include "RecordingNeighbours.h"
@@ -33,5 +35,18 @@ struct SProjectHost
         if (pWindow == nullptr || pWindow->lProjectIDs.empty() || !manager.SaveProjectFile(pWindow->lProjectIDs.back()))
             return std::string();
         return ReadFileText(sPath);
+    }
+
+    // The solution file the manager reads, made empty; its path below the
+    // fuzz root, where an input can be written.
+    std::string EmptySolutionFile()
+    {
+        TestEnvironment& env = FuzzEnvironment();
+        std::string sSolution;
+        manager.GetSolutionFilePath(sSolution);
+        LW_FUZZ_CHECK(sSolution.compare(0, env.Root().size(), env.Root()) == 0);
+        sSolution.erase(0, env.Root().size());
+        env.WriteFile(sSolution, "");
+        return sSolution;
     }
 };

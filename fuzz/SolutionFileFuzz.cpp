@@ -71,11 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     SSolutionHost host; // a started manager makes the user's folders
     AddProject(host, "Alpha");
     AddProject(host, "Beta");
-    std::string sSolution;
-    host.manager.GetSolutionFilePath(sSolution);
-    LW_FUZZ_CHECK(sSolution.compare(0, env.Root().size(), env.Root()) == 0);
-    g_sSolution = sSolution.substr(env.Root().size());
-    env.WriteFile(g_sSolution, "");
+    g_sSolution = host.EmptySolutionFile();
     g_vBefore = FolderTree(env.Root());
     return 0;
 }

@@ -17,11 +17,12 @@ RUN=(
   xvfb xauth wget ca-certificates fonts-dejavu-core
 )
 # "make test": the test libraries, the test build's linker, the window
-# manager and key sender of the end-to-end tests, the readers' corpora and the
-# transfer tests' servers, which the tests start and stop themselves.
+# manager, key sender and accessibility bus (which finds widgets) of the
+# end-to-end tests, the readers' corpora and the transfer tests' servers,
+# which the tests start and stop themselves.
 TEST=(
   libgtest-dev libgmock-dev
-  openbox xdotool lld
+  openbox xdotool lld libatspi2.0-dev at-spi2-core dbus-daemon
   python3.11-doc libjs-bootstrap5 vim-runtime
   vsftpd openssh-server openssl apache2-bin apache2-utils curl
 )

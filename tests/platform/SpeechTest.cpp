@@ -11,7 +11,7 @@
 // slow unwinder lets the suppression find it.
 extern "C" const char* __asan_default_options()
 {
-    return "fast_unwind_on_malloc=0";
+    return "fast_unwind_on_malloc=0:detect_stack_use_after_return=1";
 }
 extern "C" const char* __lsan_default_suppressions()
 {

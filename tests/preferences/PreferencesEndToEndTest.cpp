@@ -1,7 +1,7 @@
 // The real program with a page open: Preferences opened by the menu's key, the Colours pane,
-// the Midnight theme picked in the pop-up, then OK; the settings database
-// holds Midnight's place in the theme list, and the editor in its colours is
-// kept as a picture.
+// the Midnight theme picked in the pop-up, then OK, each clicked where the
+// window shows it; the settings database holds Midnight's place in the theme
+// list, and the editor in its colours is kept as a picture.
 #include "AppHarness.h"
 #include "GuiTest.h"
 #include "ProjectXml.h"
@@ -14,18 +14,6 @@
 namespace
 {
 using PreferencesEndToEndTest = GuiTest;
-
-// Points in the Preferences window, from its own layout (measured on its
-// screenshots): the toolbar's tools are as wide as each other (about 86
-// pixels), left to right; the theme pop-up heads the Colours pane below the
-// toolbar; OK ends the button row at the window's foot, 10 pixels in.
-constexpr int kToolWidth = 88;
-constexpr int kToolbarMiddle = 28;
-constexpr int kColoursTool = 2;
-constexpr int kThemePopupX = 150;
-constexpr int kThemePopupY = 95;
-constexpr int kOkFromRight = 40;
-constexpr int kOkFromBottom = 27;
 
 // One page open in the main editor, so that the picture shows its colours.
 const SProjectXml kSiteProject{"Site", -1, {{ENT_File, "./index.html", ""}}, {"./index.html"}};
@@ -43,6 +31,7 @@ TEST_F(PreferencesEndToEndTest, MidnightPickedInTheColoursPaneIsStoredByOK)
     m_env.WriteFile("fixture/index.html", "<!-- a page -->\n<p class=\"x\">page &amp; text</p>\n");
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.ListWidgets());
     ASSERT_TRUE(harness.CopyFixture(m_env.Root() + "fixture", "Site"));
     const pid_t pid = harness.Launch();
     ASSERT_GT(pid, 0);
@@ -58,24 +47,17 @@ TEST_F(PreferencesEndToEndTest, MidnightPickedInTheColoursPaneIsStoredByOK)
     // The Colours pane is taller than the General one: the window grows.
     const int iGeneralHeight = WindowHeight(harness, "Preferences");
     ASSERT_GT(iGeneralHeight, 0);
-    ASSERT_TRUE(harness.Click("Preferences", kToolWidth * kColoursTool + kToolWidth / 2, kToolbarMiddle));
+    ASSERT_TRUE(harness.ClickWidget("Preferences", "radio button", "Colors", 30000));
     ASSERT_TRUE(PumpUntil([&] { return WindowHeight(harness, "Preferences") > iGeneralHeight; }, 30000));
     harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-colours.png", 30);
-    ASSERT_TRUE(harness.Click("Preferences", kThemePopupX, kThemePopupY));
+    // The theme pop-up is named after the theme it shows.
+    ASSERT_TRUE(harness.ClickWidget("Preferences", "combo box", "Light", 30000));
     ASSERT_TRUE(harness.WaitForOpenMenu(30000)) << "the theme pop-up did not open";
     ASSERT_TRUE(harness.SendKeys("Preferences", {"Down", "Return"}));
+    ASSERT_TRUE(harness.WaitForWidget("Preferences", "combo box", "Midnight", 30000)) << "Midnight was not picked";
     harness.Screenshot("Preferences", AppHarness::ArtefactsFolder() + "preferences-midnight.png", 30);
-    // OK is the last button of the row at the foot of the window.
-    const auto size = harness.WindowSize("Preferences");
-    ASSERT_TRUE(size.has_value());
-    // A click that only closes a lingering pop-up menu is followed by another.
-    bool bClosed = false;
-    for (int i = 0; i < 6 && !bClosed; ++i)
-    {
-        ASSERT_TRUE(harness.Click("Preferences", size->first - kOkFromRight, size->second - kOkFromBottom));
-        bClosed = harness.WaitForNoWindow("Preferences", 5000);
-    }
-    ASSERT_TRUE(bClosed);
+    ASSERT_TRUE(harness.ClickWidget("Preferences", "push button", "OK", 30000));
+    ASSERT_TRUE(harness.WaitForNoWindow("Preferences", 30000));
 
     EXPECT_TRUE(PumpUntil([] { return StoredSetting("CurrentTheme") == 1; }, 30000))
         << "CurrentTheme is " << StoredSetting("CurrentTheme");

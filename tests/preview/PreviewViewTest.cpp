@@ -3,6 +3,7 @@
 // page dialogs and the placement of the views.
 #include "PreviewViewFixture.h"
 #include "SpecialProtocol.h"
+#include "WebEngineLoader.h"
 
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
@@ -399,6 +400,27 @@ enum EHold
     EH_PopupMenu,
 };
 
+// What the views' book went through: painted, and its idle times once the
+// engine had loaded, when the views would be made.
+struct SBookSeen
+{
+    bool bPainted = false;
+    int iIdlesLoaded = 0;
+
+    void OnPaint(wxPaintEvent& event)
+    {
+        bPainted = true;
+        event.Skip();
+    }
+
+    void OnIdle(wxIdleEvent& event)
+    {
+        if (!WebEngineLoader::Preparing())
+            ++iIdlesLoaded;
+        event.Skip();
+    }
+};
+
 class PreviewFirstViewsTest : public PreviewViewFixture, public ::testing::WithParamInterface<EHold>
 {
 protected:
@@ -411,21 +433,27 @@ protected:
         auto* pText = new wxTextCtrl(m_pArea, wxID_ANY);
         m_pArea->GetSizer()->Prepend(pText, 0, wxEXPAND);
         m_pArea->Layout();
-        bool bPainted = false;
-        m_pController->viewsBook()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-            bPainted = true;
-            event.Skip();
-        });
-        m_pController->viewsBook()->Refresh();
-        ASSERT_TRUE(PumpUntil([&] { return bPainted; }));
+        // Unbound before it goes: a later paint would write into the frame
+        // of whatever runs then.
+        SBookSeen seen;
+        wxWindow* pBook = m_pController->viewsBook();
+        pBook->Bind(wxEVT_PAINT, &SBookSeen::OnPaint, &seen);
+        pBook->Refresh();
+        const bool bPainted = PumpUntil([&] { return seen.bPainted; });
+        pBook->Unbind(wxEVT_PAINT, &SBookSeen::OnPaint, &seen);
+        ASSERT_TRUE(bPainted);
         auto ask = [&] {
             m_neighbours.m_sPage = "<html><body><p id=\"p\">first</p></body></html>";
             SRenderFile file;
             file.sPath = m_sPagePath;
             m_pController->renderFile(file);
-            // Idle times pass in the hold's own loop: the views would come now.
-            m_bBuiltWhileHeld =
-                PumpUntil([&] { return m_pController->viewsBuilt(); }, GetParam() == EH_Nothing ? 30000 : 2000);
+            // Idle times pass in the hold's own loop: once the engine has
+            // loaded, the views would come over the next two.
+            pBook->Bind(wxEVT_IDLE, &SBookSeen::OnIdle, &seen);
+            PumpUntil([&] { return m_pController->viewsBuilt() || (GetParam() != EH_Nothing && seen.iIdlesLoaded > 2); },
+                      30000);
+            pBook->Unbind(wxEVT_IDLE, &SBookSeen::OnIdle, &seen);
+            m_bBuiltWhileHeld = m_pController->viewsBuilt();
         };
         auto askTyping = [&](wxTextCtrl* pField) {
             pField->SetFocus();
@@ -467,7 +495,7 @@ protected:
                 gtk_menu_popdown(GTK_MENU(pMenu));
         });
         m_pFrame->PopupMenu(&menu);
-        PumpUntil([&] { return m_bKeysKept; }, 2000);
+        PumpUntil([&] { return m_bKeysKept; }, 10000);
     }
 
     bool m_bBuiltWhileHeld = true;

@@ -17,6 +17,7 @@
 #include "SegmentedImageControl.h"
 #include "SnippetsController.h"
 #include "TagsController.h"
+#include "WebController.h"
 
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -268,7 +269,9 @@ TEST_F(EditorsInMainWindowTest, AProjectThatOpensWithItsPageMakesItsEditorTheAct
 {
     ASSERT_TRUE(OpenSite({"./index.html"}));
     ASSERT_TRUE(PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == m_mapIds["index.html"]; }));
-    PumpUntil([] { return false; }, 500);
+    // The preview's views, made once the page is shown, are the last thing
+    // the opening brings: the editor is still the active one after them.
+    ASSERT_TRUE(PumpUntil([&] { return m_pController->m_pWebController->bufferBuilt(); }, 30000));
     EXPECT_EQ(ActiveEditor(), m_pController->m_iMainEditorId);
 
     m_pController->showLexarium();

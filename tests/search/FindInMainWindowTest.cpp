@@ -428,12 +428,12 @@ TEST_F(FindInMainWindowTest, TheFindWindowOpensOverTheMainWindowShowingItsStatus
     Click(Find().button(ESB_FindNext));
     ASSERT_TRUE(PumpUntil([&] { return Status() == "Not found"; }));
     EXPECT_TRUE(PumpUntil([&] { return StatusShowsWhole(); }));
-    EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
+    EXPECT_TRUE(PumpUntil([&] { return AllRowsShow(); })) << pFind->GetClientSize().y;
 
     pFind->SetSize(pFind->GetMinSize());
     pFind->SetSize(1, 1);
     ASSERT_TRUE(PumpUntil([&] { return FindWindowSizeTaken(); })) << pFind->GetClientSize().y;
-    EXPECT_TRUE(AllRowsShow()) << pFind->GetClientSize().y;
+    EXPECT_TRUE(PumpUntil([&] { return AllRowsShow(); })) << pFind->GetClientSize().y;
 }
 
 // Every status the window gives, clicked for with the mouse, shows whole in

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <dirent.h>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -374,45 +376,86 @@ TEST_F(QuickSearchFilterTest, DiskTimesReadLaterGiveTheSameNewestFirst)
 
 namespace
 {
-int ThreadsOfProcess()
+// A disk that answers its first read only when let, and counts its reads.
+class SlowDisk
 {
-    int iCount = 0;
-    if (DIR* pDir = opendir("/proc/self/task"))
+public:
+    int64_t Read()
     {
-        while (dirent* pEntry = readdir(pDir))
-            iCount += pEntry->d_name[0] != '.';
-        closedir(pDir);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_iReads++ == 0)
+        {
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_bLet; });
+        }
+        return 7;
     }
-    return iCount;
-}
+
+    bool WaitForFirstRead()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_iReads > 0; });
+    }
+
+    // Lets the first read end, after the deadline if nobody does before.
+    void LetWithin(std::chrono::seconds deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_bLetLate = !m_changed.wait_for(lock, deadline, [&] { return m_bLet; });
+        m_bLet = true;
+        m_changed.notify_all();
+    }
+
+    void Let()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bLet = true;
+        m_changed.notify_all();
+    }
+
+    int Reads()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_iReads;
+    }
+
+    bool LetLate()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bLetLate;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_iReads = 0;
+    bool m_bLet = false;
+    bool m_bLetLate = false;
+};
 } // namespace
 
-// The disk times of every build are read on the thread made with the rows: a
-// build makes no thread, whose stack would wait for the memory map while a
-// long text is filled.
-TEST_F(QuickSearchFilterTest, BuildsReadDiskTimesOnTheRowsOwnThread)
+// A build waits for no disk: while a read of the last build is slow, a new
+// build returns at once, its own times come once that read ends, and the
+// last build's other files are never read.
+TEST_F(QuickSearchFilterTest, ABuildWaitsForNoReadAndDropsTheLastBuildsReads)
 {
-    Add(m_files, File(1, "/p/a.css"));
-    Add(m_files, File(2, "/p/b.css"));
+    for (const char* pszName : {"a.css", "b.css", "c.css"})
+        Add(m_files, File(1, std::string("/old/") + pszName));
+    SlowDisk disk;
     QuickSearchRows rows;
-    const int iThreads = ThreadsOfProcess();
-    std::vector<int> vThreadsWhileReading;
-    std::vector<std::thread::id> vReaders;
-    for (int iBuild = 0; iBuild < 3; ++iBuild)
-    {
-        rows.build(m_files, {},
-                   [&](const std::string&) -> int64_t
-                   {
-                       vThreadsWhileReading.push_back(ThreadsOfProcess());
-                       vReaders.push_back(std::this_thread::get_id());
-                       return 1;
-                   });
-        rows.entries();
-    }
-    ASSERT_EQ(vReaders.size(), 6u);
-    for (size_t u = 0; u < vReaders.size(); ++u)
-    {
-        EXPECT_EQ(vThreadsWhileReading[u], iThreads) << u;
-        EXPECT_EQ(vReaders[u], vReaders[0]) << u;
-    }
+    std::thread letter([&] { disk.LetWithin(std::chrono::seconds(30)); });
+    rows.build(m_files, {}, [&](const std::string&) { return disk.Read(); });
+    const bool bReading = disk.WaitForFirstRead();
+
+    FilesInfoMap newFiles;
+    Add(newFiles, File(2, "/new/old.css"));
+    Add(newFiles, File(3, "/new/new.css"));
+    const std::map<std::string, int64_t> mTimes = {{"/new/old.css", 10}, {"/new/new.css", 50}};
+    rows.build(newFiles, {}, [&](const std::string& sPath) { return mTimes.at(sPath); });
+    disk.Let();
+    letter.join();
+    ASSERT_TRUE(bReading);
+    EXPECT_FALSE(disk.LetLate());
+    EXPECT_EQ(rows.entries(), (std::vector<FileNameEntry>{{"new.css", 50}, {"old.css", 10}}));
+    EXPECT_EQ(disk.Reads(), 1);
 }

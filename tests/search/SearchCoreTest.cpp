@@ -120,33 +120,47 @@ TEST_F(SearchCoreTest, ASearchWhileTheModelChangesGivesTheRowsOfItsFinalTexts)
     EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
 }
 
-// The main thread removes a file the run listed, adds one and edits another
-// while the worker reads: the run searches the files as they were when it
-// started, so the removed file still gives its hits, the added one is not in
-// the run's list, and the edited one gives its hits of before the edit.
-TEST_F(SearchCoreTest, ARunSearchesTheFilesAsTheyWereWhenItStarted)
+// The run takes the list a part at a time, each part with the texts of its
+// files as they are when the run comes to it. The main thread removes a
+// file, edits another and adds one while the worker reads the first part: in
+// the first part the removed file still gives its hits and the edited one its
+// hits of before the edit; past it, the removed file gives none and the
+// edited one its new hits. The added file is not searched.
+TEST_F(SearchCoreTest, ARunSearchesEachPartOfTheListAsItWasWhenTheRunCameToIt)
 {
     const std::string sSite = m_env.Root() + "Site/";
-    m_env.WriteFile("Site/d.js", "foo();\n");
     ModelBuilder build(Manager());
-    const int iGone = build.File(m_iSite, m_iSite, ENT_Project, sSite + "d.js", ENT_FileReference);
+    const auto add = [&](const std::string& sName, const std::string& sText)
+    {
+        m_env.WriteFile("Site/" + sName, sText);
+        return build.File(m_iSite, m_iSite, ENT_Project, sSite + sName, ENT_FileReference);
+    };
+    const int iGoneFirst = add("d.js", "foo();\n");
+    // Enough files that the last two lie in a later part of the list.
+    for (int i = 0; i < 300; ++i)
+        add("filler" + std::to_string(i) + ".txt", "nothing\n");
+    const int iGoneLater = add("y.js", "foo();\n");
+    const int iEditedLater = add("z.js", "foo bar\n");
     std::vector<SFileInfo> vListed;
     ASSERT_TRUE(ProjectSearchSource::Instance().ListFiles(2, vListed));
-    ASSERT_EQ(vListed.size(), 4u);
+    ASSERT_EQ(vListed.size(), 306u);
     m_sink.m_onUpdate = [&]
     {
-        ASSERT_TRUE(Manager().OnDeleteFileReference(m_iWindow, m_iSite, iGone, ENT_FileReference));
-        ASSERT_EQ(Manager().FindFile(iGone), nullptr);
-        m_env.WriteFile("Site/e.html", "foo\n");
-        build.File(m_iSite, m_iSite, ENT_Project, sSite + "e.html");
+        for (const int iGone : {iGoneFirst, iGoneLater})
+        {
+            ASSERT_TRUE(Manager().OnDeleteFileReference(m_iWindow, m_iSite, iGone, ENT_FileReference));
+            ASSERT_EQ(Manager().FindFile(iGone), nullptr);
+        }
         ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(m_vFiles[2], "foo foo\n"));
+        ASSERT_TRUE(ProjectBinder::GetThis()->ModifyFileContent(iEditedLater, "foo foo\n"));
+        add("e.html", "foo\n");
     };
     SearchWorkers::StartFind(Run("foo"));
     ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
     EXPECT_EQ(Rows(m_sink.m_vRows),
               (std::vector<std::string>{"a.html:1:<p>foo</p>", "a.html:2:foo bar", "b.css:1:p { foo: 1 }",
-                                        "c.js:1:var foo;", "d.js:1:foo();"}));
-    EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"foo\" - 5 occurrences");
+                                        "c.js:1:var foo;", "d.js:1:foo();", "z.js:1:foo foo", "z.js:1:foo foo"}));
+    EXPECT_EQ(m_sink.m_vStatus.back(), "Search Finished: Found \"foo\" - 7 occurrences");
 }
 
 // A project of many files, searched a part of the list at a time on several

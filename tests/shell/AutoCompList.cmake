@@ -1,8 +1,7 @@
 # The editor's completion list: placement, rows, keys, clicks and hiding, and
 # the picks through the real core. The list must never take the keyboard
-# focus, which another window on the display could take first: these run
-# alone.
-lw_add_gui_test(shell_autocomp_list_tests LABEL shell RUN_SERIAL LIBS lwui
+# focus.
+lw_add_gui_test(shell_autocomp_list_tests LABEL shell LIBS lwui
   SOURCES AutoCompListTest.cpp AutoCompPickTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp)
 target_include_directories(shell_autocomp_list_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)

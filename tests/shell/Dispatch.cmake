@@ -12,6 +12,6 @@ lw_add_gui_test(shell_dispatch_tests LABEL shell LIBS lw_dispatch_test_support
 target_include_directories(shell_dispatch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
 target_compile_definitions(shell_dispatch_tests PRIVATE LW_MAKER_SITE="${LW_MAKER_SITE}")
 
-# These move the keyboard focus, so they run alone on the shared display.
-lw_add_gui_test(shell_dispatch_focus_tests LABEL shell RUN_SERIAL LIBS lw_dispatch_test_support
+# These move the keyboard focus.
+lw_add_gui_test(shell_dispatch_focus_tests LABEL shell LIBS lw_dispatch_test_support
   SOURCES DispatchFocusTest.cpp)

@@ -12,8 +12,8 @@ lw_add_gui_test(shell_launch_tests LABEL shell LIBS lwui PkgConfig::GTK3
 target_include_directories(shell_launch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core ${CMAKE_SOURCE_DIR}/tests/support)
 
 # The answers of the core's questions, on the real core; these bring real
-# alerts up, so they run alone on the shared display.
-lw_add_gui_test(shell_alert_answer_tests LABEL shell RUN_SERIAL LIBS lwui PkgConfig::GTK3
+# alerts up.
+lw_add_gui_test(shell_alert_answer_tests LABEL shell LIBS lwui PkgConfig::GTK3
   SOURCES AlertAnswersTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/CoreFixture.cpp ${CMAKE_SOURCE_DIR}/tests/support/ChooserDriver.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/RecordingAppController.cpp
           ${CMAKE_SOURCE_DIR}/tests/project/support/ModelBuilder.cpp)

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -177,11 +178,12 @@ AppHarness::~AppHarness()
 {
     for (pid_t pid : std::vector<pid_t>(m_vStarted))
         Stop(pid);
-    if (m_windowManager > 0)
-    {
-        kill(m_windowManager, SIGTERM);
-        waitpid(m_windowManager, nullptr, 0);
-    }
+    for (pid_t pid : {m_windowManager, m_sessionBus})
+        if (pid > 0)
+        {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
 }
 
 std::string AppHarness::ArtefactsFolder()
@@ -224,13 +226,16 @@ std::vector<std::string> AppHarness::Environment() const
     {
         const std::string sEntry = *p;
         const std::string sName = sEntry.substr(0, sEntry.find('='));
-        if (sName != "DISPLAY" && sName != "WAYLAND_DISPLAY" && sName != "ASAN_OPTIONS" && sName != "GDK_BACKEND")
+        if (sName != "DISPLAY" && sName != "WAYLAND_DISPLAY" && sName != "ASAN_OPTIONS" && sName != "GDK_BACKEND" &&
+            (sName != "DBUS_SESSION_BUS_ADDRESS" || m_sBusAddress.empty()))
             vEnvironment.push_back(sEntry);
     }
     vEnvironment.push_back("DISPLAY=" + m_sDisplay);
     vEnvironment.push_back("GDK_BACKEND=x11");
     // GTK's caches, reported at exit, would change the sanitizer build's status.
     vEnvironment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    if (!m_sBusAddress.empty())
+        vEnvironment.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_sBusAddress);
     return vEnvironment;
 }
 
@@ -548,6 +553,64 @@ bool AppHarness::Resize(const std::string& sTitle, int iWidth, int iHeight)
     const unsigned long window = WindowId(sTitle);
     return window != 0 && RunXdotool(sTitle, {"windowsize", "--sync", std::to_string(window), std::to_string(iWidth),
                                               std::to_string(iHeight)});
+}
+
+namespace
+{
+// What a program printed into sFile, once it holds a whole line.
+std::string FirstLine(const std::string& sFile)
+{
+    std::ifstream file(sFile);
+    std::string sLine;
+    return std::getline(file, sLine) && file.good() ? sLine : std::string();
+}
+} // namespace
+
+// The toolkit finds the accessibility bus through the session bus, which
+// starts it when first asked and which it leaves when the session bus goes.
+bool AppHarness::ListWidgets()
+{
+    const std::string sFile = std::filesystem::temp_directory_path() / ("session-bus-" + std::to_string(getpid()));
+    m_sessionBus = Spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, Environment(), "", sFile);
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (m_sessionBus > 0 && (m_sBusAddress = FirstLine(sFile)).empty() && Clock::now() < deadline)
+        Sleep(50);
+    std::remove(sFile.c_str());
+    return !m_sBusAddress.empty();
+}
+
+bool AppHarness::WaitForWidget(const std::string& sTitle, const std::string& sRole, const std::string& sName,
+                               int iTimeoutMs, std::vector<int>* pPlace)
+{
+    const std::string sFile = std::filesystem::temp_directory_path() / ("widget-place-" + std::to_string(getpid()));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    std::vector<int> vPlace(4);
+    for (bool bFound = false; !bFound; Sleep(100))
+    {
+        if (Clock::now() >= deadline)
+            return false;
+        const pid_t pid = Spawn({LW_WIDGET_PLACE, sTitle, sRole, sName}, Environment(), "", sFile);
+        if (pid > 0)
+            m_vStarted.push_back(pid);
+        const std::optional<int> status = pid > 0 ? WaitForExit(pid, 20000) : std::nullopt;
+        if (!status)
+            Stop(pid);
+        bFound = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0 &&
+                 std::sscanf(FirstLine(sFile).c_str(), "%d %d %d %d", &vPlace[0], &vPlace[1], &vPlace[2], &vPlace[3]) == 4;
+    }
+    std::remove(sFile.c_str());
+    if (pPlace != nullptr)
+        *pPlace = vPlace;
+    return true;
+}
+
+bool AppHarness::ClickWidget(const std::string& sTitle, const std::string& sRole, const std::string& sName,
+                             int iTimeoutMs)
+{
+    std::vector<int> vPlace;
+    return WaitForWidget(sTitle, sRole, sName, iTimeoutMs, &vPlace) &&
+           RunXdotool(sTitle, {"mousemove", std::to_string(vPlace[0] + vPlace[2] / 2),
+                               std::to_string(vPlace[1] + vPlace[3] / 2), "click", "1"});
 }
 
 bool AppHarness::Click(const std::string& sTitle, int iX, int iY, const std::vector<std::string>& vClick)

@@ -99,6 +99,18 @@ public:
     // Has the window manager give the window this size.
     bool Resize(const std::string& sTitle, int iWidth, int iHeight);
 
+    // Gives the programs launched from now on a session bus of their own, on
+    // which the toolkit lists their widgets for ClickWidget.
+    bool ListWidgets();
+    // Waits until the window titled sTitle shows a widget of this role ("push
+    // button", "radio button", "combo box") and accessible name (a button's
+    // label, a pop-up's choice); its place on the screen (x, y, width, height)
+    // goes into pPlace.
+    bool WaitForWidget(const std::string& sTitle, const std::string& sRole, const std::string& sName, int iTimeoutMs,
+                       std::vector<int>* pPlace = nullptr);
+    // Waits for the widget as above, then clicks its middle.
+    bool ClickWidget(const std::string& sTitle, const std::string& sRole, const std::string& sName, int iTimeoutMs);
+
     // Where tests keep what they produce for people to look at; it outlives
     // the test.
     static std::string ArtefactsFolder();
@@ -118,6 +130,8 @@ private:
     PrivateDisplay m_display;
     std::string m_sDisplay;
     pid_t m_windowManager = -1;
+    pid_t m_sessionBus = -1;
+    std::string m_sBusAddress;
     std::vector<pid_t> m_vStarted;
     bool m_bAgreementDue = false;
     std::string m_sOutputFile;

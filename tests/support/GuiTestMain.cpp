@@ -16,10 +16,11 @@
 #include <thread>
 
 // GTK and WebKit keep caches for the whole process that LeakSanitizer would
-// report at exit; memory errors are still caught.
+// report at exit; memory errors are still caught, uses of a returned
+// function's locals too (see AsanOptions.cpp).
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=0";
+    return "detect_leaks=0:detect_stack_use_after_return=1";
 }
 
 namespace

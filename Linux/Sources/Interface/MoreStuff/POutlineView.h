@@ -115,6 +115,17 @@ public:
     // count), null past the end.
     template <class T> OutlineNode<T>* nodeAtRow(size_t row) const { return nodeOfItem<T>(ItemAtRow(row)); }
     template <class T> OutlineNode<T>* selectedNode() const { return nodeOfItem<T>(SelectedItem()); }
+    // The nodes of the selected rows, in row order.
+    template <class T> std::vector<OutlineNode<T>*> selectedNodes() const
+    {
+        wxArrayTreeItemIds selected;
+        GetSelections(selected);
+        std::vector<OutlineNode<T>*> nodes;
+        for (const wxTreeItemId& item : selected)
+            if (OutlineNode<T>* pNode = nodeOfItem<T>(item))
+                nodes.push_back(pNode);
+        return nodes;
+    }
     // Selects the node's row alone and opens its label editor with the whole
     // text selected, once the current event has finished; an editor still
     // open is closed first.

@@ -227,13 +227,8 @@ void ProjectController::getCurrentSelectedTreeNodes(std::vector<SSelectedTreeNod
 {
     wxASSERT(wxIsMainThread());
     nodes.clear();
-    if (!m_pProjectOutlineView)
-        return;
-    wxArrayTreeItemIds selected;
-    m_pProjectOutlineView->GetSelections(selected);
-    for (size_t i = 0; i < selected.size(); ++i)
-        if (const ProjectTreeNode* pRow = m_pProjectOutlineView->nodeOfItem<ProjectNodeData>(selected[i]))
-            nodes.push_back(SelectedEntry(pRow));
+    for (const ProjectTreeNode* pRow : projectSelectedNodes())
+        nodes.push_back(SelectedEntry(pRow));
 }
 
 // ---- the four views ------------------------------------------------------------------

@@ -97,15 +97,9 @@ ProjectTreeNode* ProjectController::projectNodeWithId(int iProjectId) const
 
 std::vector<ProjectTreeNode*> ProjectController::projectSelectedNodes() const
 {
-    std::vector<ProjectTreeNode*> nodes;
     if (!m_pProjectOutlineView)
-        return nodes;
-    wxArrayTreeItemIds selected;
-    m_pProjectOutlineView->GetSelections(selected);
-    for (const wxTreeItemId item : selected)
-        if (ProjectTreeNode* pNode = m_pProjectOutlineView->nodeOfItem<ProjectNodeData>(item))
-            nodes.push_back(pNode);
-    return nodes;
+        return {};
+    return m_pProjectOutlineView->selectedNodes<ProjectNodeData>();
 }
 
 ProjectTreeNode* ProjectController::findFirstFolderNodeInNode(const ProjectTreeNode* pNode, int iId)
