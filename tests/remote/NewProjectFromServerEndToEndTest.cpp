@@ -212,7 +212,7 @@ TEST_F(NewProjectFromServerEndToEndTest, TwoFilesOfAWalkedFolderBecomeANewProjec
 
     // The listing took the focus from the disabled table: the first Tab gives
     // it to the server table. Then the last two rows (the two files, after
-    // "." and "..") and OK after Cancel.
+    // the folder) and OK after Cancel.
     ASSERT_TRUE(m_harness.SendKeys(kSheet, {"Tab", "Tab", "End", "shift+Up", "Tab", "Tab", "space"}));
     const std::string project = m_env.Home() + "Documents/Fetched";
     EXPECT_TRUE(WaitFor([&] { return IsFile(project + "/index.html") && IsFile(project + "/b.css"); }, 60000))
