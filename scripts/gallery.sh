@@ -4,8 +4,10 @@
 # manager and a fresh profile, opens every window the menus and shortcuts
 # reach, one after the other, and saves a picture of the screen for each
 # under OUTPUT_DIR/<locale>/, with everything the program printed in
-# OUTPUT_DIR/<locale>/gtk.log. Fails when a window does not come, when Escape
-# leaves one up, or when the toolkit printed a warning or a critical.
+# OUTPUT_DIR/<locale>/gtk.log; then opens the kept windows a second time
+# and the bookmarks window with bookmarks in it. Fails when a window does
+# not come, when Escape leaves one up, or when the toolkit printed a warning
+# or a critical.
 set -euo pipefail
 if [ "${1:-}" = "--inside" ]; then
   shift
@@ -78,6 +80,8 @@ if [ "${1:-}" = "--inside" ]; then
 
   shot 01-user-agreement "User Agreement" && keys "User Agreement" Return
   shot 02-tip-of-the-day "Tip of the Day" && { keys "Tip of the Day" Escape; gone "Tip of the Day" || failures+=("Escape left Tip of the Day up"); }
+  # The welcome window follows the agreement at a first start, below the tip.
+  shot 02b-welcome-after-agreement Welcome && { keys Welcome Escape; gone Welcome || failures+=("Escape left Welcome up"); }
   shot 03-main-window Loomwright
   # The main window is known by its id from here on: its title follows the
   # open project and file.
@@ -91,10 +95,10 @@ if [ "${1:-}" = "--inside" ]; then
   window 10-new-project "New Project" ctrl+shift+n
   window 11-open-file "Open File" ctrl+o
   window 12-servers Servers alt+r Return
-  window 13-keyboard-shortcuts "Keyboard Shortcuts" alt+h Down Down Down Down Return
-  window 14-daily-tips "Tip of the Day" alt+h Down Down Down Down Down Return
-  window 15-plugins-manager "Plugins Manager" alt+h Down Down Down Down Down Down Down Return
-  window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Down Return
+  window 13-keyboard-shortcuts "Keyboard Shortcuts" alt+h Down Down Down Return
+  window 14-daily-tips "Tip of the Day" alt+h Down Down Down Down Return
+  window 15-plugins-manager "Plugins Manager" alt+h Down Down Down Down Down Down Return
+  window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Return
   window 17-about "About Loomwright" alt+h Up Return
   # The Plugins menu ends with New Plugin, Refresh and Plugin Errors, the
   # last enabled by the profile's broken plug-in.
@@ -103,7 +107,7 @@ if [ "${1:-}" = "--inside" ]; then
   # The first item of the Plugins menu runs the shipped plug-in.
   page_wait=3 window 19b-plugin-window "Installed Plugins" alt+p Return
   # The sample project gives the windows that need a project.
-  keys Loomwright alt+h Down Down Down Down Down Down Return
+  keys Loomwright alt+h Down Down Down Down Down Return
   sleep 5
   shot 20-sample-project "$(xdotool getwindowname "$main")" || true
   window 21-open-files "Open Files" ctrl+shift+e
@@ -115,7 +119,38 @@ if [ "${1:-}" = "--inside" ]; then
   window 22-project-server-configuration "Project Server Configuration" alt+r Up Return
   window 23-save-as "Save As" ctrl+shift+s
 
-  if grep -E "(Gtk|Gdk|GLib-GObject|GLib)-(WARNING|CRITICAL)" "$out/gtk.log" >/dev/null; then
+  # ---- Every window a second time, and windows with content ----
+  # A window is kept after its first opening: it must come back whole.
+  again=(
+    "05-preferences|Preferences|ctrl+comma"
+    "07-code-reference|Lexarium|ctrl+shift+r"
+    "08-bookmarks|Bookmarks|ctrl+shift+k"
+    "12-servers|Servers|alt+r Return"
+    "13-keyboard-shortcuts|Keyboard Shortcuts|alt+h Down Down Down Return"
+    "14-daily-tips|Tip of the Day|alt+h Down Down Down Down Return"
+    "15-plugins-manager|Plugins Manager|alt+h Down Down Down Down Down Down Return"
+    "16-command-line-utility|Command-Line Launcher|alt+h Down Down Down Down Down Down Down Return"
+    "17-about|About Loomwright|alt+h Up Return"
+    "18-new-plugin|New Plugin|alt+p Up Up Up Return"
+    "19-plugin-errors|Plugin Errors|alt+p Up Return"
+    "21-open-files|Open Files|ctrl+shift+e"
+    "22-project-server-configuration|Project Server Configuration|alt+r Up Return"
+  )
+  for entry in "${again[@]}"; do
+    IFS='|' read -r name title sequence <<<"$entry"
+    # shellcheck disable=SC2086 # the keys are words of their own
+    window "$name-again" "$title" $sequence
+  done
+  # The sample page with three bookmarks, typed in its editor, in the
+  # bookmarks window.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + WIDTH * 70 / 100)) $((Y + HEIGHT * 30 / 100)) click 1
+  sleep 0.5
+  keys Loomwright ctrl+F2 Down Down ctrl+F2 Down Down Down ctrl+F2 || failures+=("no main window for the bookmarks")
+  window 24-bookmarks-with-bookmarks Bookmarks ctrl+shift+k
+
+  # Any warning or critical of the toolkit's libraries, whatever their domain.
+  if grep -E -- "-(WARNING|CRITICAL) \*\*" "$out/gtk.log" >/dev/null; then
     failures+=("the toolkit printed warnings (see gtk.log)")
   fi
   for failure in "${failures[@]}"; do
