@@ -218,10 +218,15 @@ std::vector<int> InkPerColumn(wxDataViewListCtrl* pTable)
     return vInk;
 }
 
+// A suite of its own runs in a process of its own, where the window manager
+// is up before the first window: one started later leaves the windows that
+// follow without a layout.
+using PluginsManagerOpeningsTest = PluginWindowsTest;
+
 // Opened, closed with Escape and opened again, the manager window shows its
 // row with each cell in its own column: the description, the box and the
 // button, and the button still does what it did.
-TEST_F(PluginWindowsTest, TheManagerWindowShowsItsRowInItsColumnsAtEveryOpening)
+TEST_F(PluginsManagerOpeningsTest, TheManagerWindowShowsItsRowInItsColumnsAtEveryOpening)
 {
     SShowPluginsManager record = OnePlugin(7, "Lists every installed plug-in with its version and description.");
     TestWindowManager manager;
@@ -252,8 +257,8 @@ TEST_F(PluginWindowsTest, TheManagerWindowShowsItsRowInItsColumnsAtEveryOpening)
         // The button selects its row, then runs.
         PumpUntil([&] { return pTable->GetSelectedRow() == 0; }, 5000);
         EXPECT_EQ("execute plugin with ID=7\n", testing::internal::GetCapturedStdout());
-        pDialog->Close();
-        ASSERT_TRUE(PumpUntil([&] { return !pDialog->IsShown(); }, 5000));
+        mouse.Char(WXK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([&] { return !pDialog->IsShown(); }, 5000)) << "Escape left the window up";
     }
 }
 
