@@ -43,6 +43,8 @@ RemoteFolderBrowser::RemoteFolderBrowser(wxWindow* pParent, bool bMultipleSelect
                                       wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
     m_pUpButton = new wxBitmapButton(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_GO_UP, wxART_BUTTON));
     m_pUpButton->SetToolTip(kUpTip);
+    // Above the list, so before it for Tab.
+    m_pUpButton->MoveBeforeInTabOrder(m_pDirectories);
     m_pProgressIndicator = new wxActivityIndicator(this);
     m_pProgressLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
     layout();
