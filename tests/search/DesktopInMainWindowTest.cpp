@@ -1,18 +1,20 @@
 // The program's own main window over the real core, as a user of a Linux
 // desktop meets it: the view buttons above the project column switch its
 // view, folders list their items in the order a desktop lists names and the
-// find results follow that order, and Help says why what cannot open does
-// not.
+// find results follow that order, Help says why what cannot open does not,
+// and the keys of the bookmarks in a file reach the program.
 #include "GuiTest.h"
 #include "MainWindowCoreTest.h"
 
 #include "ExpectAlert.h"
 #include "MainMenu.h"
 #include "POutlineView.h"
+#include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectXml.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
+#include "ScintillaQB.h"
 
 #include <wx/anybutton.h>
 #include <wx/frame.h>
@@ -57,6 +59,14 @@ protected:
         for (wxTreeItemId row = tree.GetFirstChild(parent, cookie); row.IsOk(); row = tree.GetNextChild(parent, cookie))
             vNames.push_back(tree.GetItemText(row).utf8_string());
         return vNames;
+    }
+
+    // Shows the file as a click on it in the project panel does.
+    bool Show(const std::string& sName)
+    {
+        const int iFileId = m_mapIds.at(sName);
+        ProjectBinder::GetThis()->OnShowFile(Window(), iFileId, true, true);
+        return PumpUntil([&] { return Panel().curOpenFileId() == iFileId; });
     }
 
     static wxTreeItemId ChildNamed(POutlineView& tree, const wxTreeItemId& parent, const std::string& sName)
@@ -191,6 +201,40 @@ TEST_F(DesktopInMainWindowTest, HelpItemsThatCannotOpenSayWhyInAnAlert)
             wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &page).Describe("the page's alert"));
         EXPECT_EQ("The page could not be opened.", page.messageText);
         EXPECT_NE(std::string::npos, page.informativeText.find("placeholder")) << page.informativeText;
+    }
+}
+
+// Next and Previous Bookmark in File go from bookmark to bookmark on keys
+// the desktop leaves to the program (X takes Ctrl+Alt+F2 for a console).
+TEST_F(DesktopInMainWindowTest, TheKeysOfTheBookmarksInAFileReachTheProgram)
+{
+    WriteSite({{"index.html", "zero\none\ntwo\nthree\nfour\nfive\nsix\n"}},
+              SProjectXml{"Site", -1, {{ENT_File, "./index.html", ""}}, {}}.Text());
+    ASSERT_TRUE(OpenProject(m_sSite + "Site.lwproj", 1));
+    ASSERT_TRUE(Show("index.html"));
+    ScintillaQB& editor = *m_pController->m_pEditor;
+    ASSERT_TRUE(PumpUntil([&] { return editor.IsShownOnScreen() && editor.GetLineCount() > 6; }));
+    m_pController->m_pMainWindow->Raise();
+    editor.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return editor.HasFocus(); }, 5000));
+    wxUIActionSimulator keys;
+    for (int iLine : {2, 5})
+    {
+        editor.GotoLine(iLine);
+        keys.Char(WXK_F2, wxMOD_CONTROL);
+        ASSERT_TRUE(PumpUntil([&] { return (editor.MarkerGet(iLine) & 1) != 0; }, 5000)) << "no bookmark on " << iLine;
+    }
+    editor.GotoLine(0);
+    struct SStep
+    {
+        int iKey;
+        int iLine;
+    } const steps[] = {{WXK_PAGEDOWN, 2}, {WXK_PAGEDOWN, 5}, {WXK_PAGEUP, 2}};
+    for (const SStep& step : steps)
+    {
+        keys.Char(step.iKey, wxMOD_CONTROL | wxMOD_ALT);
+        EXPECT_TRUE(PumpUntil([&] { return editor.GetCurrentLine() == step.iLine; }, 5000))
+            << "caret on " << editor.GetCurrentLine() << ", not " << step.iLine;
     }
 }
 
