@@ -134,13 +134,34 @@ if [ "${1:-}" = "--inside" ]; then
     "18-new-plugin|New Plugin|alt+p Up Up Up Return"
     "19-plugin-errors|Plugin Errors|alt+p Up Return"
     "21-open-files|Open Files|ctrl+shift+e"
-    "22-project-server-configuration|Project Server Configuration|alt+r Up Return"
   )
   for entry in "${again[@]}"; do
     IFS='|' read -r name title sequence <<<"$entry"
     # shellcheck disable=SC2086 # the keys are words of their own
     window "$name-again" "$title" $sequence
   done
+  # The project's server configuration needs the project's own row chosen
+  # again: the file shown last is chosen now.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 100)) $((Y + 85)) click 1 mousemove $((X + 400)) $((Y + 600))
+  sleep 0.5
+  window 22-project-server-configuration-again "Project Server Configuration" alt+r Up Return
+  # The Colors pane of the preferences, the third tool of the window's bar.
+  keys Loomwright ctrl+comma || failures+=("no main window for the Colors pane")
+  for _ in $(seq 50); do
+    [ -n "$(window_of Preferences)" ] && break
+    sleep 0.2
+  done
+  if [ -n "$(window_of Preferences)" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$(window_of Preferences)")"
+    xdotool mousemove $((X + 218)) $((Y + 40)) click 1
+    sleep 1
+    shot 05b-preferences-colors Preferences || true
+    keys Preferences Escape || true
+    gone Preferences || failures+=("Escape left Preferences up")
+  else
+    failures+=("Preferences did not open for the Colors pane")
+  fi
   # The sample page with three bookmarks, typed in its editor, in the
   # bookmarks window.
   eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -148,6 +169,11 @@ if [ "${1:-}" = "--inside" ]; then
   sleep 0.5
   keys Loomwright ctrl+F2 Down Down ctrl+F2 Down Down Down ctrl+F2 || failures+=("no main window for the bookmarks")
   window 24-bookmarks-with-bookmarks Bookmarks ctrl+shift+k
+  # An alert: F1 asks for the guide, which this installation does not hold.
+  keys Loomwright F1 || failures+=("no main window for the guide")
+  sleep 2
+  shot 25-alert "$(xdotool getwindowname "$main")" || true
+  xdotool key --clearmodifiers Return
 
   # Any warning or critical of the toolkit's libraries, whatever their domain.
   if grep -E -- "-(WARNING|CRITICAL) \*\*" "$out/gtk.log" >/dev/null; then
