@@ -18,6 +18,8 @@
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <optional>
 
@@ -81,6 +83,15 @@ TEST_F(LaunchTest, TheWelcomeWindowIsUpBeforeItsBoxIsTickedUnlessTheSettingIsZer
         if (c.value)
         {
             ASSERT_TRUE(ProgramSettings().SetProgramSetting("InitialSituation", *c.value, c.eFormat));
+        }
+        else
+        {
+            // A profile from before the seed held the setting.
+            sqlite3* pDb = nullptr;
+            ASSERT_EQ(SQLITE_OK, sqlite3_open(DatabasePath().c_str(), &pDb));
+            sqlite3_exec(pDb, "DELETE FROM TExtraSettings WHERE ESName = 'InitialSituation'", nullptr, nullptr, nullptr);
+            sqlite3_close(pDb);
+            ASSERT_TRUE(ProgramSettings().ReloadDB());
         }
         m_controller.showInitialMenu();
         EXPECT_EQ(TakeHostLog(), std::string("InitialMenuDialog.setRecentProjects(other)") +
