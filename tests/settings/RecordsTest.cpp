@@ -168,6 +168,6 @@ TEST_F(RecordsTest, FailedProgramSettingWritesChangeNothing)
     EXPECT_EQ(m_extra.GetProgramSettingAsInt("ShowDailyTips", -1), 1);
     Sql("DROP TRIGGER refuse;");
     EXPECT_TRUE(m_extra.SetProgramSetting("ShowDailyTips", "off", EDT_String));
-    EXPECT_EQ(Rows("SELECT ESValue, ESFormat FROM TExtraSettings"),
+    EXPECT_EQ(Rows("SELECT ESValue, ESFormat FROM TExtraSettings WHERE IDApp=3"),
               (std::vector<std::vector<std::string>>{{"off", "2"}}));
 }

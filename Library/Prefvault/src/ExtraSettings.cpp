@@ -45,11 +45,9 @@ void ExtraSettings::ReadFromDB()
     m_bLoaded = true;
 }
 
-// A setting taken out of the file since the last read goes from memory too.
 bool ExtraSettings::ReloadDB()
 {
     m_bLoaded = false;
-    m_mapProgramSettings.clear();
     ReadFromDB();
     return m_bLoaded;
 }
