@@ -4,9 +4,10 @@
 # manager and a fresh profile, opens every window the menus and shortcuts
 # reach, one after the other, and saves a picture of the screen for each
 # under OUTPUT_DIR/<locale>/, with everything the program printed in
-# OUTPUT_DIR/<locale>/gtk.log, then quits. Fails when a window does not come,
-# when Escape leaves one up, when the toolkit printed a warning or a critical,
-# or when Quit does not end the program with status 0.
+# OUTPUT_DIR/<locale>/gtk.log; then opens the kept windows a second time
+# and the bookmarks window with bookmarks in it, and quits. Fails when a
+# window does not come, when Escape leaves one up, when the toolkit printed a
+# warning or a critical, or when Quit does not end the program with status 0.
 set -euo pipefail
 if [ "${1:-}" = "--inside" ]; then
   shift
@@ -83,6 +84,8 @@ if [ "${1:-}" = "--inside" ]; then
 
   shot 01-user-agreement "User Agreement" && keys "User Agreement" Return
   shot 02-tip-of-the-day "Tip of the Day" && { keys "Tip of the Day" Escape; gone "Tip of the Day" || failures+=("Escape left Tip of the Day up"); }
+  # The welcome window follows the agreement at a first start, below the tip.
+  shot 02b-welcome-after-agreement Welcome && { keys Welcome Escape; gone Welcome || failures+=("Escape left Welcome up"); }
   shot 03-main-window Loomwright
   # The main window is known by its id from here on: its title follows the
   # open project and file.
@@ -96,10 +99,10 @@ if [ "${1:-}" = "--inside" ]; then
   window 10-new-project "New Project" ctrl+shift+n
   window 11-open-file "Open File" ctrl+o
   window 12-servers Servers alt+r Return
-  window 13-keyboard-shortcuts "Keyboard Shortcuts" alt+h Down Down Down Down Return
-  window 14-daily-tips "Tip of the Day" alt+h Down Down Down Down Down Return
-  window 15-plugins-manager "Plugins Manager" alt+h Down Down Down Down Down Down Down Return
-  window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Down Return
+  window 13-keyboard-shortcuts "Keyboard Shortcuts" alt+h Down Down Down Return
+  window 14-daily-tips "Tip of the Day" alt+h Down Down Down Down Return
+  window 15-plugins-manager "Plugins Manager" alt+h Down Down Down Down Down Down Return
+  window 16-command-line-utility "Command-Line Launcher" alt+h Down Down Down Down Down Down Down Return
   window 17-about "About Loomwright" alt+h Up Return
   # The Plugins menu ends with New Plugin, Refresh and Plugin Errors, the
   # last enabled by the profile's broken plug-in.
@@ -108,7 +111,7 @@ if [ "${1:-}" = "--inside" ]; then
   # The first item of the Plugins menu runs the shipped plug-in.
   page_wait=3 window 19b-plugin-window "Installed Plugins" alt+p Return
   # The sample project gives the windows that need a project.
-  keys Loomwright alt+h Down Down Down Down Down Down Return
+  keys Loomwright alt+h Down Down Down Down Down Return
   sleep 5
   shot 20-sample-project "$(xdotool getwindowname "$main")" || true
   window 21-open-files "Open Files" ctrl+shift+e
@@ -119,6 +122,63 @@ if [ "${1:-}" = "--inside" ]; then
   sleep 0.5
   window 22-project-server-configuration "Project Server Configuration" alt+r Up Return
   window 23-save-as "Save As" ctrl+shift+s
+
+  # ---- Every window a second time, and windows with content ----
+  # A window is kept after its first opening: it must come back whole.
+  again=(
+    "05-preferences|Preferences|ctrl+comma"
+    "07-code-reference|Lexarium|ctrl+shift+r"
+    "08-bookmarks|Bookmarks|ctrl+shift+k"
+    "12-servers|Servers|alt+r Return"
+    "13-keyboard-shortcuts|Keyboard Shortcuts|alt+h Down Down Down Return"
+    "14-daily-tips|Tip of the Day|alt+h Down Down Down Down Return"
+    "15-plugins-manager|Plugins Manager|alt+h Down Down Down Down Down Down Return"
+    "16-command-line-utility|Command-Line Launcher|alt+h Down Down Down Down Down Down Down Return"
+    "17-about|About Loomwright|alt+h Up Return"
+    "18-new-plugin|New Plugin|alt+p Up Up Up Return"
+    "19-plugin-errors|Plugin Errors|alt+p Up Return"
+    "21-open-files|Open Files|ctrl+shift+e"
+  )
+  for entry in "${again[@]}"; do
+    IFS='|' read -r name title sequence <<<"$entry"
+    # shellcheck disable=SC2086 # the keys are words of their own
+    window "$name-again" "$title" $sequence
+  done
+  # The project's server configuration needs the project's own row chosen
+  # again: the file shown last is chosen now.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 100)) $((Y + 85)) click 1 mousemove $((X + 400)) $((Y + 600))
+  sleep 0.5
+  window 22-project-server-configuration-again "Project Server Configuration" alt+r Up Return
+  # The Colors pane of the preferences, the third tool of the window's bar.
+  keys Loomwright ctrl+comma || failures+=("no main window for the Colors pane")
+  for _ in $(seq 50); do
+    [ -n "$(window_of Preferences)" ] && break
+    sleep 0.2
+  done
+  if [ -n "$(window_of Preferences)" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$(window_of Preferences)")"
+    xdotool mousemove $((X + 218)) $((Y + 40)) click 1
+    sleep 1
+    shot 05b-preferences-colors Preferences || true
+    keys Preferences Escape || true
+    gone Preferences || failures+=("Escape left Preferences up")
+  else
+    failures+=("Preferences did not open for the Colors pane")
+  fi
+  # The sample page with three bookmarks, typed in its editor, in the
+  # bookmarks window.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + WIDTH * 70 / 100)) $((Y + HEIGHT * 30 / 100)) click 1
+  sleep 0.5
+  keys Loomwright ctrl+F2 Down Down ctrl+F2 Down Down Down ctrl+F2 || failures+=("no main window for the bookmarks")
+  window 34-bookmarks-with-bookmarks Bookmarks ctrl+shift+k
+  # An alert: F1 asks for the guide, which this installation does not hold.
+  keys Loomwright F1 || failures+=("no main window for the guide")
+  sleep 2
+  shot 35-alert "$(xdotool getwindowname "$main")" || true
+  xdotool key --clearmodifiers Return
+
 
   # ---- The open and save panels: each is the desktop's file chooser, with
   # its places and the dialog's own view below it (New File, New Project,
@@ -194,7 +254,8 @@ if [ "${1:-}" = "--inside" ]; then
   done
   [ "$ended" = 0 ] || failures+=("Quit ended the program with status ${ended:-none (still running)}")
 
-  if grep -E "(Gtk|Gdk|GLib-GObject|GLib)-(WARNING|CRITICAL)" "$out/gtk.log" >/dev/null; then
+  # Any warning or critical of the toolkit's libraries, whatever their domain.
+  if grep -E -- "-(WARNING|CRITICAL) \*\*" "$out/gtk.log" >/dev/null; then
     failures+=("the toolkit printed warnings (see gtk.log)")
   fi
   for failure in "${failures[@]}"; do

@@ -80,6 +80,32 @@ std::vector<Browsers::SInstalledBrowser> Browsers::List()
     return vBrowsers;
 }
 
+bool Browsers::OpenDefault(const std::string& sUri, std::string& sError)
+{
+    GError* pError = nullptr;
+    if (g_app_info_launch_default_for_uri(sUri.c_str(), nullptr, &pError))
+        return true;
+    sError = pError != nullptr && pError->message != nullptr ? pError->message : "the desktop gave no reason";
+    g_clear_error(&pError);
+    return false;
+}
+
+bool Browsers::IsUnanswerable(const std::string& sUri)
+{
+    gchar* pszHost = nullptr;
+    if (!g_uri_split(sUri.c_str(), G_URI_FLAGS_NONE, nullptr, nullptr, &pszHost, nullptr, nullptr, nullptr, nullptr,
+                     nullptr))
+        return true;
+    std::string sHost = pszHost != nullptr ? pszHost : "";
+    g_free(pszHost);
+    while (!sHost.empty() && sHost.back() == '.')
+        sHost.pop_back();
+    std::transform(sHost.begin(), sHost.end(), sHost.begin(), [](char c) { return g_ascii_tolower(c); });
+    const auto endsWith = [&](const std::string& sEnd)
+    { return sHost == sEnd.substr(1) || (sHost.size() > sEnd.size() && sHost.compare(sHost.size() - sEnd.size(), sEnd.size(), sEnd) == 0); };
+    return sHost.empty() || endsWith(".example") || endsWith(".invalid");
+}
+
 bool Browsers::OpenWith(const std::string& sDesktopFile, const std::string& sUri)
 {
     GDesktopAppInfo* pApp = g_desktop_app_info_new_from_filename(sDesktopFile.c_str());

@@ -24,6 +24,13 @@ public:
     // be used. A launch that fails later, on the main loop, writes one line
     // on standard error.
     static bool OpenWith(const std::string& sDesktopFile, const std::string& sUri);
+    // Opens the address with the desktop's default application for it, without
+    // waiting; false with the desktop's reason when there is none or it
+    // cannot start.
+    static bool OpenDefault(const std::string& sUri, std::string& sError);
+    // Whether the address names a host that no server answers anywhere: one
+    // under the reserved ".example" or ".invalid" (RFC 2606), or none.
+    static bool IsUnanswerable(const std::string& sUri);
     // The file:// address of a local path.
     static std::string FileUri(const std::string& sPath);
     // Percent-escapes an address as UTF-8: a space becomes %20; reserved

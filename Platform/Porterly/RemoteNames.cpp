@@ -235,9 +235,12 @@ bool RemoteNames::ParseListLine(const std::string& sRawLine, SRemoteEntry& entry
     return ParseDosLine(sLine, entry);
 }
 
+// A name with a line break in it runs on in a line of its own, which is no
+// row: the row before such a line holds part of a name only, and goes too.
 std::vector<SRemoteEntry> RemoteNames::ParseListing(const std::string& sText)
 {
     std::vector<SRemoteEntry> vEntries;
+    bool bAfterRow = false;
     size_t iFrom = 0;
     while (iFrom < sText.size())
     {
@@ -245,8 +248,19 @@ std::vector<SRemoteEntry> RemoteNames::ParseListing(const std::string& sText)
         if (iEnd == std::string::npos)
             iEnd = sText.size();
         SRemoteEntry entry;
-        if (iEnd - iFrom <= kLongestRow && ParseListLine(sText.substr(iFrom, iEnd - iFrom), entry))
+        if (iEnd - iFrom > kLongestRow)
+            bAfterRow = false;
+        else if (ParseListLine(sText.substr(iFrom, iEnd - iFrom), entry))
+        {
             vEntries.push_back(std::move(entry));
+            bAfterRow = true;
+        }
+        else
+        {
+            if (bAfterRow)
+                vEntries.pop_back();
+            bAfterRow = false;
+        }
         iFrom = iEnd + 1;
     }
     return vEntries;

@@ -33,6 +33,7 @@ public:
     // One LIST line (Unix "ls -l" or DOS form); false for a line in another form.
     static bool ParseListLine(const std::string& sLine, SRemoteEntry& entry);
     // Every parsable line of a listing; unknown forms and lines too long to be
-    // a row are skipped.
+    // a row are skipped, and a row followed by such a line, the start of a
+    // name with a line break in it, is left out with it.
     static std::vector<SRemoteEntry> ParseListing(const std::string& sText);
 };

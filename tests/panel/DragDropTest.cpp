@@ -79,8 +79,9 @@ TEST_F(PanelDragDropTest, PointsProposeARowTheSpaceBetweenRowsOrTheRoot)
         int iChildIndex;
     } cases[] = {
         {"middle of a file", On("site/css/style.css", 1), "site/css/style.css", -1},
-        {"upper quarter of a file", On("site/css/style.css", 0), "site/css", 0},
-        {"lower quarter of a file", On("site/css/style.css", 2), "site/css", 1},
+        // css lists fonts/ first, by name.
+        {"upper quarter of a file", On("site/css/style.css", 0), "site/css", 1},
+        {"lower quarter of a file", On("site/css/style.css", 2), "site/css", 2},
         {"upper quarter of a project", On("site", 0), "", 0},
         {"below the rows", BelowTheRows(), "", 1},
     };

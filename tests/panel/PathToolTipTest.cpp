@@ -2,6 +2,7 @@
 // for the row's menu.
 #include "PanelInteractionFixture.h"
 
+#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -27,20 +28,31 @@ GtkWindow* ShownPopup(GdkWindowTypeHint eHint)
 bool ToolTipShown() { return ShownPopup(GDK_WINDOW_TYPE_HINT_TOOLTIP) != nullptr; }
 } // namespace
 
-using PathToolTipTest = PanelInteractionTest;
+class PathToolTipTest : public PanelInteractionTest
+{
+protected:
+    // Moves the pointer onto the row from the one above, as a hand moves,
+    // and waits for the row's tip; its rectangle in the tree.
+    wxRect HoverRow(const std::string& sPath)
+    {
+        wxRect row;
+        EXPECT_TRUE(PumpUntil([this] { return Tree().IsShownOnScreen(); }, 5000));
+        EXPECT_TRUE(Tree().GetBoundingRect(Item(sPath), row, true));
+        const wxPoint at = Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2));
+        m_mouse.MouseMove(at - wxPoint(0, row.height));
+        Pump();
+        m_mouse.MouseMove(at);
+        EXPECT_TRUE(PumpUntil(&ToolTipShown, 10000)) << "no tool tip over " << sPath;
+        return row;
+    }
+
+    wxUIActionSimulator m_mouse;
+};
 
 TEST_F(PathToolTipTest, ARowsToolTipClosesWhenItsMenuOpensAndStaysClosedOverIt)
 {
-    ASSERT_TRUE(PumpUntil([this] { return Tree().IsShownOnScreen(); }, 5000));
-    wxRect row;
-    ASSERT_TRUE(Tree().GetBoundingRect(Item("site/index.html"), row, true));
-    const wxPoint at = Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2));
-    wxUIActionSimulator mouse;
-    // Onto the row from the one above, as a hand moves.
-    mouse.MouseMove(at - wxPoint(0, row.height));
-    Pump();
-    mouse.MouseMove(at);
-    ASSERT_TRUE(PumpUntil(&ToolTipShown, 10000)) << "no tool tip over the row";
+    HoverRow("site/index.html");
+    ASSERT_TRUE(ToolTipShown());
 
     // Watched from inside the menu's own loop: the tool tip as the menu
     // shows, and for longer than the toolkit takes to show one, then the
@@ -65,13 +77,53 @@ TEST_F(PathToolTipTest, ARowsToolTipClosesWhenItsMenuOpensAndStaysClosedOverIt)
                    gtk_menu_shell_cancel(GTK_MENU_SHELL(gtk_bin_get_child(GTK_BIN(pMenu))));
                });
     watch.Start(20);
-    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    m_mouse.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(PumpUntil([&] { return bMenuSeen && !watch.IsRunning(); }, 15000)) << "the row's menu did not open";
     watch.Stop();
     EXPECT_FALSE(bTipOverMenu) << "the tool tip stayed or came back over the menu";
 
     // The next row the pointer moves onto shows its own tool tip again.
+    wxRect row;
     ASSERT_TRUE(Tree().GetBoundingRect(Item("site/Makefile"), row, true));
-    mouse.MouseMove(Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2)));
+    m_mouse.MouseMove(Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2)));
     EXPECT_TRUE(PumpUntil(&ToolTipShown, 10000)) << "no tool tip over the next row";
 }
+
+// A row's tool tip goes when the pointer leaves the rows for the empty space
+// below them, and when a modal dialog comes up over the window.
+TEST_F(PathToolTipTest, ARowsToolTipGoesOverEmptySpaceAndUnderADialog)
+{
+    const wxRect row = HoverRow("site/index.html");
+    ASSERT_TRUE(ToolTipShown());
+
+    // Below the last row, where no row is.
+    const wxSize size = Tree().GetClientSize();
+    m_mouse.MouseMove(Tree().ClientToScreen(wxPoint(row.x + row.width / 2, size.y - 5)));
+    EXPECT_TRUE(PumpUntil([] { return !ToolTipShown(); }, 5000)) << "the tool tip stayed over empty space";
+
+    // Back on a row, a modal dialog comes up; watched from inside its loop.
+    HoverRow("site/index.html");
+    ASSERT_TRUE(ToolTipShown());
+    wxDialog dialog(Tree().GetParent(), wxID_ANY, "A dialog", wxDefaultPosition, wxSize(200, 100));
+    bool bTipOverDialog = false;
+    int iTicks = 0;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   // Once the dialog is up, for longer than the toolkit takes
+                   // to show a tip.
+                   if (!dialog.IsShownOnScreen() || ++iTicks < 10)
+                       return;
+                   bTipOverDialog = bTipOverDialog || ToolTipShown();
+                   if (iTicks < 75)
+                       return;
+                   watch.Stop();
+                   dialog.EndModal(wxID_OK);
+               });
+    watch.Start(20);
+    dialog.ShowModal();
+    watch.Stop();
+    EXPECT_FALSE(bTipOverDialog) << "the tool tip stayed over the dialog";
+}
+

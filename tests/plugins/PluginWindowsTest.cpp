@@ -1,5 +1,7 @@
 // The plug-in windows' pure rules and the errors and manager windows.
 #include "GuiTest.h"
+#include "TestWindowManager.h"
+#include "WidgetPicture.h"
 #include "Plugin.h"
 #include "PluginErrorNode.h"
 #include "PluginErrors.h"
@@ -11,10 +13,16 @@
 #include "PluginsRecords.h"
 
 #include <wx/dataview.h>
+#include <wx/uiaction.h>
 #include <wx/frame.h>
 #include <wx/treectrl.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,13 +123,19 @@ TEST_F(PluginWindowsTest, ErrorsWindowShowsTheLastListAndAHeaderOpensItsFolder)
     EXPECT_EQ(std::vector<std::string>{"/p/MyPlugin"}, vOpened);
 }
 
-TEST_F(PluginWindowsTest, ManagerWindowRowsBoxesAndButtonsOnlyPrint)
+// The record of code 7 for one plug-in, "Installed Plugins".
+SShowPluginsManager OnePlugin(int iPluginID, const std::string& sDescription)
 {
     SPluginsManagerInfo info;
-    info.iPluginID = 4;
+    info.iPluginID = iPluginID;
     info.menuItem.sName = "Installed Plugins";
-    info.sShortDescription = "Lists them";
-    SShowPluginsManager record{{info}};
+    info.sShortDescription = sDescription;
+    return SShowPluginsManager{{info}};
+}
+
+TEST_F(PluginWindowsTest, ManagerWindowRowsBoxesAndButtonsOnlyPrint)
+{
+    SShowPluginsManager record = OnePlugin(4, "Lists them");
     m_controller.refreshWithIUserParam(EPLM_ShowPluginsManager, &record);
     PluginsManagerDialog* pDialog = m_controller.pluginsManagerDialog();
     ASSERT_NE(pDialog, nullptr);
@@ -155,6 +169,97 @@ TEST_F(PluginWindowsTest, ManagerWindowRowsBoxesAndButtonsOnlyPrint)
     active << value;
     EXPECT_EQ(wxCHK_CHECKED, active.GetCheckedState());
     EXPECT_EQ("Enabled", active.GetText());
+}
+
+// For each column, the pixels of the first row's cell, as the table draws
+// itself now, that stand out from the cell's ground (its most common colour):
+// its text, its box, its button. -1 for a column without room in the row.
+std::vector<int> InkPerColumn(wxDataViewListCtrl* pTable)
+{
+    std::vector<int> vInk;
+    GtkTreeView* pView = GTK_TREE_VIEW(pTable->GtkGetTreeView());
+    const wxImage picture = WidgetPicture(GTK_WIDGET(pView));
+    if (pTable->GetItemCount() == 0 || !picture.IsOk())
+        return vInk;
+    GtkTreePath* pPath = gtk_tree_path_new_first();
+    for (unsigned iCol = 0; iCol < gtk_tree_view_get_n_columns(pView); ++iCol)
+    {
+        GdkRectangle cell;
+        gtk_tree_view_get_background_area(pView, pPath, gtk_tree_view_get_column(pView, static_cast<int>(iCol)), &cell);
+        int iLeft = 0, iTop = 0;
+        gtk_tree_view_convert_bin_window_to_widget_coords(pView, cell.x, cell.y, &iLeft, &iTop);
+        const wxRect area = wxRect(iLeft, iTop, cell.width, cell.height).Intersect(wxRect(picture.GetSize()));
+        std::map<unsigned long, int> counts;
+        for (int iY = area.y; iY < area.GetBottom() + 1 && !area.IsEmpty(); ++iY)
+            for (int iX = area.x; iX < area.GetRight() + 1; ++iX)
+                ++counts[(picture.GetRed(iX, iY) << 16) | (picture.GetGreen(iX, iY) << 8) | picture.GetBlue(iX, iY)];
+        if (counts.empty())
+        {
+            vInk.push_back(-1);
+            continue;
+        }
+        const unsigned long ground =
+            std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+        const auto distance = [ground](unsigned long colour)
+        {
+            int iSum = 0;
+            for (int iShift : {0, 8, 16})
+                iSum += std::abs(static_cast<int>((colour >> iShift) & 255) - static_cast<int>((ground >> iShift) & 255));
+            return iSum;
+        };
+        int iInk = 0;
+        for (const auto& [colour, iCount] : counts)
+            if (distance(colour) > 120)
+                iInk += iCount;
+        vInk.push_back(iInk);
+    }
+    gtk_tree_path_free(pPath);
+    return vInk;
+}
+
+// A suite of its own runs in a process of its own, where the window manager
+// is up before the first window: one started later leaves the windows that
+// follow without a layout.
+using PluginsManagerOpeningsTest = PluginWindowsTest;
+
+// Opened, closed with Escape and opened again, the manager window shows its
+// row with each cell in its own column: the description, the box and the
+// button, and the button still does what it did.
+TEST_F(PluginsManagerOpeningsTest, TheManagerWindowShowsItsRowInItsColumnsAtEveryOpening)
+{
+    SShowPluginsManager record = OnePlugin(7, "Lists every installed plug-in with its version and description.");
+    TestWindowManager manager;
+    ASSERT_TRUE(manager.Ready());
+    for (int iOpening = 1; iOpening <= 3; ++iOpening)
+    {
+        SCOPED_TRACE("opening " + std::to_string(iOpening));
+        m_controller.refreshWithIUserParam(EPLM_ShowPluginsManager, &record);
+        PluginsManagerDialog* pDialog = m_controller.pluginsManagerDialog();
+        ASSERT_NE(pDialog, nullptr);
+        wxDataViewListCtrl* pTable = pDialog->controller().tableView();
+        std::vector<int> vInk;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                vInk = InkPerColumn(pTable);
+                return vInk.size() == 5 && std::all_of(vInk.begin(), vInk.end(), [](int i) { return i > 10; });
+            },
+            10000))
+            << "pixels standing out per column: " << testing::PrintToString(vInk);
+        // A click on the button where it is drawn.
+        const wxRect go = pTable->GetItemRect(pTable->RowToItem(0), pTable->GetColumn(PluginsManagerController::EPMC_Launch));
+        pTable->UnselectAll();
+        testing::internal::CaptureStdout();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(pTable->ClientToScreen(wxPoint(go.x + go.width / 2, go.y + go.height / 2)));
+        mouse.MouseClick();
+        // The button selects its row, then runs.
+        PumpUntil([&] { return pTable->GetSelectedRow() == 0; }, 5000);
+        EXPECT_EQ("execute plugin with ID=7\n", testing::internal::GetCapturedStdout());
+        mouse.Char(WXK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([&] { return !pDialog->IsShown(); }, 5000)) << "Escape left the window up";
+    }
 }
 
 } // namespace

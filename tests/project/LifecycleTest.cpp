@@ -39,7 +39,8 @@ TEST_F(ProjectLifecycleTest, FreshStartSendsTheFirstCodesInOrder)
     EXPECT_EQ(0, pInfo->iInternalProjectID);
     EXPECT_TRUE(pInfo->bShowUserAgreement);
     EXPECT_TRUE(pInfo->bShowDailyTips);
-    EXPECT_EQ(-1, pInfo->iInitialSituation);
+    // A new profile's seed holds 0: the welcome window follows the agreement.
+    EXPECT_EQ(0, pInfo->iInitialSituation);
     EXPECT_EQ(nullptr, pInfo->pReserved);
     // The list is the settings record's own, as code 2 passed it.
     void* pRecord = nullptr;

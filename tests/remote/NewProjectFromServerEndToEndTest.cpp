@@ -211,9 +211,9 @@ TEST_F(NewProjectFromServerEndToEndTest, TwoFilesOfAWalkedFolderBecomeANewProjec
     ASSERT_TRUE(WaitSheetIdle("server-sheet-end-to-end.png"));
 
     // The listing took the focus from the disabled table: the first Tab gives
-    // it to the server table. Then the last two rows (the two files, after
-    // "." and "..") and OK after Cancel.
-    ASSERT_TRUE(m_harness.SendKeys(kSheet, {"Tab", "Tab", "End", "shift+Up", "Tab", "Tab", "space"}));
+    // it to the server table, the next to the button that goes up a level.
+    // Then the two files, the folder's only rows, and OK after Cancel.
+    ASSERT_TRUE(m_harness.SendKeys(kSheet, {"Tab", "Tab", "Tab", "End", "shift+Up", "Tab", "Tab", "space"}));
     const std::string project = m_env.Home() + "Documents/Fetched";
     EXPECT_TRUE(WaitFor([&] { return IsFile(project + "/index.html") && IsFile(project + "/b.css"); }, 60000))
         << FolderTree(m_env.Home() + "Documents").size();

@@ -161,7 +161,9 @@ protected:
     std::string m_sFolder;
 };
 
-TEST_F(RemoteBrowsersTest, TheServerSheetWalksDownAndBackWithDotRows)
+// The lists hold the server's items only, no "." or ".." rows; the button
+// above the list goes back up.
+TEST_F(RemoteBrowsersTest, TheServerSheetWalksDownAndBackUpWithItsButton)
 {
     ServerSettsController& sheet = OpenServerSheet();
     EXPECT_TRUE(sheet.okButton()->IsEnabled());
@@ -170,13 +172,15 @@ TEST_F(RemoteBrowsersTest, TheServerSheetWalksDownAndBackWithDotRows)
     EXPECT_EQ(sheet.progressLabel()->GetLabelText(), "Retrieving remote directory list in server ftp");
     ASSERT_TRUE(WaitListed(sheet));
     EXPECT_FALSE(sheet.progressLabel()->IsShown());
-    EXPECT_EQ(RowNames(sheet).at(0), ".");
-    EXPECT_EQ(RowOf(sheet, ".."), -1) << "no \"..\" at the root";
+    EXPECT_EQ(RowOf(sheet, "."), -1);
+    EXPECT_EQ(RowOf(sheet, ".."), -1);
+    EXPECT_FALSE(sheet.upButton()->IsEnabled()) << "no way up from the root";
     Activate(sheet, RowOf(sheet, m_sFolder));
     ASSERT_TRUE(WaitListed(sheet));
-    EXPECT_EQ(RowNames(sheet).at(0), ".");
-    EXPECT_EQ(RowNames(sheet).at(1), "..");
+    EXPECT_EQ(RowOf(sheet, "."), -1);
+    EXPECT_EQ(RowOf(sheet, ".."), -1);
     EXPECT_NE(RowOf(sheet, "index.html"), -1);
+    EXPECT_TRUE(sheet.upButton()->IsEnabled());
     EXPECT_EQ(sheet.path().directoryPath(), m_sFolder);
     EXPECT_EQ(sheet.remoteLabel()->GetLabelText(), wxString::FromUTF8("/" + m_sFolder));
     SaveScreenshot(*m_app.m_pServerSettsDialog->window(), "server-sheet.png");
@@ -184,11 +188,12 @@ TEST_F(RemoteBrowsersTest, TheServerSheetWalksDownAndBackWithDotRows)
     Activate(sheet, RowOf(sheet, "index.html"));
     EXPECT_FALSE(sheet.isListing());
 
-    Activate(sheet, RowOf(sheet, ".."));
+    Click(sheet.upButton());
     ASSERT_TRUE(WaitListed(sheet));
-    EXPECT_EQ(RowOf(sheet, ".."), -1);
+    EXPECT_NE(RowOf(sheet, m_sFolder), -1);
     EXPECT_EQ(sheet.path().directoryPath(), "");
     EXPECT_EQ(sheet.path().level(), 0);
+    EXPECT_FALSE(sheet.upButton()->IsEnabled());
 }
 
 TEST_F(RemoteBrowsersTest, ARelativeLinkOnSftpListsItsRealTarget)
@@ -292,7 +297,8 @@ TEST_F(RemoteBrowsersTest, TheConfigurationWindowReopensOnTheStoredServerAndFold
     ProjectServerConfigurationController& window = *m_app.m_pProjectServerConfigurationDialog->controller();
     EXPECT_EQ(window.serverTable()->GetSelectedRow(), 0);
     ASSERT_TRUE(WaitListed(window));
-    EXPECT_EQ(RowNames(window).at(1), "..");
+    EXPECT_EQ(RowOf(window, ".."), -1);
+    EXPECT_TRUE(window.upButton()->IsEnabled());
     const std::vector<int> vSelected = window.selectedDirectoryRows();
     ASSERT_EQ(vSelected.size(), 1u);
     EXPECT_EQ(RowNames(window)[static_cast<size_t>(vSelected[0])], "site");

@@ -71,7 +71,10 @@ const std::vector<SqlCheck> kChecks = {
      "SELECT COUNT(*) FROM TSnippets WHERE CursorPos < -1 OR CursorPos > length(Value)", "0"},
     {"no application or user rows",
      "SELECT (SELECT COUNT(*) FROM TApplications) + (SELECT COUNT(*) FROM TEditorConfig)"
-     " + (SELECT COUNT(*) FROM TExtraSettings) + (SELECT COUNT(*) FROM TUserSnippets)", "0"},
+     " + (SELECT COUNT(*) FROM TUserSnippets)", "0"},
+    {"a new profile's one program setting: the welcome window after the agreement",
+     "SELECT group_concat(IDApp || ':' || ESName || '=' || ESValue || '/' || ESFormat, ' ') FROM TExtraSettings",
+     "1:InitialSituation=0/0"},
     {"the light extra colours are the editor's own fallbacks",
      "SELECT group_concat(SettName || '=' || Foreground || '/' || Background, ' ') FROM "
      "(SELECT * FROM TEditorExtraSetts WHERE IDLang=2 ORDER BY SettName)",

@@ -49,7 +49,9 @@ TEST_F(TransferTest, CommandLinesThatDoNotNameAWholeRunShowTheUsage)
         EXPECT_EQ(oResult.sOut.substr(0, rCase.sOutStart.size()), rCase.sOutStart);
         EXPECT_TRUE(Has(oResult.sErr, rCase.sErr)) << oResult.sErr;
     }
-    EXPECT_TRUE(Has(Run({}).sOut, "       -l   Log to file (optional).\n"));
+    const std::string sUsage = Run({}).sOut;
+    EXPECT_TRUE(Has(sUsage, "       -l   Log to file (optional).\n"));
+    EXPECT_TRUE(Has(sUsage, "       -p   Password, only needed if configuration file is password protected.\n"));
 }
 
 TEST_F(TransferTest, BannerNamesTheRunBeforeTheGate)

@@ -298,7 +298,7 @@ TEST_F(BootstrapTest, AReadOnlyFileServesWhatNeedsNoWrite)
             _exit(11);
         ExtraSettings* settings = nullptr;
         current.GetInfo(&settings);
-        if (settings->SetProgramSetting("ShowDailyTips", 0) || !settings->GetProgramSettings().empty())
+        if (settings->SetProgramSetting("ShowDailyTips", 0) || settings->GetProgramSettings().count("ShowDailyTips") != 0)
             _exit(12);
         current.Done();
         RecordingHelper other;

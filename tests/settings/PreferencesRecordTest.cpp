@@ -29,7 +29,8 @@ protected:
         SqlFile db(DatabasePath());
         for (const char* pKey : kPreferenceKeys)
             ASSERT_TRUE(db.Exec(std::string("DELETE FROM TExtraSettings WHERE ESName='") + pKey + "';")) << db.LastError();
-        ASSERT_TRUE(Extra().ReloadDB());
+        // A reload keeps what it read before: a new start reads none of them.
+        Restart();
     }
 
     SPreferences ShownPreferences(bool bSplit = false)

@@ -116,14 +116,15 @@ TEST_F(RecordsTest, AFailedEditorWriteLeavesMemoryAsTheTable)
 TEST_F(RecordsTest, ProgramSettingsKeepTheirFormat)
 {
     EXPECT_TRUE(m_extra.SetProgramSetting("TabSpaces", 5));
-    EXPECT_EQ(Rows("SELECT IDApp, ESName, ESValue, ESFormat FROM TExtraSettings"),
+    // The seed's own rows belong to the first application, not to this one.
+    EXPECT_EQ(Rows("SELECT IDApp, ESName, ESValue, ESFormat FROM TExtraSettings WHERE IDApp=3"),
               (std::vector<std::vector<std::string>>{{"3", "TabSpaces", "5", "0"}}));
     EXPECT_EQ(m_extra.GetProgramSettingAsInt("TabSpaces", -1), 5);
     EXPECT_EQ(m_extra.GetProgramSettingAsString("TabSpaces", "none"), "none");
     EXPECT_TRUE(m_extra.SetProgramSetting("TabSpaces", "5", EDT_String));
-    EXPECT_EQ(Scalar("SELECT ESFormat FROM TExtraSettings"), "0") << "same text, nothing written";
+    EXPECT_EQ(Scalar("SELECT ESFormat FROM TExtraSettings WHERE IDApp=3"), "0") << "same text, nothing written";
     EXPECT_TRUE(m_extra.SetProgramSetting("tabspaces", 6));
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TExtraSettings"), "2") << "names differ by case";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TExtraSettings WHERE IDApp=3"), "2") << "names differ by case";
 }
 
 TEST_F(RecordsTest, IntegerTextsReadUpToTheirFirstNonDigit)
@@ -167,6 +168,6 @@ TEST_F(RecordsTest, FailedProgramSettingWritesChangeNothing)
     EXPECT_EQ(m_extra.GetProgramSettingAsInt("ShowDailyTips", -1), 1);
     Sql("DROP TRIGGER refuse;");
     EXPECT_TRUE(m_extra.SetProgramSetting("ShowDailyTips", "off", EDT_String));
-    EXPECT_EQ(Rows("SELECT ESValue, ESFormat FROM TExtraSettings"),
+    EXPECT_EQ(Rows("SELECT ESValue, ESFormat FROM TExtraSettings WHERE IDApp=3"),
               (std::vector<std::vector<std::string>>{{"off", "2"}}));
 }

@@ -72,7 +72,8 @@ TEST_F(LaunchTest, TheWelcomeWindowIsUpBeforeItsBoxIsTickedUnlessTheSettingIsZer
         EDataType eFormat;
         bool bTicked;
     } cases[] = {
-        {"missing", std::nullopt, EDT_Int, true},
+        // A new profile's seed holds the setting; one that cannot be read
+        // stands for a profile without it.
         {"zero", "0", EDT_Int, false},
         {"one", "1", EDT_Int, true},
         {"not an int", "first", EDT_String, true},

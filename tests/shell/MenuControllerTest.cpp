@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -438,9 +439,45 @@ TEST_F(MenuControllerTest, HundredsOfPluginsAndOddRecordsBuildAMenu)
             EXPECT_FALSE(vKeys[i] == vKeys[j]) << "duplicate shortcut";
 }
 
-// Every shortcut of the bar: none twice, none of the editor's, each listed.
+// The keys X and GNOME keep for themselves: a program never gets them.
+const char* const kDesktopKeys[] = {
+    "Ctrl+Alt+F1",   "Ctrl+Alt+F2",   "Ctrl+Alt+F7", "Ctrl+Alt+F12", "Ctrl+Alt+Shift+F2", "Ctrl+Alt+Del",
+    "Ctrl+Alt+Back", "Ctrl+Alt+T",    "Ctrl+Alt+Tab", "Ctrl+Alt+Up", "Ctrl+Alt+Shift+Down", "Alt+Tab",
+    "Alt+Shift+Tab", "Alt+F1",        "Alt+F2",      "Alt+F4",       "Alt+F7",            "Alt+F8",
+    "Alt+F10",       "Alt+Space",     "Alt+Esc",     "Print",
+};
+
+bool IsDesktopKey(const MenuShortcuts::SKey& key)
+{
+    return std::any_of(std::begin(kDesktopKeys), std::end(kDesktopKeys),
+                       [&](const char* pszKey)
+                       {
+                           MenuShortcuts::SKey desktop;
+                           return MenuShortcuts::parse(pszKey, desktop) && desktop == key;
+                       });
+}
+
+// Every shortcut of the bar: none twice, none of the editor's or the
+// desktop's, each listed; the list names no key of the desktop either, and
+// a plug-in may not take one.
 TEST_F(MenuControllerTest, TheShortcutAudit)
 {
+    for (const char* pszKey : kDesktopKeys)
+    {
+        MenuShortcuts::SKey key;
+        ASSERT_TRUE(MenuShortcuts::parse(pszKey, key)) << pszKey;
+        EXPECT_TRUE(MenuShortcuts::isDesktopKey(key)) << pszKey;
+    }
+    // Ctrl+Alt+T, Ctrl+Alt+Shift+R (Control 0x40000, Option 0x80000, Shift 0x20000).
+    for (const auto& [pszChar, iMask] : {std::pair<const char*, int>{"t", 0xC0000}, {"R", 0xC0000}, {"r", 0xE0000}})
+    {
+        SMenuItemInfo item;
+        item.sKey = pszChar;
+        item.iModifierMask = iMask;
+        const wxString shortcut = MenuShortcuts::pluginShortcut(item, {});
+        EXPECT_TRUE(shortcut.empty()) << pszChar << " gets " << shortcut;
+    }
+
     const std::string text = ReadFileText(TestEnvironment::ResourcesFolder() + "ShortCuts/Shortcuts_en.txt");
     std::vector<std::pair<wxString, MenuShortcuts::SKey>> vListed;
     std::istringstream lines(text);
@@ -450,7 +487,10 @@ TEST_F(MenuControllerTest, TheShortcutAudit)
         const size_t star = line.find('*');
         MenuShortcuts::SKey key;
         if (star != std::string::npos && MenuShortcuts::parse(line.substr(star + 1), key))
+        {
+            EXPECT_FALSE(IsDesktopKey(key)) << line;
             vListed.emplace_back(wxString::FromUTF8(line.substr(0, star)), key);
+        }
     }
     std::vector<MenuShortcuts::SKey> vSeen;
     std::vector<const wxMenu*> vMenus;
@@ -473,6 +513,7 @@ TEST_F(MenuControllerTest, TheShortcutAudit)
             MenuShortcuts::SKey key;
             ASSERT_TRUE(MenuShortcuts::parse(shortcut, key)) << title;
             EXPECT_FALSE(MenuShortcuts::isTaken(key, vSeen)) << title << " " << shortcut;
+            EXPECT_FALSE(IsDesktopKey(key)) << title << " " << shortcut;
             vSeen.push_back(key);
             const bool bListed = std::any_of(vListed.begin(), vListed.end(),
                                              [&](const auto& entry) { return entry.first == title && entry.second == key; });

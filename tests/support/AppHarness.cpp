@@ -292,8 +292,9 @@ void AppHarness::SeedAcceptedAgreement() const
     sqlite3* pDb = nullptr;
     if (sqlite3_open(sSettings.c_str(), &pDb) == SQLITE_OK)
         sqlite3_exec(pDb,
+                     "DELETE FROM TExtraSettings WHERE IDApp = 1 AND ESName = 'InitialSituation';"
                      "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) VALUES "
-                     "(1, 'ShowUserAgreement', '0', 0), (1, 'ShowDailyTips', '0', 0)",
+                     "(1, 'ShowUserAgreement', '0', 0), (1, 'ShowDailyTips', '0', 0), (1, 'InitialSituation', '1', 0)",
                      nullptr, nullptr, nullptr);
     sqlite3_close(pDb);
 }
@@ -611,6 +612,45 @@ bool AppHarness::ClickWidget(const std::string& sTitle, const std::string& sRole
     return WaitForWidget(sTitle, sRole, sName, iTimeoutMs, &vPlace) &&
            RunXdotool(sTitle, {"mousemove", std::to_string(vPlace[0] + vPlace[2] / 2),
                                std::to_string(vPlace[1] + vPlace[3] / 2), "click", "1"});
+}
+
+bool AppHarness::Move(const std::string& sTitle, int iX, int iY)
+{
+    const unsigned long window = WindowId(sTitle);
+    return window != 0 &&
+           RunXdotool(sTitle, {"windowmove", "--sync", std::to_string(window), std::to_string(iX), std::to_string(iY)});
+}
+
+// The message a window manager's maximise button stands for (EWMH).
+bool AppHarness::Maximize(unsigned long window) const
+{
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    if (!Ready() || pDisplay == nullptr || window == 0)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(pDisplay, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(pDisplay, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(pDisplay, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1; // from an application
+    return XSendEvent(pDisplay, DefaultRootWindow(pDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                      &event) != 0;
+}
+
+bool AppHarness::IsMaximized(unsigned long window) const
+{
+    XConnection connection(m_sDisplay);
+    ::Display* pDisplay = connection.get();
+    if (!Ready() || pDisplay == nullptr)
+        return false;
+    const std::vector<unsigned long> vState = Cardinals(pDisplay, window, "_NET_WM_STATE", XA_ATOM, 16);
+    const auto has = [&](const char* pszName)
+    { return std::find(vState.begin(), vState.end(), XInternAtom(pDisplay, pszName, False)) != vState.end(); };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 bool AppHarness::Click(const std::string& sTitle, int iX, int iY, const std::vector<std::string>& vClick)

@@ -31,8 +31,8 @@ public:
     // Starts loomwright with these arguments, in this folder (the current
     // one when empty); -1 when it cannot start. Unless the agreement is kept
     // due, a first launch finds a settings database in which the user
-    // agreement was accepted and the daily tips are off, so that no window
-    // comes up over the main window.
+    // agreement was accepted and the daily tips and the welcome window are
+    // off, so that no window comes up over the main window.
     pid_t Launch(const std::vector<std::string>& vArguments = {}, const std::string& sFolder = "");
     // The next first launch asks for the agreement, as a real first start does.
     void KeepAgreementDue() { m_bAgreementDue = true; }
@@ -96,8 +96,13 @@ public:
     // The click's own xdotool arguments: {"3"} for a right click,
     // {"--repeat", "2", "1"} for a double click.
     bool Click(const std::string& sTitle, int iX, int iY, const std::vector<std::string>& vClick = {"1"});
-    // Has the window manager give the window this size.
+    // Has the window manager give the window this size, or move it here.
     bool Resize(const std::string& sTitle, int iWidth, int iHeight);
+    bool Move(const std::string& sTitle, int iX, int iY);
+    // Asks the window manager to maximise the window, as its maximise button
+    // does; whether the manager shows it maximised.
+    bool Maximize(unsigned long window) const;
+    bool IsMaximized(unsigned long window) const;
 
     // Gives the programs launched from now on a session bus of their own, on
     // which the toolkit lists their widgets for ClickWidget.

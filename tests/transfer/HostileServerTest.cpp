@@ -26,16 +26,41 @@ size_t Depth(const std::string& sFolder)
 
 TEST_F(HostileServerTest, NamesNoLocalFileCanHoldAreLeftOutOfAListing)
 {
+    struct SName
+    {
+        const char* what;
+        std::string sRow;
+        std::string sShown; // "" when left out
+    };
     const std::string sLongest(255, 'm');
-    const std::string sTooLong(256, 'n');
-    const std::string sHuge(20u << 20, 'h');
-    HostileFtpServer server([&](const std::string&)
-                            { return Rows::FileRow("a.html") + Rows::FileRow(sHuge) + Rows::FileRow(sTooLong) +
-                                     Rows::FileRow(sLongest) + Rows::FolderRow("css"); });
+    const SName names[] = {
+        {"a plain name", Rows::FileRow("a.html"), "a.html"},
+        {"a name of 20 MB", Rows::FileRow(std::string(20u << 20, 'h')), ""},
+        {"a name longer than a local one", Rows::FileRow(std::string(256, 'n')), ""},
+        {"a name as long as a local one", Rows::FileRow(sLongest), sLongest},
+        {"a line break inside", Rows::FileRow("old\nnew"), ""},
+        {"a line break at the end", Rows::FileRow("ends\n"), ""},
+        {"a line break the server writes", Rows::FileRow("two\r\nlines"), ""},
+        {"a tab", Rows::FileRow("tab\tname"), ""},
+        {"a folder after them", Rows::FolderRow("css"), "css/"},
+    };
+    std::string sListing;
+    std::vector<std::string> vShown;
+    for (const SName& name : names)
+    {
+        sListing += name.sRow;
+        if (!name.sShown.empty())
+            vShown.push_back(name.sShown);
+    }
+    std::sort(vShown.begin(), vShown.end());
+    HostileFtpServer server([&](const std::string&) { return sListing; });
     STaskOutcome list = RunTask(m_engine, EPT_Listing, server.Record(), "/site");
     ASSERT_EQ(EPS_Ended, list.iState) << list.sError;
+    std::string sExpected;
+    for (const std::string& sName : vShown)
+        sExpected += (sExpected.empty() ? "" : ",") + sName;
     const std::string sNames = Names(list.vList);
-    EXPECT_TRUE(sNames == "a.html,css/," + sLongest) << sNames.size() << " bytes of names";
+    EXPECT_TRUE(sNames == sExpected) << (sNames.size() < 2000 ? sNames : std::to_string(sNames.size()) + " bytes of names");
 }
 
 TEST_F(HostileServerTest, ADownloadFromFoldersWithoutEndStopsWithItsReason)

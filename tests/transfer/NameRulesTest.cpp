@@ -58,13 +58,13 @@ TEST(NameRulesTest, NamesFromServersThatCannotBeLocalNamesAreRefused)
 TEST(NameRulesTest, UnixAndDosListingsKeepKnownRowsAndSkipTheRest)
 {
     const std::string sListing = "total 12\r\n"
+                                 "this line is in no known form\r\n"
                                  "drwxr-xr-x    2 1001     1001         4096 Jan 02 10:30 css\r\n"
                                  "-rw-r--r--    1 1001     1001          123 Mar 14  2021 index.html\r\n"
                                  "lrwxrwxrwx    1 1001     1001            8 Jan 02 10:30 link -> index.html\r\n"
                                  "-rw-r--r--    1 owner    5 Jan 02 10:30 nogroup.txt\r\n"
                                  "-rw-r--r--    1 1001     1001            1 Jan 02 10:30 ../escape\r\n"
                                  "-rw-r--r--    1 1001     1001            1 Jan 02 10:30 a/b\r\n"
-                                 "this line is in no known form\r\n"
                                  "01-15-24  03:04PM       <DIR>          images\r\n"
                                  "01-15-24  09:00AM                  456 page one.htm\r\n";
     const std::vector<SRemoteEntry> vEntries = RemoteNames::ParseListing(sListing);

@@ -2,6 +2,7 @@
 // views: the core's codes reach the window as the main window controller
 // passes them on.
 #include "EditorViewsFixture.h"
+#include "GuiTest.h"
 
 #include "BookmarksController.h"
 #include "BookmarksDialog.h"
@@ -9,6 +10,8 @@
 #include "PBookmarksTableView.h"
 #include "ReferenceBinder.h"
 #include "ScintillaConstants.h"
+#include "TestWindowManager.h"
+#include "ToolkitWarnings.h"
 
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
@@ -232,6 +235,28 @@ TEST_F(BookmarksWindowTest, AnEditedCommentShowsOnlyOnceTheManagerAnswered)
     // A row the window does not have is not sent.
     Controller().tableViewSetObjectValue(5, "lost");
     EXPECT_EQ(ManagerRows(), WindowRows());
+}
+
+// Opened with bookmarks in it, and again after it was closed, the window
+// comes up without a warning of the toolkit.
+TEST_F(BookmarksWindowTest, TheWindowOpensWithItsBookmarksWithoutAToolkitWarning)
+{
+    TestWindowManager manager;
+    ASSERT_TRUE(manager.Ready());
+    for (int iLine : {1, 4, 6})
+        ToggleOn(iLine);
+    TakeToolkitWarnings();
+    for (int iOpening = 1; iOpening <= 2; ++iOpening)
+    {
+        Open();
+        wxFrame* pWindow = m_pDialog->window();
+        ASSERT_TRUE(PumpUntil([&] { return pWindow->IsShownOnScreen() && !Rows().empty(); }, 10000));
+        EXPECT_EQ(3u, Rows().size());
+        for (const std::string& sWarning : TakeToolkitWarnings())
+            ADD_FAILURE() << "opening " << iOpening << ": " << sWarning;
+        pWindow->Close();
+        ASSERT_TRUE(PumpUntil([&] { return !pWindow->IsShown(); }, 5000));
+    }
 }
 
 TEST(BookmarkKeysTest, TheKeyTable)

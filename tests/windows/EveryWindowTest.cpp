@@ -4,6 +4,7 @@
 // does in its tooltip, the window opens centred over the main window and
 // inside the screen, Escape closes it, and the toolkit warns of nothing.
 #include "DialogFixture.h"
+#include "ToolkitWarnings.h"
 
 #include "EPLM_RefreshCode.h"
 #include "InterfaceRecords.h"
@@ -38,7 +39,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,53 +49,7 @@
 
 namespace
 {
-// What the toolkit warned of, from the start of the process: its log writer
-// can only be set before anything logs.
-std::mutex g_logMutex;
-std::vector<std::string>& ToolkitWarnings()
-{
-    static std::vector<std::string> vWarnings;
-    return vWarnings;
-}
-
-GLogWriterOutput NoteToolkitWarning(GLogLevelFlags eLevel, const GLogField* pFields, gsize iFields, gpointer pData)
-{
-    if ((eLevel & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) != 0)
-    {
-        std::string domain, message;
-        for (gsize i = 0; i < iFields; ++i)
-        {
-            const std::string key = pFields[i].key;
-            const char* pszValue = static_cast<const char*>(pFields[i].value);
-            if (key == "GLIB_DOMAIN" && pszValue != nullptr)
-                domain = pszValue;
-            else if (key == "MESSAGE" && pszValue != nullptr)
-                message = pszValue;
-        }
-        if (domain.rfind("Gtk", 0) == 0 || domain.rfind("Gdk", 0) == 0 || domain.rfind("GLib-GObject", 0) == 0)
-        {
-            std::lock_guard<std::mutex> lock(g_logMutex);
-            ToolkitWarnings().push_back(domain + ": " + message);
-        }
-    }
-    return g_log_writer_default(eLevel, pFields, iFields, pData);
-}
-
-const bool g_bWriterSet = []
-{
-    g_log_set_writer_func(&NoteToolkitWarning, nullptr, nullptr);
-    return true;
-}();
-
 std::filesystem::path PluginFolder();
-
-std::vector<std::string> TakeToolkitWarnings()
-{
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    std::vector<std::string> vWarnings;
-    vWarnings.swap(ToolkitWarnings());
-    return vWarnings;
-}
 
 void Buttons(wxWindow* pWindow, std::vector<wxAnyButton*>& vButtons)
 {

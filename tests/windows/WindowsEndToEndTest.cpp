@@ -1,6 +1,7 @@
-// The real program from outside: the agreement at the first start and the
-// tip above the main window at the next, the Lexarium inserting into the
-// page a project opened with, the Help menu's windows.
+// The real program from outside: the agreement and the welcome window at the
+// first start and the tip above the main window at the next, the main
+// window's frame kept from one run to the next, the Lexarium inserting into
+// the page a project opened with, the Help menu's windows.
 #include "AppHarness.h"
 #include "GuiTest.h"
 #include "SiteFixture.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace
@@ -51,7 +53,8 @@ bool HelpMenuItem(AppHarness& harness, const std::string& title, const std::vect
 }
 
 // The first start asks for the agreement over a disabled main window; once
-// accepted the tips follow, and the next start goes straight to the window.
+// accepted the welcome window and the tips follow, and the next start goes
+// straight to the window.
 TEST_F(WindowsEndToEndTest, TheFirstStartAsksForTheAgreementAndAfterAcceptTheNextDoesNot)
 {
     AppHarness harness;
@@ -62,6 +65,7 @@ TEST_F(WindowsEndToEndTest, TheFirstStartAsksForTheAgreementAndAfterAcceptTheNex
     ASSERT_TRUE(harness.Screenshot("User Agreement", AppHarness::ArtefactsFolder() + "user-agreement.png", 60));
     ASSERT_TRUE(harness.SendKeys("User Agreement", {"Return"}));
     ASSERT_TRUE(PumpUntil([&] { return !harness.HasWindow("User Agreement"); }, 30000));
+    EXPECT_TRUE(harness.WaitForWindow("Welcome", 30000));
     EXPECT_TRUE(harness.WaitForWindow("Tip of the Day", 30000));
     harness.Screenshot("Tip of the Day", AppHarness::ArtefactsFolder() + "daily-tips.png", 30);
     EXPECT_TRUE(PumpUntil([] { return StoredSetting("ShowUserAgreement") == 0; }, 30000));
@@ -212,6 +216,81 @@ TEST_F(WindowsEndToEndTest, TheTipOfTheDayComesUpAboveTheMainWindow)
     harness.Stop(pid);
 }
 
+// The main window's frame as the settings hold it for the next start:
+// left, top, width, height; empty when none is held.
+std::vector<int> StoredMainFrame()
+{
+    const std::string sRows = SettingsRows()["tWindows"];
+    // IDWin|IDApp|wxID|topPos|leftPos|width|height|
+    for (size_t uStart = 0, uEnd = sRows.find('\n'); uEnd != std::string::npos; uStart = uEnd + 1, uEnd = sRows.find('\n', uStart))
+    {
+        std::vector<int> vFields;
+        std::stringstream row(sRows.substr(uStart, uEnd - uStart));
+        for (std::string sField; std::getline(row, sField, '|');)
+            vFields.push_back(std::atoi(sField.c_str()));
+        if (vFields.size() == 7 && vFields[2] == 1)
+            return {vFields[4], vFields[3], vFields[5], vFields[6]};
+    }
+    return {};
+}
+
+// Quits with Ctrl+Q and waits for the program to end.
+bool Quit(AppHarness& harness, pid_t pid)
+{
+    return harness.SendKeys("Loomwright", {"ctrl+q"}) && harness.WaitForExit(pid, 60000).has_value();
+}
+
+// Quit and start again: the main window comes back where it was, at the size
+// it had, and maximised when it was.
+TEST_F(WindowsEndToEndTest, TheMainWindowComesBackAsItWasLeft)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    ASSERT_TRUE(harness.Resize("Loomwright", 900, 600));
+    ASSERT_TRUE(harness.Move("Loomwright", 70, 60));
+    std::vector<int> vLeft;
+    // The frame is kept once it has settled.
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            vLeft = harness.FrameOnScreen(harness.WindowId("Loomwright")).value_or(std::vector<int>{});
+            return !vLeft.empty() && StoredMainFrame() == vLeft;
+        },
+        20000))
+        << "stored " << ::testing::PrintToString(StoredMainFrame()) << ", shown " << ::testing::PrintToString(vLeft);
+    ASSERT_TRUE(Quit(harness, pid));
+
+    pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    unsigned long window = harness.WindowId("Loomwright");
+    std::vector<int> vBack;
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            vBack = harness.FrameOnScreen(window).value_or(std::vector<int>{});
+            return vBack == vLeft;
+        },
+        20000))
+        << "left " << ::testing::PrintToString(vLeft) << ", back " << ::testing::PrintToString(vBack);
+
+    ASSERT_TRUE(harness.Maximize(window));
+    ASSERT_TRUE(WaitFor([&] { return harness.IsMaximized(window); }, 20000));
+    EXPECT_TRUE(WaitFor([] { return StoredSetting("MainWindowMaximized") == 1; }, 20000));
+    ASSERT_TRUE(Quit(harness, pid));
+
+    pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Loomwright", 60000));
+    window = harness.WindowId("Loomwright");
+    EXPECT_TRUE(WaitFor([&] { return harness.IsMaximized(window); }, 20000)) << "not maximised again";
+    harness.Screenshot("Loomwright", AppHarness::ArtefactsFolder() + "main-window-maximised-again.png", 30);
+    harness.Stop(pid);
+}
+
 // Help > Keyboard Shortcuts and Help > About Loomwright through the menu bar.
 TEST_F(WindowsEndToEndTest, TheHelpMenuOpensTheShortcutListAndTheAboutBox)
 {
@@ -223,7 +302,7 @@ TEST_F(WindowsEndToEndTest, TheHelpMenuOpensTheShortcutListAndTheAboutBox)
     ASSERT_TRUE(harness.WaitForWindow(title, 60000));
 
     // The menu comes up with its first item, Loomwright Help, chosen.
-    ASSERT_TRUE(HelpMenuItem(harness, title, {"Down", "Down", "Down", "Down"}));
+    ASSERT_TRUE(HelpMenuItem(harness, title, {"Down", "Down", "Down"}));
     ASSERT_TRUE(harness.WaitForWindow("Keyboard Shortcuts", 30000));
     EXPECT_TRUE(harness.Screenshot("Keyboard Shortcuts", AppHarness::ArtefactsFolder() + "keyboard-shortcuts.png", 30));
 

@@ -111,7 +111,7 @@ void PrintUsage(const char* szArgv0)
           "default).\n"
           "       -n   Application name as used in the database.\n"
           "       -s   Secure, i.e. don't include userids and passwords during export (optional).\n"
-          "       -p   Password, only needed if configuartion file is password protected.\n"
+          "       -p   Password, only needed if configuration file is password protected.\n"
           "       -c   Path to configuration file.\n"
           "       -f   File to import from or to export to (optional).\n"
           "       -l   Log to file (optional).\n",

@@ -5,6 +5,8 @@
 
 #include <wx/dataview.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxColour kBand(237, 238, 241);
@@ -24,8 +26,17 @@ KeyboardShortcutsController::KeyboardShortcutsController(wxWindow* pParent, cons
 {
     m_pShortcuts->SetBackgroundColour(*wxWHITE);
     m_pShortcuts->SetRowHeight(25);
-    AddColumn(m_pShortcuts, "Explanation", 420);
-    AddColumn(m_pShortcuts, "Combination", 180);
+    // Each column as wide as its widest text, so that no row is cut.
+    int iExplanation = 420;
+    int iCombination = 180;
+    for (const KeyboardShortcutsItem& item : m_vShortcutsArray)
+    {
+        iExplanation = std::max(iExplanation, PaddedAndColoredTextCell::SizeOf(CoreText(item.explanation), item.bold).x);
+        iCombination = std::max(iCombination, PaddedAndColoredTextCell::SizeOf(CoreText(item.combination), item.bold).x);
+    }
+    AddColumn(m_pShortcuts, "Explanation", iExplanation);
+    AddColumn(m_pShortcuts, "Combination", iCombination);
+    m_iColumnsWidth = iExplanation + iCombination;
     for (const KeyboardShortcutsItem& item : m_vShortcutsArray)
     {
         wxVector<wxVariant> values;

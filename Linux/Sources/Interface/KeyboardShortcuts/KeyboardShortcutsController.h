@@ -19,9 +19,12 @@ public:
     int interfaceID() const { return m_iInterfaceId; }
     wxDataViewListCtrl* table() const { return m_pShortcuts; }
     const std::vector<KeyboardShortcutsItem>& rows() const { return m_vShortcutsArray; }
+    // The width both columns take together, each as wide as its widest text.
+    int columnsWidth() const { return m_iColumnsWidth; }
 
 private:
     wxDataViewListCtrl* m_pShortcuts;
     std::vector<KeyboardShortcutsItem> m_vShortcutsArray;
     int m_iInterfaceId = -1;
+    int m_iColumnsWidth = 0;
 };

@@ -8,10 +8,15 @@
 
 #include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace
 {
+const int kHeight = 520;
+
 std::string ListPath()
 {
     std::string path;
@@ -29,6 +34,11 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog()
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pKeyboardShortcutsController->table(), 1, wxEXPAND);
     m_pWindow->SetSizer(pSizer);
+    // Wide enough for both columns beside the scroll bar, within the screen.
+    const int iWidth = m_pKeyboardShortcutsController->columnsWidth() +
+                       wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pWindow.get()) + 8;
+    const wxRect area = WindowPlacement::WorkAreaOf(m_pWindow.get());
+    m_pWindow->SetClientSize(std::min(iWidth, area.width - 40), std::min(kHeight, area.height - 40));
     HideOnClose(m_pWindow.get());
     CloseOnEscape(m_pWindow.get());
     WindowPlacement::CentreOverMainWindow(m_pWindow.get());
@@ -49,6 +59,5 @@ void KeyboardShortcutsDialog::showWindow()
 {
     if (!m_pWindow)
         return;
-    m_pWindow->Show();
-    m_pWindow->Raise();
+    WindowPlacement::ShowOverMainWindow(m_pWindow.get());
 }

@@ -1,6 +1,7 @@
 #include "PaddedAndColoredTextCell.h"
 
 #include <wx/dc.h>
+#include <wx/dcscreen.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -36,9 +37,27 @@ bool PaddedAndColoredTextCell::GetValue(wxVariant& value) const
     return true;
 }
 
+wxFont PaddedAndColoredTextCell::FontFor(bool bHeading)
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    if (bHeading)
+        font.MakeBold();
+    else
+        font.SetPointSize(std::max(font.GetPointSize() - 1, 8));
+    return font;
+}
+
+// Measured in the font the cell draws with, the padding on both sides.
+wxSize PaddedAndColoredTextCell::SizeOf(const wxString& text, bool bHeading)
+{
+    wxScreenDC dc;
+    dc.SetFont(FontFor(bHeading));
+    return dc.GetTextExtent(text) + wxSize(2 * kPadding, 0);
+}
+
 wxSize PaddedAndColoredTextCell::GetSize() const
 {
-    return GetTextExtent(m_sText) + wxSize(12, 0);
+    return SizeOf(m_sText, m_bHeading);
 }
 
 // The whole cell is filled, so the heading's band runs across both columns.
@@ -49,14 +68,9 @@ bool PaddedAndColoredTextCell::Render(wxRect cell, wxDC* pDC, int)
     pDC->SetPen(*wxTRANSPARENT_PEN);
     pDC->SetBrush(wxBrush(m_color));
     pDC->DrawRectangle(cell);
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    if (m_bHeading)
-        font.MakeBold();
-    else
-        font.SetPointSize(std::max(font.GetPointSize() - 1, 8));
-    pDC->SetFont(font);
+    pDC->SetFont(FontFor(m_bHeading));
     pDC->SetTextForeground(*wxBLACK);
     const wxSize extent = pDC->GetTextExtent(m_sText);
-    pDC->DrawText(m_sText, cell.x + 6, cell.y + (cell.height - extent.y) / 2);
+    pDC->DrawText(m_sText, cell.x + kPadding, cell.y + (cell.height - extent.y) / 2);
     return true;
 }

@@ -15,6 +15,11 @@ public:
     const wxColour& color() const { return m_color; }
 
     static wxVariant valueOf(const wxString& text, bool bHeading);
+    // The room a text takes in the cell: the font it is drawn in, and the
+    // padding before and after it.
+    static wxSize SizeOf(const wxString& text, bool bHeading);
+    static wxFont FontFor(bool bHeading);
+    static constexpr int kPadding = 6;
 
     bool SetValue(const wxVariant& value) override;
     bool GetValue(wxVariant& value) const override;

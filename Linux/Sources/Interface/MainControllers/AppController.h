@@ -186,6 +186,8 @@ public:
     virtual void isTheLwSymbolicLinkCreated(bool& bCreated);
     // Hands an address to the desktop's default browser.
     virtual void openInDefaultBrowser(const std::string& url);
+    // An alert on the main window: what could not be opened, and why.
+    void alertCannotOpen(const std::string& sMessage, const std::string& sWhy);
 
     // Editor codes.
     virtual void initScintillaMainEditor();

@@ -1,5 +1,6 @@
 #include "AppController.h"
 #include "AppDelegate.h"
+#include "Browsers/Browsers.h"
 #include "DispatchHelpers.h"
 #include "DispatchTable.h"
 #include "EditorController.h"
@@ -15,8 +16,6 @@
 
 #include "EIM_RefreshCode.h"
 
-#include <cstdio>
-#include <gio/gio.h>
 #include <wx/frame.h>
 #include <wx/simplebook.h>
 #include <wx/splitter.h>
@@ -318,12 +317,15 @@ const SDispatchTable& InterfaceCodesTable()
     return table;
 }
 
+// A page no server can answer is not handed to the browser: the alert says
+// so, as it says why the desktop could not open one.
 void AppController::openInDefaultBrowser(const std::string& url)
 {
-    GError* pError = nullptr;
-    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &pError))
-    {
-        fprintf(stderr, "loomwright: cannot open %s: %s\n", url.c_str(), pError != nullptr ? pError->message : "");
-        g_clear_error(&pError);
-    }
+    const std::string sMessage = "The page could not be opened.";
+    std::string sWhy;
+    if (Browsers::IsUnanswerable(url))
+        alertCannotOpen(sMessage, "This build of Loomwright names no web site for its pages: \"" + url +
+                                      "\" is a placeholder address that no server answers.");
+    else if (!Browsers::OpenDefault(url, sWhy))
+        alertCannotOpen(sMessage, "The desktop could not open \"" + url + "\": " + sWhy + ".");
 }

@@ -3,7 +3,9 @@
 #include "AppController.h"
 
 #include "AppDelegate.h"
+#include "AlertSheet.h"
 #include "AppVersion.h"
+#include "Browsers/Browsers.h"
 #include "CommandLineUtilityDialog.h"
 #include "DailyTipsDialog.h"
 #include "InitialMenuDialog.h"
@@ -24,7 +26,6 @@
 
 #include <wx/frame.h>
 
-#include <gio/gio.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -110,27 +111,28 @@ void AppController::showAboutBoxWithText()
     about.showSplash(0.0);
 }
 
-// The guide opens in the desktop's viewer of PDF documents; without it,
-// nothing happens.
+// The guide opens in the desktop's viewer of PDF documents; when it cannot,
+// an alert says why.
 void AppController::showHelpDialogWithParams()
 {
     std::string folder;
     struct stat info {};
-    if (!Paths::GetResourcesFolder(folder))
-        return;
-    const std::string path = folder + "Mac Loomwright QSG.pdf";
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return;
-    gchar* pszUri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-    if (pszUri == nullptr)
-        return;
-    GError* pError = nullptr;
-    if (!g_app_info_launch_default_for_uri(pszUri, nullptr, &pError))
+    const std::string path = Paths::GetResourcesFolder(folder) ? folder + "Mac Loomwright QSG.pdf" : std::string();
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     {
-        fprintf(stderr, "loomwright: cannot open the quick-start guide: %s\n", pError != nullptr ? pError->message : "");
-        g_clear_error(&pError);
+        alertCannotOpen("The guide could not be opened.", "The file \"" + path + "\" is missing from this installation.");
+        return;
     }
-    g_free(pszUri);
+    std::string sWhy;
+    if (!Browsers::OpenDefault(Browsers::FileUri(path), sWhy))
+        alertCannotOpen("The guide could not be opened.", "The desktop could not open the file \"" + path + "\": " + sWhy +
+                                                              ". A viewer of PDF documents opens it.");
+}
+
+void AppController::alertCannotOpen(const std::string& sMessage, const std::string& sWhy)
+{
+    fprintf(stderr, "loomwright: %s %s\n", sMessage.c_str(), sWhy.c_str());
+    AlertSheet::begin(m_pMainWindow, SAlertTexts{sMessage, "OK", std::string(), std::string(), sWhy});
 }
 
 void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog& request)

@@ -107,7 +107,6 @@ enum EMainMenuId
     EMM_ShowHelp,
     EMM_OnlineHelp,
     EMM_Support,
-    EMM_FreeHosting,
     EMM_KeyboardShortcuts,
     EMM_DailyTips,
     EMM_OpenSampleProject,

@@ -7,6 +7,7 @@
 #include "EditorBarView.h"
 #include "EditorController.h"
 #include "HiddenWebController.h"
+#include "MainWindowFrame.h"
 #include "MainMenu.h"
 #include "MenuController.h"
 #include "PSearchField.h"
@@ -147,6 +148,7 @@ MainWindow::MainWindow(AppDelegate* pDelegate, AppController* pController)
     m_pFrame->Bind(wxEVT_MOVE, &MainWindow::OnMove, this);
     m_pFrame->Bind(wxEVT_ICONIZE, &MainWindow::OnIconize, this);
     m_pFrame->Bind(wxEVT_SIZE, &MainWindow::OnSize, this);
+    m_pFrameKeeper = std::make_unique<MainWindowFrame>(m_pFrame);
     Bind(wxEVT_TIMER, &MainWindow::OnLiveResizeEnd, this, m_liveResizeTimer.GetId());
     m_pFrame->Bind(wxEVT_DESTROY,
                    [pDelegate, pFrame = m_pFrame](wxWindowDestroyEvent& event)

@@ -25,6 +25,7 @@ class HiddenWebController;
 class SearchController;
 class PluginsController;
 class PSplitView;
+class MainWindowFrame;
 
 // Builds the main window and the controller objects that live with it,
 // connects their outlets and wakes them, the application controller last.
@@ -84,4 +85,6 @@ private:
     wxFrame* m_pFrame = nullptr;
     wxBoxSizer* m_pEditorsSizer = nullptr;
     wxTimer m_liveResizeTimer;
+    // Keeps the window's frame for the next start.
+    std::unique_ptr<MainWindowFrame> m_pFrameKeeper;
 };

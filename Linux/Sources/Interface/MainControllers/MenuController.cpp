@@ -97,7 +97,6 @@ void MenuController::showAboutBoxClick(wxCommandEvent&) { Send(&InterfaceBinder:
 void MenuController::showHelpDialogClick(wxCommandEvent&) { Send(&InterfaceBinder::ShowHelpDialogClick, m_iInterfaceId); }
 void MenuController::getOnlineHelpClick(wxCommandEvent&) { Send(&InterfaceBinder::GetOnlineHelpClick, m_iInterfaceId); }
 void MenuController::getSupportClick(wxCommandEvent&) { Send(&InterfaceBinder::GetSupportClick, m_iInterfaceId); }
-void MenuController::getFreeHostingClick(wxCommandEvent&) { Send(&InterfaceBinder::GetFreeHostingClick, m_iInterfaceId); }
 void MenuController::openOurSampleProjectClick(wxCommandEvent&) { Send(&InterfaceBinder::OpenOurSampleProjectClick); }
 void MenuController::keyboardShortcutsClick(wxCommandEvent&) { Send(&InterfaceBinder::KeyboardShortcutsClick, m_iInterfaceId); }
 void MenuController::dailyTipsClick(wxCommandEvent&) { Send(&InterfaceBinder::DailyTipsClick, m_iInterfaceId); }

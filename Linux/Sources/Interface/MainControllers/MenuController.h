@@ -60,7 +60,6 @@ public:
     void showHelpDialogClick(wxCommandEvent& event);
     void getOnlineHelpClick(wxCommandEvent& event);
     void getSupportClick(wxCommandEvent& event);
-    void getFreeHostingClick(wxCommandEvent& event);
     void openOurSampleProjectClick(wxCommandEvent& event);
     void keyboardShortcutsClick(wxCommandEvent& event);
     void dailyTipsClick(wxCommandEvent& event);

@@ -65,11 +65,54 @@ std::vector<MenuShortcuts::SKey> MenuShortcuts::menuBarKeys(const wxMenuBar& men
     return vKeys;
 }
 
+// The X server switches consoles with Ctrl+Alt+F1 to F12 and may end itself
+// on Ctrl+Alt+Backspace; GNOME's window manager and settings daemon take the
+// others before any program sees them.
+const std::vector<MenuShortcuts::SKey>& MenuShortcuts::desktopKeys()
+{
+    static const std::vector<SKey> s_vKeys = []
+    {
+        std::vector<wxString> vTexts = {
+            "Ctrl+Alt+Del",      "Ctrl+Alt+Back",       "Ctrl+Alt+T",           "Ctrl+Alt+Tab",
+            "Ctrl+Alt+Shift+Tab", "Ctrl+Alt+Esc",       "Ctrl+Alt+Shift+Esc",   "Ctrl+Alt+Shift+R",
+            "Ctrl+Alt+Up",       "Ctrl+Alt+Down",       "Ctrl+Alt+Left",        "Ctrl+Alt+Right",
+            "Ctrl+Alt+Shift+Up", "Ctrl+Alt+Shift+Down", "Ctrl+Alt+Shift+Left",  "Ctrl+Alt+Shift+Right",
+            "Ctrl+Alt+KP_Add",   "Ctrl+Alt+KP_Subtract", "Ctrl+Alt+KP_Multiply", "Ctrl+Alt+KP_Divide",
+            "Alt+Tab",           "Alt+Shift+Tab",       "Alt+`",                "Alt+Shift+`",
+            "Alt+Esc",           "Alt+Shift+Esc",       "Alt+Space",            "Alt+F1",
+            "Alt+F2",            "Alt+F4",              "Alt+F5",               "Alt+F6",
+            "Alt+Shift+F6",      "Alt+F7",              "Alt+F8",               "Alt+F10",
+            "Print",             "Alt+Print",           "Shift+Print",          "Ctrl+Print",
+        };
+        // With Shift too: a Wayland session switches on them as well.
+        for (int i = 1; i <= 12; ++i)
+        {
+            vTexts.push_back(wxString::Format("Ctrl+Alt+F%d", i));
+            vTexts.push_back(wxString::Format("Ctrl+Alt+Shift+F%d", i));
+        }
+        std::vector<SKey> vKeys;
+        for (const wxString& text : vTexts)
+        {
+            SKey key;
+            if (parse(text, key))
+                vKeys.push_back(key);
+        }
+        return vKeys;
+    }();
+    return s_vKeys;
+}
+
+bool MenuShortcuts::isDesktopKey(const SKey& key)
+{
+    const std::vector<SKey>& vDesktop = desktopKeys();
+    return std::find(vDesktop.begin(), vDesktop.end(), key) != vDesktop.end();
+}
+
 bool MenuShortcuts::isTaken(const SKey& key, const std::vector<SKey>& vTaken)
 {
     const std::vector<SKey>& vEditor = editorKeys();
     return std::find(vTaken.begin(), vTaken.end(), key) != vTaken.end() ||
-           std::find(vEditor.begin(), vEditor.end(), key) != vEditor.end();
+           std::find(vEditor.begin(), vEditor.end(), key) != vEditor.end() || isDesktopKey(key);
 }
 
 // Command and Control are both Ctrl; an upper-case letter meant Shift. A

@@ -28,11 +28,15 @@ public:
     static bool parse(const wxString& text, SKey& key);
     // Keys of the editor that no menu item may take.
     static const std::vector<SKey>& editorKeys();
+    // Keys a Linux desktop keeps for itself (X and GNOME): a program never
+    // gets them.
+    static const std::vector<SKey>& desktopKeys();
+    static bool isDesktopKey(const SKey& key);
     // Every shortcut of the menu bar's items, sub-menus included.
     static std::vector<SKey> menuBarKeys(const wxMenuBar& menuBar);
     static void collectKeys(const wxMenu& menu, std::vector<SKey>& vKeys);
     // The shortcut text for a plug-in's item, empty when the binding is not
-    // valid or its key is taken by the menu bar or the editor.
+    // valid or its key is taken by the menu bar, the editor or the desktop.
     static wxString pluginShortcut(const SMenuItemInfo& info, const std::vector<SKey>& vTaken);
     static bool isTaken(const SKey& key, const std::vector<SKey>& vTaken);
     // The editor sees its keys before the menu bar's shortcuts: a Ctrl or Alt

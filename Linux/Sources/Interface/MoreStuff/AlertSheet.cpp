@@ -4,10 +4,11 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 
@@ -25,6 +26,24 @@ int TextLines(const wxString& text, int iCharsPerLine)
     for (const wxString& line : wxSplit(text, '\n', '\0'))
         iLines += 1 + static_cast<int>(line.length()) / std::max(1, iCharsPerLine);
     return std::clamp(iLines, 1, kMaxLines);
+}
+
+// The text view draws no ground of its own: the alert's shows through, as
+// under a label, where the toolkit's own grey made a band of each text.
+void DrawOnTheAlertsGround(wxTextCtrl* pText)
+{
+    static GtkCssProvider* s_pProvider = []
+    {
+        GtkCssProvider* pProvider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(pProvider, "textview, textview text { background-color: transparent; }", -1,
+                                        nullptr);
+        return pProvider;
+    }();
+    GtkWidget* pWidget = pText->GetHandle();
+    if (GTK_IS_BIN(pWidget) && gtk_bin_get_child(GTK_BIN(pWidget)) != nullptr)
+        pWidget = gtk_bin_get_child(GTK_BIN(pWidget));
+    gtk_style_context_add_provider(gtk_widget_get_style_context(pWidget), GTK_STYLE_PROVIDER(s_pProvider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 // A window that is destroyed, or that waits to be.
@@ -92,7 +111,7 @@ wxTextCtrl* AlertSheet::addText(wxSizer* pColumn, const wxString& text)
 {
     auto* pText = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxBORDER_NONE);
-    pText->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    DrawOnTheAlertsGround(pText);
     const int iCharWidth = std::max(1, pText->GetCharWidth());
     const int iLines = TextLines(text, kTextWidth / iCharWidth);
     pText->SetMinSize(wxSize(kTextWidth, (iLines + 1) * pText->GetCharHeight()));

@@ -3,10 +3,39 @@
 #include "MacKeys.h"
 
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
+
+namespace
+{
+// Every outline view that is alive, for the hook below.
+std::set<POutlineView*>& LiveViews()
+{
+    static std::set<POutlineView*> s_views;
+    return s_views;
+}
+
+// A row's tool tip would stay over a modal dialog: every outline view
+// drops its tip as one comes up.
+class ToolTipsAwayForDialogs : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog*) override
+    {
+        for (POutlineView* pView : LiveViews())
+            pView->hideToolTip();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+} // namespace
 
 POutlineView::NodeItem::NodeItem(POutlineView* pView, const void* pNode, unsigned long long uSerial)
     : m_pView(pView), m_pNode(pNode), m_uSerial(uSerial)
@@ -31,12 +60,25 @@ POutlineView::POutlineView(wxWindow* pParent, bool bEditLabels)
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &POutlineView::OnItemActivated, this);
     Bind(wxEVT_TREE_ITEM_MENU, &POutlineView::OnItemMenu, this);
     Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &POutlineView::OnGetToolTip, this);
+    Bind(wxEVT_MOTION, &POutlineView::OnMotion, this);
     Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &POutlineView::OnBeginLabelEdit, this);
     Bind(wxEVT_TREE_END_LABEL_EDIT, &POutlineView::OnEndLabelEdit, this);
+    static const bool s_bHooked = []
+    {
+        static ToolTipsAwayForDialogs s_hook;
+        s_hook.Register();
+        return true;
+    }();
+    (void)s_bHooked;
+    LiveViews().insert(this);
 }
 
 // The items' data reach back into m_Items, so they go while it still exists.
-POutlineView::~POutlineView() { DeleteAllItems(); }
+POutlineView::~POutlineView()
+{
+    LiveViews().erase(this);
+    DeleteAllItems();
+}
 
 const void* POutlineView::NodeAddressOf(const wxTreeItemId& item) const
 {
@@ -377,7 +419,7 @@ void POutlineView::OnItemMenu(wxTreeEvent& event)
 // row the pointer moves onto brings it back.
 void POutlineView::PopupMenuWithoutToolTip(wxMenu* pMenu)
 {
-    UnsetToolTip();
+    hideToolTip();
     PopupMenu(pMenu);
 }
 
@@ -394,6 +436,9 @@ void POutlineView::OnRightDown(wxMouseEvent& event)
     event.Skip();
 }
 
+// The tree asks when the pointer comes onto another row or off the rows.
+// The tip shown stays where it is while its text changes, or after its
+// text is gone: it is hidden, and the new one comes up where the pointer is.
 void POutlineView::OnGetToolTip(wxTreeEvent& event)
 {
     if (!m_pDelegate)
@@ -403,6 +448,28 @@ void POutlineView::OnGetToolTip(wxTreeEvent& event)
         event.Veto();
     else
         event.SetToolTip(tip);
+    hideToolTip(false);
+}
+
+// Below the rows no row's tip belongs.
+void POutlineView::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (GetToolTip() != nullptr && !rowAtPoint(event.GetPosition()).IsOk())
+        hideToolTip();
+}
+
+void POutlineView::hideToolTip(bool bForget)
+{
+    if (!bForget)
+    {
+        // Once the tree has set the new text, the toolkit asks the widget
+        // under the pointer again.
+        CallAfter([this] { gtk_widget_trigger_tooltip_query(GetHandle()); });
+        return;
+    }
+    UnsetToolTip();
+    gtk_widget_trigger_tooltip_query(GetHandle());
 }
 
 // ---- in-place editing ------------------------------------------------------------------

@@ -30,6 +30,9 @@ public:
     // The serial of the node an item shows (0 for none), and back.
     unsigned long long serialOfItem(const wxTreeItemId& item) const;
     wxTreeItemId itemOfSerial(unsigned long long uSerial) const { return ItemOfSerial(uSerial); }
+    // Takes down the row's tool tip on the screen, and with bForget the tip
+    // itself: the next row the pointer moves onto brings one back.
+    void hideToolTip(bool bForget = true);
     // The row under a point of the view's client area; not ok below the rows.
     wxTreeItemId rowAtPoint(const wxPoint& point, int* pFlags = nullptr) const;
 
@@ -232,6 +235,7 @@ private:
     void OnItemMenu(wxTreeEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnGetToolTip(wxTreeEvent& event);
+    void OnMotion(wxMouseEvent& event);
     void PopupMenuWithoutToolTip(wxMenu* pMenu);
     void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);

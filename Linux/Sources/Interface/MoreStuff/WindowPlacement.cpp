@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include "MainWindowFrame.h"
+
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -35,7 +38,11 @@ void RecentreOnFirstGrowth(wxWindow* pWindow, const wxWindow* pOwner)
 gboolean OnMainWindowMapped(GtkWidget* pWidget, GdkEvent*, gpointer pData)
 {
     g_signal_handlers_disconnect_by_func(pWidget, reinterpret_cast<gpointer>(&OnMainWindowMapped), pData);
-    WindowPlacement::PlaceMainWindow(static_cast<wxTopLevelWindow*>(pData));
+    auto* pMainWindow = static_cast<wxTopLevelWindow*>(pData);
+    // A maximised window keeps the frame the manager gave it.
+    if (pMainWindow->IsMaximized())
+        return FALSE;
+    WindowPlacement::PlaceMainWindow(pMainWindow);
     return FALSE;
 }
 
@@ -71,10 +78,23 @@ wxRect WindowPlacement::WorkAreaOf(const wxWindow* pWindow)
     return wxDisplay(iFound != wxNOT_FOUND ? static_cast<unsigned>(iFound) : 0u).GetClientArea();
 }
 
+// The frame the last run left, inside the screen that shows most of it; the
+// first start's frame otherwise.
 void WindowPlacement::PlaceMainWindow(wxTopLevelWindow* pMainWindow)
 {
-    if (pMainWindow != nullptr)
+    if (pMainWindow == nullptr)
+        return;
+    const std::optional<MainWindowFrame::SStored> stored = MainWindowFrame::Stored();
+    if (!stored)
+    {
         pMainWindow->SetSize(FirstMainFrame(WorkAreaOf(pMainWindow)));
+        return;
+    }
+    const int iDisplay = wxDisplay::GetFromPoint(stored->frame.GetPosition() + stored->frame.GetSize() / 2);
+    const wxRect workArea = wxDisplay(iDisplay != wxNOT_FOUND ? static_cast<unsigned>(iDisplay) : 0u).GetClientArea();
+    pMainWindow->SetSize(Inside(stored->frame, workArea));
+    if (stored->bMaximized)
+        pMainWindow->Maximize();
 }
 
 void WindowPlacement::PlaceMainWindowOnceMapped(wxTopLevelWindow* pMainWindow)
@@ -122,6 +142,9 @@ void WindowPlacement::ShowOverMainWindow(wxWindow* pWindow, const wxWindow* pOwn
     {
         CentreOverMainWindow(pWindow, pOwner);
         SizeFirstLayout(pWindow);
+        // The toolkit gives each child the size it has at the show: a list
+        // never laid out would get none, and its scroll bars less than none.
+        pWindow->Layout();
         RecentreOnFirstGrowth(pWindow, pOwner);
     }
     pWindow->Show();

@@ -21,7 +21,8 @@ public:
     // The work area of the display that shows the window (the first display
     // when none does).
     static wxRect WorkAreaOf(const wxWindow* pWindow);
-    // Gives the main window its first frame.
+    // Gives the main window its first frame: the one the last run left
+    // (maximised again when it was), else a first start's.
     static void PlaceMainWindow(wxTopLevelWindow* pMainWindow);
     // Gives the main window its first frame again once the window manager
     // has mapped it: placed by the manager's own rule, it may lie elsewhere.

@@ -94,11 +94,13 @@ PluginsManagerController::PluginsManagerController(wxDataViewListCtrl* pTable) :
                          "wxDataViewCheckIconText");
     pTable->AppendColumn(new wxDataViewColumn("Launch", new LaunchRenderer(*this), EPMC_Launch, 64), "string");
     pTable->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &PluginsManagerController::OnValueChanged, this);
+    // Set while the toolkit lays the table out, a column's width would be
+    // dropped: it is set after.
     pTable->Bind(wxEVT_SIZE,
                  [this](wxSizeEvent& event)
                  {
                      event.Skip();
-                     wrapDescriptions();
+                     m_pPluginsManagerTableView->CallAfter([this] { wrapDescriptions(); });
                  });
 }
 
@@ -114,6 +116,10 @@ void PluginsManagerController::wrapDescriptions()
         if (wxDataViewColumn* pColumn = m_pPluginsManagerTableView->GetColumn(i); pColumn != m_pDescriptionColumn)
             iOthers += gtk_tree_view_column_get_fixed_width(GTK_TREE_VIEW_COLUMN(pColumn->GetGtkHandle()));
     const int iWidth = std::max(kLeastWidth, m_pPluginsManagerTableView->GetClientSize().x - iOthers - 4);
+    // A column given a width anew is laid out again from none.
+    if (iWidth == m_iDescriptionWidth)
+        return;
+    m_iDescriptionWidth = iWidth;
     m_pDescriptionColumn->SetWidth(iWidth);
     // What is left over goes to the description, not to the last column.
     gtk_tree_view_column_set_expand(GTK_TREE_VIEW_COLUMN(m_pDescriptionColumn->GetGtkHandle()), TRUE);
@@ -136,23 +142,41 @@ void PluginsManagerController::addPluginItem(const SPluginsManagerInfo& info)
     m_pPluginsArray.push_back(node);
 }
 
+// The rows are changed in place, and only the difference added or taken
+// away: emptying the table resets its model, which leaves a shown table's
+// description column without width until the window is resized, and the
+// cells after it drawn in its place.
 void PluginsManagerController::updatePluginsList()
 {
-    m_pPluginsManagerTableView->DeleteAllItems();
-    for (const PluginManagerNode& node : m_pPluginsArray)
+    wxDataViewListCtrl* pTable = m_pPluginsManagerTableView;
+    while (static_cast<size_t>(pTable->GetItemCount()) > m_pPluginsArray.size())
+        pTable->DeleteItem(static_cast<unsigned>(pTable->GetItemCount() - 1));
+    for (size_t i = 0; i < m_pPluginsArray.size(); ++i)
     {
-        wxVector<wxVariant> vRow;
-        vRow.push_back(NameValue(node.m_pName));
-        vRow.push_back(wxString("Valid"));
-        vRow.push_back(CoreText(node.m_pDescription));
-        wxDataViewCheckIconText active("Enabled");
-        active.SetCheckedState(node.m_bEnabled ? wxCHK_CHECKED : wxCHK_UNCHECKED);
-        wxVariant activeValue;
-        activeValue << active;
-        vRow.push_back(activeValue);
-        vRow.push_back(wxString());
-        m_pPluginsManagerTableView->AppendItem(vRow);
+        const wxVector<wxVariant> vRow = RowValues(m_pPluginsArray[i]);
+        if (i >= static_cast<size_t>(pTable->GetItemCount()))
+        {
+            pTable->AppendItem(vRow);
+            continue;
+        }
+        for (unsigned iCol = 0; iCol < vRow.size(); ++iCol)
+            pTable->SetValue(vRow[iCol], static_cast<unsigned>(i), iCol);
     }
+}
+
+wxVector<wxVariant> PluginsManagerController::RowValues(const PluginManagerNode& node)
+{
+    wxVector<wxVariant> vRow;
+    vRow.push_back(NameValue(node.m_pName));
+    vRow.push_back(wxString("Valid"));
+    vRow.push_back(CoreText(node.m_pDescription));
+    wxDataViewCheckIconText active("Enabled");
+    active.SetCheckedState(node.m_bEnabled ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+    wxVariant activeValue;
+    activeValue << active;
+    vRow.push_back(activeValue);
+    vRow.push_back(wxString());
+    return vRow;
 }
 
 void PluginsManagerController::launchClick() const

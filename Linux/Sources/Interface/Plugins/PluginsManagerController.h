@@ -4,6 +4,8 @@
 #include "PluginsRecords.h"
 
 #include <wx/colour.h>
+#include <wx/variant.h>
+#include <wx/vector.h>
 
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
     // The colour of "Valid": white while its row is selected.
     static wxColour StatusColour(bool bSelected);
     static wxString NameValue(const std::string& sName);
+    // The table's values of a row, column by column.
+    static wxVector<wxVariant> RowValues(const PluginManagerNode& node);
 
     const std::vector<PluginManagerNode>& plugins() const { return m_pPluginsArray; }
     wxDataViewListCtrl* tableView() const { return m_pPluginsManagerTableView; }
@@ -51,4 +55,5 @@ private:
     std::vector<PluginManagerNode> m_pPluginsArray;
     wxDataViewListCtrl* m_pPluginsManagerTableView;
     wxDataViewColumn* m_pDescriptionColumn = nullptr;
+    int m_iDescriptionWidth = -1;
 };

@@ -13,12 +13,14 @@
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -137,9 +139,18 @@ wxPanel* EditorSettingsController::buildColorsPane(wxWindow* pHost)
     pGrid->EnableGridLines(false);
     pGrid->SetCellHighlightPenWidth(0);
     pGrid->SetCellHighlightROPenWidth(0);
-    pGrid->SetColSize(0, 240);
-    pGrid->SetColSize(1, 80);
-    pGrid->SetColSize(2, 80);
+    // The colour columns are as wide as their titles need in the label
+    // font, and never narrower than a colour well; the element takes the rest.
+    int iColours = 0;
+    for (int iCol : {1, 2})
+    {
+        wxClientDC dc(pGrid);
+        dc.SetFont(pGrid->GetLabelFont());
+        const int iWidth = std::max(80, dc.GetTextExtent(aColumnTitles[iCol]).x + 16);
+        pGrid->SetColSize(iCol, iWidth);
+        iColours += iWidth;
+    }
+    pGrid->SetColSize(0, std::max(160, 400 - iColours));
     pGrid->SetDefaultRowSize(18, true);
     auto* pElement = new wxGridCellAttr;
     pElement->SetRenderer(new ElementCell(m_model));

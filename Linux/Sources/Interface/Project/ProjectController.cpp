@@ -125,12 +125,11 @@ void ProjectController::awakeFromNib()
     if (m_pFileTypeOutlineView)
         m_pFileTypeOutlineView->fillWhenFirstShown();
     m_pOpenFilesMenu = std::make_unique<wxMenu>();
-    if (m_pShowProjectTreeButton)
-        m_pShowProjectTreeButton->SetBitmap(ImageByName("folder_selected_34"));
     m_sNoFilesLoadedText = TranslatedText(13, "No Files Loaded");
     m_sNoFilesOpenedText = TranslatedText(14, "No Files Opened");
     m_sNoBookmarksAddedText = TranslatedText(15, "No Bookmarks Added");
     m_eCurVisibleArea = EVA_Project;
+    connectViewButtons();
     connectRowLooksAndTitle();
     initOutlineViews();
     WatchMainWindow();

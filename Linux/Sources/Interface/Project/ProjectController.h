@@ -574,6 +574,8 @@ private:
     static void RefreshLooks(POutlineView* pView);
     std::shared_ptr<ProjectNodeData> BookmarkRecord(int iFileId, int iLine, const std::string& comment) const;
     void ShowTree(int iArea);
+    // The four view buttons: their pictures, and a click switches the view.
+    void connectViewButtons();
     ProjectTreeNode* BookmarksHeader() const { return headerNodeOfType(kBookmarksHeader, m_pBookmarksOutlineView); }
     SSelectedTreeNode SelectedEntry(const ProjectTreeNode* pRow) const;
     static void SelectAlone(POutlineView* pView, const ProjectTreeNode* pRow);

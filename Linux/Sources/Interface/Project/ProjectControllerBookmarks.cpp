@@ -2,6 +2,7 @@
 // between the four views and the repaired references.
 #include "CoreText.h"
 #include "ImageByName.h"
+#include "InterfaceBinder.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ReferenceBinder.h"
@@ -259,6 +260,34 @@ void ProjectController::ShowTree(int iArea)
     else
         HideLabel();
     m_eCurVisibleArea = iArea;
+}
+
+// The buttons ask the core, as the View menu does: the window then shows
+// the view's container and the panel the view.
+void ProjectController::connectViewButtons()
+{
+    using ViewCall = bool (InterfaceBinder::*)();
+    const std::pair<wxAnyButton*, ViewCall> aButtons[] = {
+        {m_pShowProjectTreeButton, &InterfaceBinder::ViewProjectFilesTree},
+        {m_pShowFilesByTypeTreeButton, &InterfaceBinder::ViewFilesByTypeTree},
+        {m_pShowOpenFilesTreeButton, &InterfaceBinder::ViewOpenFilesTree},
+        {m_pShowBookmarksTreeButton, &InterfaceBinder::ViewBookmarksTree},
+    };
+    const char* const apImages[] = {"folder", "categories", "page", "bookmarks"};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        wxAnyButton* pButton = aButtons[i].first;
+        if (!pButton)
+            continue;
+        SetViewButton(pButton, apImages[i], static_cast<int>(i) == m_eCurVisibleArea);
+        const auto fnClick = [fnView = aButtons[i].second](wxCommandEvent&)
+        {
+            if (InterfaceBinder::HasInstance())
+                (InterfaceBinder::GetThis()->*fnView)();
+        };
+        pButton->Bind(wxEVT_BUTTON, fnClick);
+        pButton->Bind(wxEVT_TOGGLEBUTTON, fnClick);
+    }
 }
 
 void ProjectController::showProjectTree() { ShowTree(EVA_Project); }

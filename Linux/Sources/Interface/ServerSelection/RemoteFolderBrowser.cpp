@@ -8,6 +8,7 @@
 
 #include <wx/activityindicator.h>
 #include <wx/artprov.h>
+#include <wx/bmpbuttn.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -24,6 +25,7 @@ IconCache& BrowserIcons()
 
 const char* const kFailText = "Failed to access folder. Please check your server settings";
 const char* const kProgressText = "Retrieving remote directory list in server %@";
+const char* const kUpTip = "Enclosing Folder (Backspace)";
 } // namespace
 
 RemoteFolderBrowser::RemoteFolderBrowser(wxWindow* pParent, bool bMultipleSelection)
@@ -39,6 +41,10 @@ RemoteFolderBrowser::RemoteFolderBrowser(wxWindow* pParent, bool bMultipleSelect
     m_pDirectories->AppendIconTextColumn("Name", 0, wxDATAVIEW_CELL_INERT, 320);
     m_pRemoteLabel = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                       wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
+    m_pUpButton = new wxBitmapButton(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_GO_UP, wxART_BUTTON));
+    m_pUpButton->SetToolTip(kUpTip);
+    // Above the list, so before it for Tab.
+    m_pUpButton->MoveBeforeInTabOrder(m_pDirectories);
     m_pProgressIndicator = new wxActivityIndicator(this);
     m_pProgressLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
     layout();
@@ -46,6 +52,8 @@ RemoteFolderBrowser::RemoteFolderBrowser(wxWindow* pParent, bool bMultipleSelect
     m_pServers->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &RemoteFolderBrowser::OnServerSelection, this);
     m_pDirectories->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &RemoteFolderBrowser::OnDirectorySelection, this);
     m_pDirectories->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &RemoteFolderBrowser::OnDirectoryActivated, this);
+    m_pDirectories->Bind(wxEVT_CHAR_HOOK, &RemoteFolderBrowser::OnDirectoryKey, this);
+    m_pUpButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { upperLevel(); });
     showProgress(false);
     checkEnabledControls();
 }
@@ -59,7 +67,10 @@ RemoteFolderBrowser::~RemoteFolderBrowser()
 void RemoteFolderBrowser::layout()
 {
     auto* pFolders = new wxBoxSizer(wxVERTICAL);
-    pFolders->Add(m_pRemoteLabel, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* pPathRow = new wxBoxSizer(wxHORIZONTAL);
+    pPathRow->Add(m_pUpButton, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pPathRow->Add(m_pRemoteLabel, 1, wxALIGN_CENTER_VERTICAL);
+    pFolders->Add(pPathRow, 0, wxEXPAND | wxBOTTOM, 4);
     pFolders->Add(m_pDirectories, 1, wxEXPAND);
     auto* pProgress = new wxBoxSizer(wxHORIZONTAL);
     pProgress->Add(m_pProgressIndicator, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -169,6 +180,7 @@ void RemoteFolderBrowser::serverDirectoryListing()
     progress.Replace("%@", pServer != nullptr ? CoreText(ShownName(pServer->m_pServerName)) : wxString());
     m_pProgressLabel->SetLabelText(progress);
     m_pDirectories->Disable();
+    m_pUpButton->Disable();
     m_pRemoteLabel->Hide();
     const std::string path = m_Path.listingPath(isHosted(), emptyPathIsRoot());
     m_bListing = true;
@@ -190,10 +202,7 @@ void RemoteFolderBrowser::loadFileInfoList(const std::vector<FtpFileInfo>& files
     if (!m_bListing)
         return;
     clearDirectoryList();
-    m_pDirectoriesArray.reserve(files.size() + 2);
-    addCurrentLevelDirectory();
-    if (m_Path.level() > 0)
-        addUpperLevelDirectory();
+    m_pDirectoriesArray.reserve(files.size());
     for (const FtpFileInfo& entry : files)
         addDirectoryToTable(entry);
     reloadDirectoryTable();
@@ -228,20 +237,6 @@ DirectoryItem RemoteFolderBrowser::folderRow(const wxString& name)
     row.m_pDirectoryName = name;
     row.m_bIsDir = true;
     return row;
-}
-
-void RemoteFolderBrowser::addCurrentLevelDirectory()
-{
-    DirectoryItem row = folderRow(".");
-    row.m_bIsCurrentLevel = true;
-    m_pDirectoriesArray.push_back(row);
-}
-
-void RemoteFolderBrowser::addUpperLevelDirectory()
-{
-    DirectoryItem row = folderRow("..");
-    row.m_bIsUpperLevel = true;
-    m_pDirectoriesArray.push_back(row);
 }
 
 void RemoteFolderBrowser::addDirectoryToTable(const FtpFileInfo& entry)
@@ -287,6 +282,7 @@ void RemoteFolderBrowser::reloadDirectoryTable()
         m_pRemoteLabel->SetLabelText(shown.empty() ? wxString("/") : shown);
         m_pRemoteLabel->Show();
     }
+    m_pUpButton->Enable(m_bAnySelection && m_Path.level() > 0);
     m_pModel->Reset(static_cast<unsigned>(m_pDirectoriesArray.size()));
     m_pDirectories->UnselectAll();
     if (!m_pDirectoriesArray.empty())
@@ -309,6 +305,7 @@ void RemoteFolderBrowser::wipePreviousSelection()
 void RemoteFolderBrowser::checkEnabledControls()
 {
     m_pDirectories->Enable(m_bAnySelection);
+    m_pUpButton->Enable(m_bAnySelection && !m_bListing && m_Path.level() > 0);
     m_pRemoteLabel->Show(m_bAnySelection);
 }
 
@@ -337,21 +334,30 @@ void RemoteFolderBrowser::directoryDoubleClick(int iRow)
     const DirectoryItem& row = m_pDirectoriesArray[static_cast<size_t>(iRow)];
     if (!row.isWalkable())
         return;
-    if (row.m_bIsCurrentLevel)
-    {
-        serverDirectoryListing();
-        return;
-    }
-    if (row.m_bIsUpperLevel)
-    {
-        m_pDirectories->Select(m_pModel->GetItem(static_cast<unsigned>(iRow)));
-        m_Path.upper();
-    }
-    else if (row.m_bIsLink)
+    if (row.m_bIsLink)
         m_Path.link(row.m_pDirectoryName.utf8_string());
     else
         m_Path.enter(row.m_pDirectoryName.utf8_string());
     serverDirectoryListing();
+}
+
+// The folder lists show no "." and ".." rows: the button above the list and
+// Backspace go up a level.
+void RemoteFolderBrowser::upperLevel()
+{
+    if (!m_bAnySelection || m_bListing || m_Path.level() <= 0)
+        return;
+    m_Path.upper();
+    serverDirectoryListing();
+}
+
+void RemoteFolderBrowser::OnDirectoryKey(wxKeyEvent& event)
+{
+    const bool bAltUp = event.GetKeyCode() == WXK_UP && event.GetModifiers() == wxMOD_ALT;
+    if ((event.GetKeyCode() == WXK_BACK && event.GetModifiers() == wxMOD_NONE) || bAltUp)
+        upperLevel();
+    else
+        event.Skip();
 }
 
 // Rows that may not be selected are taken out of the selection again.

@@ -14,9 +14,11 @@
 class DirectoryTableModel;
 class ServerWindowsNeighbours;
 class wxActivityIndicator;
+class wxButton;
 class wxDataViewCtrl;
 class wxDataViewEvent;
 class wxDataViewListCtrl;
+class wxKeyEvent;
 class wxStaticText;
 
 // What both remote folder browsers share: the server table, the folder table
@@ -43,14 +45,14 @@ public:
     void reloadServerTable();
     void reloadDirectoryTable();
     void wipePreviousSelection();
-    void addUpperLevelDirectory();
-    void addCurrentLevelDirectory();
     void addDirectoryToTable(const FtpFileInfo& entry);
     void checkEnabledControls();
     void serverDirectoryListing();
     // A click in the server table, on its selected row or on none.
     void tableClick();
     void directoryDoubleClick(int iRow);
+    // Lists the folder that holds the one listed, from below the root.
+    void upperLevel();
     // Cancels the running listing, if any.
     void cancelListing();
 
@@ -58,6 +60,7 @@ public:
     wxDataViewListCtrl* serverTable() const { return m_pServers; }
     wxDataViewCtrl* directoryTable() const { return m_pDirectories; }
     wxStaticText* remoteLabel() const { return m_pRemoteLabel; }
+    wxButton* upButton() const { return m_pUpButton; }
     wxStaticText* progressLabel() const { return m_pProgressLabel; }
     wxActivityIndicator* progressIndicator() const { return m_pProgressIndicator; }
     const std::vector<ServerItem>& servers() const { return m_pServersArray; }
@@ -102,6 +105,7 @@ private:
     void OnServerSelection(wxDataViewEvent& event);
     void OnDirectorySelection(wxDataViewEvent& event);
     void OnDirectoryActivated(wxDataViewEvent& event);
+    void OnDirectoryKey(wxKeyEvent& event);
     // A folder row with the folder icon.
     DirectoryItem folderRow(const wxString& name);
     // The icon of a file name's extension, asked for once per extension.
@@ -111,6 +115,7 @@ private:
     wxDataViewCtrl* m_pDirectories = nullptr;
     DirectoryTableModel* m_pModel = nullptr;
     wxStaticText* m_pRemoteLabel = nullptr;
+    wxButton* m_pUpButton = nullptr;
     wxActivityIndicator* m_pProgressIndicator = nullptr;
     wxStaticText* m_pProgressLabel = nullptr;
     ServerWindowsNeighbours* m_pNeighbours;

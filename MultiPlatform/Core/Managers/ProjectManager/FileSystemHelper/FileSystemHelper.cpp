@@ -1,5 +1,6 @@
 #include "FileSystemHelper.h"
 
+#include "Text/NaturalOrder.h"
 #include "TextFile/AtomicFile.h"
 #include "TextFile/TextFile.h"
 #include "Trash/Trash.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -210,8 +212,11 @@ bool FileSystemHelper::ListFolder(const std::string& sFolder, std::vector<SFolde
     if (!Usable(sFolder))
         return false;
     int iErrno = 0;
-    if (!ListEntries(WithTerminator(sFolder), vEntries, iErrno))
+    std::vector<SFolderEntry> vListed;
+    if (!ListEntries(WithTerminator(sFolder), vListed, iErrno))
         return Fail("Cannot list", sFolder, iErrno);
+    NaturalOrder::Sort(vListed, [](const SFolderEntry& entry) -> const std::string& { return entry.sName; });
+    vEntries.insert(vEntries.end(), std::make_move_iterator(vListed.begin()), std::make_move_iterator(vListed.end()));
     return true;
 }
 

@@ -66,8 +66,9 @@ public:
     // everything in it; a link as a link).
     bool DeleteFile(const std::string& sPath, bool bToTrash);
 
-    // The folder's entries but hidden ones, in listing order, each with its
-    // kind; an entry the listing gives no kind for is asked with lstat.
+    // The folder's entries but hidden ones, each with its kind, in the order
+    // a desktop lists names (NaturalOrder), files and folders together; an
+    // entry the listing gives no kind for is asked with lstat.
     bool ListFolder(const std::string& sFolder, std::vector<SFolderEntry>& vEntries);
     // The whole target text of a link, as stored.
     bool ReadLink(const std::string& sLink, std::string& sTarget);
