@@ -53,6 +53,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
@@ -79,6 +80,13 @@ const char* const kLettersWord = "tension";
 const char* const kQuickKey = "9";
 const int kHits = 50;
 const double kIdleSeconds = 10;
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
 
 double Seconds(Clock::duration d)
 {
@@ -160,8 +168,8 @@ public:
 
 
 // Runs the program's event loop until done answers true (looked at every
-// 2 ms) or the time is up.
-bool RunUntil(const std::function<bool()>& done, double dTimeout)
+// iEveryMs) or the time is up.
+bool RunUntil(const std::function<bool()>& done, double dTimeout, int iEveryMs = 2)
 {
     if (done())
         return true;
@@ -176,7 +184,7 @@ bool RunUntil(const std::function<bool()>& done, double dTimeout)
                    if (bDone || Clock::now() > deadline)
                        loop.Exit();
                });
-    timer.Start(2);
+    timer.Start(iEveryMs);
     loop.Run();
     timer.Stop();
     return bDone;
@@ -449,14 +457,25 @@ public:
         DrawWatch drawn(pTable != nullptr ? pTable->GtkGetTreeView() : nullptr);
         drawn.m_fnWhen = [&] { return find.resultController()->getSearchResults() > 0; };
         const double dCpuStart = CpuSeconds();
+        const double dMainCpuStart = ThreadCpuSeconds();
         const auto findStart = Clock::now();
         find.findClick();
-        RunUntil([&] { return !find.findRunning() && drawn.m_bDrawn; }, 600);
+        double dFirstRow = -1;
+        RunUntil(
+            [&]
+            {
+                if (dFirstRow < 0 && find.resultController()->getSearchResults() > 0)
+                    dFirstRow = Seconds(Clock::now() - findStart);
+                return !find.findRunning() && drawn.m_bDrawn;
+            },
+            600, 20);
         const double dCpu = CpuSeconds() - dCpuStart;
+        const double dMainCpu = ThreadCpuSeconds() - dMainCpuStart;
         const double dAll = Seconds(Clock::now() - findStart);
         const double dFirst = drawn.m_bDrawn ? Seconds(drawn.m_drawn - findStart) : -1;
-        printf("find \"%s\", match case %s: %s; rg printed %zu lines\n", pszWord, bMatchCase ? "on" : "off",
-               find.notFoundLabel()->GetLabelText().utf8_string().c_str(), CountLines(sRgOut));
+        printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row at %.3f s; CPU of the main thread %.3f s\n",
+               pszWord, bMatchCase ? "on" : "off", find.notFoundLabel()->GetLabelText().utf8_string().c_str(),
+               CountLines(sRgOut), dFirstRow, dMainCpu);
         const std::string sQuery = std::string("find \"") + pszWord + "\"" + (bMatchCase ? ", match case" : ", caseless");
         vRows.push_back({sQuery + ", last result", dAll, "s", rg.dWall, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.0, true});
         vRows.push_back({"  CPU time", dCpu, "s", rg.dCpu, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.5, true});

@@ -321,4 +321,4 @@ void BM_FtpUploadRatio(benchmark::State& state)
 BENCHMARK(BM_FtpUploadOurs)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FtpUploadCurl)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FtpUploadRatio)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FtpUploadRatio)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadRatio)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
