@@ -228,20 +228,9 @@ private:
     gulong m_ulHandler = 0;
 };
 
-// A project being opened, or the disk passes it brought about.
-bool ProjectsOpening()
-{
-    bool bOpening = false;
-    bool bPassing = false;
-    ProjectBinder::GetThis()->IsOpeningProjects(bOpening);
-    ProjectBinder::GetThis()->IsPassingOverDisk(bPassing);
-    return bOpening || bPassing;
-}
-
 // The longest time the loop went without serving its 2 ms timer, from the
-// start until for half a second no event but timers' came and no project was
-// being opened: an event or timer that runs long counts until it ends.
-// Answers the time to that idle.
+// start until for half a second no event but timers' came: an event or timer
+// that runs long counts until it ends. Answers the time to that idle.
 double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double& dLongestGap)
 {
     auto busy = start;
@@ -252,7 +241,7 @@ double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double&
         {
             const auto now = Clock::now();
             dLongestGap = std::max(dLongestGap, Seconds(now - lastTick));
-            if (now - lastTick > std::chrono::milliseconds(100) || ProjectsOpening())
+            if (now - lastTick > std::chrono::milliseconds(100))
                 busy = now;
             lastTick = now;
             return now - std::max(watch.m_last, busy) > std::chrono::milliseconds(500);

@@ -1,7 +1,6 @@
 // The editors of the program's own main window over the real core, driven
 // with real clicks and keys: fold boxes and the line-number margin, the caret
-// display when files change, the active editor once a project has opened, a
-// large project filling in while the window answers, and
+// display when files change, the active editor once a project has opened, and
 // the code reference window following the main editor's language.
 #include "GuiTest.h"
 #include "MainWindowCoreTest.h"
@@ -22,10 +21,8 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
-#include <glib.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,54 +206,3 @@ TEST_F(EditorsInMainWindowTest, TheCodeReferenceFollowsTheEditorsLanguageWhileIt
         << vChoices[2]->GetStringSelection();
 }
 } // namespace
-
-// A project of many files fills in while the window answers: the loop serves
-// a timer while part of it is in, a file shown meanwhile ends as the shown
-// one, and the project's own page is open beside it once it is whole.
-TEST_F(EditorsInMainWindowTest, ALargeProjectFillsInWhileTheWindowAnswers)
-{
-    std::vector<std::pair<std::string, std::string>> vFiles = {
-        {"a/first.html", kPage}, {"z/last.html", kPage}, {"index.html", kPage}};
-    const int kPages = 4000;
-    for (int i = 0; i < kPages; ++i)
-        vFiles.emplace_back("pages/p" + std::to_string(i) + ".html", "<p></p>\n");
-    const SProjectXml project{
-        "Site",
-        -1,
-        {{ENT_Folder, "./a/", ""}, {ENT_Folder, "./pages/", ""}, {ENT_Folder, "./z/", ""}, {ENT_File, "./index.html", ""}},
-        {"./index.html"}};
-    WriteSite(vFiles, project.Text());
-    const auto has = [&](const std::string& sName)
-    {
-        int iFileId = -1;
-        return Manager().GetFileID(m_sSite + sName, iFileId) && iFileId != -1;
-    };
-    struct STick
-    {
-        std::function<bool()> fnPartial;
-        bool bPartialSeen = false;
-    } tick{[&] { return has("a/first.html") && !has("z/last.html"); }};
-    const guint uTimer = g_timeout_add(
-        1,
-        [](gpointer pTick) -> gboolean
-        {
-            auto& t = *static_cast<STick*>(pTick);
-            t.bPartialSeen = t.bPartialSeen || t.fnPartial();
-            return G_SOURCE_CONTINUE;
-        },
-        &tick);
-    ASSERT_TRUE(m_pDelegate->application(m_sSite + "Site.lwproj"));
-    const bool bSeen = PumpUntil([&] { return tick.bPartialSeen || has("z/last.html"); }, 60000) && tick.bPartialSeen;
-    g_source_remove(uTimer);
-    ASSERT_TRUE(bSeen) << "the window did not answer while the project was being opened";
-    int iFirst = -1;
-    ASSERT_TRUE(Manager().GetFileID(m_sSite + "a/first.html", iFirst));
-    ProjectBinder::GetThis()->OnShowFile(Window(), iFirst, true, true);
-    ASSERT_TRUE(PumpUntil([&] { return has("z/last.html"); }, 60000));
-    int iIndex = -1;
-    ASSERT_TRUE(Manager().GetFileID(m_sSite + "index.html", iIndex));
-    EXPECT_TRUE(PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == iFirst; }));
-    PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(m_pController->m_pProjectController->curOpenFileId(), iFirst);
-    EXPECT_TRUE(Manager().IsFileOpenedInInterface(Window(), iIndex)) << "the project's page is not open";
-}

@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <string>
 #include <vector>
 
@@ -48,18 +46,6 @@ protected:
     {
         ++m_iTakes;
         files = m_files;
-    }
-    // One page of names: every file, then none.
-    bool takeManagedFilesAfter(int iAfterID, size_t, FilesInfoMap& files, std::map<int, std::string>&,
-                               int& iLastID) override
-    {
-        iLastID = iAfterID;
-        if (iAfterID != std::numeric_limits<int>::min())
-            return true;
-        ++m_iTakes;
-        files = m_files;
-        iLastID = 0;
-        return true;
     }
     void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical) override
     {
@@ -337,9 +323,9 @@ TEST_F(QuickSearchTest, ReturnBeforeLeavingKeepsThePopup)
 TEST_F(QuickSearchTest, NamesAreTakenAheadOfTheKeystrokeOnceTheCodesPause)
 {
     m_search.add(1, "/p/index.html");
-    ASSERT_TRUE(PumpUntil([&] { return m_search.m_iTakes == 1 && !m_search.isTakingNamesAhead(); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_search.m_iTakes == 1; }));
     ++m_ulCodes;
-    ASSERT_TRUE(PumpUntil([&] { return m_search.m_iTakes == 2 && !m_search.isTakingNamesAhead(); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_search.m_iTakes == 2; }));
     type("ind");
     EXPECT_EQ(m_search.m_iTakes, 2);
     EXPECT_EQ(labels(), (std::vector<std::string>{"index.html"}));

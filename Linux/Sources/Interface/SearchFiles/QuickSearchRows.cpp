@@ -118,17 +118,8 @@ QuickSearchRows::~QuickSearchRows()
 
 void QuickSearchRows::build(const FilesInfoMap& files, const std::map<int, std::string>& mTimePaths, DiskTime fnDiskTime)
 {
-    build(MakeNames(files), mTimePaths, std::move(fnDiskTime));
-}
-
-void QuickSearchRows::makeNamesAside(std::shared_ptr<const FilesInfoMap> pFiles, std::function<void(SNames)> fnDone)
-{
-    m_diskTimesThread.post([pFiles = std::move(pFiles), fnDone = std::move(fnDone)] { fnDone(MakeNames(*pFiles)); });
-}
-
-void QuickSearchRows::build(SNames names, const std::map<int, std::string>& mTimePaths, DiskTime fnDiskTime)
-{
-    takeNames(std::move(names));
+    takeNames(files);
+    order(true);
     std::vector<std::string> vPaths;
     vPaths.reserve(m_vEntryFiles.size());
     for (const std::list<SFileInfoExt>* pFiles : m_vEntryFiles)
@@ -173,43 +164,34 @@ const std::vector<FileNameEntry>& QuickSearchRows::entries()
 
 void QuickSearchRows::build(const FilesInfoMap& files)
 {
-    takeNames(MakeNames(files));
+    takeNames(files);
     // Sorted here, with the names, so that no keystroke waits for it.
+    order(true);
     order(false);
 }
 
-QuickSearchRows::SNames QuickSearchRows::MakeNames(const FilesInfoMap& files)
-{
-    SNames names;
-    names.vEntries.reserve(files.size());
-    names.vEntryFiles.reserve(files.size());
-    names.vEntryFileCount.reserve(files.size());
-    for (auto it = files.begin(); it != files.end(); ++it)
-    {
-        if (it->second.empty())
-            continue;
-        names.vEntries.emplace_back(Nfc(it->first), static_cast<int64_t>(it->second.front().lFileSystemLastSave));
-        names.vEntryFiles.push_back(&it->second);
-        names.vEntryFileCount.push_back(static_cast<uint32_t>(it->second.size()));
-    }
-    names.vAlphabetical.resize(names.vEntries.size());
-    std::iota(names.vAlphabetical.begin(), names.vAlphabetical.end(), 0u);
-    FileNamesList::SortEntries(names.vEntries, names.vAlphabetical, true);
-    return names;
-}
-
-void QuickSearchRows::takeNames(SNames names)
+void QuickSearchRows::takeNames(const FilesInfoMap& files)
 {
     // Times still being read for older names are not wanted any more.
     if (m_pDropTimes != nullptr)
         *m_pDropTimes = true;
     m_diskTimes = {};
     m_bLastRan = false;
-    m_vEntries = std::move(names.vEntries);
-    m_vEntryFiles = std::move(names.vEntryFiles);
-    m_vEntryFileCount = std::move(names.vEntryFileCount);
-    m_vAlphabetical = std::move(names.vAlphabetical);
+    m_vEntries.clear();
+    m_vEntryFiles.clear();
+    m_vEntryFileCount.clear();
+    m_vAlphabetical.clear();
     m_vNewest.clear();
+    m_vEntries.reserve(files.size());
+    m_vEntryFiles.reserve(files.size());
+    for (auto it = files.begin(); it != files.end(); ++it)
+    {
+        if (it->second.empty())
+            continue;
+        m_vEntries.emplace_back(Nfc(it->first), static_cast<int64_t>(it->second.front().lFileSystemLastSave));
+        m_vEntryFiles.push_back(&it->second);
+        m_vEntryFileCount.push_back(static_cast<uint32_t>(it->second.size()));
+    }
 }
 
 const std::vector<uint32_t>& QuickSearchRows::order(bool bAlphabetical)

@@ -42,22 +42,6 @@ public:
     void build(const FilesInfoMap& files, const std::map<int, std::string>& mTimePaths, DiskTime fnDiskTime);
     const std::vector<FileNameEntry>& entries();
 
-    // The names of a build, made on any thread: the entries, the files of
-    // each and their alphabetical order. They point into the map, which must
-    // stay as it is (it may move) for as long as they are used.
-    struct SNames
-    {
-        std::vector<FileNameEntry> vEntries;
-        std::vector<const std::list<SFileInfoExt>*> vEntryFiles;
-        std::vector<uint32_t> vEntryFileCount;
-        std::vector<uint32_t> vAlphabetical;
-    };
-    static SNames MakeNames(const FilesInfoMap& files);
-    // Makes the names on the rows' own thread and hands them to fnDone there.
-    void makeNamesAside(std::shared_ptr<const FilesInfoMap> pFiles, std::function<void(SNames)> fnDone);
-    // build with names made beforehand, from the map they point into.
-    void build(SNames names, const std::map<int, std::string>& mTimePaths, DiskTime fnDiskTime);
-
     // Runs the filter over the entries: the rows become those of every kept
     // name, in the filter's order, or the single "No Results Found" row when
     // the filter fails or keeps nothing. "*" lists every name. The names stay
@@ -89,7 +73,7 @@ public:
 private:
     bool narrows(const std::string& sPattern, bool bCaseSensitive, bool bAlphabetical) const;
     const std::vector<uint32_t>& order(bool bAlphabetical);
-    void takeNames(SNames names);
+    void takeNames(const FilesInfoMap& files);
     void takeDiskTimes();
     void keepAmong(FileNamesMatchedList& filter, const std::vector<uint32_t>& vOrder, bool bEvery);
 

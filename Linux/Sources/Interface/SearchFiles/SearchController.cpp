@@ -4,9 +4,7 @@
 
 #include "SearchController.h"
 
-#include "IdleTurn.h"
 #include "InterfaceBinder.h"
-#include "MainThreadHop.h"
 #include "MacKeys.h"
 #include "ProjectBinder.h"
 #include "QuickSearchKeys.h"
@@ -15,15 +13,12 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
-#include <limits>
 #include <sys/stat.h>
 
 namespace
 {
 const int kPreparePauseMs = 300;
-// The names of this many files are taken in one turn of the loop.
-const size_t kNamesPerTurn = 2000;
-} // namespace
+}
 
 SearchController::SearchController() : m_pFilesFilter(std::make_unique<FileNamesMatchedList>())
 {
@@ -127,7 +122,6 @@ void SearchController::refreshFilesInfo()
     const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
     if (m_bFilesTaken && m_fnProjectCodeCount && ulCount == m_ulTakenAtCount)
         return;
-    m_pTaking.reset();
     m_FilesInfo.clear();
     std::map<int, std::string> mTimePaths;
     QuickSearchRows::DiskTime fnDiskTime;
@@ -140,18 +134,10 @@ void SearchController::refreshFilesInfo()
     m_ulTakenAtCount = ulCount;
 }
 
-// The names wait while a project opens: taken meanwhile, they would make it
-// finish at once.
-bool SearchController::projectsOpening() const
-{
-    bool bOpening = false;
-    return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->IsOpeningProjects(bOpening) && bOpening;
-}
-
 void SearchController::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_fnProjectCodeCount || m_prepareTimer.IsRunning() || projectsOpening())
+    if (!m_fnProjectCodeCount || m_prepareTimer.IsRunning())
         return;
     const unsigned long ulCount = m_fnProjectCodeCount();
     if (m_bFilesTaken && ulCount == m_ulTakenAtCount)
@@ -163,86 +149,13 @@ void SearchController::OnIdle(wxIdleEvent& event)
 void SearchController::OnPrepareTimer(wxTimerEvent&)
 {
     const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
-    if (ulCount != m_ulPrepareAtCount || projectsOpening())
+    if (ulCount != m_ulPrepareAtCount)
     {
         m_ulPrepareAtCount = ulCount;
         m_prepareTimer.StartOnce(kPreparePauseMs);
         return;
     }
-    if ((m_bFilesTaken && ulCount == m_ulTakenAtCount) || (m_pTaking != nullptr && m_pTaking->ulAtCount == ulCount))
-        return;
-    takeNamesAhead(ulCount);
-}
-
-void SearchController::takeNamesAhead(unsigned long ulCount)
-{
-    m_pTaking = std::make_unique<STaking>();
-    m_pTaking->ulAtCount = ulCount;
-    m_pTaking->iAfterID = std::numeric_limits<int>::min();
-    continueTaking();
-}
-
-void SearchController::continueTaking()
-{
-    const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
-    int iLastID = 0;
-    if (m_pTaking == nullptr || ulCount != m_pTaking->ulAtCount ||
-        !takeManagedFilesAfter(m_pTaking->iAfterID, kNamesPerTurn, *m_pTaking->pFiles, m_pTaking->mTimePaths, iLastID))
-    {
-        // The files changed meanwhile: the idle time after the change takes them again.
-        m_pTaking.reset();
-        return;
-    }
-    std::weak_ptr<char> wToken = m_pTurnToken;
-    if (iLastID != m_pTaking->iAfterID)
-    {
-        m_pTaking->iAfterID = iLastID;
-        IdleTurn::Post(
-            [this, wToken]
-            {
-                if (wToken.lock() != nullptr)
-                    continueTaking();
-            });
-        return;
-    }
-    // The map the names point into, which also tells this taking apart.
-    std::shared_ptr<FilesInfoMap> pFiles = m_pTaking->pFiles;
-    m_pFilesArray.makeNamesAside(pFiles,
-                                 [this, wToken, pFiles](QuickSearchRows::SNames names)
-                                 {
-                                     auto pNames = std::make_shared<QuickSearchRows::SNames>(std::move(names));
-                                     MainThreadHop::Later(
-                                         [this, wToken, pFiles, pNames]
-                                         {
-                                             if (wToken.lock() != nullptr)
-                                                 takeMadeNames(pFiles, *pNames);
-                                         });
-                                 });
-}
-
-// The names made aside are taken when nothing has changed since they were
-// asked for; rows shown of the old names are made again from the new ones.
-void SearchController::takeMadeNames(const std::shared_ptr<FilesInfoMap>& pFiles, QuickSearchRows::SNames& names)
-{
-    const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
-    if (m_pTaking == nullptr || m_pTaking->pFiles != pFiles || ulCount != m_pTaking->ulAtCount)
-        return;
-    m_FilesInfo = std::move(*m_pTaking->pFiles);
-    m_pFilesArray.build(std::move(names), m_pTaking->mTimePaths, diskTimeReader());
-    m_bFilesTaken = true;
-    m_ulTakenAtCount = ulCount;
-    m_pTaking.reset();
-    if (!m_sLastSearch.empty())
-        filterAndShowFilenames(m_sLastSearch);
-}
-
-QuickSearchRows::DiskTime SearchController::diskTimeReader()
-{
-    return [](const std::string& sPath) -> int64_t
-    {
-        struct stat st;
-        return !sPath.empty() && stat(sPath.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
-    };
+    refreshFilesInfo();
 }
 
 void SearchController::reloadAndSelect()
@@ -263,14 +176,11 @@ void SearchController::takeManagedFiles(FilesInfoMap& files, std::map<int, std::
     if (!ProjectBinder::HasInstance())
         return;
     ProjectBinder::GetThis()->GetAllManagedFileNames(files, mTimePaths);
-    fnDiskTime = diskTimeReader();
-}
-
-bool SearchController::takeManagedFilesAfter(int iAfterID, size_t uMax, FilesInfoMap& files,
-                                             std::map<int, std::string>& mTimePaths, int& iLastID)
-{
-    return ProjectBinder::HasInstance() &&
-           ProjectBinder::GetThis()->GetManagedFileNamesAfter(iAfterID, uMax, files, mTimePaths, iLastID);
+    fnDiskTime = [](const std::string& sPath) -> int64_t
+    {
+        struct stat st;
+        return !sPath.empty() && stat(sPath.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+    };
 }
 
 void SearchController::readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical)

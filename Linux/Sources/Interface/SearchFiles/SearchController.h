@@ -72,8 +72,6 @@ public:
     const std::string& lastSearch() const { return m_sLastSearch; }
     bool isSearchTableActive() const { return m_bSearchTableActive; }
     bool isInside() const { return m_bInside; }
-    // Whether names are being taken ahead of the next keystroke.
-    bool isTakingNamesAhead() const { return m_pTaking != nullptr; }
     FileSearchTableView* tableView() const { return m_pFilesTableView; }
     wxPopupWindow* popupWindow() const { return m_pWindow; }
 
@@ -84,11 +82,6 @@ protected:
     // gives by file id or else the files' own.
     virtual void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>& mTimePaths,
                                   QuickSearchRows::DiskTime& fnDiskTime);
-    // The same for at most uMax files of ids above iAfterID, adding to files;
-    // iLastID: the last id looked at (iAfterID when none was left). False
-    // when the core cannot be asked.
-    virtual bool takeManagedFilesAfter(int iAfterID, size_t uMax, FilesInfoMap& files,
-                                       std::map<int, std::string>& mTimePaths, int& iLastID);
     virtual void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical);
     virtual void showFile(int iFileId);
 
@@ -100,7 +93,6 @@ private:
     void selectTab(const wxString& sName);
     void refreshFilesInfo();
     void reloadAndSelect();
-    bool projectsOpening() const;
     void OnIdle(wxIdleEvent& event);
     void OnPrepareTimer(wxTimerEvent& event);
 
@@ -129,21 +121,4 @@ private:
     // have paused: a project being opened sends many.
     wxTimer m_prepareTimer;
     unsigned long m_ulPrepareAtCount = 0;
-    // Names taken ahead, a page of files a turn of the loop, then made into
-    // the rows' entries on their thread: a large site's names never hold
-    // the window. A keystroke meanwhile takes them at once.
-    struct STaking
-    {
-        unsigned long ulAtCount = 0;
-        int iAfterID = 0;
-        std::shared_ptr<FilesInfoMap> pFiles = std::make_shared<FilesInfoMap>();
-        std::map<int, std::string> mTimePaths;
-    };
-    void takeNamesAhead(unsigned long ulCount);
-    void continueTaking();
-    void takeMadeNames(const std::shared_ptr<FilesInfoMap>& pFiles, QuickSearchRows::SNames& names);
-    static QuickSearchRows::DiskTime diskTimeReader();
-    std::unique_ptr<STaking> m_pTaking;
-    // Calls posted to the loop hold it weakly: gone with the controller.
-    std::shared_ptr<char> m_pTurnToken = std::make_shared<char>();
 };

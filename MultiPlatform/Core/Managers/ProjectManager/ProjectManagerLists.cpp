@@ -186,53 +186,34 @@ bool ProjectManager::GetAllManagedFileNames(std::map<std::string, std::list<SFil
     return ListManagedFiles(mFiles, &mTimePaths);
 }
 
-bool ProjectManager::GetManagedFileNamesAfter(int iAfterID, size_t uMax,
-                                              std::map<std::string, std::list<SFileInfoExt>>& mFiles,
-                                              std::map<int, std::string>& mTimePaths, int& iLastID)
-{
-    if (!m_bInitialised)
-        return false;
-    iLastID = iAfterID;
-    for (auto it = m_mapFiles.upper_bound(iAfterID); it != m_mapFiles.end() && uMax > 0; ++it, --uMax)
-    {
-        AddManagedFile(it->first, it->second, mFiles, &mTimePaths);
-        iLastID = it->first;
-    }
-    return true;
-}
-
+// Without pTimePaths the disk times are read; with it they are left 0 and
+// the paths they would be read from are noted where they differ.
 bool ProjectManager::ListManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mFiles,
                                       std::map<int, std::string>* pTimePaths)
 {
     if (!m_bInitialised)
         return false;
     for (const auto& [iFileID, file] : m_mapFiles)
-        AddManagedFile(iFileID, file, mFiles, pTimePaths);
+    {
+        if (!file.bValid)
+            continue;
+        SFileInfo info;
+        FillFileInfo(*this, iFileID, file, info, pTimePaths == nullptr);
+        const SFileContent* pContent = FindFileContent(file.iFileContentID);
+        if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
+            (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
+        std::list<SFileInfoExt>& lSameName = mFiles[info.sFileName];
+        SFileInfoExt& ext = lSameName.emplace_back();
+        ext.iFileID = iFileID;
+        ext.sFileName = std::move(info.sFileName);
+        ext.sFilePath = std::move(info.sFilePath);
+        ext.lFileSystemLastSave = info.lFileSystemLastSave;
+        ext.bIsLink = file.nodeType == ENT_FileLink;
+        ext.bIsReference = file.nodeType == ENT_FileReference;
+        ext.bIsModified = pContent != nullptr && pContent->bModified;
+        ext.bIsValid = true;
+    }
     return true;
-}
-
-// Without pTimePaths the disk time is read; with it it is left 0 and the
-// path it would be read from is noted where it differs.
-void ProjectManager::AddManagedFile(int iFileID, const SFile& file, std::map<std::string, std::list<SFileInfoExt>>& mFiles,
-                                    std::map<int, std::string>* pTimePaths)
-{
-    if (!file.bValid)
-        return;
-    SFileInfo info;
-    FillFileInfo(*this, iFileID, file, info, pTimePaths == nullptr);
-    const SFileContent* pContent = FindFileContent(file.iFileContentID);
-    if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
-        (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
-    std::list<SFileInfoExt>& lSameName = mFiles[info.sFileName];
-    SFileInfoExt& ext = lSameName.emplace_back();
-    ext.iFileID = iFileID;
-    ext.sFileName = std::move(info.sFileName);
-    ext.sFilePath = std::move(info.sFilePath);
-    ext.lFileSystemLastSave = info.lFileSystemLastSave;
-    ext.bIsLink = file.nodeType == ENT_FileLink;
-    ext.bIsReference = file.nodeType == ENT_FileReference;
-    ext.bIsModified = pContent != nullptr && pContent->bModified;
-    ext.bIsValid = true;
 }
 
 bool ProjectManager::GetAllEditableFiles(std::vector<SFileInfo>& vFiles)
