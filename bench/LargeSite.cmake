@@ -8,3 +8,6 @@ target_compile_definitions(large_site_window PRIVATE LW_BENCH_RESOURCES="${LW_RE
   LW_LARGE_SITE_SCRIPT="${CMAKE_CURRENT_LIST_DIR}/large-site/make-large-site.py"
   LW_LARGE_SITE_DIR="${CMAKE_BINARY_DIR}/large-site")
 add_dependencies(large_site_window resources)
+# The benchmark watches the frames GTK draws of the lists.
+pkg_check_modules(LW_BENCH_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+target_link_libraries(large_site_window PRIVATE PkgConfig::LW_BENCH_GTK3)

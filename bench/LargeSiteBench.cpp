@@ -4,18 +4,25 @@
 // smaller values make a tree that fits a smaller disk), a rare word in 50 of
 // them, one project whose only node is the site's folder. One run, warm file
 // cache, measures in this order:
-// - opening the project until the window is idle, and the resident memory then;
-// - the quick search's first keystroke, the list redrawn, beside `fzf --filter`
-//   over the same names;
+// - opening the project until the window is idle, the longest time the window
+//   did not answer meanwhile, and the resident memory then;
+// - the quick search's first keystroke until its rows were drawn, beside
+//   `fzf --filter` reading the same names from the page cache;
 // - the CPU the idle program uses over 10 s;
-// - find in all files to the last result and the first result shown, match
-//   case on beside `rg -j1 -F` and off beside `rg -j1 -F -i`;
+// - find in all files, for each query of a table (a rare word, a common word,
+//   a word of common letters; match case on and off): the last result, wall
+//   and CPU time, beside `rg -j1 -F -n` (with `-i` for match case off), which
+//   prints the matching lines as the window lists them; and the first result
+//   drawn. The window scans on more than one thread: its CPU time is what
+//   compares with rg's one thread;
 // - the resident memory after the searches;
-// - the first showing of the files-by-type tree, which makes its rows.
+// - the first showing of the files-by-type tree, which makes its rows;
+// - a new project from a template, the longest time the window did not
+//   answer.
+// Every row gives the load average of the machine when it was taken.
 // With LW_OPEN_ONLY set, only the open is measured (and the programs beside
 // it are not run).
-// Goals: open 3 s and 600 MB; find 1.2 x rg; first result 150 ms; 1 GB after
-// the search; idle 1 % of a core; first keystroke 60 ms.
+#include "support/BenchTimes.h"
 #include "support/BenchWxMain.h"
 
 #include "AppController.h"
@@ -23,6 +30,8 @@
 #include "FileSearchTableView.h"
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
+#include "NewProjectDialog.h"
+#include "PSearchResultTableView.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "SearchController.h"
@@ -34,13 +43,17 @@
 #include <wx/evtloop.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
@@ -49,6 +62,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -60,9 +74,19 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 const char* const kWord = "quillborough";
+// The site's common word and its word of common letters.
+const char* const kCommonWord = "lantern";
+const char* const kLettersWord = "tension";
 const char* const kQuickKey = "9";
 const int kHits = 50;
 const double kIdleSeconds = 10;
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
 
 double Seconds(Clock::duration d)
 {
@@ -75,9 +99,18 @@ int EnvInt(const char* pszName, int iDefault)
     return pszValue != nullptr && atoi(pszValue) > 0 ? atoi(pszValue) : iDefault;
 }
 
-// Runs a program, its output thrown away and its input from a file when one
-// is named; answers its wall time in seconds, or -1 when it failed to run.
-double TimeProgram(const std::vector<std::string>& vArgs, const std::string& sInput = std::string())
+// What a program beside the window took: wall and CPU seconds, -1 when it
+// failed to run.
+struct STimes
+{
+    double dWall = -1;
+    double dCpu = -1;
+};
+
+// Runs a program, its output into sOutput (else thrown away) and its input
+// from a file when one is named.
+STimes TimeProgram(const std::vector<std::string>& vArgs, const std::string& sInput = std::string(),
+                   const std::string& sOutput = std::string())
 {
     std::vector<char*> vArgv;
     for (const std::string& sArg : vArgs)
@@ -85,7 +118,8 @@ double TimeProgram(const std::vector<std::string>& vArgs, const std::string& sIn
     vArgv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, sOutput.empty() ? "/dev/null" : sOutput.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (!sInput.empty())
         posix_spawn_file_actions_addopen(&actions, 0, sInput.c_str(), O_RDONLY, 0);
     const auto start = Clock::now();
@@ -93,9 +127,16 @@ double TimeProgram(const std::vector<std::string>& vArgs, const std::string& sIn
     const int iError = posix_spawnp(&pid, vArgv[0], &actions, nullptr, vArgv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int iStatus = 0;
-    if (iError != 0 || waitpid(pid, &iStatus, 0) != pid || !WIFEXITED(iStatus) || WEXITSTATUS(iStatus) > 1)
-        return -1;
-    return Seconds(Clock::now() - start);
+    rusage usage{};
+    if (iError != 0 || wait4(pid, &iStatus, 0, &usage) != pid || !WIFEXITED(iStatus) || WEXITSTATUS(iStatus) > 1)
+        return STimes();
+    return {Seconds(Clock::now() - start), CpuOf(usage)};
+}
+
+size_t CountLines(const std::string& sPath)
+{
+    std::ifstream in(sPath);
+    return static_cast<size_t>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
 }
 
 double ResidentMB()
@@ -106,20 +147,6 @@ double ResidentMB()
         if (sLine.rfind("VmRSS:", 0) == 0)
             return atof(sLine.c_str() + 6) / 1024.0;
     return -1;
-}
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double LoadAverage()
-{
-    double dLoad = -1;
-    getloadavg(&dLoad, 1);
-    return dLoad;
 }
 
 // The time of the last event that was not a timer's, a paint or an idle time.
@@ -139,9 +166,10 @@ public:
     Clock::time_point m_last = Clock::now();
 };
 
+
 // Runs the program's event loop until done answers true (looked at every
-// 2 ms) or the time is up.
-bool RunUntil(const std::function<bool()>& done, double dTimeout)
+// iEveryMs) or the time is up.
+bool RunUntil(const std::function<bool()>& done, double dTimeout, int iEveryMs = 2)
 {
     if (done())
         return true;
@@ -156,10 +184,70 @@ bool RunUntil(const std::function<bool()>& done, double dTimeout)
                    if (bDone || Clock::now() > deadline)
                        loop.Exit();
                });
-    timer.Start(2);
+    timer.Start(iEveryMs);
     loop.Run();
     timer.Stop();
     return bDone;
+}
+
+// Watches the frames GTK draws of a widget.
+class DrawWatch
+{
+public:
+    explicit DrawWatch(GtkWidget* pWidget) : m_pWidget(pWidget)
+    {
+        if (m_pWidget != nullptr)
+            m_ulHandler = g_signal_connect_after(m_pWidget, "draw", G_CALLBACK(&DrawWatch::OnDraw), this);
+    }
+    ~DrawWatch()
+    {
+        if (m_ulHandler != 0)
+            g_signal_handler_disconnect(m_pWidget, m_ulHandler);
+    }
+    DrawWatch(const DrawWatch&) = delete;
+    DrawWatch& operator=(const DrawWatch&) = delete;
+
+    // The first frame drawn while m_fnWhen answers true, and its end.
+    std::function<bool()> m_fnWhen;
+    bool m_bDrawn = false;
+    Clock::time_point m_drawn;
+
+private:
+    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer pSelf)
+    {
+        DrawWatch& self = *static_cast<DrawWatch*>(pSelf);
+        if (!self.m_bDrawn && self.m_fnWhen && self.m_fnWhen())
+        {
+            self.m_bDrawn = true;
+            self.m_drawn = Clock::now();
+        }
+        return FALSE;
+    }
+
+    GtkWidget* m_pWidget;
+    gulong m_ulHandler = 0;
+};
+
+// The longest time the loop went without serving its 2 ms timer, from the
+// start until for half a second no event but timers' came: an event or timer
+// that runs long counts until it ends. Answers the time to that idle.
+double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double& dLongestGap)
+{
+    auto busy = start;
+    auto lastTick = start;
+    dLongestGap = 0;
+    RunUntil(
+        [&]
+        {
+            const auto now = Clock::now();
+            dLongestGap = std::max(dLongestGap, Seconds(now - lastTick));
+            if (now - lastTick > std::chrono::milliseconds(100))
+                busy = now;
+            lastTick = now;
+            return now - std::max(watch.m_last, busy) > std::chrono::milliseconds(500);
+        },
+        600);
+    return Seconds(std::max(watch.m_last, busy) - start);
 }
 
 // Runs the event loop for a while with no timer of its own.
@@ -194,32 +282,35 @@ int AddName(const char* pszPath, const struct stat*, int iFlag, struct FTW* pFtw
 
 // A measure, with the reference program's time beside it when there is one;
 // the goal is a ratio to the reference when bRatioGoal, else in the unit.
+// The load average is the machine's when the row was taken.
 struct SRow
 {
-    const char* pszWhat;
+    std::string sWhat;
     double dValue;
     const char* pszUnit;
     double dReference;
     const char* pszReference;
     double dGoal;
     bool bRatioGoal;
+    double dLoad = LoadAverage();
 };
 
 void Print(const std::vector<SRow>& vRows)
 {
-    printf("\n%-44s %12s %26s %7s %10s\n", "measure", "window", "beside it", "ratio", "goal");
+    printf("\n%-46s %12s %28s %7s %10s %7s %5s\n", "measure", "window", "beside it", "ratio", "goal", "", "load");
     for (const SRow& row : vRows)
     {
         char aReference[64] = "";
         char aRatio[32] = "";
         if (row.pszReference != nullptr)
         {
-            snprintf(aReference, sizeof aReference, "%.3f s %s", row.dReference, row.pszReference);
+            snprintf(aReference, sizeof aReference, "%.3f %s %s", row.dReference, row.pszUnit, row.pszReference);
             snprintf(aRatio, sizeof aRatio, "%.2f", row.dValue / row.dReference);
         }
         const double dLimit = row.bRatioGoal ? row.dGoal * row.dReference : row.dGoal;
-        printf("%-44s %9.3f %-2s %26s %7s %7.4g %-2s %s\n", row.pszWhat, row.dValue, row.pszUnit, aReference, aRatio,
-               row.dGoal, row.bRatioGoal ? "x" : row.pszUnit, row.dValue <= dLimit ? "met" : "MISSED");
+        printf("%-46s %9.3f %-2s %28s %7s %7.4g %-2s %-7s %5.1f\n", row.sWhat.c_str(), row.dValue, row.pszUnit,
+               aReference, aRatio, row.dGoal, row.bRatioGoal ? "x" : row.pszUnit,
+               row.dValue >= 0 && row.dValue <= dLimit ? "met" : "MISSED", row.dLoad);
     }
     fflush(stdout);
 }
@@ -245,7 +336,8 @@ public:
         printf("site: %d files of about %d KB in %s\n", m_iFiles, m_iKb, m_sSite.c_str());
         fflush(stdout);
         if (TimeProgram({"python3", LW_LARGE_SITE_SCRIPT, m_sRoot, "--files", std::to_string(m_iFiles), "--size-kb",
-                         std::to_string(m_iKb), "--hits", std::to_string(kHits)}) < 0)
+                         std::to_string(m_iKb), "--hits", std::to_string(kHits)})
+                .dWall < 0)
             return false;
         std::vector<std::string> vNames;
         g_pNames = &vNames;
@@ -262,9 +354,8 @@ public:
         const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr;
         if (!bOpenOnly)
             TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
-        const double dRg = bOpenOnly ? 1 : TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree});
-        const double dRgCaseless = bOpenOnly ? 1 : TimeProgram({"rg", "-j1", "-F", "-i", "-c", kWord, sTree});
-        const double dFzf = bOpenOnly ? 1 : TimeProgram({"fzf", "--filter", kQuickKey}, m_sRoot + "/names.txt");
+        const STimes fzf =
+            bOpenOnly ? STimes() : TimeProgram({"fzf", "--filter", kQuickKey}, m_sRoot + "/names.txt", m_sRoot + "/fzf.out");
 
         wxAppConsole* pApp = wxAppConsole::GetInstance();
         auto pDelegate = std::make_unique<Delegate>();
@@ -277,30 +368,17 @@ public:
         RunFor(1);
         ActivityWatch watch;
 
-        // Open, until for half a second no event but timers' has come and the
-        // loop has not been kept from its 2 ms timer: an event or timer that
-        // runs long counts until it ends.
         const double dRssBefore = ResidentMB();
         const double dCpuBeforeOpen = CpuSeconds();
         const auto openStart = Clock::now();
         pDelegate->application(m_sSite + "Site.lwproj");
-        auto busy = Clock::now();
-        auto lastTick = busy;
-        RunUntil(
-            [&]
-            {
-                const auto now = Clock::now();
-                if (now - lastTick > std::chrono::milliseconds(100))
-                    busy = now;
-                lastTick = now;
-                return now - std::max(watch.m_last, busy) > std::chrono::milliseconds(500);
-            },
-            600);
-        const double dOpen = Seconds(std::max(watch.m_last, busy) - openStart);
+        double dOpenGap = 0;
+        const double dOpen = RunUntilIdle(watch, openStart, dOpenGap);
         std::vector<SFileInfo> vFiles;
         ProjectBinder::GetThis()->GetAllEditableFileNames(vFiles);
         printf("opened: %zu files listed\n", vFiles.size());
-        vRows.push_back({"open until idle", dOpen, "s", 0, nullptr, 3, false});
+        vRows.push_back({"open until idle", dOpen, "s", 0, nullptr, 1.5, false});
+        vRows.push_back({"  longest the window did not answer", dOpenGap, "s", 0, nullptr, 0.1, false});
         vRows.push_back({"resident memory after open", ResidentMB(), "MB", 0, nullptr, 600, false});
         printf("(resident before the open: %.0f MB; CPU used by the open: %.2f s; load %.1f)\n", dRssBefore,
                CpuSeconds() - dCpuBeforeOpen, LoadAverage());
@@ -317,16 +395,7 @@ public:
             return;
         }
 
-        // The quick search's first keystroke, the rows drawn.
-        SearchController& quick = *pController->m_pSearchController;
-        const auto quickStart = Clock::now();
-        quick.filterAndShowFilenames(kQuickKey);
-        if (quick.tableView() != nullptr)
-            quick.tableView()->Update();
-        const double dQuick = Seconds(Clock::now() - quickStart);
-        printf("quick search: %d rows\n", quick.numberOfRowsInTableView());
-        quick.filterAndShowFilenames("");
-        vRows.push_back({"quick search, first keystroke", dQuick, "s", dFzf, "fzf --filter", 0.06, false});
+        MeasureQuickSearch(*pController->m_pSearchController, fzf, vRows);
         RunFor(1);
 
         const double dCpuStart = CpuSeconds();
@@ -334,24 +403,10 @@ public:
         vRows.push_back({"idle CPU, % of a core", (CpuSeconds() - dCpuStart) / kIdleSeconds * 100, "%", 0, nullptr, 1, false});
 
         pController->showFindDlgWithText(std::string(kWord), 2);
-        SearchReplaceDialog& find = *pController->m_pSearchReplaceDialog;
-        for (const bool bMatchCase : {true, false})
+        for (const char* pszWord : {kWord, kCommonWord, kLettersWord})
         {
-            find.setMatchCase(bMatchCase);
-            const auto findStart = Clock::now();
-            find.findClick();
-            RunUntil([&] { return find.resultController()->getSearchResults() > 0 || !find.findRunning(); }, 600);
-            const double dFirst = Seconds(Clock::now() - findStart);
-            RunUntil([&] { return !find.findRunning(); }, 600);
-            const double dAll = Seconds(Clock::now() - findStart);
-            printf("find, match case %s: %s\n", bMatchCase ? "on" : "off",
-                   find.notFoundLabel()->GetLabelText().utf8_string().c_str());
-            if (bMatchCase)
-                vRows.push_back({"find in all files, match case, last result", dAll, "s", dRg, "rg -j1 -F", 1.2, true});
-            else
-                vRows.push_back(
-                    {"find in all files, caseless, last result", dAll, "s", dRgCaseless, "rg -j1 -F -i", 1.2, true});
-            vRows.push_back({"  first result shown", dFirst, "s", 0, nullptr, 0.15, false});
+            for (const bool bMatchCase : {true, false})
+                MeasureFind(*pController->m_pSearchReplaceDialog, pszWord, bMatchCase, vRows);
         }
         vRows.push_back({"resident memory after the searches", ResidentMB(), "MB", 0, nullptr, 1000, false});
 
@@ -364,7 +419,93 @@ public:
         printf("(files by type first shown: %.3f s, CPU %.2f s, resident then %.0f MB)\n",
                Seconds(Clock::now() - typesStart), CpuSeconds() - dCpuBeforeTypes, ResidentMB());
         panel.showProjectTree();
+        RunFor(1);
+
+        MeasureNewProject(*pController, pDelegate->interfaceId(), watch, vRows);
         finish();
+    }
+
+    // The first keystroke until the list's rows were drawn; fzf reads the
+    // same names from the page cache, scores, sorts and prints them.
+    void MeasureQuickSearch(SearchController& quick, const STimes& fzf, std::vector<SRow>& vRows)
+    {
+        DrawWatch drawn(quick.tableView() != nullptr ? quick.tableView()->GetHandle() : nullptr);
+        drawn.m_fnWhen = [&] { return quick.numberOfRowsInTableView() > 0; };
+        const auto quickStart = Clock::now();
+        quick.filterAndShowFilenames(kQuickKey);
+        RunUntil([&] { return drawn.m_bDrawn; }, 10);
+        const double dQuick = drawn.m_bDrawn ? Seconds(drawn.m_drawn - quickStart) : -1;
+        printf("quick search: %d rows, fzf %zu\n", quick.numberOfRowsInTableView(), CountLines(m_sRoot + "/fzf.out"));
+        quick.filterAndShowFilenames("");
+        vRows.push_back({"quick search, first key to the rows drawn", dQuick, "s", fzf.dWall, "fzf --filter", 0.03, false});
+    }
+
+    // One query of the table: rg first, then the window, on the same tree.
+    void MeasureFind(SearchReplaceDialog& find, const char* pszWord, bool bMatchCase, std::vector<SRow>& vRows)
+    {
+        std::vector<std::string> vRg = {"rg", "-j1", "-F", "-n"};
+        if (!bMatchCase)
+            vRg.push_back("-i");
+        vRg.push_back(pszWord);
+        vRg.push_back(m_sSite + "site");
+        const std::string sRgOut = m_sRoot + "/rg.out";
+        const STimes rg = TimeProgram(vRg, std::string(), sRgOut);
+
+        find.setTextToFind(pszWord);
+        find.setMatchCase(bMatchCase);
+        PSearchResultTableView* pTable = find.resultController()->tableView();
+        DrawWatch drawn(pTable != nullptr ? pTable->GtkGetTreeView() : nullptr);
+        drawn.m_fnWhen = [&] { return find.resultController()->getSearchResults() > 0; };
+        const double dCpuStart = CpuSeconds();
+        const double dMainCpuStart = ThreadCpuSeconds();
+        const auto findStart = Clock::now();
+        find.findClick();
+        double dFirstRow = -1;
+        RunUntil(
+            [&]
+            {
+                if (dFirstRow < 0 && find.resultController()->getSearchResults() > 0)
+                    dFirstRow = Seconds(Clock::now() - findStart);
+                return !find.findRunning() && drawn.m_bDrawn;
+            },
+            600, 20);
+        const double dCpu = CpuSeconds() - dCpuStart;
+        const double dMainCpu = ThreadCpuSeconds() - dMainCpuStart;
+        const double dAll = Seconds(Clock::now() - findStart);
+        const double dFirst = drawn.m_bDrawn ? Seconds(drawn.m_drawn - findStart) : -1;
+        printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row at %.3f s; CPU of the main thread %.3f s\n",
+               pszWord, bMatchCase ? "on" : "off", find.notFoundLabel()->GetLabelText().utf8_string().c_str(),
+               CountLines(sRgOut), dFirstRow, dMainCpu);
+        const std::string sQuery = std::string("find \"") + pszWord + "\"" + (bMatchCase ? ", match case" : ", caseless");
+        vRows.push_back({sQuery + ", last result", dAll, "s", rg.dWall, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.0, true});
+        vRows.push_back({"  CPU time", dCpu, "s", rg.dCpu, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.5, true});
+        vRows.push_back({"  first result drawn", dFirst, "s", 0, nullptr, 0.1, false});
+    }
+
+    // A new project from the first template the dialog offers, in the window
+    // that holds the large site, until idle.
+    void MeasureNewProject(AppController& controller, int iInterfaceId, const ActivityWatch& watch,
+                           std::vector<SRow>& vRows)
+    {
+        ProjectBinder& binder = *ProjectBinder::GetThis();
+        const std::string sSites = m_sHome + "/Sites";
+        mkdir(sSites.c_str(), 0700);
+        binder.OnNewProjectFromTemplate(iInterfaceId);
+        RunFor(0.5);
+        wxListBox* pTemplates =
+            controller.m_pNewProjectDialog != nullptr ? controller.m_pNewProjectDialog->templateList() : nullptr;
+        if (pTemplates == nullptr || pTemplates->GetCount() == 0)
+        {
+            vRows.push_back({"new project from a template: no template", -1, "s", 0, nullptr, 0.1, false});
+            return;
+        }
+        const std::string sTemplate = pTemplates->GetString(0).utf8_string();
+        const auto start = Clock::now();
+        const bool bMade = binder.OnNewProjectFromTemplateDialogOK(sTemplate, "Bench Site", sSites);
+        double dGap = 0;
+        const double dIdle = RunUntilIdle(watch, start, dGap);
+        printf("new project from \"%s\": %s, idle after %.3f s\n", sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle);
+        vRows.push_back({"new project from a template, longest gap", bMade ? dGap : -1, "s", 0, nullptr, 0.1, false});
     }
 
 private:
@@ -387,7 +528,7 @@ void BM_LargeSiteMainWindow(benchmark::State& state)
     for (auto _ : state)
         site.Run(vRows);
     for (const SRow& row : vRows)
-        state.counters[row.pszWhat] = row.dValue;
+        state.counters[row.sWhat] = row.dValue;
 }
 BENCHMARK(BM_LargeSiteMainWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 } // namespace

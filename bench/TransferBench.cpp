@@ -1,16 +1,20 @@
-// Uploading 1,000 small files in 10 folders to vsftpd on loopback: one task
-// of ours against one curl process over one connection. Each run goes into a
-// fresh remote folder. The servers are started and stopped with the tests'
-// own script.
+// Uploading 1,000 small files in 10 folders, and 10,000 in 100, to vsftpd
+// on loopback: one task of ours against one curl process over one
+// connection. Each run goes into a fresh remote folder. The servers are
+// started and stopped with the tests' own script. The paired runs end with a
+// goals table: ours at most the time of curl, with the CPU time of both and
+// the load of the machine beside it.
 #include "EFtpWorkerProtocols.h"
 #include "Paths/Paths.h"
 #include "Porterly.h"
+#include "support/BenchTimes.h"
 #include "Process/Process.h"
 #include "WideText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
 #include <fcntl.h>
@@ -18,10 +22,18 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
 {
+// One upload: wall and CPU seconds, -1 when it failed.
+struct SUpload
+{
+    double dWall = -1;
+    double dCpu = -1;
+};
+
 std::string ReadAll(const std::string& sPath)
 {
     std::ifstream in(sPath, std::ios::binary);
@@ -49,7 +61,8 @@ public:
                 m_mEnv[sLine.substr(0, iEq)] = sLine.substr(iEq + 1);
         }
         m_sPassword = ReadAll(m_mEnv["LW_PASSWORD_FILE"]);
-        MakeTree();
+        MakeTree(m_small, "/small", 10);
+        MakeTree(m_large, "/large", 100);
     }
     ~BenchServers()
     {
@@ -59,9 +72,16 @@ public:
         remove.Run(result);
     }
 
+    // A local tree of folders of 100 small files each.
+    struct STree
+    {
+        std::string sPath;
+        int iFolders = 0;
+        std::vector<std::string> vFiles;
+    };
+
     bool Started() const { return m_bStarted && !m_sPassword.empty(); }
-    const std::string& Tree() const { return m_sTree; }
-    const std::vector<std::string>& Files() const { return m_vFiles; }
+    const STree& Tree(int iFiles) const { return iFiles > 1000 ? m_large : m_small; }
     std::string Env(const std::string& sKey) { return m_mEnv[sKey]; }
     const std::string& Password() const { return m_sPassword; }
     const std::string& Root() const { return m_sRoot; }
@@ -76,26 +96,27 @@ private:
         return script.Run(result) && result.bExited && result.iExitStatus == 0;
     }
 
-    void MakeTree()
+    void MakeTree(STree& tree, const char* pszName, int iFolders)
     {
-        m_sTree = m_sRoot + "/tree";
-        for (int iFolder = 0; iFolder < 10; ++iFolder)
+        tree.sPath = m_sRoot + pszName;
+        tree.iFolders = iFolders;
+        for (int iFolder = 0; iFolder < iFolders; ++iFolder)
         {
-            const std::string sFolder = m_sTree + "/folder" + std::to_string(iFolder);
+            const std::string sFolder = tree.sPath + "/folder" + std::to_string(iFolder);
             Paths::MakeFolder(sFolder + "/", 0755);
             for (int iFile = 0; iFile < 100; ++iFile)
             {
                 const std::string sPath = sFolder + "/file" + std::to_string(iFile) + ".html";
                 std::ofstream(sPath) << std::string(1024 + (iFile * 37 + iFolder * 11) % 3072, 'a' + iFile % 26);
-                m_vFiles.push_back(sPath);
+                tree.vFiles.push_back(sPath);
             }
         }
     }
 
     std::string m_sRoot;
     std::string m_sState;
-    std::string m_sTree;
-    std::vector<std::string> m_vFiles;
+    STree m_small;
+    STree m_large;
     std::map<std::string, std::string> m_mEnv;
     std::string m_sPassword;
     bool m_bStarted = false;
@@ -143,9 +164,10 @@ void OnFinish(long, int iResult, void* pUser)
     pDone->cv.notify_all();
 }
 
-double UploadOurs(BenchEngine& engine)
+SUpload UploadOurs(BenchEngine& engine, int iFiles)
 {
     BenchServers& servers = Servers();
+    const BenchServers::STree& tree = servers.Tree(iFiles);
     ServerInfo server;
     server.Url = "127.0.0.1" + servers.Env("LW_HOME");
     server.port = std::atoi(servers.Env("LW_FTP_PORT").c_str());
@@ -153,12 +175,13 @@ double UploadOurs(BenchEngine& engine)
     server.ServerUser = servers.Env("LW_USER");
     server.SetServerPass(servers.Password(), false);
     server.PassiveMode = true;
+    const double dCpuStart = CpuSeconds(RUSAGE_SELF);
     const auto start = std::chrono::steady_clock::now();
     PorterlyDat* pTask = engine.CreateTaskDat(EPT_Upload, server, nullptr, nullptr, -1);
     pTask->SetRemote(Utf8ToWide(servers.FreshFolder()), L"");
-    pTask->ResizeFileList(10);
-    for (int i = 0; i < 10; ++i)
-        pTask->GetFileInfo(i).Init(Utf8ToWide(servers.Tree() + "/folder" + std::to_string(i)), 0, 0, true, false, -1, false);
+    pTask->ResizeFileList(static_cast<size_t>(tree.iFolders));
+    for (int i = 0; i < tree.iFolders; ++i)
+        pTask->GetFileInfo(i).Init(Utf8ToWide(tree.sPath + "/folder" + std::to_string(i)), 0, 0, true, false, -1, false);
     SDone done;
     pTask->SetUserData(&done);
     pTask->SetCallbacks(&OnUpdate, &OnFinish);
@@ -167,35 +190,71 @@ double UploadOurs(BenchEngine& engine)
     std::unique_lock<std::mutex> lock(done.mutex);
     done.cv.wait(lock, [&] { return done.bDone; });
     lock.unlock();
+    const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double dCpu = CpuSeconds(RUSAGE_SELF) - dCpuStart;
     engine.GetTaskList()->Delete(iId);
     if (done.iState != EPS_Ended)
-        return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return SUpload();
+    return {dWall, dCpu};
 }
 
-double UploadCurl()
+SUpload UploadCurl(int iFiles)
 {
     BenchServers& servers = Servers();
+    const BenchServers::STree& tree = servers.Tree(iFiles);
     const std::string sConfig = servers.Root() + "/curl.conf";
     const std::string sBase = "ftp://127.0.0.1:" + servers.Env("LW_FTP_PORT") + "/%2F" + servers.Env("LW_HOME").substr(1) +
                               servers.FreshFolder() + "/";
     std::string sText = "user = \"" + servers.Env("LW_USER") + ":" + servers.Password() + "\"\nftp-create-dirs\nsilent\n";
-    for (const std::string& sFile : servers.Files())
+    for (const std::string& sFile : tree.vFiles)
     {
-        const std::string sRelative = sFile.substr(servers.Tree().size() + 1);
+        const std::string sRelative = sFile.substr(tree.sPath.size() + 1);
         sText += "upload-file = \"" + sFile + "\"\nurl = \"" + sBase + sRelative + "\"\n";
     }
     const int fd = open(sConfig.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0 || write(fd, sText.data(), sText.size()) != static_cast<ssize_t>(sText.size()))
-        return -1;
-    close(fd);
+    const bool bWritten = fd >= 0 && write(fd, sText.data(), sText.size()) == static_cast<ssize_t>(sText.size());
+    if (fd >= 0)
+        close(fd);
+    if (!bWritten)
+        return SUpload();
+    const double dCpuStart = CpuSeconds(RUSAGE_CHILDREN);
     const auto start = std::chrono::steady_clock::now();
     Process curl({"curl", "-K", sConfig});
     SProcessResult result;
     const bool bRan = curl.Run(result) && result.bExited && result.iExitStatus == 0;
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double dCpu = CpuSeconds(RUSAGE_CHILDREN) - dCpuStart;
     unlink(sConfig.c_str());
-    return bRan ? dSeconds : -1;
+    return bRan ? SUpload{dSeconds, dCpu} : SUpload();
+}
+
+// The paired runs' figures, printed as the goals table at the end.
+struct SGoalRow
+{
+    int iFiles;
+    SUpload ours;
+    SUpload curl;
+    double dLoad;
+};
+
+std::vector<SGoalRow>& GoalRows()
+{
+    static std::vector<SGoalRow> vRows;
+    return vRows;
+}
+
+void PrintGoals()
+{
+    printf("\n%-40s %9s %9s %9s %9s %7s %6s %5s\n", "measure", "ours s", "curl s", "ours CPU", "curl CPU", "ratio",
+           "goal", "load");
+    for (const SGoalRow& row : GoalRows())
+    {
+        const double dRatio = row.ours.dWall / row.curl.dWall;
+        printf("%-40s %9.3f %9.3f %9.3f %9.3f %7.2f %4.1fx %-6s %5.1f\n",
+               ("upload by FTP, " + std::to_string(row.iFiles) + " files, one connection").c_str(), row.ours.dWall,
+               row.curl.dWall, row.ours.dCpu, row.curl.dCpu, dRatio, 1.0, dRatio <= 1.0 ? "met" : "MISSED", row.dLoad);
+    }
+    fflush(stdout);
 }
 
 void BM_FtpUploadOurs(benchmark::State& state)
@@ -205,10 +264,10 @@ void BM_FtpUploadOurs(benchmark::State& state)
     BenchEngine engine;
     for (auto _ : state)
     {
-        const double dSeconds = UploadOurs(engine);
-        if (dSeconds < 0)
+        const SUpload upload = UploadOurs(engine, static_cast<int>(state.range(0)));
+        if (upload.dWall < 0)
             return state.SkipWithError("the upload failed");
-        state.SetIterationTime(dSeconds);
+        state.SetIterationTime(upload.dWall);
     }
 }
 
@@ -218,37 +277,48 @@ void BM_FtpUploadCurl(benchmark::State& state)
         return state.SkipWithError("the transfer servers did not start");
     for (auto _ : state)
     {
-        const double dSeconds = UploadCurl();
-        if (dSeconds < 0)
+        const SUpload upload = UploadCurl(static_cast<int>(state.range(0)));
+        if (upload.dWall < 0)
             return state.SkipWithError("curl failed");
-        state.SetIterationTime(dSeconds);
+        state.SetIterationTime(upload.dWall);
     }
 }
 
-// Both in turn, so that the ratio compares like with like.
+// Both in turn, so that the ratio compares like with like; the last size
+// prints the goals table.
 void BM_FtpUploadRatio(benchmark::State& state)
 {
     if (!Servers().Started())
         return state.SkipWithError("the transfer servers did not start");
+    const int iFiles = static_cast<int>(state.range(0));
     BenchEngine engine;
-    double dOurs = 0;
-    double dCurl = 0;
+    SGoalRow row{iFiles, {0, 0}, {0, 0}, 0};
     for (auto _ : state)
     {
-        const double dOne = UploadOurs(engine);
-        const double dTwo = UploadCurl();
-        if (dOne < 0 || dTwo < 0)
+        const SUpload one = UploadOurs(engine, iFiles);
+        const SUpload two = UploadCurl(iFiles);
+        if (one.dWall < 0 || two.dWall < 0)
             return state.SkipWithError("an upload failed");
-        dOurs += dOne;
-        dCurl += dTwo;
-        state.SetIterationTime(dOne + dTwo);
+        row.ours.dWall += one.dWall;
+        row.ours.dCpu += one.dCpu;
+        row.curl.dWall += two.dWall;
+        row.curl.dCpu += two.dCpu;
+        state.SetIterationTime(one.dWall + two.dWall);
     }
-    state.counters["ours_s"] = dOurs / static_cast<double>(state.iterations());
-    state.counters["curl_s"] = dCurl / static_cast<double>(state.iterations());
-    state.counters["ratio"] = dOurs / dCurl;
+    const double dRuns = static_cast<double>(state.iterations());
+    row.ours = {row.ours.dWall / dRuns, row.ours.dCpu / dRuns};
+    row.curl = {row.curl.dWall / dRuns, row.curl.dCpu / dRuns};
+    row.dLoad = LoadAverage();
+    state.counters["ours_s"] = row.ours.dWall;
+    state.counters["curl_s"] = row.curl.dWall;
+    state.counters["ratio"] = row.ours.dWall / row.curl.dWall;
+    GoalRows().push_back(row);
+    if (iFiles == 10000)
+        PrintGoals();
 }
 }
 
-BENCHMARK(BM_FtpUploadOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FtpUploadCurl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FtpUploadRatio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FtpUploadOurs)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadCurl)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadRatio)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FtpUploadRatio)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -2,6 +2,8 @@
 
 #include "TraceSystem.h"
 
+#include <cctype>
+
 namespace
 {
 // SFTP quote arguments are double-quoted, with \ and " escaped.
@@ -16,6 +18,39 @@ std::string SftpQuoted(const std::string& sPath)
     }
     return sOut + "\"";
 }
+
+// Names compared as a server that ignores case compares them.
+std::string Folded(std::string sName)
+{
+    for (char& c : sName)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return sName;
+}
+
+// The names of a names-only listing, with or without the folder before them.
+std::unordered_set<std::string> NamesOfListing(const std::string& sText)
+{
+    std::unordered_set<std::string> setNames;
+    size_t iStart = 0;
+    while (iStart < sText.size())
+    {
+        size_t iEnd = sText.find('\n', iStart);
+        if (iEnd == std::string::npos)
+            iEnd = sText.size();
+        std::string sLine = sText.substr(iStart, iEnd - iStart);
+        if (!sLine.empty() && sLine.back() == '\r')
+            sLine.pop_back();
+        const size_t iSlash = sLine.rfind('/');
+        if (iSlash != std::string::npos)
+            sLine.erase(0, iSlash + 1);
+        if (!sLine.empty())
+            setNames.insert(Folded(sLine));
+        iStart = iEnd + 1;
+    }
+    return setNames;
+}
+
+const size_t kListedFolders = 256;
 }
 
 FileLink::FileLink(CurlSession& session, const ServerAddress& address, bool bSftp)
@@ -101,6 +136,10 @@ std::string FileLink::DeleteCommand(const std::string& sPath) const
 
 bool FileLink::Upload(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sName)
 {
+    // Nothing to keep safe under the name: the file goes there directly,
+    // without the two rename commands a replacement costs.
+    if (!m_bSftp && IsKnownNew(sFolder, sName))
+        return StoreNew(iLocalFd, iSize, sFolder, sName);
     const std::string sTemp = sFolder + "." + sName + ".lwpart";
     const std::string sTarget = sFolder + sName;
     // The rename follows the upload on the same request.
@@ -149,4 +188,39 @@ bool FileLink::UploadStraight(int iLocalFd, uint64_t iSize, const std::string& s
     Quote(sFolder, {DeleteCommand(sTemp)});
     const CURLcode eResult = SendFile(iLocalFd, iSize, m_address.Url(sTarget));
     return eResult == CURLE_OK || Fail(eResult, "Uploading to \"" + sTarget + "\"");
+}
+
+bool FileLink::IsKnownNew(const std::string& sFolder, const std::string& sName)
+{
+    // A names-only listing leaves hidden files out.
+    if (sName.empty() || sName[0] == '.')
+        return false;
+    auto it = m_mapFolderNames.find(sFolder);
+    if (it == m_mapFolderNames.end())
+    {
+        // A task's folders are few beside its files; a task of very many
+        // starts again rather than holding every listing.
+        if (m_mapFolderNames.size() >= kListedFolders)
+            m_mapFolderNames.clear();
+        std::string sText;
+        const CURLcode eResult = ListRaw(sFolder, true, sText);
+        if (eResult != CURLE_OK && eResult != CURLE_REMOTE_ACCESS_DENIED)
+            return false;
+        it = m_mapFolderNames.emplace(sFolder, std::unordered_set<std::string>()).first;
+        if (eResult == CURLE_OK)
+            it->second = NamesOfListing(sText);
+    }
+    return it->second.count(Folded(sName)) == 0;
+}
+
+bool FileLink::StoreNew(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sName)
+{
+    const std::string sTarget = sFolder + sName;
+    const CURLcode eResult = SendFile(iLocalFd, iSize, m_address.Url(sTarget));
+    m_mapFolderNames[sFolder].insert(Folded(sName));
+    if (eResult == CURLE_OK)
+        return true;
+    Fail(eResult, "Uploading to \"" + sTarget + "\"");
+    RemovePartial([&] { Quote(sFolder, {DeleteCommand(sTarget)}); });
+    return false;
 }

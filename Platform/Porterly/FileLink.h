@@ -2,6 +2,9 @@
 
 #include "RemoteLink.h"
 
+#include <map>
+#include <unordered_set>
+
 // FTP (with or without TLS) and SFTP: LIST-style listings, quote commands
 // for renames.
 class FileLink : public RemoteLink
@@ -25,6 +28,13 @@ private:
                   const std::string& sAside);
     bool UploadStraight(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sTemp,
                         const std::string& sTarget);
+    // Whether the FTP folder is known to hold no item of that name: it was
+    // listed, or could not be entered, once in this task.
+    bool IsKnownNew(const std::string& sFolder, const std::string& sName);
+    bool StoreNew(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sName);
 
     bool m_bSftp;
+    // The names in each folder listed by this task's uploads (empty set: a
+    // folder that was not there); absent: unknown.
+    std::map<std::string, std::unordered_set<std::string>> m_mapFolderNames;
 };

@@ -331,8 +331,10 @@ TEST_F(QuickSearchTest, NamesAreTakenAheadOfTheKeystrokeOnceTheCodesPause)
     EXPECT_EQ(labels(), (std::vector<std::string>{"index.html"}));
 }
 
-// The managed files are taken once while no project code comes; a code (here
-// 188, a file added) makes the next keystroke take them anew.
+// The managed files are taken once while no project code comes; a code that
+// only shows, selects or reports (a file shown, a task-bar message) leaves
+// them as they were, and one that may change them (here 188, a file added)
+// makes the next keystroke take them anew.
 TEST_F(QuickSearchTest, ManagedFilesAreTakenAgainOnlyAfterAProjectCode)
 {
     m_search.add(1, "/p/index.html");
@@ -343,7 +345,13 @@ TEST_F(QuickSearchTest, ManagedFilesAreTakenAgainOnlyAfterAProjectCode)
     type("ind");
     EXPECT_EQ(m_search.m_iTakes, 1);
     m_search.add(2, "/p/indent.css");
-    type("in");
+    for (const int iCode : {190, 196, 9})
+    {
+        SCOPED_TRACE(iCode);
+        app.refreshProjectManagerWithIUserParam(iCode, nullptr);
+        type("in");
+        EXPECT_EQ(m_search.m_iTakes, 1);
+    }
     EXPECT_EQ(labels(), (std::vector<std::string>{"index.html"}));
     app.refreshProjectManagerWithIUserParam(188, nullptr);
     type("ind");

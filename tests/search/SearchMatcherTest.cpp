@@ -247,3 +247,42 @@ TEST(SearchMatcherTest, QuickLooksNeverMissAFoldedHit)
     EXPECT_EQ(hits("izmir", kDotlessI + "zmir\n"), 0u);
     EXPECT_FALSE(SearchMatcher("quill", kFolded).MayMatchFileBytes(vTexts[3].data(), vTexts[3].size()));
 }
+
+// The quick look finds a find text wherever it stands in a long line, on
+// either side of every block it looks at at once, in either case when match
+// case is off; a near miss (the rare letters in place, another letter
+// wrong) is no hit.
+TEST(SearchMatcherTest, QuickLookFindsTheTextAtEveryPlace)
+{
+    const std::string sFiller(70, 'e');
+    for (const char* pszFind : {"lantern", "tension", "q", "qz"})
+    {
+        const std::string sFind = pszFind;
+        for (size_t iAt = 0; iAt + sFind.size() <= sFiller.size(); ++iAt)
+        {
+            SCOPED_TRACE(sFind + " at " + std::to_string(iAt));
+            std::string sExact = sFiller;
+            sExact.replace(iAt, sFind.size(), sFind);
+            std::string sUpper = sExact;
+            std::transform(sUpper.begin() + static_cast<long>(iAt), sUpper.begin() + static_cast<long>(iAt + sFind.size()),
+                           sUpper.begin() + static_cast<long>(iAt), [](char c) { return static_cast<char>(toupper(c)); });
+            std::string sNear = sExact;
+            sNear[iAt + sFind.size() / 2] = sFind.size() > 1 ? 'x' : sNear[iAt];
+            const SearchMatcher exact(sFind, kAnywhere);
+            const SearchMatcher folded(sFind, kFolded);
+            EXPECT_TRUE(exact.MayMatch(sExact.data(), sExact.size()));
+            EXPECT_TRUE(exact.MayMatchFileBytes(sExact.data(), sExact.size()));
+            EXPECT_EQ(exact.MayMatch(sUpper.data(), sUpper.size()), sUpper == sExact);
+            EXPECT_TRUE(folded.MayMatch(sUpper.data(), sUpper.size()));
+            EXPECT_TRUE(folded.MayMatchFileBytes(sUpper.data(), sUpper.size()));
+            if (sFind.size() > 1)
+            {
+                EXPECT_FALSE(exact.MayMatch(sNear.data(), sNear.size()));
+                EXPECT_FALSE(folded.MayMatch(sNear.data(), sNear.size()));
+            }
+            std::vector<long> vHits;
+            folded.LineHits(sUpper.data(), sUpper.size(), SearchMatcher::EMV_Find, vHits);
+            EXPECT_EQ(vHits, std::vector<long>{static_cast<long>(iAt)});
+        }
+    }
+}

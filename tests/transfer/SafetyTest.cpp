@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -348,4 +349,61 @@ TEST_F(SafetyTest, ADownloadThatCannotBeWrittenFailsAndLeavesNoTemporaryFile)
     EXPECT_EQ(EPE_LocalWrite, down.iErrorCode);
     EXPECT_NE(std::string::npos, down.sError.find("large.bin")) << down.sError;
     EXPECT_TRUE(FolderTree(sLocal).empty());
+}
+
+// A file the folder does not hold goes under its own name at once, without
+// the renames that keep an older one whole; one the folder holds still waits
+// under a temporary name. A new file's upload cut off leaves nothing behind.
+TEST_F(SafetyTest, ANewFileGoesUnderItsNameAndACutOneLeavesNothing)
+{
+    const ServerInfo direct = TransferServers::Server(EFWP_Ftp);
+    const std::string sPage = m_env.Root() + "up/page.html";
+    WriteBytes(sPage, "new page");
+    STaskOutcome first = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "", {{sPage, false}});
+    ASSERT_EQ(EPS_Ended, first.iState) << first.sError;
+    EXPECT_EQ("new page", ReadBytes(TransferServers::OnDisk(m_sRemote + "/page.html")));
+    // Whether the trace shows the temporary file renamed into place.
+    const auto renamed = [&]
+    {
+        std::istringstream log(TransferServers::TraceLog());
+        std::string sLine;
+        while (std::getline(log, sLine))
+            if (sLine.find("RNFR ") != std::string::npos && sLine.find(m_sRemote + "/.page.html.lwpart") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(renamed()) << "a new file was renamed into place";
+    WriteBytes(sPage, "second page");
+    STaskOutcome second = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "", {{sPage, false}});
+    ASSERT_EQ(EPS_Ended, second.iState) << second.sError;
+    EXPECT_EQ("second page", ReadBytes(TransferServers::OnDisk(m_sRemote + "/page.html")));
+    EXPECT_TRUE(renamed()) << "a file there was not kept whole";
+
+    // The control connection goes once the server has taken the upload on.
+    auto pStoring = std::make_shared<std::atomic<bool>>(false);
+    ForwardingProxy proxy(direct.port, 0,
+                          [pStoring](size_t, const std::string& sChunk, bool bUp)
+                          {
+                              if (bUp)
+                              {
+                                  *pStoring = *pStoring || sChunk.compare(0, 5, "STOR ") == 0;
+                                  return false;
+                              }
+                              if (!*pStoring || sChunk.compare(0, 3, "150") != 0)
+                                  return false;
+                              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                              return true;
+                          });
+    ServerInfo viaProxy = direct;
+    viaProxy.port = proxy.Port();
+    const std::string sBig = m_env.Root() + "new/big.bin";
+    WriteBytes(sBig, BigContent('c'));
+    STaskOutcome cut = RunTask(m_engine, EPT_Upload, viaProxy, m_sRemote, "", {{sBig, false}});
+    EXPECT_TRUE(proxy.HasCut());
+    EXPECT_EQ(EPS_Failed, cut.iState);
+    const std::string sOnServer = TransferServers::OnDisk(m_sRemote + "/big.bin");
+    for (int i = 0; i < 400 && Exists(sOnServer); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_FALSE(Exists(sOnServer)) << "the cut upload left a partial file";
+    EXPECT_FALSE(Exists(TransferServers::OnDisk(m_sRemote + "/.big.bin.lwpart")));
 }

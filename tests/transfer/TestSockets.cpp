@@ -119,7 +119,9 @@ void ForwardingProxy::Forward(int fdClient)
     char aBuffer[16384];
     pollfd aPoll[2] = {{fdClient, POLLIN, 0}, {fdServer, POLLIN, 0}};
     bool bOpen = true;
-    while (bOpen && !m_bCut)
+    // A cut ends the connection it came on; later ones pass, so that the
+    // client can still reach the server to tidy up.
+    while (bOpen)
     {
         if (poll(aPoll, 2, 50) <= 0)
             continue;
@@ -139,6 +141,7 @@ void ForwardingProxy::Forward(int fdClient)
             if (m_cut && m_cut(m_iUpstream, std::string(aBuffer, static_cast<size_t>(iRead)), bUpstream))
             {
                 m_bCut = true;
+                bOpen = false;
                 break;
             }
             bOpen = SendAll(aPoll[1 - i].fd, aBuffer, static_cast<size_t>(iRead));

@@ -42,8 +42,8 @@ TestListener::THandler Silent();
 TestListener::THandler HangUpAfter(int iMilliseconds);
 
 // Forwards connections to a port on 127.0.0.1, slowed to about iBytesPerSecond
-// when that is not 0, and cuts every connection once bCut() says so, given
-// the bytes sent towards the server so far and the last chunk either way.
+// when that is not 0, and cuts a connection when cut() says so of one of its
+// chunks, given the bytes sent towards the server so far and the chunk.
 class ForwardingProxy
 {
 public:

@@ -143,7 +143,8 @@ public:
     void refreshProjectManagerWithIUserParam(int iUserParam, void* pUserParam) override;
     void refreshRemoteManagerWithIUserParam(int iUserParam, void* pUserParam) override;
     void refreshPluginsManagerWithIUserParam(int iUserParam, void* pUserParam) override;
-    // How many project codes have come, whatever the thread and the code.
+    // How many project codes that may change the managed files have come,
+    // whatever the thread.
     unsigned long projectCodeCount() const { return m_ulProjectCodeCount.load(); }
 
     long sendScintilla(int editorId, int message, long wParam, long lParam) override;

@@ -51,9 +51,46 @@ void AppController::refreshWebRenderManagerWithIUserParam(int iUserParam, void* 
     DispatchThroughTable(*this, WebRenderCodesTable(), iUserParam, pUserParam);
 }
 
+namespace
+{
+// The project codes that only show, select or report, and leave the managed
+// files and their marks as they were: after them the quick search need not
+// take the names of a large site again.
+bool LeavesFilesAsTheyWere(int iCode)
+{
+    switch (iCode)
+    {
+    case 1: // the recent projects and files menus
+    case 2:
+    case 3:
+    case 4: // progress and task-bar messages
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 178: // the editors' languages
+    case 179:
+    case 180:
+    case 186: // showing and selecting files
+    case 187:
+    case 190:
+    case 192:
+    case 196:
+    case 201: // the editor's background
+    case 202:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void AppController::refreshProjectManagerWithIUserParam(int iUserParam, void* pUserParam)
 {
-    ++m_ulProjectCodeCount;
+    if (!LeavesFilesAsTheyWere(iUserParam))
+        ++m_ulProjectCodeCount;
     DispatchThroughTable(*this, ProjectCodesTable(), iUserParam, pUserParam);
 }
 

@@ -3,6 +3,20 @@
 #include "ProjectBinder.h"
 #include "TextFile/TextFile.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+bool Cleared(std::string& sBytes)
+{
+    sBytes.clear();
+    return false;
+}
+} // namespace
+
 ProjectSearchSource& ProjectSearchSource::Instance()
 {
     static ProjectSearchSource source;
@@ -43,11 +57,41 @@ bool ProjectSearchSource::TextOrPath(int iFileID, std::string& sText, std::strin
     return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->GetFileTextOrPath(iFileID, sText, sPath, bHeld);
 }
 
+// A search reads every file of the project once: each file goes into the
+// buffer the last one left, as a new buffer for each, zeroed before the
+// read, cost it as much as the reading. The checks are the file reader's:
+// only a regular file, opened without waiting in case a pipe took its
+// place, and read to its end should it have grown meanwhile.
 bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sBytes)
 {
-    std::string sError;
-    sBytes.clear();
-    return !sPath.empty() && TextFile::ReadBytes(sPath, sBytes, sError);
+    struct stat st;
+    if (sPath.empty() || stat(sPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Cleared(sBytes);
+    const int fd = open(sPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Cleared(sBytes);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        close(fd);
+        return Cleared(sBytes);
+    }
+    // A byte more than the size: a read that comes short is the end.
+    size_t nRead = 0;
+    sBytes.resize(static_cast<size_t>(st.st_size) + 1);
+    ssize_t n = 0;
+    do
+    {
+        n = read(fd, &sBytes[nRead], sBytes.size() - nRead);
+        if (n > 0)
+            nRead += static_cast<size_t>(n);
+        if (nRead == sBytes.size())
+            sBytes.resize(sBytes.size() * 2);
+    } while (n > 0 || (n < 0 && errno == EINTR));
+    close(fd);
+    if (n < 0)
+        return Cleared(sBytes);
+    sBytes.resize(nRead);
+    return true;
 }
 
 void ProjectSearchSource::TextOfBytes(std::string& sBytes, std::string& sText)

@@ -164,10 +164,17 @@ SearchMatcher::SearchMatcher(const std::string& sFind, const SSearchOptions& opt
     m_lFindLength = Utf16Length(sFind);
     m_sNeedle = options.bMatchCase ? sFind : Fold(sFind.data(), sFind.size());
     m_bNeedleAscii = IsAscii(m_sNeedle.data(), m_sNeedle.size());
+    const auto commonness = [&](size_t i) { return Commonness(m_sNeedle[i], !options.bMatchCase); };
     for (size_t i = 1; i < m_sNeedle.size(); ++i)
     {
-        if (Commonness(m_sNeedle[i], !options.bMatchCase) < Commonness(m_sNeedle[m_iRare], !options.bMatchCase))
+        if (commonness(i) < commonness(m_iRare))
             m_iRare = i;
+    }
+    m_iRare2 = m_iRare == 0 && m_sNeedle.size() > 1 ? 1 : 0;
+    for (size_t i = 0; i < m_sNeedle.size(); ++i)
+    {
+        if (i != m_iRare && (m_iRare2 == m_iRare || commonness(i) < commonness(m_iRare2)))
+            m_iRare2 = i;
     }
 }
 
@@ -287,55 +294,69 @@ bool SearchMatcher::MayMatchFileBytes(const char* pBytes, size_t iLength) const
     return false;
 }
 
-// Only the places that hold the needle's rarest byte in either case are
-// compared, and those are found a block at a time.
 bool SearchMatcher::HasAsciiFolded(const char* pText, size_t iLength) const
 {
-    const size_t iNeedle = m_sNeedle.size();
-    if (iLength < iNeedle)
-        return false;
-    const char cLower = m_sNeedle[m_iRare];
-    const char cUpper = cLower >= 'a' && cLower <= 'z' ? static_cast<char>(cLower - 'a' + 'A') : cLower;
-    // Where the rare byte of a candidate can be.
-    const char* pFirst = pText + m_iRare;
-    const char* pLast = pText + (iLength - iNeedle) + m_iRare;
-    auto next = [pLast](const char* pFrom, char c)
-    { return pFrom > pLast ? nullptr : static_cast<const char*>(memchr(pFrom, c, static_cast<size_t>(pLast - pFrom) + 1)); };
-    const char* pLowerAt = next(pFirst, cLower);
-    const char* pUpperAt = cUpper == cLower ? nullptr : next(pFirst, cUpper);
-    while (pLowerAt != nullptr || pUpperAt != nullptr)
-    {
-        const bool bLower = pUpperAt == nullptr || (pLowerAt != nullptr && pLowerAt < pUpperAt);
-        const char* pAt = (bLower ? pLowerAt : pUpperAt) - m_iRare;
-        size_t j = 0;
-        while (j < iNeedle && AsciiLower(pAt[j]) == m_sNeedle[j])
-            ++j;
-        if (j == iNeedle)
-            return true;
-        if (bLower)
-            pLowerAt = next(pLowerAt + 1, cLower);
-        else
-            pUpperAt = next(pUpperAt + 1, cUpper);
-    }
-    return false;
+    return FindByPair(pText, iLength, true) != nullptr;
 }
 
-// The needle's rarest byte is looked for a block at a time, then the rest.
 const char* SearchMatcher::FindExact(const char* pText, size_t iLength) const
 {
+    return FindByPair(pText, iLength, false);
+}
+
+// The places where the needle's two rarest bytes both stand at their
+// distance are found sixteen at a time, and only those are compared whole:
+// a common letter alone would stop a scan for it every few bytes. Folded,
+// the pair's letters match in either case and the needle's ASCII letters
+// are lower case.
+const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bFolded) const
+{
     const size_t iNeedle = m_sNeedle.size();
-    if (iLength < iNeedle)
+    if (iNeedle == 0 || iLength < iNeedle)
         return nullptr;
-    const char cRare = m_sNeedle[m_iRare];
-    const char* pLast = pText + (iLength - iNeedle) + m_iRare;
-    for (const char* pFrom = pText + m_iRare; pFrom <= pLast;)
+    const char* pNeedle = m_sNeedle.data();
+    const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+    const char cFirst = pNeedle[m_iRare];
+    const char cSecond = pNeedle[m_iRare2];
+    const char cFoldFirst = bFolded && isLetter(cFirst) ? 0x20 : 0;
+    const char cFoldSecond = bFolded && isLetter(cSecond) ? 0x20 : 0;
+    const auto wholeAt = [&](const char* p)
     {
-        const char* pAt = static_cast<const char*>(memchr(pFrom, cRare, static_cast<size_t>(pLast - pFrom) + 1));
-        if (pAt == nullptr)
-            return nullptr;
-        if (memcmp(pAt - m_iRare, m_sNeedle.data(), iNeedle) == 0)
-            return pAt - m_iRare;
-        pFrom = pAt + 1;
+        if (!bFolded)
+            return memcmp(p, pNeedle, iNeedle) == 0;
+        size_t j = 0;
+        while (j < iNeedle && AsciiLower(p[j]) == pNeedle[j])
+            ++j;
+        return j == iNeedle;
+    };
+    const size_t iLast = iLength - iNeedle; // where the last candidate starts
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i vFirst = _mm_set1_epi8(cFirst);
+    const __m128i vSecond = _mm_set1_epi8(cSecond);
+    const __m128i vFoldFirst = _mm_set1_epi8(cFoldFirst);
+    const __m128i vFoldSecond = _mm_set1_epi8(cFoldSecond);
+    for (; i + 15 <= iLast; i += 16)
+    {
+        const __m128i vA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + m_iRare));
+        const __m128i vB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + m_iRare2));
+        unsigned int uMask = static_cast<unsigned int>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(vA, vFoldFirst), vFirst),
+                                            _mm_cmpeq_epi8(_mm_or_si128(vB, vFoldSecond), vSecond))));
+        while (uMask != 0)
+        {
+            const char* pAt = pText + i + static_cast<size_t>(__builtin_ctz(uMask));
+            if (wholeAt(pAt))
+                return pAt;
+            uMask &= uMask - 1;
+        }
+    }
+#endif
+    for (; i <= iLast; ++i)
+    {
+        if (static_cast<char>(pText[i + m_iRare] | cFoldFirst) == cFirst &&
+            static_cast<char>(pText[i + m_iRare2] | cFoldSecond) == cSecond && wholeAt(pText + i))
+            return pText + i;
     }
     return nullptr;
 }

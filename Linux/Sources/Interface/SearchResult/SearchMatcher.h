@@ -67,6 +67,8 @@ private:
     bool HasAsciiFolded(const char* pText, size_t iLength) const;
     // The first place an exact needle is found, or null.
     const char* FindExact(const char* pText, size_t iLength) const;
+    // The same, folded: the text's ASCII letters in either case.
+    const char* FindByPair(const char* pText, size_t iLength, bool bFolded) const;
     // A candidate as the word tests see it.
     struct SCandidate
     {
@@ -100,5 +102,6 @@ private:
     std::string m_sNeedle; // the find text as compared: folded with match case off
     long m_lFindLength = 0;
     bool m_bNeedleAscii = true;
-    size_t m_iRare = 0; // where the needle's rarest byte is
+    size_t m_iRare = 0;  // where the needle's rarest byte is
+    size_t m_iRare2 = 0; // and the next rarest, elsewhere when it has more than one
 };
