@@ -212,10 +212,10 @@ const SWindow kWindowsWithoutProject[] = {
     {"New Project", "", {"ctrl+shift+n"}},
     {"Open File", "", {"ctrl+o"}},
     {"Servers", "alt+r", {}},
-    {"Keyboard Shortcuts", "alt+h", kDown4},
-    {"Tip of the Day", "alt+h", {"Down", "Down", "Down", "Down", "Down"}},
-    {"Plugins Manager", "alt+h", {"Down", "Down", "Down", "Down", "Down", "Down", "Down"}},
-    {"Command-Line Launcher", "alt+h", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down"}},
+    {"Keyboard Shortcuts", "alt+h", {"Down", "Down", "Down"}},
+    {"Tip of the Day", "alt+h", kDown4},
+    {"Plugins Manager", "alt+h", {"Down", "Down", "Down", "Down", "Down", "Down"}},
+    {"Command-Line Launcher", "alt+h", {"Down", "Down", "Down", "Down", "Down", "Down", "Down"}},
     {"About Loomwright", "alt+h", {"Up"}},
     {"New Plugin", "alt+p", {"Up", "Up", "Up"}},
     {"Plugin Errors", "alt+p", {"Up"}},
@@ -248,6 +248,9 @@ TEST_F(QuitEndToEndTest, EveryWindowOpenedAndClosedInOneRunThenQuitEndsCleanly)
     ASSERT_TRUE(m_harness.SendKeys("User Agreement", {"Return"}));
     ASSERT_TRUE(m_harness.WaitForWindow("Tip of the Day", 30000));
     ASSERT_TRUE(Close("Tip of the Day"));
+    // A first start shows the welcome window after the agreement.
+    ASSERT_TRUE(m_harness.WaitForWindow("Welcome", 30000));
+    ASSERT_TRUE(Close("Welcome"));
     ASSERT_TRUE(m_harness.WaitForWindow("Loomwright", 30000));
     // Known by its id from here on: its title follows the open project.
     const unsigned long main = m_harness.WindowId("Loomwright");
@@ -274,7 +277,7 @@ TEST_F(QuitEndToEndTest, EveryWindowOpenedAndClosedInOneRunThenQuitEndsCleanly)
     }
 
     // Help > the sample project.
-    ASSERT_TRUE(MenuItem(main, "alt+h", {"Down", "Down", "Down", "Down", "Down", "Down"}));
+    ASSERT_TRUE(MenuItem(main, "alt+h", {"Down", "Down", "Down", "Down", "Down"}));
     ASSERT_TRUE(PumpUntil([&] { return !m_harness.HasWindow("Loomwright"); }, 30000)) << "no project came";
     for (const SWindow& window : kWindowsWithProject)
     {
