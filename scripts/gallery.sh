@@ -203,7 +203,7 @@ if [ "${1:-}" = "--inside" ]; then
   # The Preferences window's panels: the default project location, then the
   # Colors pane's theme export, theme import and scheme import.
   # prefs_panel NAME TITLE PANE KEY...: Preferences opened afresh, on its
-  # Colors pane (a click on the toolbar) when PANE is "colors"; the keys
+  # Colors pane when PANE is "colors", else on General; the keys
   # bring the panel, which is saved and closed with Escape, then Preferences.
   prefs_panel() {
     local name=$1 title=$2 pane=$3 id=
@@ -217,11 +217,15 @@ if [ "${1:-}" = "--inside" ]; then
     [ -n "$id" ] || { failures+=("Preferences did not open"); return 0; }
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
     sleep 0.5
+    # The window comes back on the pane it was left on: the pane's tool is
+    # clicked each time (General the first, Colors the third).
+    eval "$(xdotool getwindowgeometry --shell "$id")"
     if [ "$pane" = colors ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
       xdotool mousemove $((X + 217)) $((Y + 35)) click 1
-      sleep 1
+    else
+      xdotool mousemove $((X + 46)) $((Y + 35)) click 1
     fi
+    sleep 1
     keys Preferences "$@" || true
     if shot "$name" "$title"; then
       keys "$title" Escape || true

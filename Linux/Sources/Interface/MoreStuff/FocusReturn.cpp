@@ -45,12 +45,16 @@ void FocusReturn::go()
     delete this;
 }
 
+// What the panel's end put in front (the editor of a file it made) keeps the
+// focus the program gave it.
 void FocusReturn::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
     if (!m_bArmed || !event.GetActive())
         return;
-    giveBack();
+    wxWindow* pNow = wxWindow::FindFocus();
+    if (pNow == nullptr || !pNow->IsShownOnScreen() || wxGetTopLevelParent(pNow) != m_pTop)
+        giveBack();
     go();
 }
 

@@ -21,8 +21,8 @@ public:
 
     // Empty for no control.
     static Token For(wxWindow* pFocus);
-    // From now on the window's activation gives the control its focus; so
-    // does the next idle moment when the window has no focused control.
+    // From now on the window's activation, or the next idle moment, gives the
+    // control its focus when the window has no focused control of its own.
     static void Arm(const Token& token);
 
 private:
