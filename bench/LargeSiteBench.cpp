@@ -22,11 +22,11 @@
 // Every row gives the load average of the machine when it was taken.
 // With LW_OPEN_ONLY set, only the open is measured (and the programs beside
 // it are not run).
+#include "support/BenchMainWindow.h"
 #include "support/BenchTimes.h"
 #include "support/BenchWxMain.h"
 
 #include "AppController.h"
-#include "AppDelegate.h"
 #include "FileSearchTableView.h"
 #include "InterfaceBinder.h"
 #include "MasterBinder.h"
@@ -250,27 +250,8 @@ double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double&
     return Seconds(std::max(watch.m_last, busy) - start);
 }
 
-// Runs the event loop for a while with no timer of its own.
-void RunFor(double dSeconds)
-{
-    wxGUIEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    timer.StartOnce(static_cast<int>(dSeconds * 1000));
-    loop.Run();
-}
 
-class Delegate : public AppDelegate
-{
-public:
-    using AppDelegate::buildMainWindow;
-    void ExitMainLoop() override {}
-};
 
-int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pszPath);
-}
 
 std::vector<std::string>* g_pNames = nullptr;
 int AddName(const char* pszPath, const struct stat*, int iFlag, struct FTW* pFtw)
@@ -329,7 +310,7 @@ public:
         setenv("XDG_CONFIG_HOME", (m_sHome + "/config").c_str(), 1);
         setenv("LOOMWRIGHT_RESOURCES", LW_BENCH_RESOURCES, 1);
     }
-    ~LargeSite() { nftw(m_sHome.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    ~LargeSite() { RemoveTree(m_sHome); }
 
     bool Generate()
     {
@@ -358,14 +339,14 @@ public:
             bOpenOnly ? STimes() : TimeProgram({"fzf", "--filter", kQuickKey}, m_sRoot + "/names.txt", m_sRoot + "/fzf.out");
 
         wxAppConsole* pApp = wxAppConsole::GetInstance();
-        auto pDelegate = std::make_unique<Delegate>();
+        auto pDelegate = std::make_unique<BenchDelegate>();
         wxAppConsole::SetInstance(pApp);
         MasterBinder::GetInstance()->InitPreInterface();
         auto* pController = new AppController();
         pDelegate->buildMainWindow(pController);
         InterfaceBinder::GetThis()->OnInterfaceActivate(pDelegate->interfaceId());
         pController->m_pMainWindow->Show();
-        RunFor(1);
+        RunEventsFor(1);
         ActivityWatch watch;
 
         const double dRssBefore = ResidentMB();
@@ -396,10 +377,10 @@ public:
         }
 
         MeasureQuickSearch(*pController->m_pSearchController, fzf, vRows);
-        RunFor(1);
+        RunEventsFor(1);
 
         const double dCpuStart = CpuSeconds();
-        RunFor(kIdleSeconds);
+        RunEventsFor(kIdleSeconds);
         vRows.push_back({"idle CPU, % of a core", (CpuSeconds() - dCpuStart) / kIdleSeconds * 100, "%", 0, nullptr, 1, false});
 
         pController->showFindDlgWithText(std::string(kWord), 2);
@@ -419,7 +400,7 @@ public:
         printf("(files by type first shown: %.3f s, CPU %.2f s, resident then %.0f MB)\n",
                Seconds(Clock::now() - typesStart), CpuSeconds() - dCpuBeforeTypes, ResidentMB());
         panel.showProjectTree();
-        RunFor(1);
+        RunEventsFor(1);
 
         MeasureNewProject(*pController, pDelegate->interfaceId(), watch, vRows);
         finish();
@@ -491,7 +472,7 @@ public:
         const std::string sSites = m_sHome + "/Sites";
         mkdir(sSites.c_str(), 0700);
         binder.OnNewProjectFromTemplate(iInterfaceId);
-        RunFor(0.5);
+        RunEventsFor(0.5);
         wxListBox* pTemplates =
             controller.m_pNewProjectDialog != nullptr ? controller.m_pNewProjectDialog->templateList() : nullptr;
         if (pTemplates == nullptr || pTemplates->GetCount() == 0)

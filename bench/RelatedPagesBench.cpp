@@ -19,10 +19,10 @@
 // pop-up, which lists the first 200). Goals: the search's end 5 s; 500 ms.
 // Each site has a program of its own (LW_RELATED_SCENARIO 1 and 2): the work
 // a closed project leaves to the toolkit would count in the other's figures.
+#include "support/BenchMainWindow.h"
 #include "support/BenchWxMain.h"
 
 #include "AppController.h"
-#include "AppDelegate.h"
 #include "EditorBinder.h"
 #include "HiddenWebController.h"
 #include "InterfaceBinder.h"
@@ -134,28 +134,8 @@ bool LoopUntil(const std::function<bool()>& done, double dTimeout)
     return bDone;
 }
 
-// With no timer of its own but the one that ends it: the figure of an idle
-// program must not count the measure's own wake-ups.
-void LoopFor(double dSeconds)
-{
-    wxGUIEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    timer.StartOnce(static_cast<int>(dSeconds * 1000));
-    loop.Run();
-}
 
-class Delegate : public AppDelegate
-{
-public:
-    using AppDelegate::buildMainWindow;
-    void ExitMainLoop() override {}
-};
 
-int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
-{
-    return remove(pszPath);
-}
 
 struct SFigure
 {
@@ -179,21 +159,21 @@ public:
         setenv("XDG_CONFIG_HOME", (m_sHome + "/config").c_str(), 1);
         setenv("LOOMWRIGHT_RESOURCES", LW_BENCH_RESOURCES, 1);
         m_pApp = wxAppConsole::GetInstance();
-        m_pDelegate = std::make_unique<Delegate>();
+        m_pDelegate = std::make_unique<BenchDelegate>();
         wxAppConsole::SetInstance(m_pApp);
         MasterBinder::GetInstance()->InitPreInterface();
         m_pController = new AppController();
         m_pDelegate->buildMainWindow(m_pController);
         InterfaceBinder::GetThis()->OnInterfaceActivate(Interface());
         m_pController->m_pMainWindow->Show();
-        LoopFor(1);
+        RunEventsFor(1);
     }
     ~ProgramWindow()
     {
         m_pDelegate->applicationWillTerminate();
         m_pDelegate.reset();
         wxAppConsole::SetInstance(m_pApp);
-        nftw(m_sHome.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+        RemoveTree(m_sHome);
     }
 
     const std::string& Home() const { return m_sHome; }
@@ -218,7 +198,7 @@ public:
         for (int iSecond = 0; iSecond < 120; ++iSecond)
         {
             const double dBefore = ProcessCpu(getpid());
-            LoopFor(1);
+            RunEventsFor(1);
             if (ProcessCpu(getpid()) - dBefore < 0.02)
                 break;
         }
@@ -227,7 +207,7 @@ public:
 private:
     std::string m_sHome;
     wxAppConsole* m_pApp = nullptr;
-    std::unique_ptr<Delegate> m_pDelegate;
+    std::unique_ptr<BenchDelegate> m_pDelegate;
     AppController* m_pController = nullptr;
 };
 
@@ -357,13 +337,13 @@ void BM_RelatedPagesOfAShownScript(benchmark::State& state)
         LoopUntil([&] { return !window.Searching(); }, 1200);
         const double dScanEnd = SecondsSince(shown);
         const double dScanCpu = ProgramCpu({getpid()}) - dCpuAtShow;
-        LoopFor(std::max(0.0, 10 - SecondsSince(shown)));
+        RunEventsFor(std::max(0.0, 10 - SecondsSince(shown)));
         const double dRss10 = ResidentMegabytes();
         const std::set<pid_t> setProcesses = ProgramProcesses();
         const double dCpuBefore = ProgramCpu(setProcesses);
-        LoopFor(10);
+        RunEventsFor(10);
         const double dIdle = (ProgramCpu(setProcesses) - dCpuBefore) / 10 * 100;
-        LoopFor(std::max(0.0, 60 - SecondsSince(shown)));
+        RunEventsFor(std::max(0.0, 60 - SecondsSince(shown)));
         const double dRss60 = ResidentMegabytes();
         double dLoad = -1;
         getloadavg(&dLoad, 1);
