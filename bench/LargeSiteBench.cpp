@@ -6,8 +6,12 @@
 // cache, measures in this order:
 // - opening the project until the window is idle, the longest time the window
 //   did not answer meanwhile, and the resident memory then;
-// - the quick search's first keystroke until its rows were drawn, beside
-//   `fzf --filter` reading the same names from the page cache;
+// - the quick search's first keystroke until its rows were drawn (the median
+//   of three), beside fzf doing the same work warm: started beforehand in a
+//   pseudo-terminal with the same names on its input, timed from the query
+//   sent to its --listen port until the frame with its rows was written to
+//   the terminal (the median of three; `fzf --filter`, a cold process, is
+//   printed too);
 // - the CPU the idle program uses over 10 s;
 // - find in all files, for each query of a table (a rare word, a common word,
 //   a word of common letters; match case on and off): the last result, wall
@@ -50,18 +54,26 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
 #include <functional>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -250,8 +262,168 @@ double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double&
     return Seconds(std::max(watch.m_last, busy) - start);
 }
 
+// fzf in its interactive mode inside a pseudo-terminal, started beforehand
+// with the names on its input: a query goes to its --listen port and is
+// timed until the terminal got the frame with the matching count and the
+// best row, as the window is timed from the key to its rows drawn.
+class WarmFzf
+{
+public:
+    WarmFzf(const std::string& sNames, size_t nNames) : m_sNames(sNames), m_nNames(nNames) {}
+    ~WarmFzf()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_iMaster >= 0)
+            close(m_iMaster);
+    }
+    WarmFzf(const WarmFzf&) = delete;
+    WarmFzf& operator=(const WarmFzf&) = delete;
 
+    // Starts fzf on a terminal of 40 rows and waits until it shows every name.
+    bool Start()
+    {
+        m_iPort = FreePort();
+        const int iNames = open(m_sNames.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_iPort <= 0 || iNames < 0)
+            return false;
+        const std::string sPort = std::to_string(m_iPort);
+        std::vector<char*> vArgv = {const_cast<char*>("fzf"), const_cast<char*>("--listen"), const_cast<char*>(sPort.c_str()),
+                                    nullptr};
+        std::vector<std::string> vEnv = {"TERM=xterm-256color"};
+        for (char** ppVar = environ; *ppVar != nullptr; ++ppVar)
+            if (strncmp(*ppVar, "TERM=", 5) != 0)
+                vEnv.push_back(*ppVar);
+        std::vector<char*> vEnvp;
+        for (std::string& sVar : vEnv)
+            vEnvp.push_back(sVar.data());
+        vEnvp.push_back(nullptr);
+        winsize size{40, 120, 0, 0};
+        m_pid = forkpty(&m_iMaster, nullptr, nullptr, &size);
+        if (m_pid == 0)
+        {
+            dup2(iNames, 0);
+            execvpe("fzf", vArgv.data(), vEnvp.data());
+            _exit(127);
+        }
+        close(iNames);
+        if (m_pid < 0)
+            return false;
+        fcntl(m_iMaster, F_SETFL, fcntl(m_iMaster, F_GETFL) | O_NONBLOCK);
+        const bool bLoaded = ReadUntil(FrameShows(Count(m_nNames), std::string(), 0), 60);
+        ReadUntil([] { return false; }, 0.3);
+        return bLoaded;
+    }
 
+    // The query sent until the frame of its nMatches rows with sBest among
+    // them was written; -1 when it did not come.
+    double Query(const std::string& sQuery, size_t nMatches, const std::string& sBest)
+    {
+        const int iSocket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(m_iPort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        {
+            close(iSocket);
+            return -1;
+        }
+        const std::string sBody = "change-query(" + sQuery + ")";
+        const std::string sRequest =
+            "POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + std::to_string(sBody.size()) + "\r\n\r\n" + sBody;
+        const size_t nFrom = m_sOut.size();
+        const auto start = Clock::now();
+        const bool bSent = send(iSocket, sRequest.data(), sRequest.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(sRequest.size());
+        const bool bShown = bSent && ReadUntil(FrameShows(Count(nMatches), sBest, nFrom), 10);
+        const double dSeconds = Seconds(Clock::now() - start);
+        close(iSocket);
+        ReadUntil([] { return false; }, 0.3);
+        return bShown ? dSeconds : -1;
+    }
+
+private:
+    std::string Count(size_t nMatches) const { return std::to_string(nMatches) + "/" + std::to_string(m_nNames); }
+
+    // The info line with sCount, then the end of that frame (the cursor shown
+    // again), written after nFrom; sBest among the rows of that text once its
+    // colours and moves are taken out.
+    std::function<bool()> FrameShows(const std::string& sCount, const std::string& sBest, size_t nFrom)
+    {
+        return [this, sCount, sBest, nFrom]
+        {
+            const size_t nCount = m_sOut.find(sCount, nFrom);
+            const size_t nEnd = nCount == std::string::npos ? nCount : m_sOut.find("\x1b[?25h", nCount);
+            if (nEnd == std::string::npos)
+                return false;
+            if (sBest.empty())
+                return true;
+            std::string sText;
+            for (size_t i = nFrom; i < nEnd; ++i)
+            {
+                if (m_sOut[i] != '\x1b')
+                    sText += m_sOut[i];
+                else
+                    while (++i < nEnd && !isalpha(static_cast<unsigned char>(m_sOut[i])))
+                        ;
+            }
+            return sText.find(sBest) != std::string::npos;
+        };
+    }
+
+    bool ReadUntil(const std::function<bool()>& done, double dTimeout)
+    {
+        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dTimeout));
+        char aBuffer[65536];
+        while (!done())
+        {
+            if (Clock::now() > deadline)
+                return false;
+            pollfd wait{m_iMaster, POLLIN, 0};
+            if (poll(&wait, 1, 5) <= 0)
+                continue;
+            ssize_t nRead = 0;
+            while ((nRead = read(m_iMaster, aBuffer, sizeof aBuffer)) > 0)
+                m_sOut.append(aBuffer, static_cast<size_t>(nRead));
+            if (nRead == 0 || (nRead < 0 && errno != EAGAIN && errno != EINTR))
+                return done();
+        }
+        return true;
+    }
+
+    static int FreePort()
+    {
+        const int iSocket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t nLength = sizeof address;
+        int iPort = -1;
+        if (bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &nLength) == 0)
+            iPort = ntohs(address.sin_port);
+        close(iSocket);
+        return iPort;
+    }
+
+    std::string m_sNames;
+    size_t m_nNames;
+    int m_iPort = -1;
+    pid_t m_pid = -1;
+    int m_iMaster = -1;
+    std::string m_sOut;
+};
+
+double Median(std::vector<double> vValues)
+{
+    if (vValues.empty())
+        return -1;
+    std::sort(vValues.begin(), vValues.end());
+    return std::count(vValues.begin(), vValues.end(), -1.0) > 0 ? -1 : vValues[vValues.size() / 2];
+}
 
 std::vector<std::string>* g_pNames = nullptr;
 int AddName(const char* pszPath, const struct stat*, int iFlag, struct FTW* pFtw)
@@ -323,7 +495,7 @@ public:
         std::vector<std::string> vNames;
         g_pNames = &vNames;
         nftw((m_sSite + "site").c_str(), AddName, 32, FTW_PHYS);
-        std::ofstream names(m_sRoot + "/names.txt");
+        std::ofstream names(m_sHome + "/names.txt");
         for (const std::string& sName : vNames)
             names << sName << '\n';
         return static_cast<int>(vNames.size()) == m_iFiles;
@@ -336,7 +508,8 @@ public:
         if (!bOpenOnly)
             TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
         const STimes fzf =
-            bOpenOnly ? STimes() : TimeProgram({"fzf", "--filter", kQuickKey}, m_sRoot + "/names.txt", m_sRoot + "/fzf.out");
+            bOpenOnly ? STimes() : TimeProgram({"fzf", "--filter", kQuickKey}, m_sHome + "/names.txt", m_sHome + "/fzf.out");
+        const double dWarmFzf = bOpenOnly ? -1 : TimeWarmFzf(fzf);
 
         wxAppConsole* pApp = wxAppConsole::GetInstance();
         auto pDelegate = std::make_unique<BenchDelegate>();
@@ -376,7 +549,7 @@ public:
             return;
         }
 
-        MeasureQuickSearch(*pController->m_pSearchController, fzf, vRows);
+        MeasureQuickSearch(*pController->m_pSearchController, dWarmFzf, vRows);
         RunEventsFor(1);
 
         const double dCpuStart = CpuSeconds();
@@ -406,19 +579,54 @@ public:
         finish();
     }
 
-    // The first keystroke until the list's rows were drawn; fzf reads the
-    // same names from the page cache, scores, sorts and prints them.
-    void MeasureQuickSearch(SearchController& quick, const STimes& fzf, std::vector<SRow>& vRows)
+    // fzf's median of three queries, started beforehand with the same names
+    // and measured alone, before the window exists.
+    double TimeWarmFzf(const STimes& cold)
     {
-        DrawWatch drawn(quick.tableView() != nullptr ? quick.tableView()->GetHandle() : nullptr);
-        drawn.m_fnWhen = [&] { return quick.numberOfRowsInTableView() > 0; };
-        const auto quickStart = Clock::now();
-        quick.filterAndShowFilenames(kQuickKey);
-        RunUntil([&] { return drawn.m_bDrawn; }, 10);
-        const double dQuick = drawn.m_bDrawn ? Seconds(drawn.m_drawn - quickStart) : -1;
-        printf("quick search: %d rows, fzf %zu\n", quick.numberOfRowsInTableView(), CountLines(m_sRoot + "/fzf.out"));
-        quick.filterAndShowFilenames("");
-        vRows.push_back({"quick search, first key to the rows drawn", dQuick, "s", fzf.dWall, "fzf --filter", 0.03, false});
+        std::ifstream filtered(m_sHome + "/fzf.out");
+        std::string sBest;
+        std::getline(filtered, sBest);
+        const size_t nMatches = CountLines(m_sHome + "/fzf.out");
+        WarmFzf peer(m_sHome + "/names.txt", static_cast<size_t>(m_iFiles));
+        std::vector<double> vTimes;
+        if (peer.Start())
+            for (int i = 0; i < 3; ++i)
+            {
+                vTimes.push_back(peer.Query(kQuickKey, nMatches, sBest));
+                peer.Query("", static_cast<size_t>(m_iFiles), std::string());
+            }
+        else
+            vTimes.push_back(-1);
+        printf("fzf: %zu names match \"%s\"; fzf --filter, a cold process that reads, scores, sorts and prints them: "
+               "%.3f s; fzf started beforehand in a pseudo-terminal with the names on its input, from the query sent "
+               "to its --listen port to the frame with its rows written to the terminal:",
+               nMatches, kQuickKey, cold.dWall);
+        for (const double dTime : vTimes)
+            printf(" %.3f", dTime);
+        printf(" s (load %.1f)\n", LoadAverage());
+        return Median(vTimes);
+    }
+
+    // The first keystroke until the list's rows were drawn, the median of
+    // three, the list emptied between them.
+    void MeasureQuickSearch(SearchController& quick, double dWarmFzf, std::vector<SRow>& vRows)
+    {
+        std::vector<double> vTimes;
+        for (int i = 0; i < 3; ++i)
+        {
+            DrawWatch drawn(quick.tableView() != nullptr ? quick.tableView()->GetHandle() : nullptr);
+            drawn.m_fnWhen = [&] { return quick.numberOfRowsInTableView() > 0; };
+            const auto quickStart = Clock::now();
+            quick.filterAndShowFilenames(kQuickKey);
+            RunUntil([&] { return drawn.m_bDrawn; }, 10);
+            vTimes.push_back(drawn.m_bDrawn ? Seconds(drawn.m_drawn - quickStart) : -1);
+            if (i == 0)
+                printf("quick search: %d rows, fzf %zu\n", quick.numberOfRowsInTableView(), CountLines(m_sHome + "/fzf.out"));
+            quick.filterAndShowFilenames("");
+            RunEventsFor(0.3);
+        }
+        printf("quick search, first key to the rows drawn: %.3f %.3f %.3f s\n", vTimes[0], vTimes[1], vTimes[2]);
+        vRows.push_back({"quick search, first key to the rows drawn", Median(vTimes), "s", dWarmFzf, "fzf warm", 0.03, false});
     }
 
     // One query of the table: rg first, then the window, on the same tree.
@@ -429,7 +637,7 @@ public:
             vRg.push_back("-i");
         vRg.push_back(pszWord);
         vRg.push_back(m_sSite + "site");
-        const std::string sRgOut = m_sRoot + "/rg.out";
+        const std::string sRgOut = m_sHome + "/rg.out";
         const STimes rg = TimeProgram(vRg, std::string(), sRgOut);
 
         find.setTextToFind(pszWord);
