@@ -1,5 +1,6 @@
 #include "ProjectSearchSource.h"
 
+#include "LastFolder.h"
 #include "ProjectBinder.h"
 #include "TextFile/TextFile.h"
 
@@ -59,15 +60,18 @@ bool ProjectSearchSource::TextOrPath(int iFileID, std::string& sText, std::strin
 
 // A search reads every file of the project once: each file goes into the
 // buffer the last one left, as a new buffer for each, zeroed before the
-// read, cost it as much as the reading. The checks are the file reader's:
-// only a regular file, opened without waiting in case a pipe took its
-// place, and read to its end should it have grown meanwhile.
-bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sBytes)
+// read, cost it as much as the reading; and each is looked up by its name in
+// the folder the last one came from. The checks are the file reader's: only
+// a regular file, opened without waiting in case a pipe took its place, and
+// read to its end should it have grown meanwhile.
+bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sBytes, LastFolder& folder)
 {
+    std::string sName;
+    const int iFolder = sPath.empty() ? -1 : folder.Of(sPath, sName);
     struct stat st;
-    if (sPath.empty() || stat(sPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (iFolder < 0 || fstatat(iFolder, sName.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
         return Cleared(sBytes);
-    const int fd = open(sPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(iFolder, sName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Cleared(sBytes);
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -86,6 +90,8 @@ bool ProjectSearchSource::ReadPath(const std::string& sPath, std::string& sBytes
             nRead += static_cast<size_t>(n);
         if (nRead == sBytes.size())
             sBytes.resize(sBytes.size() * 2);
+        else if (n > 0)
+            break;
     } while (n > 0 || (n < 0 && errno == EINTR));
     close(fd);
     if (n < 0)

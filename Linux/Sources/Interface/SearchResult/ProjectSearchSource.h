@@ -16,7 +16,7 @@ public:
     // longer holds and leaves the text as it was.
     bool ReadFile(int iFileID, std::string& sText) override;
     bool TextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld) override;
-    bool ReadPath(const std::string& sPath, std::string& sBytes) override;
+    bool ReadPath(const std::string& sPath, std::string& sBytes, LastFolder& folder) override;
     void TextOfBytes(std::string& sBytes, std::string& sText) override;
     bool HasFile(int iFileID) override;
     bool StoreFile(int iFileID, const std::string& sText) override;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class LastFolder;
+
 // What a worker reports to, on the main thread only.
 class ISearchRunSink
 {
@@ -54,9 +56,10 @@ public:
         bHeld = true;
         return ReadFile(iFileID, sText);
     }
-    // Any thread: a file's bytes as they are on the disk, and the text the
-    // model would make of them (the bytes may be taken).
-    virtual bool ReadPath(const std::string&, std::string& sBytes)
+    // Any thread: a file's bytes as they are on the disk, its folder kept
+    // open in the thread's own LastFolder, and the text the model would make
+    // of them (the bytes may be taken).
+    virtual bool ReadPath(const std::string&, std::string& sBytes, LastFolder&)
     {
         sBytes.clear();
         return false;

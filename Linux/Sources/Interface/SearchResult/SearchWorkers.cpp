@@ -1,5 +1,6 @@
 #include "SearchWorkers.h"
 
+#include "LastFolder.h"
 #include "MainThreadHop.h"
 #include "SearchTextScan.h"
 
@@ -127,26 +128,26 @@ void TakeTexts(ISearchFileSource& source, const std::vector<SFileInfo>& vFiles, 
 
 // Worker: the text is handed out once and not kept. A file whose bytes
 // cannot hold a hit is not made into text.
-void TextOf(ISearchFileSource& source, const SearchMatcher& matcher, SRunText& text, std::string& sBytes,
+void TextOf(ISearchFileSource& source, const SearchMatcher& matcher, SRunText& text, std::string& sBytes, LastFolder& folder,
             std::string& sText)
 {
     sText.clear();
     if (text.bHeld)
         sText = std::move(text.sText);
-    else if (source.ReadPath(text.sPath, sBytes) && matcher.MayMatchFileBytes(sBytes.data(), sBytes.size()))
+    else if (source.ReadPath(text.sPath, sBytes, folder) && matcher.MayMatchFileBytes(sBytes.data(), sBytes.size()))
         source.TextOfBytes(sBytes, sText);
     text = SRunText();
 }
 // The files of one part scanned ahead on a few threads of their own; their
 // hits are taken file by file in list order, so that the results and their
-// order are those of a single thread.
+// order are those of a single thread. A scanned file wakes the taker only
+// when it waits for that very file: most are scanned before it asks.
 class PartScan
 {
 public:
-    PartScan(SSearchRun& run, const SearchMatcher& matcher, const std::vector<SFileInfo>& vFiles,
-             std::vector<SRunText>& vTexts)
-        : m_run(run), m_matcher(matcher), m_vFiles(vFiles), m_vTexts(vTexts), m_vState(vFiles.size(), EPS_Waiting),
-          m_vHits(vFiles.size())
+    PartScan(SSearchRun& run, const SearchMatcher& matcher, const std::vector<SFileInfo>& vFiles, std::vector<SRunText>& vTexts)
+        : m_run(run), m_matcher(matcher), m_vFiles(vFiles), m_vTexts(vTexts),
+          m_pState(new std::atomic<unsigned char>[vFiles.size()]()), m_vHits(vFiles.size())
     {
         for (unsigned int u = 0; u < kScanThreads; ++u)
             m_vThreads.emplace_back([this] { Work(); });
@@ -166,9 +167,14 @@ public:
     // stopped its scan.
     bool Take(size_t i, std::vector<SAddSearchResult>& vPending)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_scanned.wait(lock, [&] { return m_vState[i] != EPS_Waiting; });
-        if (m_vState[i] == EPS_Stopped)
+        if (m_pState[i].load() == EPS_Waiting)
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_iWaitedFor.store(i);
+            m_scanned.wait(lock, [&] { return m_pState[i].load() != EPS_Waiting; });
+            m_iWaitedFor.store(kNone);
+        }
+        if (m_pState[i].load() == EPS_Stopped)
             return false;
         std::move(m_vHits[i].begin(), m_vHits[i].end(), std::back_inserter(vPending));
         m_vHits[i] = std::vector<SAddSearchResult>();
@@ -183,23 +189,31 @@ private:
         EPS_Stopped
     };
     static constexpr unsigned int kScanThreads = 2;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
 
     void Work()
     {
         std::string sBytes;
         std::string sText;
+        LastFolder folder;
         std::vector<SAddSearchResult> vHits;
         for (size_t i = m_next++; i < m_vFiles.size() && !m_bStop; i = m_next++)
         {
-            TextOf(*m_run.pSource, m_matcher, m_vTexts[i], sBytes, sText);
+            TextOf(*m_run.pSource, m_matcher, m_vTexts[i], sBytes, folder, sText);
             const SFileInfo& file = m_vFiles[i];
             vHits.clear();
             const bool bScanned =
                 SearchTextScan::Scan(m_matcher, file.iFileID, file.sFileName, sText, vHits, &m_run.bKill);
-            std::lock_guard<std::mutex> lock(m_mutex);
+            // The hits are the taker's once the state is stored; it looks at
+            // the state after saying what it waits for, this thread at what
+            // is waited for after storing the state, so one of them sees it.
             m_vHits[i].swap(vHits);
-            m_vState[i] = bScanned ? EPS_Scanned : EPS_Stopped;
-            m_scanned.notify_all();
+            m_pState[i].store(bScanned ? EPS_Scanned : EPS_Stopped);
+            if (m_iWaitedFor.load() == i)
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_scanned.notify_all();
+            }
         }
     }
 
@@ -209,7 +223,8 @@ private:
     std::vector<SRunText>& m_vTexts;
     std::mutex m_mutex;
     std::condition_variable m_scanned;
-    std::vector<EPS_State> m_vState;
+    std::unique_ptr<std::atomic<unsigned char>[]> m_pState;
+    std::atomic<size_t> m_iWaitedFor{kNone};
     std::vector<std::vector<SAddSearchResult>> m_vHits;
     std::atomic<size_t> m_next{0};
     std::atomic<bool> m_bStop{false};
