@@ -18,7 +18,9 @@
 //   and CPU time, beside `rg -j1 -F -n` (with `-i` for match case off), which
 //   prints the matching lines as the window lists them; and the first result
 //   drawn. The window scans on more than one thread: its CPU time is what
-//   compares with rg's one thread;
+//   compares with rg's one thread. Each query starts with the program at
+//   rest: the first hit the last one showed may be a style sheet or script,
+//   whose related pages are looked for meanwhile;
 // - the resident memory after the searches;
 // - the first showing of the files-by-type tree, which makes its rows;
 // - a new project from a template, the longest time the window did not
@@ -629,9 +631,30 @@ public:
         vRows.push_back({"quick search, first key to the rows drawn", Median(vTimes), "s", dWarmFzf, "fzf warm", 0.03, false});
     }
 
-    // One query of the table: rg first, then the window, on the same tree.
+    // Runs the loop until the program used under 5 % of a core for a quarter
+    // of a second (at most 60 s), and answers how long that took: the first
+    // hit the last query showed has the related pages of a style sheet or
+    // script looked for, which is no part of the next search.
+    static double WaitUntilQuiet()
+    {
+        const auto start = Clock::now();
+        double dBefore = CpuSeconds();
+        while (Seconds(Clock::now() - start) < 60)
+        {
+            RunEventsFor(0.25);
+            const double dNow = CpuSeconds();
+            if (dNow - dBefore < 0.0125)
+                break;
+            dBefore = dNow;
+        }
+        return Seconds(Clock::now() - start);
+    }
+
+    // One query of the table, the program at rest: rg first, then the
+    // window, on the same tree.
     void MeasureFind(SearchReplaceDialog& find, const char* pszWord, bool bMatchCase, std::vector<SRow>& vRows)
     {
+        const double dQuietAfter = WaitUntilQuiet();
         std::vector<std::string> vRg = {"rg", "-j1", "-F", "-n"};
         if (!bMatchCase)
             vRg.push_back("-i");
@@ -662,9 +685,10 @@ public:
         const double dMainCpu = ThreadCpuSeconds() - dMainCpuStart;
         const double dAll = Seconds(Clock::now() - findStart);
         const double dFirst = drawn.m_bDrawn ? Seconds(drawn.m_drawn - findStart) : -1;
-        printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row at %.3f s; CPU of the main thread %.3f s\n",
-               pszWord, bMatchCase ? "on" : "off", find.notFoundLabel()->GetLabelText().utf8_string().c_str(),
-               CountLines(sRgOut), dFirstRow, dMainCpu);
+        printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row at %.3f s; CPU of the main thread %.3f s; "
+               "started when the program had been at rest for a quarter of a second, %.1f s after the last query\n",
+               pszWord, bMatchCase ? "on" : "off", find.notFoundLabel()->GetLabelText().utf8_string().c_str(), CountLines(sRgOut),
+               dFirstRow, dMainCpu, dQuietAfter);
         const std::string sQuery = std::string("find \"") + pszWord + "\"" + (bMatchCase ? ", match case" : ", caseless");
         vRows.push_back({sQuery + ", last result", dAll, "s", rg.dWall, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.0, true});
         vRows.push_back({"  CPU time", dCpu, "s", rg.dCpu, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.5, true});
