@@ -222,6 +222,26 @@ TEST_F(SearchCoreTest, ManyFilesGiveTheRowsOfOneScanInOrderAndStopAtOnce)
                                            std::to_string(m_sink.m_vRows.size()) + " occurrences");
 }
 
+// Each scanning thread looks a file up in the folder the last one came from:
+// files of one name in folders taken in turns each give their own rows.
+TEST_F(SearchCoreTest, FilesOfOneNameInManyFoldersGiveTheirOwnRows)
+{
+    const std::string sSite = m_env.Root() + "Site/";
+    ModelBuilder build(Manager());
+    for (int i = 0; i < 60; ++i)
+    {
+        const std::string sName = "d" + std::to_string(i % 6) + "/p" + std::to_string(i / 6) + ".html";
+        m_env.WriteFile("Site/" + sName, "<p>foo " + std::to_string(i) + "</p>\n");
+        build.File(m_iSite, m_iSite, ENT_Project, sSite + sName);
+    }
+    // The workers first: the main thread's scan has the model load the texts.
+    SearchWorkers::StartFind(Run("foo"));
+    ASSERT_TRUE(WxConsole::PumpUntil([&] { return m_sink.m_bEnded; }));
+    const std::vector<SAddSearchResult> vExpected = MainThreadRows("foo");
+    ASSERT_GT(vExpected.size(), 20u);
+    EXPECT_EQ(Rows(m_sink.m_vRows), Rows(vExpected));
+}
+
 TEST_F(SearchCoreTest, ReplaceAllMarksChangedFilesModifiedAndLeavesTheDiskAlone)
 {
     const size_t nModifyCodesBefore = m_recorder.Count(RecordingAppController::Project, EPM_ChangeModifyState);
