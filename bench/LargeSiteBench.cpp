@@ -153,16 +153,6 @@ size_t CountLines(const std::string& sPath)
     return static_cast<size_t>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
 }
 
-double ResidentMB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string sLine;
-    while (std::getline(status, sLine))
-        if (sLine.rfind("VmRSS:", 0) == 0)
-            return atof(sLine.c_str() + 6) / 1024.0;
-    return -1;
-}
-
 // The time of the last event that was not a timer's, a paint or an idle time.
 class ActivityWatch : public wxEventFilter
 {
@@ -524,7 +514,7 @@ public:
         RunEventsFor(1);
         ActivityWatch watch;
 
-        const double dRssBefore = ResidentMB();
+        const double dRssBefore = OwnResidentMegabytes();
         const double dCpuBeforeOpen = CpuSeconds();
         const auto openStart = Clock::now();
         pDelegate->application(m_sSite + "Site.lwproj");
@@ -535,7 +525,7 @@ public:
         printf("opened: %zu files listed\n", vFiles.size());
         vRows.push_back({"open until idle", dOpen, "s", 0, nullptr, 1.5, false});
         vRows.push_back({"  longest the window did not answer", dOpenGap, "s", 0, nullptr, 0.1, false});
-        vRows.push_back({"resident memory after open", ResidentMB(), "MB", 0, nullptr, 600, false});
+        vRows.push_back({"resident memory after open", OwnResidentMegabytes(), "MB", 0, nullptr, 600, false});
         printf("(resident before the open: %.0f MB; CPU used by the open: %.2f s; load %.1f)\n", dRssBefore,
                CpuSeconds() - dCpuBeforeOpen, LoadAverage());
         const auto finish = [&]
@@ -564,7 +554,7 @@ public:
             for (const bool bMatchCase : {true, false})
                 MeasureFind(*pController->m_pSearchReplaceDialog, pszWord, bMatchCase, vRows);
         }
-        vRows.push_back({"resident memory after the searches", ResidentMB(), "MB", 0, nullptr, 1000, false});
+        vRows.push_back({"resident memory after the searches", OwnResidentMegabytes(), "MB", 0, nullptr, 1000, false});
 
         // The files-by-type tree gets its rows when first shown.
         ProjectController& panel = *pController->m_pProjectController;
@@ -573,7 +563,7 @@ public:
         panel.showOrderedFilesByTypeTree();
         panel.m_pFileTypeOutlineView->Update();
         printf("(files by type first shown: %.3f s, CPU %.2f s, resident then %.0f MB)\n",
-               Seconds(Clock::now() - typesStart), CpuSeconds() - dCpuBeforeTypes, ResidentMB());
+               Seconds(Clock::now() - typesStart), CpuSeconds() - dCpuBeforeTypes, OwnResidentMegabytes());
         panel.showProjectTree();
         RunEventsFor(1);
 

@@ -288,18 +288,6 @@ std::set<pid_t> ProgramProcesses()
     return setOurs;
 }
 
-double ResidentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string sLine;
-    while (std::getline(status, sLine))
-    {
-        if (sLine.rfind("VmRSS:", 0) == 0)
-            return atof(sLine.c_str() + 6) / 1024.0;
-    }
-    return -1;
-}
-
 void BM_RelatedPagesOfAShownScript(benchmark::State& state)
 {
     const int iFiles = SiteSetting("LW_LARGE_SITE_FILES", 100000);
@@ -338,13 +326,13 @@ void BM_RelatedPagesOfAShownScript(benchmark::State& state)
         const double dScanEnd = SecondsSince(shown);
         const double dScanCpu = ProgramCpu({getpid()}) - dCpuAtShow;
         RunEventsFor(std::max(0.0, 10 - SecondsSince(shown)));
-        const double dRss10 = ResidentMegabytes();
+        const double dRss10 = OwnResidentMegabytes();
         const std::set<pid_t> setProcesses = ProgramProcesses();
         const double dCpuBefore = ProgramCpu(setProcesses);
         RunEventsFor(10);
         const double dIdle = (ProgramCpu(setProcesses) - dCpuBefore) / 10 * 100;
         RunEventsFor(std::max(0.0, 60 - SecondsSince(shown)));
-        const double dRss60 = ResidentMegabytes();
+        const double dRss60 = OwnResidentMegabytes();
         double dLoad = -1;
         getloadavg(&dLoad, 1);
         printf("shown: %s; %zu processes; load %.1f\n", sShown.c_str(), setProcesses.size(), dLoad);

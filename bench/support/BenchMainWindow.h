@@ -7,6 +7,8 @@
 #include <wx/timer.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 // The program's delegate with its main window built on demand, whose end
@@ -34,4 +36,15 @@ inline void RemoveTree(const std::string& sPath)
     nftw(
         sPath.c_str(), [](const char* pszPath, const struct stat*, int, struct FTW*) { return remove(pszPath); }, 16,
         FTW_DEPTH | FTW_PHYS);
+}
+
+// The benchmark's own resident memory: the window runs in its process.
+inline double OwnResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string sLine;
+    while (std::getline(status, sLine))
+        if (sLine.rfind("VmRSS:", 0) == 0)
+            return std::atof(sLine.c_str() + 6) / 1024.0;
+    return -1;
 }
