@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "ProjectOpenings.h"
 
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
@@ -139,7 +140,7 @@ std::string DialogTest::Folder(const std::string& relative) const
 DialogTest::Node* DialogTest::OpenSmallProject(const std::string& name)
 {
     const std::string projectPath = SiteFixture::WriteSmallProject(m_env, name);
-    if (!ProjectBinder::GetThis()->OnOpenRecentElement(Window(), projectPath))
+    if (!ProjectBinder::GetThis()->OnOpenRecentElement(Window(), projectPath) || !WaitUntilProjectsOpened())
         return nullptr;
     for (Node* pRow : m_pPanel->projectRootTreeNode()->Snapshot())
         if (!(*pRow)->isHeaderNode() && (*pRow)->filename() == wxString::FromUTF8(projectPath))

@@ -1,6 +1,7 @@
 // The open, add and repair dialogs on the program's open panel, driven as a
 // user would behind the real hosting and the real core.
 #include "DialogFixture.h"
+#include "ProjectOpenings.h"
 
 #include "AddExistingFileDialog.h"
 #include "ChooserDriver.h"
@@ -37,7 +38,7 @@ protected:
     Node* OpenSite()
     {
         const std::string projectPath = SiteFixture::WriteSite(m_env);
-        if (!Binder().OnOpenRecentElement(Window(), projectPath))
+        if (!Binder().OnOpenRecentElement(Window(), projectPath) || !WaitUntilProjectsOpened())
             return nullptr;
         for (Node* pRow : m_pPanel->projectRootTreeNode()->Snapshot())
             if (!(*pRow)->isHeaderNode() && (*pRow)->name() == "site")

@@ -1,4 +1,5 @@
 #include "PanelFlowFixture.h"
+#include "ProjectOpenings.h"
 
 #include "MasterBinder.h"
 #include "ProjectBinder.h"
@@ -27,7 +28,7 @@ std::string PanelFlowTest::WriteSmallProject(const std::string& name)
 
 PanelFlowTest::Node* PanelFlowTest::Open(const std::string& projectPath)
 {
-    if (!ProjectBinder::GetThis()->OnOpenRecentElement(Window(), projectPath))
+    if (!ProjectBinder::GetThis()->OnOpenRecentElement(Window(), projectPath) || !WaitUntilProjectsOpened())
         return nullptr;
     for (Node* pRow : m_pPanel->projectRootTreeNode()->Snapshot())
         if (!(*pRow)->isHeaderNode() && (*pRow)->filename() == wxString::FromUTF8(projectPath))

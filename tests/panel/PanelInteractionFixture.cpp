@@ -1,4 +1,5 @@
 #include "PanelInteractionFixture.h"
+#include "ProjectOpenings.h"
 
 #include "EIM_RefreshCode.h"
 #include "EPM_RefreshCode.h"
@@ -75,9 +76,11 @@ void PanelInteractionTest::SetUp()
     pMaster->SetInterfacePointer(&m_app);
     pMaster->InitPostInterface();
     ASSERT_TRUE(ProjectBinder::GetThis()->OnOpenRecentElement(m_pPanel->interfaceId(), project));
+    ASSERT_TRUE(WaitUntilProjectsOpened());
     ASSERT_NE(Row("site"), nullptr);
     // What the main window tells the core when it comes to the front.
     InterfaceBinder::GetThis()->OnInterfaceActivate(m_pPanel->interfaceId());
+    ASSERT_TRUE(WaitUntilProjectsOpened());
     // Missing items as the core's valid-state code marks them.
     for (const char* path : {"site/nowhere", "site/lost.html"})
         if (Node* pRow = Row(path))

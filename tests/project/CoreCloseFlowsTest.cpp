@@ -93,6 +93,8 @@ protected:
     {
         ASSERT_TRUE(Binder().OnOpenProject(kWindow));
         ASSERT_TRUE(Binder().OnOpenProjectDialogOK(m_sProjectFile));
+        // No loop runs here to fill the project in: it is made whole at once.
+        Manager().FinishOpenings();
         m_iSite = Manager().FindInterface(kWindow)->lProjectIDs.back();
         ASSERT_TRUE(Manager().GetFileID(m_iSite, m_sPage, m_iPage));
         if (bShow)

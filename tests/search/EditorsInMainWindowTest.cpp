@@ -1,6 +1,7 @@
 // The editors of the program's own main window over the real core, driven
 // with real clicks and keys: fold boxes and the line-number margin, the caret
-// display when files change, the active editor once a project has opened, and
+// display when files change, the active editor once a project has opened, a
+// large project filling in while the window answers, and
 // the code reference window following the main editor's language.
 #include "GuiTest.h"
 #include "MainWindowCoreTest.h"
@@ -9,9 +10,12 @@
 #include "EditorBinder.h"
 #include "EditorController.h"
 #include "HelpersController.h"
+#include "InterfaceBinder.h"
 #include "LexariumWindow.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
+#include "ProjectManager.h"
+#include "ProjectOpenings.h"
 #include "ProjectXml.h"
 #include "ScintillaQB.h"
 #include "SegmentedImageControl.h"
@@ -25,8 +29,10 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -313,5 +319,136 @@ TEST_F(EditorsInMainWindowTest, TheCodeReferenceFollowsTheEditorsLanguageWhileIt
     EXPECT_TRUE(PumpUntil([&] { return allShow("CSS"); }))
         << vChoices[0]->GetStringSelection() << " " << vChoices[1]->GetStringSelection() << " "
         << vChoices[2]->GetStringSelection();
+}
+
+// A project of many files, opened while the user works: the loop serves a
+// timer while part of the project is in, and the user's action runs there.
+class LargeOpeningTest : public EditorsInMainWindowTest
+{
+protected:
+    static constexpr int kPages = 4000;
+
+    void SetUp() override
+    {
+        EditorsInMainWindowTest::SetUp();
+        std::vector<std::pair<std::string, std::string>> vFiles = {
+            {"a/first.html", kPage}, {"z/last.html", kPage}, {"index.html", kPage}};
+        for (int i = 0; i < kPages; ++i)
+            vFiles.emplace_back("pages/p" + std::to_string(i) + ".html", "<p></p>\n");
+        const SProjectXml project{"Site",
+                                  -1,
+                                  {{ENT_Folder, "./a/", ""},
+                                   {ENT_Folder, "./pages/", ""},
+                                   {ENT_Folder, "./z/", ""},
+                                   {ENT_File, "./index.html", ""}},
+                                  {"./index.html"}};
+        WriteSite(vFiles, project.Text());
+    }
+
+    int IdOf(const std::string& sName) const
+    {
+        int iFileId = -1;
+        return Manager().GetFileID(m_sSite + sName, iFileId) ? iFileId : -1;
+    }
+
+    // Opens the site and runs fnMeanwhile once, from a timer, while part of
+    // it is in; true when that happened and the open then ended.
+    bool OpenWhile(const std::function<void()>& fnMeanwhile)
+    {
+        struct STick
+        {
+            LargeOpeningTest* pTest;
+            std::function<void()> fnMeanwhile;
+            bool bDone = false;
+        } tick{this, fnMeanwhile};
+        const guint uTimer = g_timeout_add(
+            1,
+            [](gpointer pTick) -> gboolean
+            {
+                auto& t = *static_cast<STick*>(pTick);
+                if (!t.bDone && t.pTest->IdOf("a/first.html") != -1 && t.pTest->IdOf("z/last.html") == -1)
+                {
+                    t.bDone = true;
+                    t.fnMeanwhile();
+                }
+                return G_SOURCE_CONTINUE;
+            },
+            &tick);
+        const bool bOpened = m_pDelegate->application(m_sSite + "Site.lwproj");
+        const bool bSeen = PumpUntil([&] { return tick.bDone || IdOf("z/last.html") != -1; }, 60000) && tick.bDone;
+        g_source_remove(uTimer);
+        return bOpened && bSeen && WaitUntilProjectsOpened();
+    }
+
+    // Every file of the site in the model and as a row of the project tree.
+    ::testing::AssertionResult TreeIsWhole()
+    {
+        size_t uRows = 0;
+        std::function<void(const ProjectController::ProjectTreeNode&)> count =
+            [&](const ProjectController::ProjectTreeNode& node)
+        {
+            for (const ProjectController::ProjectTreeNode* pChild : node.Snapshot())
+            {
+                uRows += (*pChild)->isFile() ? 1 : 0;
+                count(*pChild);
+            }
+        };
+        count(*m_pController->m_pProjectController->projectRootTreeNode());
+        std::vector<SFileInfo> vFiles;
+        Manager().GetAllEditableFiles(vFiles);
+        const size_t uWanted = kPages + 3;
+        if (vFiles.size() < uWanted || uRows < uWanted || IdOf("z/last.html") == -1)
+            return ::testing::AssertionFailure() << vFiles.size() << " files, " << uRows << " file rows";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// A key typed into the editor of a page open before, and a file shown from
+// the part already in: the key is in the page's text, the shown file is the
+// one shown last, and the project is whole with its own page open.
+TEST_F(LargeOpeningTest, WhatTheUserDoesMeanwhileHoldsOnceTheProjectIsWhole)
+{
+    const std::string sLone = m_env.WriteFile("lone.html", "<p>lone</p>\n");
+    ASSERT_TRUE(m_pDelegate->application(sLone));
+    ASSERT_TRUE(PumpUntil([&] { return MainEditor().GetText() == "<p>lone</p>\n"; }));
+    ASSERT_TRUE(OpenWhile(
+        [&]
+        {
+            MainEditor().SetFocus();
+            wxKeyEvent key(wxEVT_CHAR);
+            key.m_keyCode = 'q';
+            key.m_uniChar = 'q';
+            key.SetEventObject(&MainEditor());
+            MainEditor().GetEventHandler()->ProcessEvent(key);
+            ProjectBinder::GetThis()->OnShowFile(Window(), IdOf("a/first.html"), true, true);
+        }))
+        << "the window did not answer while the project was being opened";
+    EXPECT_TRUE(TreeIsWhole());
+    std::string sLoneText;
+    ASSERT_TRUE(ProjectBinder::GetThis()->GetFileContent(sLone, sLoneText));
+    EXPECT_NE(std::string::npos, sLoneText.find('q')) << sLoneText;
+    EXPECT_TRUE(PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == IdOf("a/first.html"); }));
+    EXPECT_TRUE(Manager().IsFileOpenedInInterface(Window(), IdOf("index.html"))) << "the project's page is not open";
+}
+
+// The project closed, or the program quit, while it is being opened: the
+// open ends first, so the project file keeps every item of its first level,
+// and nothing is left opening.
+TEST_F(LargeOpeningTest, ClosingOrQuittingMeanwhileKeepsTheProjectFile)
+{
+    ASSERT_TRUE(OpenWhile(
+        [&]
+        {
+            const SFile* pFirst = Manager().FindFile(IdOf("a/first.html"));
+            ASSERT_NE(nullptr, pFirst);
+            ASSERT_TRUE(ProjectBinder::GetThis()->OnProjectClose(Window(), pFirst->iProjectID));
+        }));
+    EXPECT_EQ(-1, IdOf("index.html"));
+    const std::string sAfter = OnDisk("Site.lwproj");
+    for (const char* pszItem : {"./a/", "./pages/", "./z/", "./index.html"})
+        EXPECT_NE(std::string::npos, sAfter.find(pszItem)) << pszItem << " lost from\n" << sAfter;
+
+    ASSERT_TRUE(OpenWhile([] { InterfaceBinder::GetThis()->QuitLoomwright(); }));
+    EXPECT_FALSE(Manager().IsOpeningProjects());
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "MainWindowCoreTest.h"
+#include "ProjectOpenings.h"
 
 #include "GuiTest.h"
 
@@ -40,7 +41,7 @@ ProjectManager& MainWindowCoreTest::Manager()
 
 bool MainWindowCoreTest::OpenProject(const std::string& sProjectFile, std::size_t uFiles)
 {
-    if (!m_pDelegate->application(sProjectFile))
+    if (!m_pDelegate->application(sProjectFile) || !WaitUntilProjectsOpened())
         return false;
     return PumpUntil(
         [&]

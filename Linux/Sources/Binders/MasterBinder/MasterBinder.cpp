@@ -103,6 +103,9 @@ bool MasterBinder::InitPostInterface()
     PluginsBinder::CreateInstance();
     PluginsBinder::GetThis()->Init();
     RemoteBinder::GetThis()->InitCommHelper();
+    // The program's loop is running by the time a project opens: a large
+    // one fills in while the window answers.
+    ProjectBinder::GetThis()->SetLoadInTurns(true);
     ProjectBinder::GetThis()->CreateFirstInterface();
     PluginsBinder::GetThis()->InstallPlugins();
     return true;

@@ -62,7 +62,7 @@ bool ProjectBinder::ToInterfaceRefreshProject(void*, EPM_RefreshCode eCode, void
 
 bool ProjectBinder::CreateFirstInterface()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.CreateFirstInterface(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.CreateFirstInterface(); });
 }
 
 bool ProjectBinder::OnQuickNewProject(int iArg1)
@@ -339,7 +339,7 @@ bool ProjectBinder::OnNewFolderDialogOK(const std::string& sArg1)
 
 bool ProjectBinder::GetNewFolderSuggestedName(std::string& sArg1)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.GetNewFolderSuggestedName(sArg1); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.GetNewFolderSuggestedName(sArg1); });
 }
 
 bool ProjectBinder::On_NF_FolderNameIsEmpty_OK()
@@ -986,62 +986,62 @@ bool ProjectBinder::OnShowInFinder(int iArg1, ENodeType eArg2)
 
 bool ProjectBinder::OnEditorActivate(int iArg1, int iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.OnEditorActivate(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.OnEditorActivate(iArg1, iArg2); });
 }
 
 bool ProjectBinder::ModifyFileContent(int iArg1, const std::string& sArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.ModifyFileContent(iArg1, sArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.ModifyFileContent(iArg1, sArg2); });
 }
 
 bool ProjectBinder::SelectShowCurrentFile()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.SelectShowCurrentFile(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.SelectShowCurrentFile(); });
 }
 
 bool ProjectBinder::GetMainEditorDocument(int iArg1, std::string& sArg2, std::string& sArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetMainEditorDocument(iArg1, sArg2, sArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetMainEditorDocument(iArg1, sArg2, sArg3); });
 }
 
 bool ProjectBinder::OnCurTextModified(int iArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.OnCurTextModified(iArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.OnCurTextModified(iArg1); });
 }
 
 bool ProjectBinder::GetProjectName(int iArg1, std::string& sArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectName(iArg1, sArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectName(iArg1, sArg2); });
 }
 
 bool ProjectBinder::GetProjectID(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectID(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectID(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetNodeName(int iArg1, ENodeType eArg2, std::string& sArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeName(iArg1, eArg2, sArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeName(iArg1, eArg2, sArg3); });
 }
 
 bool ProjectBinder::GetNodeName(int iArg1, ENodeType eArg2, std::string& sArg3, std::string& sArg4)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeName(iArg1, eArg2, sArg3, sArg4); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeName(iArg1, eArg2, sArg3, sArg4); });
 }
 
 bool ProjectBinder::IsFileLink(int iArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileLink(iArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileLink(iArg1, bArg2); });
 }
 
 bool ProjectBinder::IsFileReference(int iArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileReference(iArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileReference(iArg1, bArg2); });
 }
 
 bool ProjectBinder::IsModifiedFile(int iArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsModifiedFile(iArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsModifiedFile(iArg1, bArg2); });
 }
 
 bool ProjectBinder::Public_SaveProjectAll(int iArg1, int iArg2)
@@ -1051,27 +1051,27 @@ bool ProjectBinder::Public_SaveProjectAll(int iArg1, int iArg2)
 
 bool ProjectBinder::TrackChanges(bool bArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.TrackChanges(bArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.TrackChanges(bArg1); });
 }
 
 bool ProjectBinder::IsFileInFileSystem(const std::string& sArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInFileSystem(sArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInFileSystem(sArg1, bArg2); });
 }
 
 bool ProjectBinder::IsFileOpenedInInterface(int iArg1, int iArg2, int& iArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.IsFileOpenedInInterface(iArg1, iArg2, iArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.IsFileOpenedInInterface(iArg1, iArg2, iArg3); });
 }
 
 bool ProjectBinder::IsFileOpenedInInterface(int iArg1, int iArg2)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.IsFileOpenedInInterface(iArg1, iArg2); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.IsFileOpenedInInterface(iArg1, iArg2); });
 }
 
 bool ProjectBinder::SelectShowedFile(int iArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.SelectShowedFile(iArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.SelectShowedFile(iArg1); });
 }
 
 bool ProjectBinder::GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>& mArg1)
@@ -1082,7 +1082,8 @@ bool ProjectBinder::GetAllManagedFiles(std::map<std::string, std::list<SFileInfo
 bool ProjectBinder::GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>& mArg1,
                                            std::map<int, std::string>& mArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllManagedFileNames(mArg1, mArg2); });
+    // The quick search takes the names again once the codes of an open pause.
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllManagedFileNames(mArg1, mArg2); });
 }
 
 bool ProjectBinder::GetAllEditableFiles(std::vector<SFileInfo>& vArg1)
@@ -1103,12 +1104,12 @@ bool ProjectBinder::GetEditableFileNamesAfter(int iArg1, size_t uArg2, std::vect
 
 bool ProjectBinder::GetAllOpenEditableFiles(std::vector<SFileInfo>& vArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllOpenEditableFiles(vArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllOpenEditableFiles(vArg1); });
 }
 
 bool ProjectBinder::GetAllOpenEditableFiles(std::vector<SFileInfoExtForOpenFiles>& vArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllOpenEditableFiles(vArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllOpenEditableFiles(vArg1); });
 }
 
 bool ProjectBinder::GetAllPreviewableFiles(std::vector<SFileInfo>& vArg1, bool bArg2)
@@ -1123,67 +1124,67 @@ bool ProjectBinder::GetPreviewableFilesAfter(int iArg1, size_t uArg2, std::vecto
 
 bool ProjectBinder::IsthereElementsInProjectTree(int iArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsthereElementsInProjectTree(iArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsthereElementsInProjectTree(iArg1, bArg2); });
 }
 
 bool ProjectBinder::GetInternalProjectID(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetInternalProjectID(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetInternalProjectID(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetShowedCssFile(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetShowedCssFile(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetShowedCssFile(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetPathRelativeToProject(int iArg1, int iArg2, ENodeType eArg3, std::string& sArg4)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetPathRelativeToProject(iArg1, iArg2, eArg3, sArg4); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetPathRelativeToProject(iArg1, iArg2, eArg3, sArg4); });
 }
 
 bool ProjectBinder::GetFileID(const std::string& sArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileID(sArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileID(sArg1, iArg2); });
 }
 
 bool ProjectBinder::GetNodeID(const std::string& sArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeID(sArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeID(sArg1, iArg2); });
 }
 
 bool ProjectBinder::GetFileNameLangID(int iFileID, int& iLangID)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileNameLangID(iFileID, iLangID); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileNameLangID(iFileID, iLangID); });
 }
 
 bool ProjectBinder::GetFileLangID(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileLangID(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileLangID(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetLangInfo(int iArg1, int& iArg2, std::string& sArg3, std::string& sArg4)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.GetLangInfo(iArg1, iArg2, sArg3, sArg4); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.GetLangInfo(iArg1, iArg2, sArg3, sArg4); });
 }
 
 bool ProjectBinder::GetFileImageFlag(int iArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileImageFlag(iArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileImageFlag(iArg1, bArg2); });
 }
 
 bool ProjectBinder::GetFileContent(int iArg1, std::string& sArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileContent(iArg1, sArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileContent(iArg1, sArg2); });
 }
 
 bool ProjectBinder::GetFileContent(const std::string& sArg1, std::string& sArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileContent(sArg1, sArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileContent(sArg1, sArg2); });
 }
 
 bool ProjectBinder::GetFileTextOrPath(int iFileID, std::string& sText, std::string& sPath, bool& bHeld)
 {
-    return ForwardTrue(m_pManager,
+    return ForwardQueryTrue(m_pManager,
                        [&](ProjectManager& m) { return m.GetFileTextOrPath(iFileID, sText, sPath, bHeld); });
 }
 
@@ -1194,27 +1195,27 @@ bool ProjectBinder::GetModifiedTexts(std::map<std::string, std::string>& mTexts)
 
 bool ProjectBinder::GetFileSystemLastSave(int iArg1, SDate& rArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileSystemLastSave(iArg1, rArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileSystemLastSave(iArg1, rArg2); });
 }
 
 bool ProjectBinder::GetFileSystemLastSave(int iArg1, long& lArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileSystemLastSave(iArg1, lArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileSystemLastSave(iArg1, lArg2); });
 }
 
 bool ProjectBinder::GetFileLastModificationDate(int iArg1, long& lArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileLastModificationDate(iArg1, lArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileLastModificationDate(iArg1, lArg2); });
 }
 
 bool ProjectBinder::GetFileName(int iArg1, std::string& sArg2)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.GetFileName(iArg1, sArg2); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.GetFileName(iArg1, sArg2); });
 }
 
 bool ProjectBinder::GetFileNameAlt(int iArg1, std::string& sArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileNameAlt(iArg1, sArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileNameAlt(iArg1, sArg2); });
 }
 
 bool ProjectBinder::GetAllReferences(int iArg1, std::vector<std::string>& vArg2)
@@ -1224,225 +1225,225 @@ bool ProjectBinder::GetAllReferences(int iArg1, std::vector<std::string>& vArg2)
 
 bool ProjectBinder::GetFileID(int iArg1, const std::string& sArg2, int& iArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileID(iArg1, sArg2, iArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetFileID(iArg1, sArg2, iArg3); });
 }
 
 bool ProjectBinder::IsFileInProject(int iArg1, int iArg2, bool& bArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInProject(iArg1, iArg2, bArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInProject(iArg1, iArg2, bArg3); });
 }
 
 bool ProjectBinder::IsFilePathInProject(int iArg1, const std::string& sArg2, bool& bArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFilePathInProject(iArg1, sArg2, bArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsFilePathInProject(iArg1, sArg2, bArg3); });
 }
 
 bool ProjectBinder::GetCurrentFilename(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetCurrentFilename(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetCurrentFilename(sArg1); });
 }
 
 bool ProjectBinder::GetItemName(int iArg1, ENodeType eArg2, std::string& sArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetItemName(iArg1, eArg2, sArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetItemName(iArg1, eArg2, sArg3); });
 }
 
 bool ProjectBinder::IsFileInInternalProject(int iArg1, bool& bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInInternalProject(iArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.IsFileInInternalProject(iArg1, bArg2); });
 }
 
 bool ProjectBinder::GetProjectsAmountInInterface(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectsAmountInInterface(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectsAmountInInterface(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetMainEditorID(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetMainEditorID(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetMainEditorID(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetEditor2ID(int iArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetEditor2ID(iArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetEditor2ID(iArg1, iArg2); });
 }
 
 bool ProjectBinder::GetColorThemes(std::vector<SColorThemeInfo>& vArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetColorThemes(vArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetColorThemes(vArg1); });
 }
 
 bool ProjectBinder::GetBundleColorThemes(std::vector<SColorThemeInfo>& vArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetBundleColorThemes(vArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetBundleColorThemes(vArg1); });
 }
 
 bool ProjectBinder::GetBundlePluginsFolder(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetBundlePluginsFolder(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetBundlePluginsFolder(sArg1); });
 }
 
 bool ProjectBinder::GetBundleSnippetsFolder(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetBundleSnippetsFolder(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetBundleSnippetsFolder(sArg1); });
 }
 
 bool ProjectBinder::GetImportExportExec(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetImportExportExec(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetImportExportExec(sArg1); });
 }
 
 bool ProjectBinder::GetWgetExec(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetWgetExec(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetWgetExec(sArg1); });
 }
 
 bool ProjectBinder::GetDailyTipsFile(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetDailyTipsFile(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetDailyTipsFile(sArg1); });
 }
 
 bool ProjectBinder::GetShortCutsFile(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetShortCutsFile(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetShortCutsFile(sArg1); });
 }
 
 bool ProjectBinder::GetUserColorThemesFolder(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetUserColorThemesFolder(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetUserColorThemesFolder(sArg1); });
 }
 
 bool ProjectBinder::GetUserPluginsFolder(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetUserPluginsFolder(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetUserPluginsFolder(sArg1); });
 }
 
 bool ProjectBinder::GetUserSnippetsFolder(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetUserSnippetsFolder(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetUserSnippetsFolder(sArg1); });
 }
 
 bool ProjectBinder::GetSharedSettingsFile(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetSharedSettingsFile(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetSharedSettingsFile(sArg1); });
 }
 
 bool ProjectBinder::GetCommLogFile(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetCommLogFile(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetCommLogFile(sArg1); });
 }
 
 bool ProjectBinder::GetRelativePaths(std::string sArg1, std::string sArg2, std::string& sArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetRelativePaths(sArg1, sArg2, sArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetRelativePaths(sArg1, sArg2, sArg3); });
 }
 
 bool ProjectBinder::GetDefaultLocation(std::string& sArg1)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetDefaultLocation(sArg1); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetDefaultLocation(sArg1); });
 }
 
 bool ProjectBinder::GetAbsolutePaths(std::string sArg1, std::string sArg2, std::string& sArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAbsolutePaths(sArg1, sArg2, sArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetAbsolutePaths(sArg1, sArg2, sArg3); });
 }
 
 bool ProjectBinder::GetRootNodeInfo(int iArg1, int& iArg2, std::string& sArg3, ENodeType& eArg4)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetRootNodeInfo(iArg1, iArg2, sArg3, eArg4); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetRootNodeInfo(iArg1, iArg2, sArg3, eArg4); });
 }
 
 bool ProjectBinder::GetNodeChilds(int iArg1, int iArg2, const std::string& sArg3, ENodeType eArg4,
                                   std::vector<STreeNode>& vArg5)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeChilds(iArg1, iArg2, sArg3, eArg4, vArg5); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetNodeChilds(iArg1, iArg2, sArg3, eArg4, vArg5); });
 }
 
 bool ProjectBinder::GetAppVersion(std::string& sArg1, int& iArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAppVersion(sArg1, iArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetAppVersion(sArg1, iArg2); });
 }
 
 bool ProjectBinder::ShowAndStartProgressBar()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.ShowAndStartProgressBar(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.ShowAndStartProgressBar(); });
 }
 
 bool ProjectBinder::HideAndStopProgressBar()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.HideAndStopProgressBar(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.HideAndStopProgressBar(); });
 }
 
 bool ProjectBinder::ShowAndStartProgressForItem(int iArg1, int iArg2, ENodeType eArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.ShowAndStartProgressForItem(iArg1, iArg2, eArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.ShowAndStartProgressForItem(iArg1, iArg2, eArg3); });
 }
 
 bool ProjectBinder::HideAndStopProgressForItem(int iArg1, int iArg2, ENodeType eArg3)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.HideAndStopProgressForItem(iArg1, iArg2, eArg3); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.HideAndStopProgressForItem(iArg1, iArg2, eArg3); });
 }
 
 bool ProjectBinder::ShowTaskBarMessage()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.ShowTaskBarMessage(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.ShowTaskBarMessage(); });
 }
 
 bool ProjectBinder::SendTaskBarMessage(const wxString& sArg1, bool bArg2)
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.SendTaskBarMessage(sArg1, bArg2); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.SendTaskBarMessage(sArg1, bArg2); });
 }
 
 bool ProjectBinder::HideTaskBarMessage()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.HideTaskBarMessage(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.HideTaskBarMessage(); });
 }
 
 bool ProjectBinder::ValidateRemoteMenu(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateRemoteMenu(iArg1, eArg2, bArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateRemoteMenu(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateUploadContextMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateUploadContextMenuItems(iArg1, eArg2, bArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateUploadContextMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateCancelContextMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateCancelContextMenuItems(iArg1, eArg2, bArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateCancelContextMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateShowInBroserContextMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager,
+    return ForwardQueryAnswer(m_pManager,
                          [&](ProjectManager& m) { return m.ValidateShowInBroserContextMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateConfigurationContextMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager,
+    return ForwardQueryAnswer(m_pManager,
                          [&](ProjectManager& m) { return m.ValidateConfigurationContextMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateUploadMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateUploadMenuItems(iArg1, eArg2, bArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateUploadMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateCancelMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateCancelMenuItems(iArg1, eArg2, bArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateCancelMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::ValidateConfigurationMenuItems(int iArg1, ENodeType eArg2, bool& bArg3)
 {
-    return ForwardAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateConfigurationMenuItems(iArg1, eArg2, bArg3); });
+    return ForwardQueryAnswer(m_pManager, [&](ProjectManager& m) { return m.ValidateConfigurationMenuItems(iArg1, eArg2, bArg3); });
 }
 
 bool ProjectBinder::CheckForUpdateFilesFromFileSystem()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.CheckForUpdateFilesFromFileSystem(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.CheckForUpdateFilesFromFileSystem(); });
 }
 
 bool ProjectBinder::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mArg1)
@@ -1452,12 +1453,12 @@ bool ProjectBinder::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mArg1)
 
 bool ProjectBinder::UpdateNewItemsInProjectArea()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.UpdateNewItemsInProjectArea(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.UpdateNewItemsInProjectArea(); });
 }
 
 bool ProjectBinder::UpdateMissingItemsInProjectArea()
 {
-    return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.UpdateMissingItemsInProjectArea(); });
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.UpdateMissingItemsInProjectArea(); });
 }
 
 bool ProjectBinder::OnRemoveSave(int, int, int, ENodeType, bool, std::map<int, SSaveFile>&)
@@ -1473,4 +1474,26 @@ bool ProjectBinder::SaveProjectAsk(int, int, std::map<int, SSaveFile>&)
 bool ProjectBinder::OnLoadProjectProjectInInterface()
 {
     return ForwardNothing();
+}
+
+bool ProjectBinder::SetLoadInTurns(bool bOn)
+{
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { m.SetLoadInTurns(bOn); return true; });
+}
+
+bool ProjectBinder::IsOpeningProjects(bool& bOpening)
+{
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { bOpening = m.IsOpeningProjects(); return true; });
+}
+
+bool ProjectBinder::IsPassingOverDisk(bool& bPassing)
+{
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { bPassing = m.IsPassingOverDisk(); return true; });
+}
+
+bool ProjectBinder::FinishOpenings()
+{
+    if (m_bInitialized && m_pManager != nullptr)
+        m_pManager->FinishOpenings();
+    return true;
 }

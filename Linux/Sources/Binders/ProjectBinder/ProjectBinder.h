@@ -312,20 +312,44 @@ public:
     bool OnRemoveSave(int, int, int, ENodeType, bool, std::map<int, SSaveFile>&);
     bool SaveProjectAsk(int, int, std::map<int, SSaveFile>&);
     bool OnLoadProjectProjectInInterface();
+    // Projects opened from now on are walked on a worker and added in turns
+    // of the program's loop (false: inside the call that opens them).
+    bool SetLoadInTurns(bool bOn);
+    // Whether a project's items are still being added, and whether the disk
+    // passes of a window brought to the front are still under way.
+    bool IsOpeningProjects(bool& bOpening);
+    bool IsPassingOverDisk(bool& bPassing);
 
     static bool ToInterfaceRefreshProject(void* pUserParam, EPM_RefreshCode eCode, void* pRecord);
 
 private:
-    // The forwarding policies, run on the main thread.
+    // The forwarding policies, run on the main thread. A call that changes
+    // the model, or lists all of it, finds every project being opened whole,
+    // as it would have found it had the open taken its whole time at once.
     template <class TCall> bool ForwardTrue(ProjectManager*& pManager, TCall call)
     {
-        return OnMainThread([&] { return BaseBinders::ForwardTrue(pManager, call); });
+        return OnMainThread([&] { return FinishOpenings() && BaseBinders::ForwardTrue(pManager, call); });
     }
 
     template <class TCall> bool ForwardAnswer(ProjectManager*& pManager, TCall call)
     {
+        return OnMainThread([&] { return FinishOpenings() && BaseBinders::ForwardAnswer(pManager, call); });
+    }
+
+    // Queries of single items, reports and the disk passes, which pass over
+    // a project being opened, do not wait for it.
+    template <class TCall> bool ForwardQueryTrue(ProjectManager*& pManager, TCall call)
+    {
+        return OnMainThread([&] { return BaseBinders::ForwardTrue(pManager, call); });
+    }
+
+    template <class TCall> bool ForwardQueryAnswer(ProjectManager*& pManager, TCall call)
+    {
         return OnMainThread([&] { return BaseBinders::ForwardAnswer(pManager, call); });
     }
+
+    // Always true.
+    bool FinishOpenings();
 
     bool ForwardNothing()
     {

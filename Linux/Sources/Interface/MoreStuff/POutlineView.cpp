@@ -153,11 +153,19 @@ void POutlineView::FillPendingRows()
     m_PendingExpansionSet.clear();
 }
 
+// A hidden tree lays its rows out once, when it is shown again: a row added
+// or opened meanwhile does not lay out again every row of a large tree.
 bool POutlineView::Show(bool bShow)
 {
     if (bShow && m_bRowsPending)
         FillPendingRows();
-    return wxTreeCtrl::Show(bShow);
+    // Nothing else freezes a tree.
+    if (!bShow && !IsFrozen())
+        Freeze();
+    const bool bChanged = wxTreeCtrl::Show(bShow);
+    if (bShow && IsFrozen())
+        Thaw();
+    return bChanged;
 }
 
 void POutlineView::reloadData()

@@ -46,6 +46,8 @@ bool ProjectManager::Clear()
     if (!m_bInitialised)
         return false;
     m_sLastError = "";
+    m_deqOpenings.clear();
+    m_deqDiskPasses.clear();
     ResetModel();
     ResetPendingRequests();
     return true;
@@ -55,6 +57,8 @@ void ProjectManager::Done()
 {
     if (!m_bInitialised)
         return;
+    m_deqOpenings.clear();
+    m_deqDiskPasses.clear();
     m_pFileSystemHelper.reset();
     DeleteParsers();
     m_bInitialised = false;
@@ -79,6 +83,7 @@ void ProjectManager::ResetModel()
     m_iPluginProjectCounter = 0;
     m_iQuickProjectCounter = 0;
     m_iQuickFileCounter = 0;
+    m_bSyncAfterOpenings = false;
     m_vBundleColorThemes.clear();
 }
 

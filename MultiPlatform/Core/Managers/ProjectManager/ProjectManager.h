@@ -13,6 +13,7 @@ struct timeval;
 
 #include "ENodeType.h"
 #include "FileSystemHelper.h"
+#include "ProjectLoad.h"
 #include "ProjectManagerRequests.h"
 #include "ProjectNeighbours.h"
 #include "SColorThemeInfo.h"
@@ -31,7 +32,9 @@ struct timeval;
 #include "SUpdateFile.h"
 #include "RecentFile.h"
 #include "RecentProject.h"
+#include <chrono>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -172,6 +175,8 @@ public:
                        bool bListed = false, SAddFiles* pBatch = nullptr);
     // Reports the batch's files, if any, and empties it.
     void SendAddedFiles(SAddFiles& batch);
+    // A folder's files go to the interface in batches of at most this many.
+    static constexpr size_t kFilesPerBatch = 2048;
     bool SetQuickProjectLocation(int iProjectID, const std::string& sLocation);
     bool SetQuickFileLocation(int iFileID, const std::string& sLocation);
 
@@ -184,6 +189,24 @@ public:
                                    const std::string& sProjectFilePath);
     bool LoadProjectShowedFiles(const TiXmlElement* pSection, int iInterfaceID, int iProjectID,
                                 const std::string& sProjectFilePath);
+    // With turns on, a project file's folders are walked on a worker and
+    // their items added in turns of the main loop that find nothing more
+    // urgent to do; LoadProjectFile then answers once the first level is
+    // read, and the project is whole when no opening is left. Off (the
+    // default), everything happens inside LoadProjectFile. Only the program's
+    // own loop may turn it on.
+    // A project of at most uAtOnceItems items is still opened, and the disk
+    // passed over, inside the call, as without turns.
+    void SetLoadInTurns(bool bOn, size_t uAtOnceItems = kAtOnceItems)
+    {
+        m_bLoadInTurns = bOn;
+        m_uAtOnceItems = uAtOnceItems;
+    }
+    static constexpr size_t kAtOnceItems = 2000;
+    bool IsOpeningProjects() const { return !m_deqOpenings.empty(); }
+    // Adds what is left of every opening at once, as the call that opened it
+    // would have: what reads or changes the model as a whole comes after.
+    void FinishOpenings();
     bool SetFileValidField(int iInterfaceID, int iFileID, bool bValid);
     bool SetFolderValidField(int iInterfaceID, int iFolderID, bool bValid);
 
@@ -856,8 +879,100 @@ public:
     bool UpdateMissingItemsInProjectArea();
     // The missing-items step for the children of one node (project or folder).
     bool CheckMissingItemsInNode(int iInterfaceID, int iProjectID, int iNodeID, const std::string& sName, ENodeType eType);
+    // With turns on, the two passes go on in turns of the loop, after what
+    // is already under way, and a project being opened is looked at once it
+    // is whole.
+    bool IsPassingOverDisk() const { return !m_deqDiskPasses.empty(); }
 
 private:
+    // A file an editor showed when the project was saved.
+    struct SShowedFile
+    {
+        std::string sPath;
+        int iFirstVisibleLine = 0;
+        int iCursorPosition = 0;
+    };
+    // A project whose file was read and whose items are being added.
+    struct SOpening
+    {
+        std::shared_ptr<ProjectLoad> pLoad;
+        int iInterfaceID = -1;
+        int iProjectID = -1;
+        int iRootID = -1;
+        ENodeType eRootType = ENT_Project;
+        std::string sPath;
+        bool bShowedSection = false;
+        std::vector<SShowedFile> vShowed;
+        int iServerID = -1;
+        std::string sRemotePath;
+        // Taken from the walk, added up to uNext.
+        std::vector<ProjectLoad::SEntry> vTaken;
+        size_t uNext = 0;
+        // The folder of each slot of the walk.
+        std::vector<std::pair<int, ENodeType>> vSlots;
+    };
+    enum EOpeningStep
+    {
+        EOS_Added,
+        EOS_Failed,
+        // The turn's time is up.
+        EOS_Paused,
+        // The walk has found nothing more yet.
+        EOS_Waiting,
+    };
+    using Clock = std::chrono::steady_clock;
+    std::vector<ProjectLoad::SItem> ReadFirstLevelItems(const TiXmlElement* pSection, const std::string& sBase);
+    std::vector<SShowedFile> ReadShowedFiles(const TiXmlElement* pSection, const std::string& sBase);
+    void ShowLoadedFiles(int iInterfaceID, int iProjectID, const std::vector<SShowedFile>& vShowed);
+    // The steps of a load after its items: the tree, the shown files, the
+    // recent projects, the hosted listing.
+    bool EndProjectFileLoad(const SOpening& opening);
+    // Adds the walk's items until it has ended, or until the deadline.
+    EOpeningStep AddOpeningEntries(SOpening& opening, const Clock::time_point* pDeadline);
+    bool AddOpeningEntry(SOpening& opening, const ProjectLoad::SEntry& entry, SAddFiles& batch);
+    void StartOpening(std::unique_ptr<SOpening> pOpening);
+    void PostOpeningsTurn();
+    void ContinueOpenings();
+    void EndFirstOpening(bool bAdded);
+    // The disk passes that passed over a project being opened run for it now.
+    void AfterOpenings();
+    bool IsOpening(int iProjectID) const;
+    void DropOpening(int iProjectID);
+
+    // The missing-items or the new-items pass, cut into turns.
+    struct SDiskPass
+    {
+        struct SFrame
+        {
+            int iInterfaceID = -1;
+            int iProjectID = -1;
+            // The children of a folder being walked, looked at up to uNext.
+            std::vector<STreeNode> vChilds;
+            size_t uNext = 0;
+        };
+        bool bMissing = true;
+        bool bBegun = false;
+        std::vector<std::pair<int, int>> vProjects;
+        size_t uProject = 0;
+        std::vector<SFrame> vFrames;
+        bool bFoldersTaken = false;
+        std::vector<int> vFolderIDs;
+        size_t uFolder = 0;
+    };
+    enum EChildLook
+    {
+        // Not in the model, or handled as missing (or kept for its unsaved text).
+        ECL_Gone,
+        ECL_FileThere,
+        ECL_FolderThere,
+    };
+    EChildLook LookForMissingChild(int iInterfaceID, int iProjectID, const STreeNode& child, bool& bAllDone);
+    bool QueueDiskPass(bool bMissing);
+    bool PassesInTurns() const;
+    void PostDiskPassTurn();
+    void ContinueDiskPasses();
+    bool StepMissingPass(SDiskPass& pass);
+    bool StepNewItemsPass(SDiskPass& pass);
 
     // One row of a save list.
     static SSaveFile SaveListEntry(int iFileID, const std::string& sName, ENodeType eType, bool bModified, bool bSave);
@@ -1254,6 +1369,17 @@ private:
     int m_iQuickFileCounter;
 
     bool m_bTrackChanges;
+
+    bool m_bLoadInTurns = false;
+    size_t m_uAtOnceItems = kAtOnceItems;
+    std::deque<std::unique_ptr<SOpening>> m_deqOpenings;
+    bool m_bOpeningsTurnPosted = false;
+    bool m_bAddingOpenings = false;
+    bool m_bSyncAfterOpenings = false;
+    std::deque<SDiskPass> m_deqDiskPasses;
+    bool m_bDiskPassTurnPosted = false;
+    // Calls posted to the loop hold it weakly: gone with the manager.
+    std::shared_ptr<char> m_pTurnToken = std::make_shared<char>();
 
     // The application's colour themes, read on first use after Init or Clear.
     std::vector<SColorThemeInfo> m_vBundleColorThemes;

@@ -1,6 +1,7 @@
 #include "ProjectManager.h"
 
 #include "FileSystemHelper.h"
+#include "ProjectLoad.h"
 
 #include <algorithm>
 
@@ -16,58 +17,6 @@ bool IsFolderKind(ENodeType eType)
 bool IsFileKind(ENodeType eType)
 {
     return eType >= ENT_File && eType <= ENT_FileLink;
-}
-
-bool OnChain(const FolderChain& vChain, const FileSystemHelper::FileIdentity& identity)
-{
-    return std::find(vChain.begin(), vChain.end(), identity) != vChain.end();
-}
-
-// One item of a folder listing as it enters the model.
-struct SScanChild
-{
-    std::string sPath;
-    std::string sLinkPath;
-    ENodeType eType = ENT_File;
-};
-
-// What a listed entry becomes: false when it is left out (a dangling link,
-// a vanished folder, or a folder already on the chain of the scan).
-bool ScanChild(FileSystemHelper& helper, const std::string& sFolder, const SFolderEntry& entry, const FolderChain& vChain,
-               SScanChild& child)
-{
-    const std::string sFullPath = sFolder + entry.sName;
-    FileSystemHelper::FileIdentity identity;
-    switch (entry.eKind)
-    {
-    case SFolderEntry::EFE_Folder:
-        child.sPath = sFullPath + "/";
-        child.eType = ENT_Folder;
-        return helper.GetFileIdentity(child.sPath, identity) && !OnChain(vChain, identity);
-    case SFolderEntry::EFE_Link:
-    {
-        std::string sTarget;
-        bool bFolder = false;
-        if (!helper.ReadLinkTarget(sFullPath, sTarget) || !helper.IsFolder(sTarget, bFolder))
-            return false;
-        if (!bFolder)
-        {
-            child.sPath = sTarget;
-            child.sLinkPath = sFullPath;
-            child.eType = ENT_FileLink;
-            return true;
-        }
-        child.sPath = sTarget;
-        FileSystemHelper::AddPathTerminator(child.sPath);
-        child.sLinkPath = sFullPath + "/";
-        child.eType = ENT_FolderLink;
-        return helper.GetFileIdentity(child.sPath, identity) && !OnChain(vChain, identity);
-    }
-    default:
-        child.sPath = sFullPath;
-        child.eType = ENT_File;
-        return true;
-    }
 }
 } // namespace
 
@@ -247,17 +196,15 @@ bool ProjectManager::AddFolderInCoreRecursive(int iInterfaceID, int iProjectID, 
     const bool bPushed = m_pFileSystemHelper->GetFileIdentity(sScanPath, identity);
     if (bPushed)
         vChain.push_back(identity);
-    // The folder's files go to the interface in batches: a batch is sent
-    // before a subfolder's rows so that the rows keep the folder's order,
-    // and a huge folder's records are not all held at once.
-    constexpr size_t kFilesPerBatch = 2048;
+    // A batch is sent before a subfolder's rows so that the rows keep the
+    // folder's order, and a huge folder's records are not all held at once.
     bool bAllAdded = true;
     SAddFiles batch;
     batch.vFiles.reserve(std::min(vEntries.size(), kFilesPerBatch));
     for (const SFolderEntry& entry : vEntries)
     {
-        SScanChild child;
-        if (!ScanChild(*m_pFileSystemHelper, sScanPath, entry, vChain, child))
+        ProjectLoad::SItem child;
+        if (!ProjectLoad::ScanEntry(*m_pFileSystemHelper, sScanPath, entry, vChain, child))
             continue;
         int iChildID = -1;
         if (IsFolderKind(child.eType))

@@ -8,7 +8,7 @@ namespace
 {
 const long kDefaultNameMax = 255;
 
-std::string WithoutTerminator(std::string sPath)
+std::string CopyWithoutTerminator(std::string sPath)
 {
     ProjectManager::DelPathTerminator(sPath);
     return sPath;
@@ -94,7 +94,7 @@ bool ProjectManager::FreeCopyName(int iProjectID, int iParentID, ENodeType ePare
                                   const std::string& sStem, const std::string& sSuffix, std::string& sName)
 {
     std::string sLocation;
-    GetFolderLocationFromPath(WithoutTerminator(sBasePath), sLocation);
+    GetFolderLocationFromPath(CopyWithoutTerminator(sBasePath), sLocation);
     long lNameMax = pathconf(sLocation.c_str(), _PC_NAME_MAX);
     if (lNameMax <= 0)
         lNameMax = kDefaultNameMax;

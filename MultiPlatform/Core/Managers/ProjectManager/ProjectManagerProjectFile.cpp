@@ -6,6 +6,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace
 {
 const int kHostedServiceProtocol = 7;
@@ -204,78 +206,142 @@ bool ProjectManager::LoadProjectFile(int iInterfaceID, const std::string& sPath)
         return false;
     }
     SendToInterface(EPM_ProjectLoadStarting, nullptr);
-    int iProjectID = -1;
-    if (!AddProjectInCore(iInterfaceID, sName, sLocation, false, iProjectID))
+    auto pOpening = std::make_unique<SOpening>();
+    SOpening& opening = *pOpening;
+    opening.iInterfaceID = iInterfaceID;
+    opening.sPath = sPath;
+    if (!AddProjectInCore(iInterfaceID, sName, sLocation, false, opening.iProjectID))
         return false;
-    int iServerID = -1;
-    std::string sRemotePath;
     if (const TiXmlElement* pServer = pInformation->FirstChildElement("ServerInfo"))
     {
-        iServerID = ProjectFileFormat::ReadIntAttribute(pServer, "ServerID", -1);
-        sRemotePath = ProjectFileFormat::Text(pServer);
-        m_pNeighbours->SetProjectRemoteInfo(iProjectID, iServerID, sRemotePath);
+        opening.iServerID = ProjectFileFormat::ReadIntAttribute(pServer, "ServerID", -1);
+        opening.sRemotePath = ProjectFileFormat::Text(pServer);
+        m_pNeighbours->SetProjectRemoteInfo(opening.iProjectID, opening.iServerID, opening.sRemotePath);
     }
     if (const TiXmlElement* pAddress = pInformation->FirstChildElement("VantryURL"))
-        m_pNeighbours->SetProjectRemoteInfoVantryUrl(iProjectID, ProjectFileFormat::Text(pAddress));
-    const TiXmlElement* pTree = pRoot->FirstChildElement("ProjectTreeFirstLevel");
-    if (pTree != nullptr && !LoadProjectTreeFirstLevel(pTree, iInterfaceID, iProjectID, sPath))
-        return false;
-    SendToInterface(EPM_RefreshProjectTree, nullptr);
+        m_pNeighbours->SetProjectRemoteInfoVantryUrl(opening.iProjectID, ProjectFileFormat::Text(pAddress));
     const TiXmlElement* pShowed = pRoot->FirstChildElement("ShowedFiles");
-    if (pShowed != nullptr && !LoadProjectShowedFiles(pShowed, iInterfaceID, iProjectID, sPath))
+    opening.bShowedSection = pShowed != nullptr;
+    opening.vShowed = ReadShowedFiles(pShowed, sPath);
+    const TiXmlElement* pTree = pRoot->FirstChildElement("ProjectTreeFirstLevel");
+    if (pTree == nullptr)
+        return EndProjectFileLoad(opening);
+    std::string sRootName;
+    if (!GetRootNodeInfo(opening.iProjectID, opening.iRootID, sRootName, opening.eRootType))
         return false;
+    std::vector<ProjectLoad::SItem> vFirstLevel = ReadFirstLevelItems(pTree, sPath);
+    // Files alone leave nothing to walk: they are read on the spot.
+    const bool bFolders = std::any_of(vFirstLevel.begin(), vFirstLevel.end(),
+                                      [](const ProjectLoad::SItem& item) { return IsFolderType(item.eType); });
+    opening.pLoad = std::make_shared<ProjectLoad>(std::move(vFirstLevel));
+    if (m_bLoadInTurns && bFolders)
+    {
+        const std::shared_ptr<ProjectLoad> pLoad = opening.pLoad;
+        StartOpening(std::move(pOpening));
+        // Only a large project fills in while the window answers: a walk that
+        // ends within a few thousand items is added here, as without turns.
+        if (m_deqOpenings.size() > 1 || !pLoad->WaitForWalkOrCount(m_uAtOnceItems))
+            return true;
+        const std::unique_ptr<SOpening> pSmall = std::move(m_deqOpenings.front());
+        m_deqOpenings.pop_front();
+        return AddOpeningEntries(*pSmall, nullptr) == EOS_Added && EndProjectFileLoad(*pSmall);
+    }
+    opening.pLoad->WalkHere();
+    return AddOpeningEntries(opening, nullptr) == EOS_Added && EndProjectFileLoad(opening);
+}
+
+bool ProjectManager::EndProjectFileLoad(const SOpening& opening)
+{
+    SendToInterface(EPM_RefreshProjectTree, nullptr);
+    if (opening.bShowedSection)
+    {
+        if (FindInterface(opening.iInterfaceID) == nullptr || FindProject(opening.iProjectID) == nullptr)
+            return false;
+        ShowLoadedFiles(opening.iInterfaceID, opening.iProjectID, opening.vShowed);
+    }
     SendToInterface(EPM_ScrollToBottomProjectTree, nullptr);
-    InsertRecentProject(iProjectID);
+    InsertRecentProject(opening.iProjectID);
     // Only the hosted service's listing is wanted on open; no other server
     // is logged in to on a project file's word.
-    if (IsHostedServiceServer(iServerID))
+    if (IsHostedServiceServer(opening.iServerID))
     {
         long lTaskID = -1;
-        m_pNeighbours->GetDirLisForProjectLoad(iProjectID, sRemotePath, iServerID, lTaskID);
+        m_pNeighbours->GetDirLisForProjectLoad(opening.iProjectID, opening.sRemotePath, opening.iServerID, lTaskID);
     }
     return true;
 }
 
-bool ProjectManager::LoadProjectTreeFirstLevel(const TiXmlElement* pSection, int iInterfaceID, int iProjectID,
-                                               const std::string& sProjectFilePath)
+std::vector<ProjectLoad::SItem> ProjectManager::ReadFirstLevelItems(const TiXmlElement* pSection,
+                                                                  const std::string& sBase)
 {
-    int iRootID = -1;
-    std::string sRootName;
-    ENodeType eRootType = ENT_Project;
-    if (pSection == nullptr || FindInterface(iInterfaceID) == nullptr ||
-        !GetRootNodeInfo(iProjectID, iRootID, sRootName, eRootType))
-        return false;
+    std::vector<ProjectLoad::SItem> vItems;
     for (const TiXmlElement* pNode = pSection->FirstChildElement(); pNode != nullptr;
          pNode = pNode->NextSiblingElement())
     {
         const int iType = ProjectFileFormat::ReadIntAttribute(pNode, "Type", -1);
         if (iType < ENT_Folder || iType > ENT_FileLink)
             continue;
-        const std::string sPath = ReadProjectFilePath(sProjectFilePath, ProjectFileFormat::Text(pNode));
+        ProjectLoad::SItem item;
+        item.eType = static_cast<ENodeType>(iType);
+        item.sPath = ReadProjectFilePath(sBase, ProjectFileFormat::Text(pNode));
         const char* pszLink = pNode->Attribute("LinkName");
         const std::string sLinkText = pszLink != nullptr ? pszLink : "";
-        const std::string sLinkPath = sLinkText.empty() ? std::string() : ReadProjectFilePath(sProjectFilePath, sLinkText);
-        if (sPath.empty() || (!sLinkText.empty() && sLinkPath.empty()))
+        if (!sLinkText.empty())
+            item.sLinkPath = ReadProjectFilePath(sBase, sLinkText);
+        if (item.sPath.empty() || (!sLinkText.empty() && item.sLinkPath.empty()))
             continue;
-        const ENodeType eType = static_cast<ENodeType>(iType);
-        const bool bExists = m_pFileSystemHelper->FileExists(sPath);
-        int iNodeID = -1;
-        bool bDone = false;
-        if (IsFileType(eType))
-            bDone = AddFileInCore(iInterfaceID, iProjectID, iRootID, eRootType, sPath, sLinkPath, eType, false, false,
-                                  iNodeID) &&
-                    (bExists || SetFileValidField(iInterfaceID, iNodeID, false));
-        else if (bExists)
-            bDone = AddFolderInCoreRecursive(iInterfaceID, iProjectID, iRootID, eRootType, sPath, sLinkPath, eType,
-                                             false, false, iNodeID);
-        else
-            bDone = AddFolderInCore(iInterfaceID, iProjectID, iRootID, eRootType, sPath, sLinkPath, eType, false,
-                                    false, iNodeID) &&
-                    SetFolderValidField(iInterfaceID, iNodeID, false);
-        if (!bDone)
-            return false;
+        vItems.push_back(std::move(item));
     }
-    return true;
+    return vItems;
+}
+
+bool ProjectManager::LoadProjectTreeFirstLevel(const TiXmlElement* pSection, int iInterfaceID, int iProjectID,
+                                               const std::string& sProjectFilePath)
+{
+    SOpening opening;
+    opening.iInterfaceID = iInterfaceID;
+    opening.iProjectID = iProjectID;
+    std::string sRootName;
+    if (pSection == nullptr || FindInterface(iInterfaceID) == nullptr ||
+        !GetRootNodeInfo(iProjectID, opening.iRootID, sRootName, opening.eRootType))
+        return false;
+    opening.pLoad = std::make_shared<ProjectLoad>(ReadFirstLevelItems(pSection, sProjectFilePath));
+    opening.pLoad->WalkHere();
+    return AddOpeningEntries(opening, nullptr) == EOS_Added;
+}
+
+std::vector<ProjectManager::SShowedFile> ProjectManager::ReadShowedFiles(const TiXmlElement* pSection,
+                                                                         const std::string& sBase)
+{
+    std::vector<SShowedFile> vShowed;
+    for (const char* pszElement : {"ShowedFileEditor2", "ShowedFileEditor1"})
+    {
+        const TiXmlElement* pShowed = pSection != nullptr ? pSection->FirstChildElement(pszElement) : nullptr;
+        if (pShowed == nullptr)
+            continue;
+        SShowedFile showed;
+        showed.sPath = ReadProjectFilePath(sBase, ProjectFileFormat::Text(pShowed));
+        showed.iFirstVisibleLine = std::max(0, ProjectFileFormat::ReadIntAttribute(pShowed, "FirstVisibleLine", 0));
+        showed.iCursorPosition = std::max(0, ProjectFileFormat::ReadIntAttribute(pShowed, "CursorPosition", 0));
+        if (!showed.sPath.empty())
+            vShowed.push_back(std::move(showed));
+    }
+    return vShowed;
+}
+
+void ProjectManager::ShowLoadedFiles(int iInterfaceID, int iProjectID, const std::vector<SShowedFile>& vShowed)
+{
+    for (const SShowedFile& showed : vShowed)
+    {
+        int iFileID = -1;
+        if (!GetFileID(iProjectID, showed.sPath, iFileID) || iFileID == -1)
+            continue;
+        SFile* pFile = FindFile(iFileID);
+        pFile->iFirstVisibleLine = showed.iFirstVisibleLine;
+        pFile->iCursorPosition = showed.iCursorPosition;
+        // A missing file is simply not shown.
+        ShowFile(iInterfaceID, iFileID, true, true);
+    }
 }
 
 bool ProjectManager::LoadProjectShowedFiles(const TiXmlElement* pSection, int iInterfaceID, int iProjectID,
@@ -283,20 +349,7 @@ bool ProjectManager::LoadProjectShowedFiles(const TiXmlElement* pSection, int iI
 {
     if (pSection == nullptr || FindInterface(iInterfaceID) == nullptr || FindProject(iProjectID) == nullptr)
         return false;
-    for (const char* pszElement : {"ShowedFileEditor2", "ShowedFileEditor1"})
-    {
-        const TiXmlElement* pShowed = pSection->FirstChildElement(pszElement);
-        const std::string sPath =
-            pShowed != nullptr ? ReadProjectFilePath(sProjectFilePath, ProjectFileFormat::Text(pShowed)) : "";
-        int iFileID = -1;
-        if (sPath.empty() || !GetFileID(iProjectID, sPath, iFileID) || iFileID == -1)
-            continue;
-        SFile* pFile = FindFile(iFileID);
-        pFile->iFirstVisibleLine = std::max(0, ProjectFileFormat::ReadIntAttribute(pShowed, "FirstVisibleLine", 0));
-        pFile->iCursorPosition = std::max(0, ProjectFileFormat::ReadIntAttribute(pShowed, "CursorPosition", 0));
-        // A missing file is simply not shown.
-        ShowFile(iInterfaceID, iFileID, true, true);
-    }
+    ShowLoadedFiles(iInterfaceID, iProjectID, ReadShowedFiles(pSection, sProjectFilePath));
     return true;
 }
 

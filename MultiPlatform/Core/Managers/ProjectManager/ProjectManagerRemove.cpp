@@ -47,6 +47,7 @@ bool ProjectManager::DeleteProjectInCore(int iInterfaceID, int iProjectID)
     SProject* pProject = FindProject(iProjectID);
     if (pWindow == nullptr || pProject == nullptr)
         return false;
+    DropOpening(iProjectID);
     std::vector<int> vFileIDs(pProject->lFileIDs.begin(), pProject->lFileIDs.end());
     for (int iFileID : vFileIDs)
     {

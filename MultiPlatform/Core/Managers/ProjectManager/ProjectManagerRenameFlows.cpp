@@ -11,7 +11,7 @@ const SProjectNameCodes kRenameProjectCodes = {EPM_Show_PR_ProjectNameIsEmpty, E
                                                EPM_Show_PR_ProjectNameExistsInFS, EPM_Show_PR_ProjectExistsInInterface,
                                                false};
 
-std::string WithoutTerminator(std::string sPath)
+std::string FlowWithoutTerminator(std::string sPath)
 {
     ProjectManager::DelPathTerminator(sPath);
     return sPath;
@@ -196,7 +196,7 @@ bool ProjectManager::RenameNameFails(const SRenameRequest& request, EPN_Case& eC
     if (!IsValidNameForFileSystem(request.sName))
         return true;
     eCase = EPN_ExistsInFS;
-    if (m_pFileSystemHelper->FileExists(WithoutTerminator(sNewPath)))
+    if (m_pFileSystemHelper->FileExists(FlowWithoutTerminator(sNewPath)))
         return true;
     eCase = EPN_InInterface;
     return IsElementInParentNode(request.iProjectID, parent.iNodeID, parent.nodeType, request.sName, request.eType);
@@ -280,7 +280,7 @@ bool ProjectManager::Treat_FR_FolderNameExistsInFS()
     return SendAlert(
         EPM_Show_FR_FolderNameExistsInFS, m_PendingFolderRename.iInterfaceID, AlertText::Translated(L"Error"),
         AlertText::Translated(L"OK"), "", "",
-        WithoutTerminator(sNewPath) +
+        FlowWithoutTerminator(sNewPath) +
             AlertText::Translated(L" already exists in your file system. Please write a different folder name."));
 }
 

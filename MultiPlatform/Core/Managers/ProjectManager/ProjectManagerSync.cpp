@@ -1,12 +1,17 @@
 #include "ProjectManager.h"
 
 #include "FileSystemHelper.h"
+#include "IdleTurn.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 namespace
 {
+// A turn of the disk passes looks at items for about this long.
+constexpr std::chrono::milliseconds kDiskPassTurn(8);
+constexpr unsigned kDiskStepsPerClockRead = 16;
+
 // One entry of a folder listing as the new-items pass would add it. Its key
 // is the path the folder node's children are compared by: a link's own path.
 struct SNewItem
@@ -237,9 +242,17 @@ bool ProjectManager::UpdateMissingItemsInProjectArea()
 {
     if (!m_bInitialised)
         return false;
+    if (PassesInTurns())
+        return QueueDiskPass(true);
     bool bAllDone = true;
     for (const auto& [iInterfaceID, iProjectID] : WindowProjectPairs())
     {
+        // A project being opened is looked at once it is whole.
+        if (IsOpening(iProjectID))
+        {
+            m_bSyncAfterOpenings = true;
+            continue;
+        }
         int iRootID = -1;
         std::string sRootName;
         ENodeType eRootType = ENT_Project;
@@ -259,55 +272,66 @@ bool ProjectManager::CheckMissingItemsInNode(int iInterfaceID, int iProjectID, i
     bool bAllDone = true;
     for (const STreeNode& child : vChilds)
     {
-        std::string sPath;
-        if (!GetNodePath(child.iNodeID, child.nodeType, sPath))
-            continue;
-        // Links are followed: a link whose target has gone counts as missing,
-        // and so does an item that is now of the other kind.
-        bool bIsFolder = false;
-        if (m_pFileSystemHelper->IsFolder(sPath, bIsFolder) && bIsFolder == IsFolderType(child.nodeType))
-        {
-            if (IsFolderType(child.nodeType))
-                CheckMissingItemsInNode(iInterfaceID, iProjectID, child.iNodeID, child.sNodeName, child.nodeType);
-            continue;
-        }
-        // Unsaved text is never dropped: such a node waits until it is saved
-        // or closed.
-        const SFileContent* pContent = IsFileType(child.nodeType) ? ContentOfFile(child.iNodeID) : nullptr;
-        if ((pContent != nullptr && pContent->bModified) ||
-            (IsFolderType(child.nodeType) && FolderHoldsUnsavedText(*this, iProjectID, child)))
-            continue;
-        switch (child.nodeType)
-        {
-        case ENT_FolderReference:
-            bAllDone &= SetFolderValidField(iInterfaceID, child.iNodeID, false) &&
-                        DeleteFolderContentInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
-            break;
-        case ENT_Folder:
-        case ENT_FolderLink:
-            bAllDone &= DeleteFolderInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
-            break;
-        case ENT_FileReference:
-            bAllDone &= SetFileValidField(iInterfaceID, child.iNodeID, false);
-            break;
-        default:
-            bAllDone &= DeleteFileInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
-            break;
-        }
+        if (LookForMissingChild(iInterfaceID, iProjectID, child, bAllDone) == ECL_FolderThere)
+            CheckMissingItemsInNode(iInterfaceID, iProjectID, child.iNodeID, child.sNodeName, child.nodeType);
     }
     return bAllDone;
+}
+
+ProjectManager::EChildLook ProjectManager::LookForMissingChild(int iInterfaceID, int iProjectID, const STreeNode& child,
+                                                              bool& bAllDone)
+{
+    std::string sPath;
+    if (!GetNodePath(child.iNodeID, child.nodeType, sPath))
+        return ECL_Gone;
+    // Links are followed: a link whose target has gone counts as missing,
+    // and so does an item that is now of the other kind.
+    bool bIsFolder = false;
+    if (m_pFileSystemHelper->IsFolder(sPath, bIsFolder) && bIsFolder == IsFolderType(child.nodeType))
+        return IsFolderType(child.nodeType) ? ECL_FolderThere : ECL_FileThere;
+    // Unsaved text is never dropped: such a node waits until it is saved
+    // or closed.
+    const SFileContent* pContent = IsFileType(child.nodeType) ? ContentOfFile(child.iNodeID) : nullptr;
+    if ((pContent != nullptr && pContent->bModified) ||
+        (IsFolderType(child.nodeType) && FolderHoldsUnsavedText(*this, iProjectID, child)))
+        return ECL_Gone;
+    switch (child.nodeType)
+    {
+    case ENT_FolderReference:
+        bAllDone &= SetFolderValidField(iInterfaceID, child.iNodeID, false) &&
+                    DeleteFolderContentInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
+        break;
+    case ENT_Folder:
+    case ENT_FolderLink:
+        bAllDone &= DeleteFolderInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
+        break;
+    case ENT_FileReference:
+        bAllDone &= SetFileValidField(iInterfaceID, child.iNodeID, false);
+        break;
+    default:
+        bAllDone &= DeleteFileInCore(iInterfaceID, iProjectID, child.iNodeID, child.nodeType);
+        break;
+    }
+    return ECL_Gone;
 }
 
 bool ProjectManager::UpdateNewItemsInProjectArea()
 {
     if (!m_bInitialised)
         return false;
+    if (PassesInTurns())
+        return QueueDiskPass(false);
     bool bAllDone = true;
     for (const auto& [iInterfaceID, iProjectID] : WindowProjectPairs())
     {
         const SProject* pProject = FindProject(iProjectID);
         if (pProject == nullptr)
             continue;
+        if (IsOpening(iProjectID))
+        {
+            m_bSyncAfterOpenings = true;
+            continue;
+        }
         // Folders added on the way come with their contents.
         const std::vector<int> vFolderIDs(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
         for (int iFolderID : vFolderIDs)
@@ -315,6 +339,128 @@ bool ProjectManager::UpdateNewItemsInProjectArea()
         bAllDone &= RestoreFirstLevelItems(iInterfaceID, iProjectID);
     }
     return bAllDone;
+}
+
+// A pass over a few thousand items runs at once; one asked for while others
+// wait comes after them.
+bool ProjectManager::PassesInTurns() const
+{
+    return m_bLoadInTurns &&
+           (m_mapFiles.size() + m_mapFolders.size() > m_uAtOnceItems || !m_deqDiskPasses.empty());
+}
+
+// A pass asked for again before its turn came is the same pass.
+bool ProjectManager::QueueDiskPass(bool bMissing)
+{
+    if (m_deqDiskPasses.empty() || m_deqDiskPasses.back().bMissing != bMissing || m_deqDiskPasses.back().bBegun)
+    {
+        SDiskPass pass;
+        pass.bMissing = bMissing;
+        m_deqDiskPasses.push_back(std::move(pass));
+    }
+    PostDiskPassTurn();
+    return true;
+}
+
+void ProjectManager::PostDiskPassTurn()
+{
+    if (m_bDiskPassTurnPosted || m_deqDiskPasses.empty())
+        return;
+    m_bDiskPassTurnPosted = true;
+    std::weak_ptr<char> wToken = m_pTurnToken;
+    IdleTurn::Post(
+        [this, wToken]
+        {
+            if (wToken.lock() != nullptr)
+                ContinueDiskPasses();
+        });
+}
+
+void ProjectManager::ContinueDiskPasses()
+{
+    m_bDiskPassTurnPosted = false;
+    const Clock::time_point deadline = Clock::now() + kDiskPassTurn;
+    for (unsigned uCount = 1; !m_deqDiskPasses.empty(); ++uCount)
+    {
+        if (uCount % kDiskStepsPerClockRead == 0 && Clock::now() > deadline)
+        {
+            PostDiskPassTurn();
+            return;
+        }
+        SDiskPass& pass = m_deqDiskPasses.front();
+        if (!pass.bBegun)
+        {
+            pass.bBegun = true;
+            pass.vProjects = WindowProjectPairs();
+        }
+        if (pass.bMissing ? StepMissingPass(pass) : StepNewItemsPass(pass))
+            m_deqDiskPasses.pop_front();
+    }
+}
+
+// One child of a folder being walked, or the first level of the next
+// project; true once every project was walked.
+bool ProjectManager::StepMissingPass(SDiskPass& pass)
+{
+    if (pass.vFrames.empty())
+    {
+        if (pass.uProject == pass.vProjects.size())
+            return true;
+        const auto [iInterfaceID, iProjectID] = pass.vProjects[pass.uProject++];
+        SDiskPass::SFrame frame{iInterfaceID, iProjectID};
+        if (IsOpening(iProjectID))
+            m_bSyncAfterOpenings = true;
+        else if (GetRootChilds(iProjectID, frame.vChilds))
+            pass.vFrames.push_back(std::move(frame));
+        return false;
+    }
+    SDiskPass::SFrame& frame = pass.vFrames.back();
+    if (frame.uNext == frame.vChilds.size())
+    {
+        pass.vFrames.pop_back();
+        return false;
+    }
+    const STreeNode child = frame.vChilds[frame.uNext++];
+    const int iInterfaceID = frame.iInterfaceID;
+    const int iProjectID = frame.iProjectID;
+    bool bAllDone = true;
+    SDiskPass::SFrame below{iInterfaceID, iProjectID};
+    if (LookForMissingChild(iInterfaceID, iProjectID, child, bAllDone) == ECL_FolderThere &&
+        GetNodeChilds(iProjectID, child.iNodeID, child.sNodeName, child.nodeType, below.vChilds))
+        pass.vFrames.push_back(std::move(below));
+    return false;
+}
+
+// One folder of a project, or its first level once its folders are done;
+// true once every project was looked at.
+bool ProjectManager::StepNewItemsPass(SDiskPass& pass)
+{
+    if (pass.uProject == pass.vProjects.size())
+        return true;
+    const auto [iInterfaceID, iProjectID] = pass.vProjects[pass.uProject];
+    const SProject* pProject = FindProject(iProjectID);
+    if (pProject == nullptr || IsOpening(iProjectID))
+    {
+        m_bSyncAfterOpenings = m_bSyncAfterOpenings || pProject != nullptr;
+        pass.bFoldersTaken = false;
+        ++pass.uProject;
+        return false;
+    }
+    if (!pass.bFoldersTaken)
+    {
+        pass.vFolderIDs.assign(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
+        pass.uFolder = 0;
+        pass.bFoldersTaken = true;
+    }
+    if (pass.uFolder < pass.vFolderIDs.size())
+    {
+        AddNewItemsOfFolder(*this, iInterfaceID, iProjectID, pass.vFolderIDs[pass.uFolder++]);
+        return false;
+    }
+    RestoreFirstLevelItems(iInterfaceID, iProjectID);
+    pass.bFoldersTaken = false;
+    ++pass.uProject;
+    return false;
 }
 
 bool ProjectManager::RestoreFirstLevelItems(int iInterfaceID, int iProjectID)
