@@ -12,6 +12,9 @@
 # [-D CASE_SUITES=...] [-D TEST_PREFIX=...]
 cmake_minimum_required(VERSION 3.16)
 
+# Listing the tests runs every program once during the build; the leak check at
+# its exit only costs time there, as every run of its tests checks that too.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0:$ENV{ASAN_OPTIONS}")
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   TIMEOUT 60 OUTPUT_VARIABLE output RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
