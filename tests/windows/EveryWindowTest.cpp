@@ -164,6 +164,54 @@ void ExpectControlsInsideTheirParents(wxWindow* pWindow, const std::string& sWhe
                 << sWhere << " table column " << iCol << " has no title";
 }
 
+// What of each text of a list does not fit its cell.
+std::vector<std::string> ListCellFaults(GtkTreeView* pView)
+{
+    std::vector<std::string> vFaults;
+    GtkTreeModel* pModel = gtk_tree_view_get_model(pView);
+    GtkTreeIter iter;
+    for (bool bRow = pModel != nullptr && gtk_tree_model_get_iter_first(pModel, &iter); bRow;
+         bRow = gtk_tree_model_iter_next(pModel, &iter))
+    {
+        GtkTreePath* pPath = gtk_tree_model_get_path(pModel, &iter);
+        for (unsigned iCol = 0; iCol < gtk_tree_view_get_n_columns(pView); ++iCol)
+        {
+            GtkTreeViewColumn* pColumn = gtk_tree_view_get_column(pView, static_cast<int>(iCol));
+            gtk_tree_view_column_cell_set_cell_data(pColumn, pModel, &iter, FALSE, FALSE);
+            GdkRectangle cell;
+            gtk_tree_view_get_cell_area(pView, pPath, pColumn, &cell);
+            GList* pCells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(pColumn));
+            for (GList* p = pCells; p != nullptr; p = p->next)
+            {
+                if (!GTK_IS_CELL_RENDERER_TEXT(p->data))
+                    continue;
+                GtkCellRenderer* pCell = GTK_CELL_RENDERER(p->data);
+                gchar* pszText = nullptr;
+                g_object_get(pCell, "text", &pszText, nullptr);
+                const std::string text = pszText != nullptr ? pszText : "";
+                g_free(pszText);
+                // A text that wraps needs its least width, one that is
+                // cut short with an ellipsis or not at all its whole width.
+                int iMinimum = 0, iNatural = 0;
+                gtk_cell_renderer_get_preferred_width(pCell, GTK_WIDGET(pView), &iMinimum, &iNatural);
+                int iWrapWidth = -1;
+                g_object_get(pCell, "wrap-width", &iWrapWidth, nullptr);
+                const int iNeeded = iWrapWidth > 0 ? iMinimum : iNatural;
+                if (iNeeded > cell.width)
+                    vFaults.push_back(" cell \"" + text + "\" needs " + std::to_string(iNeeded) + " px in a column " +
+                                      std::to_string(cell.width) + " wide");
+                gtk_cell_renderer_get_preferred_height_for_width(pCell, GTK_WIDGET(pView), cell.width, &iMinimum, &iNatural);
+                if (iNatural > cell.height)
+                    vFaults.push_back(" cell \"" + text + "\" needs " + std::to_string(iNatural) + " px in a row " +
+                                      std::to_string(cell.height) + " high");
+            }
+            g_list_free(pCells);
+        }
+        gtk_tree_path_free(pPath);
+    }
+    return vFaults;
+}
+
 // Each text of a list or an outline shows whole in its cell: long ones wrap
 // rather than run past the column's or the window's edge.
 void ExpectListTextsWhole(wxWindow* pWindow, const std::string& sWhere)
@@ -195,46 +243,13 @@ void ExpectListTextsWhole(wxWindow* pWindow, const std::string& sWhere)
     auto* pList = dynamic_cast<wxDataViewCtrl*>(pWindow);
     if (pList == nullptr || !GTK_IS_TREE_VIEW(pList->GtkGetTreeView()))
         return;
+    // The toolkit sizes a list's columns in its own turns after the window
+    // shows: the cells are judged once that is done.
     GtkTreeView* pView = GTK_TREE_VIEW(pList->GtkGetTreeView());
-    GtkTreeModel* pModel = gtk_tree_view_get_model(pView);
-    GtkTreeIter iter;
-    for (bool bRow = pModel != nullptr && gtk_tree_model_get_iter_first(pModel, &iter); bRow;
-         bRow = gtk_tree_model_iter_next(pModel, &iter))
-    {
-        GtkTreePath* pPath = gtk_tree_model_get_path(pModel, &iter);
-        for (unsigned iCol = 0; iCol < gtk_tree_view_get_n_columns(pView); ++iCol)
-        {
-            GtkTreeViewColumn* pColumn = gtk_tree_view_get_column(pView, static_cast<int>(iCol));
-            gtk_tree_view_column_cell_set_cell_data(pColumn, pModel, &iter, FALSE, FALSE);
-            GdkRectangle cell;
-            gtk_tree_view_get_cell_area(pView, pPath, pColumn, &cell);
-            GList* pCells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(pColumn));
-            for (GList* p = pCells; p != nullptr; p = p->next)
-            {
-                if (!GTK_IS_CELL_RENDERER_TEXT(p->data))
-                    continue;
-                GtkCellRenderer* pCell = GTK_CELL_RENDERER(p->data);
-                gchar* pszText = nullptr;
-                g_object_get(pCell, "text", &pszText, nullptr);
-                const std::string text = pszText != nullptr ? pszText : "";
-                g_free(pszText);
-                // A text that wraps needs its least width, one that is
-                // cut short with an ellipsis or not at all its whole width.
-                int iMinimum = 0, iNatural = 0;
-                gtk_cell_renderer_get_preferred_width(pCell, GTK_WIDGET(pView), &iMinimum, &iNatural);
-                int iWrapWidth = -1;
-                g_object_get(pCell, "wrap-width", &iWrapWidth, nullptr);
-                const int iNeeded = iWrapWidth > 0 ? iMinimum : iNatural;
-                EXPECT_LE(iNeeded, cell.width) << sWhere << " cell \"" << text << "\" needs " << iNeeded
-                                               << " px in a column " << cell.width << " wide";
-                gtk_cell_renderer_get_preferred_height_for_width(pCell, GTK_WIDGET(pView), cell.width, &iMinimum, &iNatural);
-                EXPECT_LE(iNatural, cell.height) << sWhere << " cell \"" << text << "\" needs " << iNatural
-                                                 << " px in a row " << cell.height << " high";
-            }
-            g_list_free(pCells);
-        }
-        gtk_tree_path_free(pPath);
-    }
+    std::vector<std::string> vFaults;
+    PumpUntil([&] { return (vFaults = ListCellFaults(pView)).empty(); }, 10000);
+    for (const std::string& sFault : vFaults)
+        ADD_FAILURE() << sWhere << sFault;
 }
 
 // A window with a least size keeps room in it for all its content: nothing
