@@ -216,7 +216,9 @@ TEST_F(RegistryTest, AnUploadStartedByTheCheckKeepsTheNodeBoundAfterTheCheckEnds
     g_calls.fnOnFinish = [&](long) { EXPECT_TRUE(m_pManager->UploadFile(3, 45, ENT_File, "a.txt", -2, "/", SElementInfo())); };
     int iBound = -1;
     Task(iCheck)->SetState(4);
-    DeliverEnd(iCheck);
+    // The check's end is taken on this thread, so that the upload, which fails
+    // at once for want of a server, cannot end before the binding is read.
+    RemoteManager::cbPorterlyFinished(m_pManager.get(), iCheck, 0);
     ASSERT_TRUE(m_pManager->GetTaskInfo(45, ENT_File, iBound));
     EXPECT_NE(iCheck, iBound);
     EXPECT_TRUE(m_pManager->IsRegisteredTask(iBound));

@@ -49,7 +49,7 @@
 
 namespace
 {
-std::filesystem::path PluginFolder();
+std::filesystem::path OwnFolder();
 
 void Buttons(wxWindow* pWindow, std::vector<wxAnyButton*>& vButtons)
 {
@@ -321,7 +321,7 @@ protected:
         m_plugins.closeAll();
         m_app.m_pPluginsController = nullptr;
         std::error_code error;
-        std::filesystem::remove_all(PluginFolder(), error);
+        std::filesystem::remove_all(OwnFolder(), error);
         DialogTest::TearDown();
     }
 
@@ -385,18 +385,23 @@ struct SWindowCase
     std::function<void(AppController&, int)> fnOpen;
 };
 
-// The folder of the plug-in's page, the test process's own.
-std::filesystem::path PluginFolder()
+// The test process's own folder: the plug-in's page, and where the file
+// panels open. Other tests add and remove files in the shared temporary
+// folder all the time, and a panel's toolkit list aborts on some of those
+// changes.
+std::filesystem::path OwnFolder()
 {
-    return std::filesystem::temp_directory_path() / ("every-window-plugin-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("every-window-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 // A plug-in whose manifest puts its window partly past the screen's right
 // edge, run from its menu.
 void RunPlugin(AppController& app)
 {
-    const std::filesystem::path folder = PluginFolder();
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = OwnFolder();
     std::ofstream(folder / "index.html") << "<html><body><p>A plug-in page.</p></body></html>\n";
     SCreatePluginWindow create;
     create.iPluginID = 41;
@@ -465,7 +470,7 @@ const std::vector<SWindowCase>& Windows()
          {
              SShowOpenFileDialog request;
              request.iInterfaceID = iWindow;
-             request.sLocation = std::filesystem::temp_directory_path().string();
+             request.sLocation = OwnFolder().string();
              app.showOpenFileDialog(request);
          }},
         {"Save As",
@@ -474,7 +479,7 @@ const std::vector<SWindowCase>& Windows()
              SShowFileSaveAsDialog request;
              request.iInterfaceID = iWindow;
              request.sName = "index.html";
-             request.sLocation = std::filesystem::temp_directory_path().string();
+             request.sLocation = OwnFolder().string();
              app.showSaveFileAsDialog(request);
          }},
         {"Save as Template",
