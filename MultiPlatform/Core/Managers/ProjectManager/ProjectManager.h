@@ -931,6 +931,7 @@ private:
     EOpeningStep AddOpeningEntries(SOpening& opening, const Clock::time_point* pDeadline);
     bool AddOpeningEntry(SOpening& opening, const ProjectLoad::SEntry& entry, SAddFiles& batch);
     void StartOpening(std::unique_ptr<SOpening> pOpening);
+    void PostTurn(bool& bPosted, void (ProjectManager::*pfnContinue)());
     void PostOpeningsTurn();
     void ContinueOpenings();
     void EndFirstOpening(bool bAdded);

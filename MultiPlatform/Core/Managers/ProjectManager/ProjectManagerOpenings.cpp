@@ -102,18 +102,25 @@ void ProjectManager::StartOpening(std::unique_ptr<SOpening> pOpening)
     PostOpeningsTurn();
 }
 
-void ProjectManager::PostOpeningsTurn()
+// One turn of work at a time, for a manager still alive when it comes.
+void ProjectManager::PostTurn(bool& bPosted, void (ProjectManager::*pfnContinue)())
 {
-    if (m_bOpeningsTurnPosted || m_deqOpenings.empty())
+    if (bPosted)
         return;
-    m_bOpeningsTurnPosted = true;
+    bPosted = true;
     std::weak_ptr<char> wToken = m_pTurnToken;
     IdleTurn::Post(
-        [this, wToken]
+        [this, wToken, pfnContinue]
         {
             if (wToken.lock() != nullptr)
-                ContinueOpenings();
+                (this->*pfnContinue)();
         });
+}
+
+void ProjectManager::PostOpeningsTurn()
+{
+    if (!m_deqOpenings.empty())
+        PostTurn(m_bOpeningsTurnPosted, &ProjectManager::ContinueOpenings);
 }
 
 void ProjectManager::ContinueOpenings()

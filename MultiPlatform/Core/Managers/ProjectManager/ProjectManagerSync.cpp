@@ -1,7 +1,6 @@
 #include "ProjectManager.h"
 
 #include "FileSystemHelper.h"
-#include "IdleTurn.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -364,16 +363,8 @@ bool ProjectManager::QueueDiskPass(bool bMissing)
 
 void ProjectManager::PostDiskPassTurn()
 {
-    if (m_bDiskPassTurnPosted || m_deqDiskPasses.empty())
-        return;
-    m_bDiskPassTurnPosted = true;
-    std::weak_ptr<char> wToken = m_pTurnToken;
-    IdleTurn::Post(
-        [this, wToken]
-        {
-            if (wToken.lock() != nullptr)
-                ContinueDiskPasses();
-        });
+    if (!m_deqDiskPasses.empty())
+        PostTurn(m_bDiskPassTurnPosted, &ProjectManager::ContinueDiskPasses);
 }
 
 void ProjectManager::ContinueDiskPasses()
