@@ -68,22 +68,30 @@ public:
     unsigned long m_ulCodes = 0;
     // When set, the next take hands these over instead of copying the list,
     // which stands in for the core's own taking.
-    std::unique_ptr<FilesInfoMap> m_pPrepared;
+    std::unique_ptr<std::vector<SFileInfoExt>> m_pPrepared;
 
-    static const FilesInfoMap& Files()
+    static const std::vector<SFileInfoExt>& Files()
     {
-        static const FilesInfoMap kFilesOnce = ManagedFiles();
+        static const std::vector<SFileInfoExt> kFilesOnce = []
+        {
+            std::vector<SFileInfoExt> vFiles;
+            for (const auto& [sName, files] : ManagedFiles())
+                vFiles.insert(vFiles.end(), files.begin(), files.end());
+            return vFiles;
+        }();
         return kFilesOnce;
     }
 
 protected:
-    void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>&, QuickSearchRows::DiskTime&) override
+    bool takeManagedFiles(int&, std::vector<SFileInfoExt>& vFiles, std::map<int, std::string>&,
+                          QuickSearchRows::DiskTime&) override
     {
         if (m_pPrepared)
-            files.swap(*m_pPrepared);
+            vFiles.swap(*m_pPrepared);
         else
-            files = Files();
+            vFiles = Files();
         m_pPrepared.reset();
+        return true;
     }
     void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical) override
     {
@@ -143,7 +151,7 @@ void BM_FirstKeystrokeAfterAChangeListTaken(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        controller.m_pPrepared = std::make_unique<FilesInfoMap>(BenchSearchController::Files());
+        controller.m_pPrepared = std::make_unique<std::vector<SFileInfoExt>>(BenchSearchController::Files());
         ++controller.m_ulCodes;
         state.ResumeTiming();
         controller.filterAndShowFilenames("st");

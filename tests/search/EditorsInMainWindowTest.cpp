@@ -18,6 +18,7 @@
 #include "ProjectOpenings.h"
 #include "ProjectXml.h"
 #include "ScintillaQB.h"
+#include "SearchController.h"
 #include "SegmentedImageControl.h"
 #include "SnippetsController.h"
 #include "TagsController.h"
@@ -25,6 +26,7 @@
 
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/srchctrl.h>
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -429,6 +431,55 @@ TEST_F(LargeOpeningTest, WhatTheUserDoesMeanwhileHoldsOnceTheProjectIsWhole)
     EXPECT_NE(std::string::npos, sLoneText.find('q')) << sLoneText;
     EXPECT_TRUE(PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == IdOf("a/first.html"); }));
     EXPECT_TRUE(Manager().IsFileOpenedInInterface(Window(), IdOf("index.html"))) << "the project's page is not open";
+}
+
+// Once the project is in, the quick search prepares the names of its files
+// while the window answers: a key sent to an editor from a turn of the loop
+// meanwhile reaches it. A search typed then lists every file.
+TEST_F(LargeOpeningTest, TheWindowAnswersWhileTheQuickSearchPreparesTheNames)
+{
+    const std::string sLone = m_env.WriteFile("lone.html", "<p>lone</p>\n");
+    ASSERT_TRUE(m_pDelegate->application(sLone));
+    ASSERT_TRUE(PumpUntil([&] { return MainEditor().GetText() == "<p>lone</p>\n"; }));
+    ASSERT_TRUE(m_pDelegate->application(m_sSite + "Site.lwproj"));
+    ASSERT_TRUE(WaitUntilProjectsOpened());
+    SearchController& quick = *m_pController->m_pSearchController;
+    struct STick
+    {
+        SearchController* pQuick;
+        ScintillaQB* pEditor;
+        bool bSent = false;
+    } tick{&quick, &MainEditor()};
+    const guint uTimer = g_timeout_add(
+        1,
+        [](gpointer pTick) -> gboolean
+        {
+            auto& t = *static_cast<STick*>(pTick);
+            if (!t.bSent && t.pQuick->isPreparing())
+            {
+                t.bSent = true;
+                wxKeyEvent key(wxEVT_CHAR);
+                key.m_keyCode = 'q';
+                key.m_uniChar = 'q';
+                key.SetEventObject(t.pEditor);
+                t.pEditor->GetEventHandler()->ProcessEvent(key);
+            }
+            return G_SOURCE_CONTINUE;
+        },
+        &tick);
+    MainEditor().SetFocus();
+    const bool bSent = PumpUntil([&] { return tick.bSent; }, 20000);
+    g_source_remove(uTimer);
+    ASSERT_TRUE(bSent) << "the window did not answer while the quick search prepared the names";
+    EXPECT_NE(std::string::npos, MainEditor().GetText().find('q'));
+
+    m_pController->m_pToolBarSearchField->SetValue("*");
+    std::vector<SFileInfo> vFiles;
+    Manager().GetAllManagedFiles(vFiles);
+    EXPECT_GE(vFiles.size(), static_cast<size_t>(kPages + 3));
+    EXPECT_EQ(static_cast<size_t>(quick.numberOfRowsInTableView()), vFiles.size());
+    EXPECT_FALSE(quick.isPreparing());
+    m_pController->m_pToolBarSearchField->SetValue("");
 }
 
 // The project closed, or the program quit, while it is being opened: the

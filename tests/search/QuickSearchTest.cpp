@@ -42,10 +42,13 @@ public:
     }
 
 protected:
-    void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>&, QuickSearchRows::DiskTime&) override
+    bool takeManagedFiles(int&, std::vector<SFileInfoExt>& vFiles, std::map<int, std::string>&,
+                          QuickSearchRows::DiskTime&) override
     {
         ++m_iTakes;
-        files = m_files;
+        for (const auto& [sName, files] : m_files)
+            vFiles.insert(vFiles.end(), files.begin(), files.end());
+        return true;
     }
     void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical) override
     {

@@ -1086,6 +1086,13 @@ bool ProjectBinder::GetAllManagedFileNames(std::map<std::string, std::list<SFile
     return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllManagedFileNames(mArg1, mArg2); });
 }
 
+bool ProjectBinder::GetManagedFileNamesAfter(int iArg1, size_t uArg2, std::vector<SFileInfoExt>& vArg3,
+                                             std::map<int, std::string>& mArg4)
+{
+    return ForwardQueryTrue(m_pManager,
+                            [&](ProjectManager& m) { return m.GetManagedFileNamesAfter(iArg1, uArg2, vArg3, mArg4); });
+}
+
 bool ProjectBinder::GetAllEditableFiles(std::vector<SFileInfo>& vArg1)
 {
     return ForwardTrue(m_pManager, [&](ProjectManager& m) { return m.GetAllEditableFiles(vArg1); });

@@ -235,6 +235,7 @@ public:
     bool SelectShowedFile(int);
     bool GetAllManagedFiles(std::map<std::string, std::list<SFileInfoExt>>&);
     bool GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>&, std::map<int, std::string>&);
+    bool GetManagedFileNamesAfter(int, size_t, std::vector<SFileInfoExt>&, std::map<int, std::string>&);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
     bool GetAllEditableFileNames(std::vector<SFileInfo>&);
     bool GetEditableFileNamesAfter(int, size_t, std::vector<SFileInfo>&, int&);

@@ -6,6 +6,7 @@
 
 #include "InterfaceBinder.h"
 #include "MacKeys.h"
+#include "MainThreadHop.h"
 #include "ProjectBinder.h"
 #include "QuickSearchKeys.h"
 
@@ -13,20 +14,28 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sys/stat.h>
 
 namespace
 {
 const int kPreparePauseMs = 300;
-}
+// The names are taken in parts of this many, for about kTakingTurn in one
+// turn of the loop, kTakingGapMs apart.
+const size_t kNamesPerPart = 500;
+const std::chrono::milliseconds kTakingTurn(4);
+const int kTakingGapMs = 1;
+} // namespace
 
-SearchController::SearchController() : m_pFilesFilter(std::make_unique<FileNamesMatchedList>())
+SearchController::SearchController()
+    : m_pFilesArray(std::make_unique<QuickSearchRows>()), m_pFilesFilter(std::make_unique<FileNamesMatchedList>())
 {
     m_prepareTimer.Bind(wxEVT_TIMER, &SearchController::OnPrepareTimer, this);
 }
 
 SearchController::~SearchController()
 {
+    dropPreparation();
     if (m_pMainWindow)
         m_pMainWindow->Unbind(wxEVT_IDLE, &SearchController::OnIdle, this);
     if (m_pFilesTableView)
@@ -101,9 +110,9 @@ void SearchController::filterAndShowFilenames(const std::string& sText)
                     pField->SetSelection(0, 1);
             });
     refreshFilesInfo();
-    const size_t uRowsBefore = m_pFilesArray.rowCount();
-    m_pFilesArray.filter(*m_pFilesFilter, sText, m_bCaseSensitiveSearch, m_bOrderSearch);
-    if (uRowsBefore > m_pFilesArray.rowCount())
+    const size_t uRowsBefore = m_pFilesArray->rowCount();
+    m_pFilesArray->filter(*m_pFilesFilter, sText, m_bCaseSensitiveSearch, m_bOrderSearch);
+    if (uRowsBefore > m_pFilesArray->rowCount())
     {
         reloadAndSelect();
         showSearchResults();
@@ -116,53 +125,167 @@ void SearchController::filterAndShowFilenames(const std::string& sText)
 }
 
 // The managed files are taken anew only when a project code came since the
-// last take: every change to them reaches the window as one.
+// last take: every change to them reaches the window as one. A keystroke
+// while they are being prepared ahead of it finishes that preparation and
+// waits for it, so that it lists every file.
 void SearchController::refreshFilesInfo()
 {
-    const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
-    if (m_bFilesTaken && m_fnProjectCodeCount && ulCount == m_ulTakenAtCount)
+    const bool bCounted = static_cast<bool>(m_fnProjectCodeCount);
+    const unsigned long ulCount = bCounted ? m_fnProjectCodeCount() : 0;
+    if (bCounted && m_pBuilding != nullptr && m_pBuilding->ulAtCount == ulCount)
+    {
+        adoptBuilt();
         return;
-    m_FilesInfo.clear();
-    std::map<int, std::string> mTimePaths;
-    QuickSearchRows::DiskTime fnDiskTime;
-    takeManagedFiles(m_FilesInfo, mTimePaths, fnDiskTime);
-    if (fnDiskTime)
-        m_pFilesArray.build(m_FilesInfo, mTimePaths, std::move(fnDiskTime));
-    else
-        m_pFilesArray.build(m_FilesInfo);
-    m_bFilesTaken = true;
-    m_ulTakenAtCount = ulCount;
+    }
+    if (bCounted && !isPreparing() && m_bFilesTaken && ulCount == m_ulTakenAtCount)
+        return;
+    m_prepareTimer.Stop();
+    if (!bCounted || m_pTaking == nullptr || m_pTaking->ulAtCount != ulCount)
+    {
+        dropPreparation();
+        m_pTaking = std::make_unique<STaking>();
+        m_pTaking->ulAtCount = ulCount;
+    }
+    takeSomeNames(true);
+    startBuilding();
+    adoptBuilt();
 }
 
 void SearchController::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_fnProjectCodeCount || m_prepareTimer.IsRunning())
+    if (!m_fnProjectCodeCount || m_prepareTimer.IsRunning() || m_pTaking != nullptr)
         return;
     const unsigned long ulCount = m_fnProjectCodeCount();
-    if (m_bFilesTaken && ulCount == m_ulTakenAtCount)
+    if (m_pBuilding != nullptr ? m_pBuilding->ulAtCount == ulCount : m_bFilesTaken && ulCount == m_ulTakenAtCount)
         return;
     m_ulPrepareAtCount = ulCount;
     m_prepareTimer.StartOnce(kPreparePauseMs);
 }
 
+// Once the codes have paused, and on each turn after, until every name is
+// in: a code meanwhile may have changed the names, so the taking waits for
+// the next pause and starts again.
 void SearchController::OnPrepareTimer(wxTimerEvent&)
 {
     const unsigned long ulCount = m_fnProjectCodeCount ? m_fnProjectCodeCount() : 0;
-    if (ulCount != m_ulPrepareAtCount)
+    if (ulCount != (m_pTaking != nullptr ? m_pTaking->ulAtCount : m_ulPrepareAtCount))
     {
+        m_pTaking.reset();
         m_ulPrepareAtCount = ulCount;
         m_prepareTimer.StartOnce(kPreparePauseMs);
         return;
     }
-    refreshFilesInfo();
+    if (m_pTaking == nullptr)
+    {
+        if (m_pBuilding == nullptr && m_bFilesTaken && ulCount == m_ulTakenAtCount)
+            return;
+        dropPreparation();
+        m_pTaking = std::make_unique<STaking>();
+        m_pTaking->ulAtCount = ulCount;
+    }
+    if (takeSomeNames(false))
+        startBuilding();
+    else
+        m_prepareTimer.StartOnce(kTakingGapMs);
+}
+
+// True once every name is in; else after about a turn's time, unless bAll.
+bool SearchController::takeSomeNames(bool bAll)
+{
+    STaking& taking = *m_pTaking;
+    const auto deadline = std::chrono::steady_clock::now() + kTakingTurn;
+    while (!takeManagedFiles(taking.iAfterId, taking.vFiles, taking.mTimePaths, taking.fnDiskTime))
+    {
+        if (!bAll && std::chrono::steady_clock::now() > deadline)
+            return false;
+    }
+    return true;
+}
+
+// The names taken go to the worker, which groups them, normalizes and sorts
+// them into rows of their own, then hands those to this thread.
+void SearchController::startBuilding()
+{
+    std::shared_ptr<STaking> pTaking(std::move(m_pTaking));
+    auto pBuilding = std::make_shared<SBuilding>();
+    pBuilding->ulAtCount = pTaking->ulAtCount;
+    m_pBuilding = pBuilding;
+    m_worker.post(
+        [this, pBuilding, pTaking, wAlive = std::weak_ptr<char>(m_pAlive)]
+        {
+            Build(*pBuilding, *pTaking);
+            {
+                std::lock_guard<std::mutex> lock(pBuilding->mutex);
+                pBuilding->bEnded = true;
+            }
+            pBuilding->ended.notify_all();
+            MainThreadHop::Later(
+                [this, wAlive, wBuilding = std::weak_ptr<SBuilding>(pBuilding)]
+                {
+                    const std::shared_ptr<SBuilding> pBuilt = wBuilding.lock();
+                    if (wAlive.lock() == nullptr || pBuilt == nullptr || pBuilt != m_pBuilding)
+                        return;
+                    adoptBuilt();
+                    // The rows shown were those of the names before.
+                    if (m_bSearchTableActive && !m_sLastSearch.empty())
+                        filterAndShowFilenames(m_sLastSearch);
+                });
+        });
+}
+
+void SearchController::Build(SBuilding& building, STaking& taking)
+{
+    for (SFileInfoExt& file : taking.vFiles)
+    {
+        if (building.bDrop)
+            return;
+        std::list<SFileInfoExt>& lSameName = building.files[file.sFileName];
+        lSameName.push_back(std::move(file));
+    }
+    if (building.bDrop)
+        return;
+    auto pRows = std::make_unique<QuickSearchRows>();
+    if (taking.fnDiskTime)
+        pRows->build(building.files, taking.mTimePaths, std::move(taking.fnDiskTime));
+    else
+        pRows->build(building.files);
+    building.pRows = std::move(pRows);
+}
+
+// Waits for the worker's rows, which replace the rows and names in use; the
+// old ones go with the building's record, the rows before the names they
+// point into.
+void SearchController::adoptBuilt()
+{
+    const std::shared_ptr<SBuilding> pBuilding = std::move(m_pBuilding);
+    if (pBuilding == nullptr)
+        return;
+    {
+        std::unique_lock<std::mutex> lock(pBuilding->mutex);
+        pBuilding->ended.wait(lock, [&] { return pBuilding->bEnded; });
+    }
+    if (pBuilding->pRows == nullptr)
+        return;
+    m_pFilesArray.swap(pBuilding->pRows);
+    m_FilesInfo.swap(pBuilding->files);
+    m_bFilesTaken = true;
+    m_ulTakenAtCount = pBuilding->ulAtCount;
+}
+
+void SearchController::dropPreparation()
+{
+    m_pTaking.reset();
+    if (m_pBuilding != nullptr)
+        m_pBuilding->bDrop = true;
+    m_pBuilding.reset();
 }
 
 void SearchController::reloadAndSelect()
 {
     if (!m_pFilesTableView)
         return;
-    m_pFilesTableView->SetItemCount(m_pFilesArray.rowCount());
+    m_pFilesTableView->SetItemCount(m_pFilesArray->rowCount());
     m_pFilesTableView->SetSelection(rowAt(0) != nullptr && rowAt(0)->isFile() ? 0 : wxNOT_FOUND);
     m_pFilesTableView->ScrollToRow(0);
     m_pFilesTableView->Refresh();
@@ -170,17 +293,21 @@ void SearchController::reloadAndSelect()
 
 // A project of many files would keep the window waiting for their disk
 // times, which only newest first needs.
-void SearchController::takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>& mTimePaths,
-                                        QuickSearchRows::DiskTime& fnDiskTime)
+bool SearchController::takeManagedFiles(int& iAfterId, std::vector<SFileInfoExt>& vFiles,
+                                        std::map<int, std::string>& mTimePaths, QuickSearchRows::DiskTime& fnDiskTime)
 {
-    if (!ProjectBinder::HasInstance())
-        return;
-    ProjectBinder::GetThis()->GetAllManagedFileNames(files, mTimePaths);
+    const size_t uBefore = vFiles.size();
+    if (!ProjectBinder::HasInstance() ||
+        !ProjectBinder::GetThis()->GetManagedFileNamesAfter(iAfterId, kNamesPerPart, vFiles, mTimePaths))
+        return true;
     fnDiskTime = [](const std::string& sPath) -> int64_t
     {
         struct stat st;
         return !sPath.empty() && stat(sPath.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
     };
+    if (vFiles.size() > uBefore)
+        iAfterId = vFiles.back().iFileID;
+    return vFiles.size() - uBefore < kNamesPerPart;
 }
 
 void SearchController::readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical)
@@ -284,7 +411,7 @@ void SearchController::mainWindowMoved()
 
 const FileSearchItem* SearchController::rowAt(int iRow) const
 {
-    return iRow >= 0 ? m_pFilesArray.row(static_cast<size_t>(iRow)) : nullptr;
+    return iRow >= 0 ? m_pFilesArray->row(static_cast<size_t>(iRow)) : nullptr;
 }
 
 bool SearchController::tableViewShouldSelectRow(int iRow) const

@@ -2,6 +2,7 @@
 
 #include "FileSearchItem.h"
 #include "FileSearchTableView.h"
+#include "KeptThread.h"
 #include "PSearchField.h"
 #include "QuickSearchRows.h"
 
@@ -10,8 +11,11 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -64,7 +68,7 @@ public:
     void controlTextDidEndEditing(ETextMovement eMovement);
 
     // ---- the table --------------------------------------------------------------
-    int numberOfRowsInTableView() const { return static_cast<int>(m_pFilesArray.rowCount()); }
+    int numberOfRowsInTableView() const { return static_cast<int>(m_pFilesArray->rowCount()); }
     const FileSearchItem* rowAt(int iRow) const;
     bool tableViewShouldSelectRow(int iRow) const;
     wxBitmap iconForRow(int iRow) const;
@@ -75,13 +79,19 @@ public:
     FileSearchTableView* tableView() const { return m_pFilesTableView; }
     wxPopupWindow* popupWindow() const { return m_pWindow; }
 
+    // Whether the names of the managed files are being taken or their rows
+    // prepared, ahead of the next keystroke.
+    bool isPreparing() const { return m_pTaking != nullptr || m_pBuilding != nullptr; }
+
 protected:
     // What the search asks of the core; tests put stand-ins here.
-    // The managed files grouped by name. With fnDiskTime set, their disk
-    // times are left to it, on another thread, from the paths mTimePaths
-    // gives by file id or else the files' own.
-    virtual void takeManagedFiles(FilesInfoMap& files, std::map<int, std::string>& mTimePaths,
-                                  QuickSearchRows::DiskTime& fnDiskTime);
+    // Adds to vFiles the next part of the managed files, in the order of
+    // their ids, from the one after iAfterId, and moves iAfterId past them;
+    // true once no more follow. With fnDiskTime set, their disk times are
+    // left to it, on another thread, from the paths mTimePaths gives by file
+    // id or else the files' own.
+    virtual bool takeManagedFiles(int& iAfterId, std::vector<SFileInfoExt>& vFiles,
+                                  std::map<int, std::string>& mTimePaths, QuickSearchRows::DiskTime& fnDiskTime);
     virtual void readSearchOptions(bool& bCaseSensitive, bool& bAlphabetical);
     virtual void showFile(int iFileId);
 
@@ -91,13 +101,39 @@ private:
     void setInside(bool bInside);
     void placeOutsideWindow();
     void selectTab(const wxString& sName);
+    // The names taken so far at one count of project codes.
+    struct STaking
+    {
+        unsigned long ulAtCount = 0;
+        int iAfterId = -1;
+        std::vector<SFileInfoExt> vFiles;
+        std::map<int, std::string> mTimePaths;
+        QuickSearchRows::DiskTime fnDiskTime;
+    };
+    // Rows being prepared on the worker from the names of one count.
+    struct SBuilding
+    {
+        unsigned long ulAtCount = 0;
+        std::atomic<bool> bDrop{false};
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool bEnded = false;
+        FilesInfoMap files;
+        std::unique_ptr<QuickSearchRows> pRows;
+    };
+
     void refreshFilesInfo();
     void reloadAndSelect();
     void OnIdle(wxIdleEvent& event);
     void OnPrepareTimer(wxTimerEvent& event);
+    bool takeSomeNames(bool bAll);
+    void startBuilding();
+    void adoptBuilt();
+    void dropPreparation();
+    static void Build(SBuilding& building, STaking& taking);
 
     // The rows, made only as they are shown.
-    QuickSearchRows m_pFilesArray;
+    std::unique_ptr<QuickSearchRows> m_pFilesArray;
     int m_iInterfaceId = -1;
     wxWeakRef<FileSearchTableView> m_pFilesTableView;
     wxWeakRef<PSearchField> m_pSearchField;
@@ -121,4 +157,13 @@ private:
     // have paused: a project being opened sends many.
     wxTimer m_prepareTimer;
     unsigned long m_ulPrepareAtCount = 0;
+    // The names are taken in parts on short turns of the loop, since the
+    // project model lives on this thread, and their rows are prepared on the
+    // worker; a keystroke meanwhile finishes both and waits for them.
+    std::unique_ptr<STaking> m_pTaking;
+    std::shared_ptr<SBuilding> m_pBuilding;
+    // Gone with the controller, so that a build ending later finds nothing.
+    std::shared_ptr<char> m_pAlive = std::make_shared<char>();
+    // Last, so that it is stopped and joined while the rest is whole.
+    KeptThread m_worker;
 };

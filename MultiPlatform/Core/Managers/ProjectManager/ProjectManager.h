@@ -788,6 +788,10 @@ public:
     // mTimePaths gives, by file id, the path whose disk time a file has when
     // that is not its own path (a link's target).
     bool GetAllManagedFileNames(std::map<std::string, std::list<SFileInfoExt>>&, std::map<int, std::string>& mTimePaths);
+    // A part of those files, in the order of their ids: at most uMax whose
+    // ids follow iAfterID; fewer when no more follow.
+    bool GetManagedFileNamesAfter(int iAfterID, size_t uMax, std::vector<SFileInfoExt>&,
+                                  std::map<int, std::string>& mTimePaths);
     bool GetAllEditableFiles(std::vector<SFileInfo>&);
     // The same list without the disk times, which cost a look at every file.
     bool GetAllEditableFileNames(std::vector<SFileInfo>&);

@@ -53,6 +53,28 @@ void FillFileInfo(ProjectManager& manager, int iFileID, const SFile& file, SFile
         manager.GetFileSystemLastSave(iFileID, info.lFileSystemLastSave);
 }
 
+// A managed file's entry without its disk time; with pTimePaths, the path
+// that time would be read from is noted there where it is not the file's own.
+SFileInfoExt ManagedFileExt(ProjectManager& manager, int iFileID, const SFile& file, bool bDiskTime,
+                            std::map<int, std::string>* pTimePaths)
+{
+    SFileInfo info;
+    FillFileInfo(manager, iFileID, file, info, bDiskTime);
+    const SFileContent* pContent = manager.FindFileContent(file.iFileContentID);
+    if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
+        (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
+    SFileInfoExt ext;
+    ext.iFileID = iFileID;
+    ext.sFileName = std::move(info.sFileName);
+    ext.sFilePath = std::move(info.sFilePath);
+    ext.lFileSystemLastSave = info.lFileSystemLastSave;
+    ext.bIsLink = file.nodeType == ENT_FileLink;
+    ext.bIsReference = file.nodeType == ENT_FileReference;
+    ext.bIsModified = pContent != nullptr && pContent->bModified;
+    ext.bIsValid = true;
+    return ext;
+}
+
 bool Editable(const SFile& file, const SFileContent* pContent)
 {
     return file.bValid && pContent != nullptr && !pContent->bImage;
@@ -197,21 +219,24 @@ bool ProjectManager::ListManagedFiles(std::map<std::string, std::list<SFileInfoE
     {
         if (!file.bValid)
             continue;
-        SFileInfo info;
-        FillFileInfo(*this, iFileID, file, info, pTimePaths == nullptr);
-        const SFileContent* pContent = FindFileContent(file.iFileContentID);
-        if (pTimePaths != nullptr && (pContent == nullptr || pContent->sPath != info.sFilePath))
-            (*pTimePaths)[iFileID] = pContent != nullptr ? pContent->sPath : std::string();
-        std::list<SFileInfoExt>& lSameName = mFiles[info.sFileName];
-        SFileInfoExt& ext = lSameName.emplace_back();
-        ext.iFileID = iFileID;
-        ext.sFileName = std::move(info.sFileName);
-        ext.sFilePath = std::move(info.sFilePath);
-        ext.lFileSystemLastSave = info.lFileSystemLastSave;
-        ext.bIsLink = file.nodeType == ENT_FileLink;
-        ext.bIsReference = file.nodeType == ENT_FileReference;
-        ext.bIsModified = pContent != nullptr && pContent->bModified;
-        ext.bIsValid = true;
+        SFileInfoExt ext = ManagedFileExt(*this, iFileID, file, pTimePaths == nullptr, pTimePaths);
+        std::list<SFileInfoExt>& lSameName = mFiles[ext.sFileName];
+        lSameName.push_back(std::move(ext));
+    }
+    return true;
+}
+
+bool ProjectManager::GetManagedFileNamesAfter(int iAfterID, size_t uMax, std::vector<SFileInfoExt>& vFiles,
+                                              std::map<int, std::string>& mTimePaths)
+{
+    if (!m_bInitialised)
+        return false;
+    for (auto it = m_mapFiles.upper_bound(iAfterID); it != m_mapFiles.end() && uMax > 0; ++it)
+    {
+        if (!it->second.bValid)
+            continue;
+        vFiles.push_back(ManagedFileExt(*this, it->first, it->second, false, &mTimePaths));
+        --uMax;
     }
     return true;
 }
