@@ -4,8 +4,10 @@
 // smaller values make a tree that fits a smaller disk), a rare word in 50 of
 // them, one project whose only node is the site's folder. One run, warm file
 // cache, measures in this order:
-// - opening the project until the window is idle, the longest time the window
-//   did not answer meanwhile, and the resident memory then;
+// - opening the project until the window is idle (the items added, the disk
+//   passed over and the quick search's names prepared, all in turns of the
+//   loop), the longest time the window did not answer meanwhile, and the
+//   resident memory then;
 // - the quick search's first keystroke until its rows were drawn (the median
 //   of three), beside fzf doing the same work warm: started beforehand in a
 //   pseudo-terminal with the same names on its input, timed from the query
@@ -232,10 +234,24 @@ private:
     gulong m_ulHandler = 0;
 };
 
+// Whether the program still works in turns of its loop that send no event:
+// a project being opened or its disk passed over, or the quick search's
+// names being prepared.
+bool WorksInTurns(AppController& controller)
+{
+    bool bOpening = false;
+    bool bPassing = false;
+    ProjectBinder::GetThis()->IsOpeningProjects(bOpening);
+    ProjectBinder::GetThis()->IsPassingOverDisk(bPassing);
+    return bOpening || bPassing || controller.m_pSearchController->isPreparing();
+}
+
 // The longest time the loop went without serving its 2 ms timer, from the
-// start until for half a second no event but timers' came: an event or timer
-// that runs long counts until it ends. Answers the time to that idle.
-double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double& dLongestGap)
+// start until for half a second no event but timers' came and the program
+// did no work in turns: an event or timer that runs long counts until it
+// ends. Answers the time to that idle.
+double RunUntilIdle(const ActivityWatch& watch, AppController& controller, Clock::time_point start,
+                    double& dLongestGap)
 {
     auto busy = start;
     auto lastTick = start;
@@ -245,7 +261,7 @@ double RunUntilIdle(const ActivityWatch& watch, Clock::time_point start, double&
         {
             const auto now = Clock::now();
             dLongestGap = std::max(dLongestGap, Seconds(now - lastTick));
-            if (now - lastTick > std::chrono::milliseconds(100))
+            if (now - lastTick > std::chrono::milliseconds(100) || WorksInTurns(controller))
                 busy = now;
             lastTick = now;
             return now - std::max(watch.m_last, busy) > std::chrono::milliseconds(500);
@@ -519,7 +535,7 @@ public:
         const auto openStart = Clock::now();
         pDelegate->application(m_sSite + "Site.lwproj");
         double dOpenGap = 0;
-        const double dOpen = RunUntilIdle(watch, openStart, dOpenGap);
+        const double dOpen = RunUntilIdle(watch, *pController, openStart, dOpenGap);
         std::vector<SFileInfo> vFiles;
         ProjectBinder::GetThis()->GetAllEditableFileNames(vFiles);
         printf("opened: %zu files listed\n", vFiles.size());
@@ -706,7 +722,7 @@ public:
         const auto start = Clock::now();
         const bool bMade = binder.OnNewProjectFromTemplateDialogOK(sTemplate, "Bench Site", sSites);
         double dGap = 0;
-        const double dIdle = RunUntilIdle(watch, start, dGap);
+        const double dIdle = RunUntilIdle(watch, controller, start, dGap);
         printf("new project from \"%s\": %s, idle after %.3f s\n", sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle);
         vRows.push_back({"new project from a template, longest gap", bMade ? dGap : -1, "s", 0, nullptr, 0.1, false});
     }
