@@ -253,9 +253,9 @@ void SearchController::Build(SBuilding& building, STaking& taking)
     building.pRows = std::move(pRows);
 }
 
-// Waits for the worker's rows, which replace the rows and names in use; the
-// old ones go with the building's record, the rows before the names they
-// point into.
+// Waits for the worker's rows, which replace the rows and names in use. The
+// old ones are freed on the worker, which for a large site takes longer than
+// a turn of the loop: the rows first, then the names they point into.
 void SearchController::adoptBuilt()
 {
     const std::shared_ptr<SBuilding> pBuilding = std::move(m_pBuilding);
@@ -267,8 +267,12 @@ void SearchController::adoptBuilt()
     }
     if (pBuilding->pRows == nullptr)
         return;
+    auto pOld = std::make_shared<std::pair<FilesInfoMap, std::unique_ptr<QuickSearchRows>>>();
+    pOld->first.swap(m_FilesInfo);
+    pOld->second.swap(m_pFilesArray);
     m_pFilesArray.swap(pBuilding->pRows);
     m_FilesInfo.swap(pBuilding->files);
+    m_worker.post([pOld = std::move(pOld)]() mutable { pOld->second.reset(); });
     m_bFilesTaken = true;
     m_ulTakenAtCount = pBuilding->ulAtCount;
 }
