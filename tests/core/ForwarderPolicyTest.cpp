@@ -61,6 +61,7 @@ struct Outputs
     std::vector<SColorThemeInfo> vThemes;
     std::vector<SElementInfo> vElements;
     std::vector<SFileInfo> vFiles;
+    std::vector<SFileInfoExt> vManagedFiles;
     std::vector<SFileInfoExtForOpenFiles> vOpenFiles;
     std::vector<SnippetInfo> vSnippets;
     std::vector<std::pair<int, ENodeType>> vNodes;
@@ -73,7 +74,7 @@ struct Outputs
                pRecord == kPresetRecord && pBrowsers == reinterpret_cast<std::vector<SBrowserData>*>(0x5A5A) && date.iYear == 0 &&
                lBookmarks.empty() && lSelectors.empty() && lTexts.empty() && mHelpers.empty() && mSaveFiles.empty() &&
                mSaveProjects.empty() && mUpdateFiles.empty() && mTags.empty() && mManagedFiles.empty() && mTimePaths.empty() &&
-               mTexts.empty() && vThemes.empty() && vElements.empty() && vFiles.empty() && vOpenFiles.empty() &&
+               mTexts.empty() && vThemes.empty() && vElements.empty() && vFiles.empty() && vManagedFiles.empty() && vOpenFiles.empty() &&
                vSnippets.empty() && vNodes.empty() && vTexts.empty() && pShared == nullptr;
     }
 };
@@ -349,6 +350,8 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
      [](ProjectBinder& b, Outputs& o) { return b.GetAllManagedFileNames(o.mManagedFiles, o.mTimePaths); }},
     {"GetEditableFileNamesAfter", kTrue,
      [](ProjectBinder& b, Outputs& o) { return b.GetEditableFileNamesAfter(-5, 5, o.vFiles, o.iNumber); }},
+    {"GetManagedFileNamesAfter", kTrue,
+     [](ProjectBinder& b, Outputs& o) { return b.GetManagedFileNamesAfter(-5, 5, o.vManagedFiles, o.mTimePaths); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vFiles); }},
     {"GetAllOpenEditableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllOpenEditableFiles(o.vOpenFiles); }},
     {"GetAllPreviewableFiles", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetAllPreviewableFiles(o.vFiles, false); }},
@@ -821,7 +824,7 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 280);
+    RunTable(kProjectBinderRows, 281);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)

@@ -124,6 +124,25 @@ TEST_F(ListsTest, EachListTakesItsKindOfFile)
         vParts.insert(vParts.end(), vPart.begin(), vPart.end());
     }
     EXPECT_EQ(Ids(vParts), Ids(vEditable));
+
+    // The managed files without their disk times a part at a time, in the
+    // order of their ids, with the same paths to read their times from.
+    std::vector<int> vManagedIds;
+    std::map<int, std::string> mPartTimePaths;
+    iAfter = -1;
+    for (std::vector<SFileInfoExt> vPart;
+         m_manager.GetManagedFileNamesAfter(iAfter, 2, vPart, mPartTimePaths) && !vPart.empty(); vPart.clear())
+    {
+        EXPECT_LE(vPart.size(), 2u);
+        for (const SFileInfoExt& file : vPart)
+        {
+            vManagedIds.push_back(file.iFileID);
+            EXPECT_EQ(file.lFileSystemLastSave, 0) << file.sFileName;
+        }
+        iAfter = vPart.back().iFileID;
+    }
+    EXPECT_EQ(vManagedIds, (std::vector<int>{iPage, iSheet, iImage, iReference, iLink}));
+    EXPECT_EQ(mPartTimePaths, mTimePaths);
 }
 
 TEST_F(ListsTest, OpenFilesKeepTheirOrderAndLeaveOutWhatCannotBeEdited)
