@@ -71,6 +71,7 @@ void ProjectManager::ResetModel()
     m_mapFoldedPathToFileContents.clear();
     m_bFoldedIndexBuilt = false;
     m_mapFileContents.clear();
+    m_setEditedContentIDs.clear();
     m_mapFolders.clear();
     m_mapProjects.clear();
     m_mapInterfaces.clear();

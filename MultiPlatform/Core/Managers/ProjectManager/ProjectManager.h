@@ -1347,6 +1347,9 @@ private:
 
     std::map<int, SFile> m_mapFiles;
     std::map<int, SFileContent> m_mapFileContents;
+    // The contents an editor has typed into since their texts were last
+    // taken: a large site's others need not be walked to find them.
+    std::set<int> m_setEditedContentIDs;
     // Keyed by each content's own sPath: a path is held once, whatever
     // indexes it. Only looked up, never walked in order: hashed, it costs
     // less per file and per lookup than a tree of long common prefixes.

@@ -261,8 +261,13 @@ void ProjectManager::TakeEditedText(SFileContent& content)
 
 void ProjectManager::TakeEditedTexts()
 {
-    for (auto& entry : m_mapFileContents)
-        TakeEditedText(entry.second);
+    std::set<int> setEdited;
+    setEdited.swap(m_setEditedContentIDs);
+    for (const int iContentID : setEdited)
+    {
+        if (SFileContent* pContent = FindFileContent(iContentID))
+            TakeEditedText(*pContent);
+    }
 }
 
 bool ProjectManager::OnCurTextModified(int iEditorID)
@@ -280,6 +285,7 @@ bool ProjectManager::OnCurTextModified(int iEditorID)
         !m_pNeighbours->EditorHoldsText(iEditorID))
         return false;
     pContent->iEditingEditorID = iEditorID;
+    m_setEditedContentIDs.insert(FindFile(iFileID)->iFileContentID);
     pContent->bLoaded = true;
 
     // The preview takes the page's text when it shows it.
