@@ -4,6 +4,7 @@
 #include "TextSearch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -281,17 +282,43 @@ bool HTMLParser::GetDoctypeByFile(const std::string& sFileKey, EDoc& eDoc)
 
 bool HTMLParser::SetCustomIdsByStrHtml(const std::string& sFileKey, std::string& sHtml, const std::string& sAttributeName)
 {
+    std::string sMarked;
+    std::vector<int32_t> vLines;
+    if (!MarkElements(sHtml, sAttributeName, sMarked, vLines))
+        return false;
+    sHtml.swap(sMarked);
+    std::vector<SCustomId>& vIds = m_mCustomIds[sFileKey];
+    vIds.clear();
+    vIds.reserve(vLines.size());
+    for (size_t i = 0; i < vLines.size(); ++i)
+        vIds.push_back(SCustomId{sAttributeName + "=\"" + std::to_string(i + 1) + '"', vLines[i]});
+    return true;
+}
+
+// Each "<" may become a marked start tag: ` name="N"` more.
+size_t HTMLParser::MarkedSizeBound(const std::string& sHtml, const std::string& sAttributeName)
+{
+    const size_t uOpenings = static_cast<size_t>(std::count(sHtml.begin(), sHtml.end(), '<'));
+    const size_t uDigits = std::to_string(uOpenings).size();
+    return sHtml.size() + uOpenings * (sAttributeName.size() + 4 + uDigits);
+}
+
+bool HTMLParser::MarkElements(const std::string& sHtml, const std::string& sAttributeName, std::string& sOutput,
+                              std::vector<int32_t>& vLines)
+{
     if (!m_bInit)
         return false;
     ResetScan();
-    m_vCustomIds.clear();
+    m_vCustomIdLines.clear();
     m_iNextCustomId = 1;
     m_sCustomIdName = sAttributeName;
-    m_sOutput.reserve(sHtml.size() + sHtml.size() / 4);
+    m_sOutput.swap(sOutput);
+    m_sOutput.clear();
+    m_sOutput.reserve(MarkedSizeBound(sHtml, sAttributeName));
     TreatFile(sHtml, true);
-    sHtml.swap(m_sOutput);
-    m_mCustomIds[sFileKey] = std::move(m_vCustomIds);
-    m_vCustomIds.clear();
+    sOutput.swap(m_sOutput);
+    vLines.swap(m_vCustomIdLines);
+    m_vCustomIdLines.clear();
     ResetScan();
     return true;
 }
@@ -532,17 +559,18 @@ void HTMLParser::WriteRewrittenTag(const std::string& sText, size_t uPosition, s
         m_sOutput.append(tag.data(), tag.size());
         return;
     }
-    std::string attribute = m_sCustomIdName;
-    attribute += "=\"";
-    attribute += std::to_string(m_iNextCustomId);
-    attribute += '"';
+    char aNumber[16];
+    const int iDigits = std::snprintf(aNumber, sizeof aNumber, "%d", static_cast<int>(m_iNextCustomId));
     const size_t insertAt = sText[uGt - 1] == '/' ? uGt - 1 : uGt;
     m_sOutput.append(sText, uPosition, insertAt - uPosition);
     m_sOutput += ' ';
-    m_sOutput += attribute;
+    m_sOutput += m_sCustomIdName;
+    m_sOutput += "=\"";
+    m_sOutput.append(aNumber, static_cast<size_t>(iDigits));
+    m_sOutput += '"';
     m_sOutput.append(sText, insertAt, uGt + 1 - insertAt);
     ++m_iNextCustomId;
-    m_vCustomIds.push_back(SCustomId{std::move(attribute), m_iLine});
+    m_vCustomIdLines.push_back(m_iLine);
 }
 
 void HTMLParser::GetIdsFromTag(const std::string& sNoBlanks)

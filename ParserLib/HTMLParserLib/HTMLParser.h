@@ -104,6 +104,13 @@ public:
 
     // Rewrite: every recognised start tag but the doctype gets ` name="N"`.
     bool SetCustomIdsByStrHtml(const std::string& sFileKey, std::string& sHtml, const std::string& sAttributeName);
+    // The same rewrite of a page read where it lies into sOutput, keeping
+    // for each marked element only its line, in the order of its number:
+    // a page of a million elements would otherwise keep a record for each.
+    bool MarkElements(const std::string& sHtml, const std::string& sAttributeName, std::string& sOutput,
+                      std::vector<int32_t>& vLines);
+    // The most bytes that rewrite can write.
+    static size_t MarkedSizeBound(const std::string& sHtml, const std::string& sAttributeName);
 
     bool GetHTMLTagByCustomID(const std::string& sText, const std::string& sId, std::string& sTag);
     std::string GetTagWithId(const std::string& sText, const std::string& sId);
@@ -172,7 +179,7 @@ private:
     std::vector<SId> m_vIds;
     std::vector<SClass> m_vClasses;
     std::vector<SPresentTag> m_vPresentTags;
-    std::vector<SCustomId> m_vCustomIds;
+    std::vector<int32_t> m_vCustomIdLines;
     // Each parser numbers its own rewrite, so pages can be marked on several threads.
     int32_t m_iNextCustomId = 1;
     int32_t m_iLine;

@@ -25,22 +25,17 @@ SRooms& Rooms()
     return *s_pRooms;
 }
 
-void AdviseHugePages(const std::string& sRoom)
+void AdviseRoom(const std::string& sRoom)
 {
-    // Only whole huge pages inside the room, and only those not yet written
-    // take the advice; without huge pages the room is faulted in as before.
-    const uintptr_t uStart = reinterpret_cast<uintptr_t>(sRoom.data());
-    const uintptr_t uFirst = (uStart + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-    const uintptr_t uEnd = (uStart + sRoom.capacity()) & ~(kHugePageBytes - 1);
-    if (uEnd > uFirst)
-        madvise(reinterpret_cast<void*>(uFirst), uEnd - uFirst, MADV_HUGEPAGE);
+    if (sRoom.capacity() >= kLongText)
+        TextBuffer::AdviseHugePages(sRoom.data(), sRoom.capacity());
 }
 
 std::string MadeRoom(size_t uBytes)
 {
     std::string sRoom;
     sRoom.reserve(uBytes);
-    AdviseHugePages(sRoom);
+    AdviseRoom(sRoom);
     // Written once, so that no page faults when the text comes.
     sRoom.resize(uBytes);
     sRoom.clear();
@@ -63,6 +58,17 @@ bool TakeReady(size_t uBytes, std::string& sRoom)
     return true;
 }
 } // namespace
+
+// Only whole huge pages inside the block, and only those not yet written
+// take the advice; without huge pages the block is faulted in as before.
+void TextBuffer::AdviseHugePages(const void* pBlock, size_t uBytes)
+{
+    const uintptr_t uStart = reinterpret_cast<uintptr_t>(pBlock);
+    const uintptr_t uFirst = (uStart + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t uEnd = (uStart + uBytes) & ~(kHugePageBytes - 1);
+    if (uEnd > uFirst)
+        madvise(reinterpret_cast<void*>(uFirst), uEnd - uFirst, MADV_HUGEPAGE);
+}
 
 void TextBuffer::Prepare(size_t uBytes, int iCount)
 {
@@ -88,9 +94,15 @@ void TextBuffer::Reserve(std::string& sText, size_t uBytes)
         return;
     if (uBytes >= kLongText && sText.empty() && TakeReady(uBytes, sText))
         return;
+    ReserveFresh(sText, uBytes);
+}
+
+void TextBuffer::ReserveFresh(std::string& sText, size_t uBytes)
+{
+    if (sText.capacity() >= uBytes)
+        return;
     sText.reserve(uBytes);
-    if (uBytes >= kLongText)
-        AdviseHugePages(sText);
+    AdviseRoom(sText);
 }
 
 void TextBuffer::Assign(std::string& sTarget, const std::string& sSource)

@@ -706,8 +706,8 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
     {"AdoptCustomIds", kTrue,
      [](WebRenderBinder& b, Outputs&)
      {
-         std::vector<SCustomId> vIds;
-         return b.AdoptCustomIds(vIds);
+         std::vector<int32_t> vLines;
+         return b.AdoptCustomIds(vLines);
      }},
     {"PreParseNodeHTML", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.PreParseNodeHTML(o.sText); }},
     {"SetFavoriteBrowser", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SetFavoriteBrowser(-5); }},

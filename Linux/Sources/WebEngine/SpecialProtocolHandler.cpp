@@ -113,9 +113,8 @@ struct SPageJob
     void* pView = nullptr;
     unsigned uAttach = 0;
     unsigned uNumber = 0;
-    std::string sPath;
     std::shared_ptr<const std::string> pSource;
-    std::vector<SCustomId> vIds;
+    std::vector<int32_t> vLines;
     SPreviewResponse response;
 };
 
@@ -146,10 +145,10 @@ void DeletePageJob(gpointer pData)
 void MarkPage(GTask* pTask, gpointer, gpointer pData, GCancellable*)
 {
     auto* pJob = static_cast<SPageJob*>(pData);
-    std::string sHtml = *pJob->pSource;
+    std::string sMarked;
+    WebRenderManager::MarkPage(*pJob->pSource, sMarked, pJob->vLines);
     pJob->pSource.reset();
-    WebRenderManager::MarkPage(pJob->sPath, sHtml, pJob->vIds);
-    pJob->response = SpecialProtocol::PageResponse(std::move(sHtml));
+    pJob->response = SpecialProtocol::PageResponse(std::move(sMarked));
     g_task_return_boolean(pTask, TRUE);
     SRunningJobs& running = RunningJobs();
     std::lock_guard<std::mutex> lock(running.mutex);
@@ -163,7 +162,7 @@ void OnPageMarked(GObject*, GAsyncResult* pResult, gpointer)
     if (pJob->uNumber > g_uIdsAdopted)
     {
         g_uIdsAdopted = pJob->uNumber;
-        Neighbours().AdoptCustomIds(pJob->vIds);
+        Neighbours().AdoptCustomIds(pJob->vLines);
     }
     SClient client;
     if (!ClientOf(pJob->pView, client, pJob->uAttach))
@@ -171,7 +170,7 @@ void OnPageMarked(GObject*, GAsyncResult* pResult, gpointer)
     Finish(pJob->pRequest, client, pJob->response);
 }
 
-bool ServePageLater(WebKitURISchemeRequest* pRequest, const SClient& client, const std::string& sPath)
+bool ServePageLater(WebKitURISchemeRequest* pRequest, const SClient& client)
 {
     auto* pJob = new SPageJob;
     if (!Neighbours().GetCurrentHtmlSource(pJob->pSource) || pJob->pSource == nullptr)
@@ -183,7 +182,6 @@ bool ServePageLater(WebKitURISchemeRequest* pRequest, const SClient& client, con
     pJob->pView = webkit_uri_scheme_request_get_web_view(pRequest);
     pJob->uAttach = client.uAttach;
     pJob->uNumber = ++g_uPageJobs;
-    pJob->sPath = sPath;
     {
         SRunningJobs& running = RunningJobs();
         std::lock_guard<std::mutex> lock(running.mutex);
@@ -204,7 +202,7 @@ void OnRequest(WebKitURISchemeRequest* pRequest, gpointer)
         return Refuse(pRequest, 403, "Not a preview view");
     const std::string sBasePath = client.pClient->servedBasePath();
     std::string sPage;
-    if (SpecialProtocol::PageOfAddress(pUri, sBasePath, sPage) && ServePageLater(pRequest, client, sPage))
+    if (SpecialProtocol::PageOfAddress(pUri, sBasePath, sPage) && ServePageLater(pRequest, client))
         return;
     SPreviewResponse response = SpecialProtocol::Serve(pUri, sBasePath, Neighbours());
     Finish(pRequest, client, response);

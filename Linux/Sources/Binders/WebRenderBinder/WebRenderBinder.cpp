@@ -235,7 +235,7 @@ bool WebRenderBinder::GetCurrentHtmlSource(std::shared_ptr<const std::string>& p
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.GetCurrentHtmlSource(pArg1); });
 }
 
-bool WebRenderBinder::AdoptCustomIds(std::vector<SCustomId>& vArg1)
+bool WebRenderBinder::AdoptCustomIds(std::vector<int32_t>& vArg1)
 {
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.AdoptCustomIds(vArg1); });
 }

@@ -25,6 +25,9 @@ public:
     void Done() override;
     bool Clear() override;
 
+    // Tests look at what the manager holds through it.
+    WebRenderManager* GetManager() { return m_pManager; }
+
     // Forwarders to the manager.
     bool OnChangeShowedFile(int, const std::string&, const std::string&);
     bool OnHtmlToRender(int, const std::string&, const std::string&);
@@ -58,7 +61,7 @@ public:
     bool GetLineFromCustomId(int, int&);
     bool GetCurrentHtmlContent(const std::string&, std::string&);
     bool GetCurrentHtmlSource(std::shared_ptr<const std::string>&);
-    bool AdoptCustomIds(std::vector<SCustomId>&);
+    bool AdoptCustomIds(std::vector<int32_t>&);
     bool PreParseNodeHTML(std::string&);
     bool SetFavoriteBrowser(int);
     bool GetBrowsers(std::vector<SBrowserData>*&);

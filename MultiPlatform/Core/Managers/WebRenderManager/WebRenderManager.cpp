@@ -195,7 +195,7 @@ bool WebRenderManager::RenderDocument(int iFileID, const std::string& sPath, con
     if (!IsPreviewVisible())
         return true;
     SRenderFile record{iFileID, sPath};
-    DoRender(true, sHtml, &record);
+    RenderText(true, sPath, sHtml, &record);
     return true;
 }
 
@@ -275,7 +275,7 @@ bool WebRenderManager::RenderActiveDocumentIgnoringHiddenPreview(int iInterfaceI
     if (m_pfnMainEditorDocument != nullptr)
         m_pfnMainEditorDocument(m_pUserParam, iInterfaceID, sPath, sHtml);
     SRenderFile record{iInterfaceID, sPath};
-    DoRender(bTrack, sHtml, &record);
+    RenderText(bTrack, sPath, sHtml, &record);
     return true;
 }
 
@@ -298,12 +298,13 @@ bool WebRenderManager::ReloadWebviewAfterImageEditedWithPictorel()
 // The page's text is kept with room to grow: a keystroke in a big page
 // then copies into the same buffer instead of moving it. A text still held
 // by a page being served is left to it, and the next one gets its own.
-void WebRenderManager::KeepContent(const std::string& sHtml)
+void WebRenderManager::KeepContent(const std::string& sHtml, const std::string& sPath)
 {
     m_pCurrentContent = WritableContent();
     if (m_pCurrentContent->capacity() < sHtml.size())
         TextBuffer::Reserve(*m_pCurrentContent, TextBuffer::WithRoomToGrow(sHtml.size()));
     m_pCurrentContent->assign(sHtml);
+    m_sContentPath = sPath;
     m_bSourcePending = false;
 }
 
@@ -315,8 +316,30 @@ void WebRenderManager::TakePendingSource()
         return;
     m_bSourcePending = false;
     m_pCurrentContent = WritableContent();
+    if (m_pCurrentContent->capacity() < m_uForgottenBytes)
+        TextBuffer::ReserveFresh(*m_pCurrentContent, TextBuffer::WithRoomToGrow(m_uForgottenBytes));
     if (!m_pNeighbours->GetFileContent(m_sPendingPath, *m_pCurrentContent))
         m_pCurrentContent->clear();
+    m_sContentPath = m_sPendingPath;
+}
+
+// A long page of the project handed out to be served is not kept: the
+// project holds the same text, and the few reads of it that follow (a tag
+// clicked, a call tip, an element edited) take it from there again. Its
+// reader frees it.
+void WebRenderManager::ForgetServedContent()
+{
+    if (m_sContentPath.empty() || m_pCurrentContent->size() < kSpareContentFrom)
+        return;
+    m_uForgottenBytes = m_pCurrentContent->size();
+    m_pCurrentContent.reset();
+    m_sPendingPath = m_sContentPath;
+    m_bSourcePending = true;
+}
+
+size_t WebRenderManager::ContentBytes() const
+{
+    return m_pCurrentContent != nullptr ? m_pCurrentContent->size() : m_uForgottenBytes;
 }
 
 // The page is copied on the main thread into memory it already owns and has
@@ -347,6 +370,7 @@ void WebRenderManager::PrepareSpareContent(size_t uSize)
                                    [uRoom]
                                    {
                                        auto pBuffer = std::make_shared<std::string>();
+                                       TextBuffer::ReserveFresh(*pBuffer, uRoom);
                                        pBuffer->resize(uRoom);
                                        return pBuffer;
                                    });
@@ -359,6 +383,13 @@ bool WebRenderManager::SpareContentReady()
     return m_pSpareContent != nullptr;
 }
 
+size_t WebRenderManager::HeldContentBytes()
+{
+    SpareContentReady();
+    return (m_pCurrentContent != nullptr ? m_pCurrentContent->capacity() : 0) +
+           (m_pSpareContent != nullptr ? m_pSpareContent->capacity() : 0);
+}
+
 const std::string& WebRenderManager::CurrentContent()
 {
     static const std::string s_sNone;
@@ -368,8 +399,13 @@ const std::string& WebRenderManager::CurrentContent()
 
 bool WebRenderManager::DoRender(bool bTrack, const std::string& sHtml, void* pRecord)
 {
+    return RenderText(bTrack, std::string(), sHtml, pRecord);
+}
+
+bool WebRenderManager::RenderText(bool bTrack, const std::string& sPath, const std::string& sHtml, void* pRecord)
+{
     m_bTrackResources = bTrack;
-    KeepContent(sHtml);
+    KeepContent(sHtml, sPath);
     return Send(EWM_RenderFile, pRecord);
 }
 
@@ -380,15 +416,15 @@ bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sPath, vo
     m_bSourcePending = true;
     // Typing has begun: the page will be taken again once it pauses. A page
     // only looked at never pays for a spare buffer of its size.
-    if (m_pCurrentContent != nullptr)
-        PrepareSpareContent(m_pCurrentContent->size());
+    if (ContentBytes() != 0)
+        PrepareSpareContent(ContentBytes());
     return Send(EWM_RenderFileDelayed, pRecord);
 }
 
 bool WebRenderManager::DoRenderWebsite(bool bTrack, const std::string& sHtml, void* pRecord)
 {
     m_bTrackResources = bTrack;
-    KeepContent(sHtml);
+    KeepContent(sHtml, std::string());
     return Send(EWM_RenderWebsite, pRecord);
 }
 
@@ -458,12 +494,11 @@ bool WebRenderManager::GetTrackResourcesFlag(bool& bTrack)
     return true;
 }
 
-bool WebRenderManager::GetCurrentHtmlContent(const std::string& sPath, std::string& sHtml)
+bool WebRenderManager::GetCurrentHtmlContent(const std::string&, std::string& sHtml)
 {
     if (!m_bInitialized)
         return false;
-    sHtml = CurrentContent();
-    MarkPage(sPath, sHtml, m_vCustomIds);
+    MarkPage(CurrentContent(), sHtml, m_vCustomIdLines);
     return true;
 }
 
@@ -481,31 +516,32 @@ bool WebRenderManager::GetCurrentHtmlSource(std::shared_ptr<const std::string>& 
     pHtml = std::shared_ptr<const std::string>(
         m_pCurrentContent.get(), [pKeep = m_pCurrentContent, pReaders = m_pContentReaders](const std::string*)
         { pReaders->fetch_sub(1, std::memory_order_release); });
+    ForgetServedContent();
     return true;
 }
 
-bool WebRenderManager::AdoptCustomIds(std::vector<SCustomId>& vIds)
+bool WebRenderManager::AdoptCustomIds(std::vector<int32_t>& vLines)
 {
     if (!m_bInitialized)
         return false;
-    m_vCustomIds.swap(vIds);
+    m_vCustomIdLines.swap(vLines);
     return true;
 }
 
-void WebRenderManager::MarkPage(const std::string& sPath, std::string& sHtml, std::vector<SCustomId>& vIds)
+void WebRenderManager::MarkPage(const std::string& sHtml, std::string& sMarked, std::vector<int32_t>& vLines)
 {
     HTMLParser parser;
     parser.Init();
-    parser.SetCustomIdsByStrHtml(sPath, sHtml, kCustomIdAttribute);
-    parser.GetCustomIdsByFile(sPath, vIds);
+    TextBuffer::ReserveFresh(sMarked, HTMLParser::MarkedSizeBound(sHtml, kCustomIdAttribute));
+    parser.MarkElements(sHtml, kCustomIdAttribute, sMarked, vLines);
 }
 
 bool WebRenderManager::GetLineFromCustomId(int iIndex, int& iLine)
 {
     if (!m_bInitialized)
         return false;
-    if (iIndex >= 0 && static_cast<size_t>(iIndex) < m_vCustomIds.size())
-        iLine = m_vCustomIds[static_cast<size_t>(iIndex)].iLine;
+    if (iIndex >= 0 && static_cast<size_t>(iIndex) < m_vCustomIdLines.size())
+        iLine = m_vCustomIdLines[static_cast<size_t>(iIndex)];
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "STempResources.h"
 #include "WebRenderNeighbours.h"
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <list>
 #include <map>
@@ -22,7 +23,6 @@ class CSSParser;
 class HTMLParser;
 class RelatedPageNames;
 class WebHistorial;
-struct SCustomId;
 
 // The portable core of the live preview: what it shows and when, the text
 // of the page shown, the source lines behind the page's elements, the
@@ -80,11 +80,15 @@ public:
     // The page as handed in, unmarked, and the source lines of its marked
     // elements: a page can be marked off the main thread between the two.
     bool GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml);
-    bool AdoptCustomIds(std::vector<SCustomId>& vIds);
+    // The source lines of the marked elements, in the order of their numbers.
+    bool AdoptCustomIds(std::vector<int32_t>& vLines);
     // True once a buffer made off the main thread waits for the next page taken.
     bool SpareContentReady();
-    // Marks every start tag of the page with its element's number; safe on any thread.
-    static void MarkPage(const std::string& sPath, std::string& sHtml, std::vector<SCustomId>& vIds);
+    // The bytes the page's text and its spare buffer hold.
+    size_t HeldContentBytes();
+    // The page with every start tag marked with its element's number, and
+    // the source line of each; safe on any thread. The page is only read.
+    static void MarkPage(const std::string& sHtml, std::string& sMarked, std::vector<int32_t>& vLines);
     bool GetLineFromCustomId(int, int&);
     bool HtmlTagCLicked(int, int, int);
     bool HtmlTagEdited(std::string, std::string&);
@@ -143,8 +147,11 @@ private:
     bool Send(EWM_RefreshCode eCode, void* pRecord = nullptr);
     bool SendIfInitialized(EWM_RefreshCode eCode);
     bool IsPreviewVisible();
-    void KeepContent(const std::string& sHtml);
+    bool RenderText(bool bTrack, const std::string& sPath, const std::string& sHtml, void* pRecord);
+    void KeepContent(const std::string& sHtml, const std::string& sPath);
     void TakePendingSource();
+    void ForgetServedContent();
+    size_t ContentBytes() const;
     std::shared_ptr<std::string> WritableContent();
     void PrepareSpareContent(size_t uSize);
     const std::string& CurrentContent();
@@ -166,7 +173,7 @@ private:
     bool m_bEditMode;
     std::map<int, STempResources> m_mTempResources;
     std::unique_ptr<HTMLParser> m_pHTMLParser;
-    std::vector<SCustomId> m_vCustomIds;
+    std::vector<int32_t> m_vCustomIdLines;
     std::shared_ptr<std::string> m_pCurrentContent;
     // How many texts handed out to be served are still being read; each
     // reader's end is released to the main thread, which may then write.
@@ -177,6 +184,10 @@ private:
     // The file whose text the page takes when it is next shown.
     std::string m_sPendingPath;
     bool m_bSourcePending = false;
+    // The file whose text the content is; empty when it came from elsewhere.
+    std::string m_sContentPath;
+    // The size of the long page last handed out and not kept.
+    size_t m_uForgottenBytes = 0;
     bool m_bTrackResources;
     std::unique_ptr<CSSParser> m_pCSSParser;
     PFN_RefreshCallback<EWM_RefreshCode> m_pfnRefresh;

@@ -144,9 +144,9 @@ bool WebRenderNeighbours::GetCurrentHtmlSource(std::shared_ptr<const std::string
     return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->GetCurrentHtmlSource(pHtml);
 }
 
-bool WebRenderNeighbours::AdoptCustomIds(std::vector<SCustomId>& vIds)
+bool WebRenderNeighbours::AdoptCustomIds(std::vector<int32_t>& vLines)
 {
-    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->AdoptCustomIds(vIds);
+    return WebRenderBinder::HasInstance() && WebRenderBinder::GetThis()->AdoptCustomIds(vLines);
 }
 
 bool WebRenderNeighbours::LoadRelatedHtmlStructure(std::string& sPath, int iFileID)

@@ -3,6 +3,7 @@
 #include "ESM_SettingsType.h"
 #include "SFileInfo.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +11,6 @@
 
 class CAddPFWebsite;
 class RelatedPageNames;
-struct SCustomId;
 
 // Every call the preview core makes to another manager. This default
 // forwards each to that manager's binder singleton and answers false when
@@ -60,7 +60,7 @@ public:
     // which live beside the views.
     virtual bool GetCurrentHtmlContent(const std::string& sPath, std::string& sHtml);
     virtual bool GetCurrentHtmlSource(std::shared_ptr<const std::string>& pHtml);
-    virtual bool AdoptCustomIds(std::vector<SCustomId>& vIds);
+    virtual bool AdoptCustomIds(std::vector<int32_t>& vLines);
     virtual bool LoadRelatedHtmlStructure(std::string& sPath, int iFileID);
     virtual bool SendRelatedHtmlStructure();
     virtual bool SendRelatedPages(RelatedPageNames& names);
