@@ -94,7 +94,10 @@ void CurlSession::SetCommon()
     CURL* e = m_pEasy;
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_aError);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
+    // libcurl writes out every line of the exchange only for a detailed trace,
+    // and for the AUTH answer that says whether TLS is on.
+    const bool bExchange = TraceSystem::GetInstance().IsDetailed() || server.Protocol == EFWP_SslAuto;
+    curl_easy_setopt(e, CURLOPT_VERBOSE, bExchange ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &CurlSession::OnDebug);
     curl_easy_setopt(e, CURLOPT_DEBUGDATA, this);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlSession::OnWrite);
