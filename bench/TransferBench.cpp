@@ -247,9 +247,13 @@ SUpload UploadOurs(BenchEngine& engine, const STree& tree, EDataConnection eData
     lock.unlock();
     const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double dCpu = CpuSeconds(RUSAGE_SELF) - dCpuStart;
+    const std::string sError = WideToUtf8(pTask->GetErrorText());
     engine.GetTaskList()->Delete(iId);
     if (done.iState != EPS_Ended)
+    {
+        fprintf(stderr, "Our upload failed: %s\n", sError.c_str());
         return SUpload();
+    }
     return {dWall, dCpu};
 }
 
@@ -278,6 +282,8 @@ SUpload UploadCurl(const STree& tree, EDataConnection eData)
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double dCpu = CpuSeconds(RUSAGE_CHILDREN) - dCpuStart;
     unlink(sConfig.c_str());
+    if (!bRan)
+        fprintf(stderr, "curl failed with status %d\n", result.iExitStatus);
     return bRan ? SUpload{dSeconds, dCpu} : SUpload();
 }
 
