@@ -421,7 +421,7 @@ void BM_FtpUploadPairs(benchmark::State& state)
 BENCHMARK(BM_FtpUploadOurs)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FtpUploadOurs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FtpUploadCurl)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Site10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
