@@ -1,9 +1,19 @@
-// Uploading 1,000 small files in 10 folders, and 10,000 in 100, to vsftpd
-// on loopback: one task of ours against one curl process over one
-// connection. Each run goes into a fresh remote folder. The servers are
-// started and stopped with the tests' own script. The paired runs end with a
-// goals table: ours at most the time of curl, with the CPU time of both and
-// the load of the machine beside it.
+// Uploading many files over FTP to vsftpd on loopback: one task of ours
+// against one `curl -K` process over one connection, with the same files and
+// the same data connections. The trees: 1,000 and 10,000 small files (1 to
+// 4 KB, 100 a folder), and 10,000 files of the large site's kind (13 to 38 KB,
+// made by large-site/make-large-site.py). Each run goes into a fresh remote
+// folder. The servers are started and stopped with the tests' own script.
+//
+// The goals rows use active data connections (EPRT): curl 7.88.1, in passive
+// mode, waits a whole second now and then before it opens a data connection
+// (when the server's EPSV answer is already there as it sends the command,
+// libcurl moves on to the data connection without anything to wait on, and
+// the curl tool's wait ends after a second), so its passive times measure
+// those waits. Ours in passive mode is printed beside curl in active mode.
+//
+// The runs of ours and curl come in pairs, the first of a pair alternating;
+// the table gives the medians, the CPU time of both and the machine's load.
 #include "EFtpWorkerProtocols.h"
 #include "Paths/Paths.h"
 #include "Porterly.h"
@@ -13,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <condition_variable>
@@ -27,6 +38,21 @@
 
 namespace
 {
+enum ETree
+{
+    ETR_Small1k,
+    ETR_Small10k,
+    ETR_Site10k,
+};
+
+enum EDataConnection
+{
+    EDC_Active,
+    EDC_Passive,
+};
+
+const char* const kTreeNames[] = {"1,000 files of 1-4 KB", "10,000 files of 1-4 KB", "10,000 site files of 13-38 KB"};
+
 // One upload: wall and CPU seconds, -1 when it failed.
 struct SUpload
 {
@@ -42,7 +68,24 @@ std::string ReadAll(const std::string& sPath)
     return buffer.str();
 }
 
-// The servers and the local tree, for the whole run.
+bool RunQuietly(const std::vector<std::string>& vArguments)
+{
+    Process process(vArguments);
+    process.KeepOutput(Process::EPO_KeepTail, 4096);
+    SProcessResult result;
+    return process.Run(result) && result.bExited && result.iExitStatus == 0;
+}
+
+// A local tree: the items a task is given (top folders) and every file,
+// relative to the tree's root.
+struct STree
+{
+    std::string sPath;
+    std::vector<std::string> vTop;
+    std::vector<std::string> vFiles;
+};
+
+// The servers and the local trees, for the whole run.
 class BenchServers
 {
 public:
@@ -51,7 +94,7 @@ public:
         char aRoot[] = "/tmp/lw-transfer-bench.XXXXXX";
         m_sRoot = mkdtemp(aRoot) != nullptr ? aRoot : "/tmp";
         m_sState = m_sRoot + "/servers";
-        m_bStarted = Script("start");
+        m_bStarted = RunQuietly({std::string(LW_TRANSFER_SCRIPTS) + "/servers.sh", "start", m_sState});
         std::istringstream env(ReadAll(m_sState + "/servers.env"));
         std::string sLine;
         while (std::getline(env, sLine))
@@ -61,62 +104,75 @@ public:
                 m_mEnv[sLine.substr(0, iEq)] = sLine.substr(iEq + 1);
         }
         m_sPassword = ReadAll(m_mEnv["LW_PASSWORD_FILE"]);
-        MakeTree(m_small, "/small", 10);
-        MakeTree(m_large, "/large", 100);
     }
     ~BenchServers()
     {
-        Script("stop");
-        Process remove({"rm", "-rf", "--", m_sRoot});
-        SProcessResult result;
-        remove.Run(result);
+        RunQuietly({std::string(LW_TRANSFER_SCRIPTS) + "/servers.sh", "stop", m_sState});
+        RunQuietly({"rm", "-rf", "--", m_sRoot});
     }
 
-    // A local tree of folders of 100 small files each.
-    struct STree
-    {
-        std::string sPath;
-        int iFolders = 0;
-        std::vector<std::string> vFiles;
-    };
-
     bool Started() const { return m_bStarted && !m_sPassword.empty(); }
-    const STree& Tree(int iFiles) const { return iFiles > 1000 ? m_large : m_small; }
     std::string Env(const std::string& sKey) { return m_mEnv[sKey]; }
     const std::string& Password() const { return m_sPassword; }
     const std::string& Root() const { return m_sRoot; }
     std::string FreshFolder() { return "/run" + std::to_string(++m_iRun); }
 
-private:
-    bool Script(const char* pAction)
+    // Made on first use; empty when it could not be made.
+    const STree& Tree(ETree eTree)
     {
-        Process script({std::string(LW_TRANSFER_SCRIPTS) + "/servers.sh", pAction, m_sState});
-        script.KeepOutput(Process::EPO_KeepTail, 4096);
-        SProcessResult result;
-        return script.Run(result) && result.bExited && result.iExitStatus == 0;
+        STree& tree = m_aTrees[eTree];
+        if (tree.vFiles.empty())
+        {
+            if (eTree == ETR_Site10k)
+                MakeSiteTree(tree);
+            else
+                MakeSmallTree(tree, eTree == ETR_Small1k ? 10 : 100);
+        }
+        return tree;
     }
 
-    void MakeTree(STree& tree, const char* pszName, int iFolders)
+private:
+    // Folders of 100 small files each.
+    void MakeSmallTree(STree& tree, int iFolders)
     {
-        tree.sPath = m_sRoot + pszName;
-        tree.iFolders = iFolders;
+        tree.sPath = m_sRoot + "/small" + std::to_string(iFolders);
         for (int iFolder = 0; iFolder < iFolders; ++iFolder)
         {
-            const std::string sFolder = tree.sPath + "/folder" + std::to_string(iFolder);
-            Paths::MakeFolder(sFolder + "/", 0755);
+            const std::string sFolder = "folder" + std::to_string(iFolder);
+            Paths::MakeFolder(tree.sPath + "/" + sFolder + "/", 0755);
+            tree.vTop.push_back(sFolder);
             for (int iFile = 0; iFile < 100; ++iFile)
             {
-                const std::string sPath = sFolder + "/file" + std::to_string(iFile) + ".html";
-                std::ofstream(sPath) << std::string(1024 + (iFile * 37 + iFolder * 11) % 3072, 'a' + iFile % 26);
-                tree.vFiles.push_back(sPath);
+                const std::string sFile = sFolder + "/file" + std::to_string(iFile) + ".html";
+                std::ofstream(tree.sPath + "/" + sFile)
+                    << std::string(1024 + (iFile * 37 + iFolder * 11) % 3072, 'a' + iFile % 26);
+                tree.vFiles.push_back(sFile);
             }
+        }
+    }
+
+    // The generator's first 10,000 files: 10 folders of 10 sub-folders of 100.
+    void MakeSiteTree(STree& tree)
+    {
+        const std::string sRoot = LW_TRANSFER_SITE_DIR;
+        if (!RunQuietly({"python3", LW_LARGE_SITE_SCRIPT, sRoot, "--files", "10000"}))
+            return;
+        tree.sPath = sRoot + "/Site/site";
+        for (int iIndex = 0; iIndex < 10000; ++iIndex)
+        {
+            static const char* const aKinds[] = {".html", ".css", ".js", ".php"};
+            const int iLeaf = iIndex / 100;
+            char aFile[64];
+            snprintf(aFile, sizeof(aFile), "part%02d/sub%04d/file%06d%s", iLeaf / 10, iLeaf, iIndex, aKinds[iIndex % 4]);
+            tree.vFiles.push_back(aFile);
+            if (iIndex % 1000 == 0)
+                tree.vTop.push_back(std::string(aFile).substr(0, 6));
         }
     }
 
     std::string m_sRoot;
     std::string m_sState;
-    STree m_small;
-    STree m_large;
+    STree m_aTrees[3];
     std::map<std::string, std::string> m_mEnv;
     std::string m_sPassword;
     bool m_bStarted = false;
@@ -164,24 +220,23 @@ void OnFinish(long, int iResult, void* pUser)
     pDone->cv.notify_all();
 }
 
-SUpload UploadOurs(BenchEngine& engine, int iFiles)
+SUpload UploadOurs(BenchEngine& engine, const STree& tree, EDataConnection eData)
 {
     BenchServers& servers = Servers();
-    const BenchServers::STree& tree = servers.Tree(iFiles);
     ServerInfo server;
     server.Url = "127.0.0.1" + servers.Env("LW_HOME");
     server.port = std::atoi(servers.Env("LW_FTP_PORT").c_str());
     server.Protocol = EFWP_Ftp;
     server.ServerUser = servers.Env("LW_USER");
     server.SetServerPass(servers.Password(), false);
-    server.PassiveMode = true;
+    server.PassiveMode = eData == EDC_Passive;
     const double dCpuStart = CpuSeconds(RUSAGE_SELF);
     const auto start = std::chrono::steady_clock::now();
     PorterlyDat* pTask = engine.CreateTaskDat(EPT_Upload, server, nullptr, nullptr, -1);
     pTask->SetRemote(Utf8ToWide(servers.FreshFolder()), L"");
-    pTask->ResizeFileList(static_cast<size_t>(tree.iFolders));
-    for (int i = 0; i < tree.iFolders; ++i)
-        pTask->GetFileInfo(i).Init(Utf8ToWide(tree.sPath + "/folder" + std::to_string(i)), 0, 0, true, false, -1, false);
+    pTask->ResizeFileList(tree.vTop.size());
+    for (size_t i = 0; i < tree.vTop.size(); ++i)
+        pTask->GetFileInfo(i).Init(Utf8ToWide(tree.sPath + "/" + tree.vTop[i]), 0, 0, true, false, -1, false);
     SDone done;
     pTask->SetUserData(&done);
     pTask->SetCallbacks(&OnUpdate, &OnFinish);
@@ -192,25 +247,27 @@ SUpload UploadOurs(BenchEngine& engine, int iFiles)
     lock.unlock();
     const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double dCpu = CpuSeconds(RUSAGE_SELF) - dCpuStart;
+    const std::string sError = WideToUtf8(pTask->GetErrorText());
     engine.GetTaskList()->Delete(iId);
     if (done.iState != EPS_Ended)
+    {
+        fprintf(stderr, "Our upload failed: %s\n", sError.c_str());
         return SUpload();
+    }
     return {dWall, dCpu};
 }
 
-SUpload UploadCurl(int iFiles)
+SUpload UploadCurl(const STree& tree, EDataConnection eData)
 {
     BenchServers& servers = Servers();
-    const BenchServers::STree& tree = servers.Tree(iFiles);
     const std::string sConfig = servers.Root() + "/curl.conf";
     const std::string sBase = "ftp://127.0.0.1:" + servers.Env("LW_FTP_PORT") + "/%2F" + servers.Env("LW_HOME").substr(1) +
                               servers.FreshFolder() + "/";
     std::string sText = "user = \"" + servers.Env("LW_USER") + ":" + servers.Password() + "\"\nftp-create-dirs\nsilent\n";
+    if (eData == EDC_Active)
+        sText += "ftp-port = \"-\"\n";
     for (const std::string& sFile : tree.vFiles)
-    {
-        const std::string sRelative = sFile.substr(tree.sPath.size() + 1);
-        sText += "upload-file = \"" + sFile + "\"\nurl = \"" + sBase + sRelative + "\"\n";
-    }
+        sText += "upload-file = \"" + tree.sPath + "/" + sFile + "\"\nurl = \"" + sBase + sFile + "\"\n";
     const int fd = open(sConfig.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const bool bWritten = fd >= 0 && write(fd, sText.data(), sText.size()) == static_cast<ssize_t>(sText.size());
     if (fd >= 0)
@@ -225,46 +282,69 @@ SUpload UploadCurl(int iFiles)
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double dCpu = CpuSeconds(RUSAGE_CHILDREN) - dCpuStart;
     unlink(sConfig.c_str());
+    if (!bRan)
+        fprintf(stderr, "curl failed with status %d\n", result.iExitStatus);
     return bRan ? SUpload{dSeconds, dCpu} : SUpload();
 }
 
-// The paired runs' figures, printed as the goals table at the end.
+double Median(std::vector<double> vValues)
+{
+    if (vValues.empty())
+        return -1;
+    std::sort(vValues.begin(), vValues.end());
+    const size_t iMiddle = vValues.size() / 2;
+    return vValues.size() % 2 != 0 ? vValues[iMiddle] : (vValues[iMiddle - 1] + vValues[iMiddle]) / 2;
+}
+
+// The paired runs' medians, printed as the goals table when the program ends.
 struct SGoalRow
 {
-    int iFiles;
+    std::string sMeasure;
     SUpload ours;
     SUpload curl;
+    double dRatio;
+    bool bGoal;
     double dLoad;
 };
 
-std::vector<SGoalRow>& GoalRows()
+struct SGoalTable
 {
-    static std::vector<SGoalRow> vRows;
-    return vRows;
-}
-
-void PrintGoals()
-{
-    printf("\n%-40s %9s %9s %9s %9s %7s %6s %5s\n", "measure", "ours s", "curl s", "ours CPU", "curl CPU", "ratio",
-           "goal", "load");
-    for (const SGoalRow& row : GoalRows())
+    ~SGoalTable()
     {
-        const double dRatio = row.ours.dWall / row.curl.dWall;
-        printf("%-40s %9.3f %9.3f %9.3f %9.3f %7.2f %4.1fx %-6s %5.1f\n",
-               ("upload by FTP, " + std::to_string(row.iFiles) + " files, one connection").c_str(), row.ours.dWall,
-               row.curl.dWall, row.ours.dCpu, row.curl.dCpu, dRatio, 1.0, dRatio <= 1.0 ? "met" : "MISSED", row.dLoad);
+        if (vRows.empty())
+            return;
+        printf("\n%-66s %8s %8s %8s %8s %6s %11s %5s\n", "measure (medians of paired runs)", "ours s", "curl s",
+               "ours CPU", "curl CPU", "ratio", "goal", "load");
+        for (const SGoalRow& row : vRows)
+        {
+            const char* pszVerdict = row.dRatio <= 1.0 ? "met" : "MISSED";
+            printf("%-66s %8.3f %8.3f %8.3f %8.3f %6.3f %4.1fx %-6s %5.1f\n", row.sMeasure.c_str(), row.ours.dWall,
+                   row.curl.dWall, row.ours.dCpu, row.curl.dCpu, row.dRatio, 1.0, row.bGoal ? pszVerdict : "-",
+                   row.dLoad);
+        }
+        fflush(stdout);
     }
-    fflush(stdout);
+
+    std::vector<SGoalRow> vRows;
+};
+
+SGoalTable& GoalTable()
+{
+    static SGoalTable table;
+    return table;
 }
 
 void BM_FtpUploadOurs(benchmark::State& state)
 {
     if (!Servers().Started())
         return state.SkipWithError("the transfer servers did not start");
+    const STree& tree = Servers().Tree(static_cast<ETree>(state.range(0)));
+    if (tree.vFiles.empty())
+        return state.SkipWithError("the local tree could not be made");
     BenchEngine engine;
     for (auto _ : state)
     {
-        const SUpload upload = UploadOurs(engine, static_cast<int>(state.range(0)));
+        const SUpload upload = UploadOurs(engine, tree, static_cast<EDataConnection>(state.range(1)));
         if (upload.dWall < 0)
             return state.SkipWithError("the upload failed");
         state.SetIterationTime(upload.dWall);
@@ -275,50 +355,73 @@ void BM_FtpUploadCurl(benchmark::State& state)
 {
     if (!Servers().Started())
         return state.SkipWithError("the transfer servers did not start");
+    const STree& tree = Servers().Tree(static_cast<ETree>(state.range(0)));
+    if (tree.vFiles.empty())
+        return state.SkipWithError("the local tree could not be made");
     for (auto _ : state)
     {
-        const SUpload upload = UploadCurl(static_cast<int>(state.range(0)));
+        const SUpload upload = UploadCurl(tree, static_cast<EDataConnection>(state.range(1)));
         if (upload.dWall < 0)
             return state.SkipWithError("curl failed");
         state.SetIterationTime(upload.dWall);
     }
 }
 
-// Both in turn, so that the ratio compares like with like; the last size
-// prints the goals table.
-void BM_FtpUploadRatio(benchmark::State& state)
+// Ours and curl in pairs, taking turns at going first: ours with the given
+// data connections, curl always with active ones.
+void BM_FtpUploadPairs(benchmark::State& state)
 {
     if (!Servers().Started())
         return state.SkipWithError("the transfer servers did not start");
-    const int iFiles = static_cast<int>(state.range(0));
+    const ETree eTree = static_cast<ETree>(state.range(0));
+    const EDataConnection eOurs = static_cast<EDataConnection>(state.range(1));
+    const STree& tree = Servers().Tree(eTree);
+    if (tree.vFiles.empty())
+        return state.SkipWithError("the local tree could not be made");
     BenchEngine engine;
-    SGoalRow row{iFiles, {0, 0}, {0, 0}, 0};
+    std::vector<double> vOurs, vOursCpu, vCurl, vCurlCpu, vRatio;
     for (auto _ : state)
     {
-        const SUpload one = UploadOurs(engine, iFiles);
-        const SUpload two = UploadCurl(iFiles);
+        SUpload one;
+        SUpload two;
+        if (vOurs.size() % 2 == 0)
+        {
+            one = UploadOurs(engine, tree, eOurs);
+            two = UploadCurl(tree, EDC_Active);
+        }
+        else
+        {
+            two = UploadCurl(tree, EDC_Active);
+            one = UploadOurs(engine, tree, eOurs);
+        }
         if (one.dWall < 0 || two.dWall < 0)
             return state.SkipWithError("an upload failed");
-        row.ours.dWall += one.dWall;
-        row.ours.dCpu += one.dCpu;
-        row.curl.dWall += two.dWall;
-        row.curl.dCpu += two.dCpu;
+        vOurs.push_back(one.dWall);
+        vOursCpu.push_back(one.dCpu);
+        vCurl.push_back(two.dWall);
+        vCurlCpu.push_back(two.dCpu);
+        vRatio.push_back(one.dWall / two.dWall);
         state.SetIterationTime(one.dWall + two.dWall);
     }
-    const double dRuns = static_cast<double>(state.iterations());
-    row.ours = {row.ours.dWall / dRuns, row.ours.dCpu / dRuns};
-    row.curl = {row.curl.dWall / dRuns, row.curl.dCpu / dRuns};
+    SGoalRow row;
+    row.sMeasure = std::string("upload by FTP, ") + kTreeNames[eTree] +
+                   (eOurs == EDC_Active ? ", one connection, active" : ", ours passive, curl active");
+    row.ours = {Median(vOurs), Median(vOursCpu)};
+    row.curl = {Median(vCurl), Median(vCurlCpu)};
+    row.dRatio = Median(vRatio);
+    row.bGoal = eOurs == EDC_Active;
     row.dLoad = LoadAverage();
     state.counters["ours_s"] = row.ours.dWall;
     state.counters["curl_s"] = row.curl.dWall;
-    state.counters["ratio"] = row.ours.dWall / row.curl.dWall;
-    GoalRows().push_back(row);
-    if (iFiles == 10000)
-        PrintGoals();
+    state.counters["ratio"] = row.dRatio;
+    GoalTable().vRows.push_back(row);
 }
 }
 
-BENCHMARK(BM_FtpUploadOurs)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FtpUploadCurl)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FtpUploadRatio)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FtpUploadRatio)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FtpUploadOurs)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadOurs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadCurl)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Site10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/select.h>
 #include <sys/stat.h>
 
 namespace
@@ -93,7 +94,10 @@ void CurlSession::SetCommon()
     CURL* e = m_pEasy;
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_aError);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
+    // libcurl writes out every line of the exchange only for a detailed trace,
+    // and for the AUTH answer that says whether TLS is on.
+    const bool bExchange = TraceSystem::GetInstance().IsDetailed() || server.Protocol == EFWP_SslAuto;
+    curl_easy_setopt(e, CURLOPT_VERBOSE, bExchange ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &CurlSession::OnDebug);
     curl_easy_setopt(e, CURLOPT_DEBUGDATA, this);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlSession::OnWrite);
@@ -186,6 +190,7 @@ CURLcode CurlSession::Perform()
     curl_multi_add_handle(m_pMulti, m_pEasy);
     CURLcode eResult = CURLE_OK;
     bool bDone = false;
+    bool bNudged = false;
     while (!bDone)
     {
         if (Aborted())
@@ -204,13 +209,36 @@ CURLcode CurlSession::Perform()
                 bDone = true;
             }
         }
-        if (!bDone)
-            curl_multi_poll(m_pMulti, nullptr, 0, 100, nullptr);
+        if (bDone)
+            break;
+        // When the server answers EPSV or PASV before libcurl looks for the
+        // answer, libcurl ends the call with the data connection not yet
+        // begun and no socket to wait on: it begins it on the next call.
+        if (!bNudged && !WatchesSocket())
+        {
+            bNudged = true;
+            continue;
+        }
+        bNudged = false;
+        curl_multi_poll(m_pMulti, nullptr, 0, 100, nullptr);
     }
     curl_multi_remove_handle(m_pMulti, m_pEasy);
     if (!hostKeys.Refusal().empty())
         m_sLastReply = hostKeys.Refusal();
     return eResult;
+}
+
+bool CurlSession::WatchesSocket()
+{
+    fd_set read;
+    fd_set write;
+    fd_set other;
+    FD_ZERO(&read);
+    FD_ZERO(&write);
+    FD_ZERO(&other);
+    int iMaxFd = -1;
+    curl_multi_fdset(m_pMulti, &read, &write, &other, &iMaxFd);
+    return iMaxFd >= 0;
 }
 
 long CurlSession::ResponseCode()

@@ -52,6 +52,8 @@ public:
 
 private:
     void SetCommon();
+    // Whether libcurl has a socket to wait on (one below FD_SETSIZE).
+    bool WatchesSocket();
     static int OnDebug(CURL*, curl_infotype eType, char* pData, size_t iSize, void* pSelf);
     static size_t OnWrite(char* pData, size_t iSize, size_t iCount, void* pSelf);
     static size_t OnRead(char* pData, size_t iSize, size_t iCount, void* pSelf);

@@ -80,9 +80,14 @@ bool FileLink::IsFolder(const std::string& sPath)
         return ListRaw(sFolder, true, sIgnored) == CURLE_OK;
     }
     // FTP: whether the server lets us change into it.
+    return Enter(sFolder) == CURLE_OK;
+}
+
+CURLcode FileLink::Enter(const std::string& sFolder)
+{
     m_session.Prepare(m_address.Url(sFolder));
     curl_easy_setopt(m_session.Easy(), CURLOPT_NOBODY, 1L);
-    return m_session.Perform() == CURLE_OK;
+    return m_session.Perform();
 }
 
 bool FileLink::MakeFolder(const std::string& sFolder)
@@ -201,16 +206,50 @@ bool FileLink::IsKnownNew(const std::string& sFolder, const std::string& sName)
         // A task's folders are few beside its files; a task of very many
         // starts again rather than holding every listing.
         if (m_mapFolderNames.size() >= kListedFolders)
+        {
             m_mapFolderNames.clear();
+            m_setMissing.clear();
+        }
+        const bool bInsideMissing = IsInsideMissing(sFolder);
         std::string sText;
-        const CURLcode eResult = ListRaw(sFolder, true, sText);
+        const CURLcode eResult = bInsideMissing ? CURLE_REMOTE_ACCESS_DENIED : ListRaw(sFolder, true, sText);
         if (eResult != CURLE_OK && eResult != CURLE_REMOTE_ACCESS_DENIED)
             return false;
+        if (eResult == CURLE_REMOTE_ACCESS_DENIED && !bInsideMissing)
+            NoteMissing(sFolder);
         it = m_mapFolderNames.emplace(sFolder, std::unordered_set<std::string>()).first;
         if (eResult == CURLE_OK)
             it->second = NamesOfListing(sText);
     }
     return it->second.count(Folded(sName)) == 0;
+}
+
+void FileLink::NoteMissing(const std::string& sFolder)
+{
+    // A site's first upload goes into a folder that is not there yet: found
+    // once, its other folders need no listing each.
+    std::string sMissing = sFolder;
+    for (;;)
+    {
+        const size_t iSlash = sMissing.rfind('/', sMissing.size() - 2);
+        if (iSlash == std::string::npos || iSlash == 0)
+            break;
+        const std::string sParent = sMissing.substr(0, iSlash + 1);
+        if (Enter(sParent) != CURLE_REMOTE_ACCESS_DENIED)
+            break;
+        sMissing = sParent;
+    }
+    m_setMissing.insert(sMissing);
+}
+
+bool FileLink::IsInsideMissing(const std::string& sFolder) const
+{
+    for (size_t iSlash = sFolder.find('/', 1); iSlash != std::string::npos; iSlash = sFolder.find('/', iSlash + 1))
+    {
+        if (m_setMissing.count(sFolder.substr(0, iSlash + 1)) != 0)
+            return true;
+    }
+    return false;
 }
 
 bool FileLink::StoreNew(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sName)

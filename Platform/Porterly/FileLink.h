@@ -29,12 +29,20 @@ private:
     bool UploadStraight(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sTemp,
                         const std::string& sTarget);
     // Whether the FTP folder is known to hold no item of that name: it was
-    // listed, or could not be entered, once in this task.
+    // listed, or could not be entered, once in this task, or it lies inside
+    // a folder that was not there.
     bool IsKnownNew(const std::string& sFolder, const std::string& sName);
+    // Notes the topmost folder on the way to sFolder, which cannot be
+    // entered, that cannot be entered either: what lies inside it is new.
+    void NoteMissing(const std::string& sFolder);
+    bool IsInsideMissing(const std::string& sFolder) const;
+    CURLcode Enter(const std::string& sFolder);
     bool StoreNew(int iLocalFd, uint64_t iSize, const std::string& sFolder, const std::string& sName);
 
     bool m_bSftp;
     // The names in each folder listed by this task's uploads (empty set: a
     // folder that was not there); absent: unknown.
     std::map<std::string, std::unordered_set<std::string>> m_mapFolderNames;
+    // Folders that were not there when the task looked, emptied with the map.
+    std::unordered_set<std::string> m_setMissing;
 };

@@ -86,6 +86,12 @@ bool TraceSystem::IsVerbose() const
     return m_bVerbose;
 }
 
+bool TraceSystem::IsDetailed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bVerbose && m_bDetailed;
+}
+
 std::string TraceSystem::GetLogPath() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -133,12 +139,7 @@ void TraceSystem::Write(const std::string& sText)
 
 void TraceSystem::WriteDetail(const std::string& sText)
 {
-    bool bDetailed = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        bDetailed = m_bVerbose && m_bDetailed;
-    }
-    if (bDetailed)
+    if (IsDetailed())
         Write(sText);
 }
 

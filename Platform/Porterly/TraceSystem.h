@@ -17,6 +17,8 @@ public:
               bool bDetailed, bool bToConsole, bool bTimestamps);
     void SetVerboseMode(bool bVerbose);
     bool IsVerbose() const;
+    // Whether WriteDetail writes anything.
+    bool IsDetailed() const;
 
     // Writes one line (or several, split at line breaks) after RedactLine.
     void Write(const std::string& sText);

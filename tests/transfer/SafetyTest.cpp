@@ -407,3 +407,43 @@ TEST_F(SafetyTest, ANewFileGoesUnderItsNameAndACutOneLeavesNothing)
     EXPECT_FALSE(Exists(sOnServer)) << "the cut upload left a partial file";
     EXPECT_FALSE(Exists(TransferServers::OnDisk(m_sRemote + "/.big.bin.lwpart")));
 }
+
+// Folders that are not there yet are found once: every file inside them goes
+// under its own name at once. A folder that is there still has its files
+// replaced whole, also when a new folder inside it was found missing first,
+// and so does a file the same task put in a new folder a moment before.
+TEST_F(SafetyTest, FilesInNewFoldersGoUnderTheirNamesAndOldFilesAreStillReplacedWhole)
+{
+    const ServerInfo direct = TransferServers::Server(EFWP_Ftp);
+    const std::string sLocal = m_env.Root() + "site/";
+    WriteBytes(sLocal + "old/page.html", "old page");
+    STaskOutcome first = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "", {{sLocal + "old", true}});
+    ASSERT_EQ(EPS_Ended, first.iState) << first.sError;
+    const auto renamed = [&](const std::string& sRemoteTemp)
+    {
+        std::istringstream log(TransferServers::TraceLog());
+        std::string sLine;
+        while (std::getline(log, sLine))
+            if (sLine.find("RNFR ") != std::string::npos && sLine.find(m_sRemote + sRemoteTemp) != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(renamed("/old/.page.html.lwpart"));
+
+    WriteBytes(sLocal + "old/page.html", "new page");
+    WriteBytes(sLocal + "old/inner/note.html", "note");
+    WriteBytes(sLocal + "fresh/deep/a.html", "a");
+    WriteBytes(sLocal + "fresh/b.html", "b");
+    STaskOutcome second = RunTask(m_engine, EPT_Upload, direct, m_sRemote, "",
+                                  {{sLocal + "old", true}, {sLocal + "fresh", true}, {sLocal + "fresh", true}});
+    ASSERT_EQ(EPS_Ended, second.iState) << second.sError;
+    EXPECT_EQ("new page", ReadBytes(TransferServers::OnDisk(m_sRemote + "/old/page.html")));
+    EXPECT_EQ("note", ReadBytes(TransferServers::OnDisk(m_sRemote + "/old/inner/note.html")));
+    EXPECT_EQ("a", ReadBytes(TransferServers::OnDisk(m_sRemote + "/fresh/deep/a.html")));
+    EXPECT_EQ("b", ReadBytes(TransferServers::OnDisk(m_sRemote + "/fresh/b.html")));
+    EXPECT_TRUE(renamed("/old/.page.html.lwpart")) << "a file there was not kept whole";
+    EXPECT_FALSE(renamed("/old/inner/.note.html.lwpart")) << "a file in a new folder was renamed into place";
+    // The second pass over "fresh" finds the files the first one put there.
+    EXPECT_TRUE(renamed("/fresh/.b.html.lwpart"));
+    EXPECT_TRUE(renamed("/fresh/deep/.a.html.lwpart"));
+}

@@ -41,12 +41,20 @@ print(" ".join(str(s.getsockname()[1]) for s in socks))
 PY
 }
 
-# A run of free ports for passive data connections.
+# A run of free ports for passive data connections, below the ports the
+# system hands out to outgoing connections: a client's closed connection
+# holds its port for a minute, and after a few thousand uploads too many of a
+# range among them were held for vsftpd to find one in ten tries.
 free_range() {
   python3 - <<'PY'
 import random, socket
+try:
+    low = int(open("/proc/sys/net/ipv4/ip_local_port_range").read().split()[0])
+except (OSError, ValueError, IndexError):
+    low = 0
+first, last = (10000, low - 200) if low > 12000 else (20000, 59000)
 for _ in range(200):
-    base = random.randint(20000, 59000)
+    base = random.randint(first, last)
     socks = []
     try:
         for p in range(base, base + 200):
