@@ -9,8 +9,6 @@
 
 namespace
 {
-const int kWindow = 0;
-
 class AddExistingTest : public ProjectTest
 {
 protected:

@@ -11,8 +11,6 @@
 
 namespace
 {
-const int kWindow = 0;
-
 class CloseWindowsTest : public ProjectTest
 {
 protected:

@@ -10,7 +10,6 @@
 
 namespace
 {
-const int kWindow = 0;
 const ENodeType kEmptySpace = static_cast<ENodeType>(7);
 
 class ProjectDragDropTest : public ProjectTest

@@ -12,15 +12,6 @@
 
 namespace
 {
-const int kWindow = 0;
-
-std::string LinkTarget(const std::string& sLink)
-{
-    char buffer[4096];
-    const ssize_t n = readlink(sLink.c_str(), buffer, sizeof buffer);
-    return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
-}
-
 class RenameFlowsTest : public ProjectTest
 {
 protected:

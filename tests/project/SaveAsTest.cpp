@@ -12,8 +12,6 @@
 
 namespace
 {
-const int kWindow = 0;
-
 int g_iCompletions = 0;
 bool CountCompletion(void* pUserParam)
 {

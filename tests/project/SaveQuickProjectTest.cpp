@@ -13,8 +13,6 @@
 
 namespace
 {
-const int kWindow = 0;
-
 std::vector<int> g_vCompletionCodes;
 RecordingProjectCallback* g_pCallback = nullptr;
 bool NoteCompletion(void*)

@@ -11,7 +11,6 @@
 
 namespace
 {
-const int kWindow = 0;
 const int kServer = 3;
 
 class UploadTest : public ProjectTest

@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 // Xvfb writes the display's number to the given descriptor once it accepts
-// clients.
+// clients. It offers no GL: nothing under test draws with it (web views draw
+// without compositing on a display that has no compositing manager), and
+// with GL every server and every toolkit start on it loaded the software GL
+// driver, about a quarter of the CPU time a widget test process takes to start.
 PrivateDisplay::PrivateDisplay()
 {
     int aPipe[2];
@@ -21,7 +24,7 @@ PrivateDisplay::PrivateDisplay()
     char* aArgv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>("9"),
                      const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x800x24"),
                      const_cast<char*>("-noreset"), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
-                     nullptr};
+                     const_cast<char*>("-extension"), const_cast<char*>("GLX"), nullptr};
     char* aEnvp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), nullptr};
     m_pid = fork();
     if (m_pid == 0)

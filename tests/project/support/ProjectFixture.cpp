@@ -58,3 +58,10 @@ RecentFileList& ProjectTest::RecentFileEntries()
     m_pNeighbours->GetSettingsInfo(ESM_RecentFiles, pRecord);
     return *static_cast<RecentFiles*>(pRecord)->GetRecentFiles();
 }
+
+std::string ProjectTest::LinkTarget(const std::string& sLink)
+{
+    char buffer[4096];
+    const ssize_t n = readlink(sLink.c_str(), buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+}

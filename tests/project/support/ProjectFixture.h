@@ -8,6 +8,9 @@
 #include "RecentProject.h"
 #include "TestEnvironment.h"
 
+// The window the tests open their projects in.
+constexpr int kWindow = 0;
+
 // A project manager started with a recording callback and recording
 // neighbours, in the test's own user environment.
 class ProjectTest : public IsolatedTest
@@ -30,6 +33,8 @@ protected:
     // The first window (id 0) with its internal project, and the project
     // "Site" of <root>/Site/ with an empty project file. Gives the project id.
     int FirstWindowWithSite(int& iInternal, std::string& sSite);
+    // Where a symbolic link points; empty when it is none.
+    static std::string LinkTarget(const std::string& sLink);
 
     RecordingProjectCallback m_callback;
     RecordingNeighbours* m_pNeighbours; // owned by the manager
