@@ -123,30 +123,39 @@ std::string AsciiSkeleton(gunichar uChar)
 
 // The same, remembered for the characters of the first plane as they are
 // met, by any thread: the length in the low byte, then up to seven bytes.
-void AppendSkeleton(gunichar uChar, std::string& sOut)
+std::string SkeletonOf(gunichar uChar)
 {
     static std::atomic<uint64_t> aPlane[0x10000];
-    if (uChar < 0x80)
-    {
-        sOut += static_cast<char>(uChar);
-        return;
-    }
-    uint64_t uPacked = uChar < 0x10000 ? aPlane[uChar].load(std::memory_order_relaxed) : 0;
+    const uint64_t uPacked = uChar < 0x10000 ? aPlane[uChar].load(std::memory_order_relaxed) : 0;
     if (uPacked == 0)
     {
-        const std::string sSkeleton = AsciiSkeleton(uChar);
-        if (uChar >= 0x10000 || sSkeleton.size() > 7)
+        std::string sSkeleton = AsciiSkeleton(uChar);
+        if (uChar < 0x10000 && sSkeleton.size() <= 7)
         {
-            sOut += sSkeleton;
-            return;
+            uint64_t uNew = sSkeleton.size();
+            for (size_t i = 0; i < sSkeleton.size(); ++i)
+                uNew |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
+            aPlane[uChar].store(uNew, std::memory_order_relaxed);
         }
-        uPacked = sSkeleton.size();
-        for (size_t i = 0; i < sSkeleton.size(); ++i)
-            uPacked |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
-        aPlane[uChar].store(uPacked, std::memory_order_relaxed);
+        return sSkeleton;
     }
+    std::string sSkeleton;
     for (uint64_t i = 1; i <= (uPacked & 0xFF); ++i)
-        sOut += static_cast<char>((uPacked >> (8 * i)) & 0xFF);
+        sSkeleton += static_cast<char>((uPacked >> (8 * i)) & 0xFF);
+    return sSkeleton;
+}
+
+void AppendSkeleton(gunichar uChar, std::string& sOut)
+{
+    if (uChar < 0x80)
+        sOut += static_cast<char>(uChar);
+    else
+        sOut += SkeletonOf(uChar);
+}
+
+bool IsInvalid(gunichar uChar)
+{
+    return uChar == static_cast<gunichar>(-1) || uChar == static_cast<gunichar>(-2);
 }
 
 unsigned int LastChar(const std::string& sText)
@@ -218,16 +227,50 @@ bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
         return false;
     if (m_options.bMatchCase)
         return FindExact(pLine, iLength) != nullptr;
-    if (IsAscii(pLine, iLength))
-        return m_bNeedleAscii && HasAsciiFolded(pLine, iLength);
-    if (!m_bNeedleAscii)
-        return true;
-    // An undecodable line has no hits.
-    bool bInvalid = false;
-    return MayFoldToAsciiNeedle(pLine, iLength, bInvalid) && !bInvalid;
+    if (m_bNeedleAscii)
+        return MayHoldAsciiNeedle(pLine, iLength);
+    return !IsAscii(pLine, iLength);
 }
 
-bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool& bInvalid) const
+bool SearchMatcher::FoldsIntoNeedle(unsigned int uChar) const
+{
+    const std::string sSkeleton = SkeletonOf(uChar);
+    return sSkeleton.find('\x80') == std::string::npos && m_sNeedle.find(sSkeleton) != std::string::npos;
+}
+
+// A hit is made of whole characters whose folded forms make the needle, so
+// with a needle of ASCII each of them folds to ASCII alone: most characters
+// of other than ASCII need no folding of their line. The bytes that are not
+// UTF-8 answer true: a line holding them has no hits, a file's bytes go the
+// long way.
+bool SearchMatcher::MayHoldAsciiNeedle(const char* pText, size_t iLength) const
+{
+    const char* pEnd = pText + iLength;
+    size_t iLookedAt = 0; // the bytes of other than ASCII before it were looked at
+    const auto lookAt = [&](size_t iAt)
+    {
+        if (iAt < iLookedAt)
+            return false;
+        const char* p = pText + iAt;
+        const gunichar uChar = g_utf8_get_char_validated(p, pEnd - p);
+        if (IsInvalid(uChar))
+            return true;
+        iLookedAt = iAt + static_cast<size_t>(g_utf8_skip[static_cast<unsigned char>(*p)]);
+        if (!FoldsIntoNeedle(uChar))
+            return false;
+        const void* pStart = memrchr(pText, '\n', iAt);
+        const char* pLine = pStart != nullptr ? static_cast<const char*>(pStart) + 1 : pText;
+        const void* pFeed = memchr(p, '\n', static_cast<size_t>(pEnd - p));
+        const char* pLineEnd = pFeed != nullptr ? static_cast<const char*>(pFeed) : pEnd;
+        if (MayFoldToAsciiNeedle(pLine, static_cast<size_t>(pLineEnd - pLine)))
+            return true;
+        iLookedAt = static_cast<size_t>(pLineEnd - pText);
+        return false;
+    };
+    return FindByPair<true>(pText, iLength, true, lookAt) != nullptr;
+}
+
+bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength) const
 {
     std::string sSkeleton;
     sSkeleton.reserve(iLength + 16);
@@ -241,11 +284,8 @@ bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool
         if (p == pEnd)
             break;
         const gunichar uChar = g_utf8_get_char_validated(p, pEnd - p);
-        if (uChar == static_cast<gunichar>(-1) || uChar == static_cast<gunichar>(-2))
-        {
-            bInvalid = true;
+        if (IsInvalid(uChar))
             return true;
-        }
         AppendSkeleton(uChar, sSkeleton);
         p = g_utf8_next_char(p);
     }
@@ -271,37 +311,19 @@ bool SearchMatcher::MayMatchFileBytes(const char* pBytes, size_t iLength) const
         // which it refuses: such a file takes the long way.
         return !m_bNeedleAscii && !g_utf8_validate(pBytes, static_cast<gssize>(iLength), nullptr);
     }
-    if (!m_bNeedleAscii || HasAsciiFolded(pBytes, iLength))
-        return true;
-    // Lines of ASCII alone were looked at just now; each other line is
-    // looked at as UTF-8, and bytes that are not send the file the long way.
-    const char* pEnd = pBytes + iLength;
-    for (const char* p = pBytes; p < pEnd;)
-    {
-        const size_t iAscii = AsciiPrefix(p, static_cast<size_t>(pEnd - p));
-        if (iAscii == static_cast<size_t>(pEnd - p))
-            break;
-        const char* pOther = p + iAscii;
-        const void* pStart = memrchr(p, '\n', iAscii);
-        const char* pLine = pStart != nullptr ? static_cast<const char*>(pStart) + 1 : p;
-        const void* pFeed = memchr(pOther, '\n', static_cast<size_t>(pEnd - pOther));
-        const char* pLineEnd = pFeed != nullptr ? static_cast<const char*>(pFeed) : pEnd;
-        bool bInvalid = false;
-        if (MayFoldToAsciiNeedle(pLine, static_cast<size_t>(pLineEnd - pLine), bInvalid) || bInvalid)
-            return true;
-        p = pLineEnd;
-    }
-    return false;
+    return !m_bNeedleAscii || MayHoldAsciiNeedle(pBytes, iLength);
 }
 
 bool SearchMatcher::HasAsciiFolded(const char* pText, size_t iLength) const
 {
-    return FindByPair(pText, iLength, true) != nullptr;
+    const auto none = [](size_t) { return false; };
+    return FindByPair<false>(pText, iLength, true, none) != nullptr;
 }
 
 const char* SearchMatcher::FindExact(const char* pText, size_t iLength) const
 {
-    return FindByPair(pText, iLength, false);
+    const auto none = [](size_t) { return false; };
+    return FindByPair<false>(pText, iLength, false, none);
 }
 
 // The places where the needle's two rarest bytes both stand at their
@@ -309,11 +331,23 @@ const char* SearchMatcher::FindExact(const char* pText, size_t iLength) const
 // a common letter alone would stop a scan for it every few bytes. Folded,
 // the pair's letters match in either case and the needle's ASCII letters
 // are lower case.
-const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bFolded) const
+template <bool bLookAtOther, class TLookAt>
+const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bFolded, TLookAt& lookAt) const
 {
-    const size_t iNeedle = m_sNeedle.size();
-    if (iNeedle == 0 || iLength < iNeedle)
+    const auto otherIn = [&](size_t iFrom, size_t iTo) -> const char*
+    {
+        for (size_t j = iFrom; bLookAtOther && j < iTo; ++j)
+        {
+            if (static_cast<unsigned char>(pText[j]) >= 0x80 && lookAt(j))
+                return pText + j;
+        }
         return nullptr;
+    };
+    const size_t iNeedle = m_sNeedle.size();
+    if (iNeedle == 0)
+        return nullptr;
+    if (iLength < iNeedle)
+        return otherIn(0, iLength);
     const char* pNeedle = m_sNeedle.data();
     const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
     const char cFirst = pNeedle[m_iRare];
@@ -350,15 +384,28 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
                 return pAt;
             uMask &= uMask - 1;
         }
+        if (bLookAtOther)
+        {
+            unsigned int uOther =
+                static_cast<unsigned int>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i))));
+            while (uOther != 0)
+            {
+                const size_t iAt = i + static_cast<size_t>(__builtin_ctz(uOther));
+                if (lookAt(iAt))
+                    return pText + iAt;
+                uOther &= uOther - 1;
+            }
+        }
     }
 #endif
+    const size_t iOtherFrom = i;
     for (; i <= iLast; ++i)
     {
         if (static_cast<char>(pText[i + m_iRare] | cFoldFirst) == cFirst &&
             static_cast<char>(pText[i + m_iRare2] | cFoldSecond) == cSecond && wholeAt(pText + i))
             return pText + i;
     }
-    return nullptr;
+    return otherIn(iOtherFrom, iLength);
 }
 
 template <class TVisit>
