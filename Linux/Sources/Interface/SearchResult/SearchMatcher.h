@@ -62,8 +62,8 @@ private:
     // With match case off and a needle of ASCII, whether a text may hold it,
     // in one pass: its ASCII letters in either case, and the lines of the
     // characters whose folded form is a part of the needle. Any other
-    // character of other than ASCII folds to some that are not, so cannot be
-    // part of a hit.
+    // character beyond ASCII folds to something the needle does not hold, so
+    // it cannot be part of a hit.
     bool MayHoldAsciiNeedle(const char* pText, size_t iLength) const;
     // Whether a character of other than ASCII folds to ASCII alone that
     // stands in the folded needle.
