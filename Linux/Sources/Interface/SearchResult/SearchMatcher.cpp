@@ -122,23 +122,31 @@ std::string AsciiSkeleton(gunichar uChar)
 }
 
 // The same, remembered for the characters of the first plane as they are
-// met, by any thread: the length in the low byte, then up to seven bytes.
-std::string SkeletonOf(gunichar uChar)
+// met, by any thread: the length in the low byte, then up to seven bytes;
+// 0 for a character that is not remembered.
+uint64_t PackedSkeleton(gunichar uChar)
 {
     static std::atomic<uint64_t> aPlane[0x10000];
-    const uint64_t uPacked = uChar < 0x10000 ? aPlane[uChar].load(std::memory_order_relaxed) : 0;
+    if (uChar >= 0x10000)
+        return 0;
+    uint64_t uPacked = aPlane[uChar].load(std::memory_order_relaxed);
+    if (uPacked != 0)
+        return uPacked;
+    const std::string sSkeleton = AsciiSkeleton(uChar);
+    if (sSkeleton.size() > 7)
+        return 0;
+    uPacked = sSkeleton.size();
+    for (size_t i = 0; i < sSkeleton.size(); ++i)
+        uPacked |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
+    aPlane[uChar].store(uPacked, std::memory_order_relaxed);
+    return uPacked;
+}
+
+std::string SkeletonOf(gunichar uChar)
+{
+    const uint64_t uPacked = PackedSkeleton(uChar);
     if (uPacked == 0)
-    {
-        std::string sSkeleton = AsciiSkeleton(uChar);
-        if (uChar < 0x10000 && sSkeleton.size() <= 7)
-        {
-            uint64_t uNew = sSkeleton.size();
-            for (size_t i = 0; i < sSkeleton.size(); ++i)
-                uNew |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
-            aPlane[uChar].store(uNew, std::memory_order_relaxed);
-        }
-        return sSkeleton;
-    }
+        return AsciiSkeleton(uChar);
     std::string sSkeleton;
     for (uint64_t i = 1; i <= (uPacked & 0xFF); ++i)
         sSkeleton += static_cast<char>((uPacked >> (8 * i)) & 0xFF);
@@ -234,6 +242,10 @@ bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
 
 bool SearchMatcher::FoldsIntoNeedle(unsigned int uChar) const
 {
+    // Most characters fold to some beyond ASCII: a skeleton's only such byte
+    // is 0x80.
+    if ((PackedSkeleton(uChar) & 0x8080808080808000ULL) != 0)
+        return false;
     const std::string sSkeleton = SkeletonOf(uChar);
     return sSkeleton.find('\x80') == std::string::npos && m_sNeedle.find(sSkeleton) != std::string::npos;
 }
@@ -350,8 +362,12 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
         return otherIn(0, iLength);
     const char* pNeedle = m_sNeedle.data();
     const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-    const char cFirst = pNeedle[m_iRare];
-    const char cSecond = pNeedle[m_iRare2];
+    // Kept apart from the members, which a call of lookAt could change as
+    // far as the compiler knows.
+    const size_t iRare = m_iRare;
+    const size_t iRare2 = m_iRare2;
+    const char cFirst = pNeedle[iRare];
+    const char cSecond = pNeedle[iRare2];
     const char cFoldFirst = bFolded && isLetter(cFirst) ? 0x20 : 0;
     const char cFoldSecond = bFolded && isLetter(cSecond) ? 0x20 : 0;
     const auto wholeAt = [&](const char* p)
@@ -364,6 +380,10 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
         return j == iNeedle;
     };
     const size_t iLast = iLength - iNeedle; // where the last candidate starts
+    // The blocks loaded for the rarest byte meet every byte after its place
+    // in the needle.
+    if (const char* pOther = otherIn(0, iRare))
+        return pOther;
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i vFirst = _mm_set1_epi8(cFirst);
@@ -372,8 +392,8 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
     const __m128i vFoldSecond = _mm_set1_epi8(cFoldSecond);
     for (; i + 15 <= iLast; i += 16)
     {
-        const __m128i vA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + m_iRare));
-        const __m128i vB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + m_iRare2));
+        const __m128i vA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + iRare));
+        const __m128i vB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + iRare2));
         unsigned int uMask = static_cast<unsigned int>(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(vA, vFoldFirst), vFirst),
                                             _mm_cmpeq_epi8(_mm_or_si128(vB, vFoldSecond), vSecond))));
@@ -386,11 +406,10 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
         }
         if (bLookAtOther)
         {
-            unsigned int uOther =
-                static_cast<unsigned int>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i))));
+            unsigned int uOther = static_cast<unsigned int>(_mm_movemask_epi8(vA));
             while (uOther != 0)
             {
-                const size_t iAt = i + static_cast<size_t>(__builtin_ctz(uOther));
+                const size_t iAt = i + iRare + static_cast<size_t>(__builtin_ctz(uOther));
                 if (lookAt(iAt))
                     return pText + iAt;
                 uOther &= uOther - 1;
@@ -398,11 +417,11 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
         }
     }
 #endif
-    const size_t iOtherFrom = i;
+    const size_t iOtherFrom = i + iRare;
     for (; i <= iLast; ++i)
     {
-        if (static_cast<char>(pText[i + m_iRare] | cFoldFirst) == cFirst &&
-            static_cast<char>(pText[i + m_iRare2] | cFoldSecond) == cSecond && wholeAt(pText + i))
+        if (static_cast<char>(pText[i + iRare] | cFoldFirst) == cFirst &&
+            static_cast<char>(pText[i + iRare2] | cFoldSecond) == cSecond && wholeAt(pText + i))
             return pText + i;
     }
     return otherIn(iOtherFrom, iLength);

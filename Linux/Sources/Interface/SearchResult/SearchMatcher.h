@@ -76,11 +76,10 @@ private:
     bool HasAsciiFolded(const char* pText, size_t iLength) const;
     // The first place an exact needle is found, or null.
     const char* FindExact(const char* pText, size_t iLength) const;
-    // The same, folded: the text's ASCII letters in either case. Each byte of
-    // other than ASCII is shown to lookAt(offset), left to right within the
-    // blocks of bytes looked at together, until it answers true, which stops
-    // the scan and answers that byte; a text shorter than the needle is
-    // looked at too.
+    // The same, folded: the text's ASCII letters in either case. With
+    // bLookAtOther each byte beyond ASCII is shown to lookAt(offset), left to
+    // right, until it answers true, which stops the scan and answers that
+    // byte; a text shorter than the needle is looked at too.
     template <bool bLookAtOther, class TLookAt>
     const char* FindByPair(const char* pText, size_t iLength, bool bFolded, TLookAt& lookAt) const;
     // A candidate as the word tests see it.
