@@ -4,6 +4,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LW_PAIR_AVX2 1
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -84,6 +88,62 @@ int Commonness(char c, bool bBothCases)
         return rank(c);
     return rank(g_ascii_tolower(c)) + rank(g_ascii_toupper(c));
 }
+
+#if defined(LW_PAIR_AVX2)
+bool HasAvx2()
+{
+    static const bool bHas = __builtin_cpu_supports("avx2");
+    return bHas;
+}
+
+// The pair scan of SearchMatcher::FindByPair thirty-two places at a time,
+// where the processor can: from i, advanced past the blocks looked at. The
+// inner loop calls nothing, so its registers stay put across blocks.
+template <bool bLookAtOther, class TWhole, class TLookAt>
+__attribute__((target("avx2"))) const char* PairBlocks32(const char* pText, size_t iLast, size_t iRare, size_t iRare2,
+                                                         const char (&aPair)[4], TWhole& wholeAt, TLookAt& lookAt, size_t& i)
+{
+    const __m256i vFirst = _mm256_set1_epi8(aPair[0]);
+    const __m256i vSecond = _mm256_set1_epi8(aPair[1]);
+    const __m256i vFoldFirst = _mm256_set1_epi8(aPair[2]);
+    const __m256i vFoldSecond = _mm256_set1_epi8(aPair[3]);
+    size_t j = i;
+    for (;;)
+    {
+        unsigned int uMask = 0;
+        unsigned int uOther = 0;
+        for (; j + 31 <= iLast; j += 32)
+        {
+            const __m256i vA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pText + j + iRare));
+            const __m256i vB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pText + j + iRare2));
+            uMask = static_cast<unsigned int>(
+                _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(vA, vFoldFirst), vFirst),
+                                                      _mm256_cmpeq_epi8(_mm256_or_si256(vB, vFoldSecond), vSecond))));
+            uOther = bLookAtOther ? static_cast<unsigned int>(_mm256_movemask_epi8(vA)) : 0;
+            if ((uMask | uOther) != 0)
+                break;
+        }
+        if (j + 31 > iLast)
+            break;
+        for (; uMask != 0; uMask &= uMask - 1)
+        {
+            const char* pAt = pText + j + static_cast<size_t>(__builtin_ctz(uMask));
+            if (wholeAt(pAt))
+                return pAt;
+        }
+        for (; uOther != 0; uOther &= uOther - 1)
+        {
+            const size_t iAt = j + iRare + static_cast<size_t>(__builtin_ctz(uOther));
+            if (lookAt(iAt))
+                return pText + iAt;
+        }
+        j += 32;
+        i = j;
+    }
+    i = j;
+    return nullptr;
+}
+#endif
 
 char AsciiLower(char c)
 {
@@ -385,6 +445,14 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
     if (const char* pOther = otherIn(0, iRare))
         return pOther;
     size_t i = 0;
+#if defined(LW_PAIR_AVX2)
+    if (HasAvx2())
+    {
+        const char aPair[4] = {cFirst, cSecond, cFoldFirst, cFoldSecond};
+        if (const char* pAt = PairBlocks32<bLookAtOther>(pText, iLast, iRare, iRare2, aPair, wholeAt, lookAt, i))
+            return pAt;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i vFirst = _mm_set1_epi8(cFirst);
     const __m128i vSecond = _mm_set1_epi8(cSecond);
