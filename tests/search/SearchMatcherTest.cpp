@@ -138,6 +138,7 @@ TEST(SearchTextScanTest, LinesAndOccurrences)
     EXPECT_EQ(Scan("a\nfoo", "foo", kAnywhere), (std::vector<SHit>{{2, 0, "foo"}}));
     EXPECT_EQ(Scan("foo\r\nx\n\nfoo\n", "foo", kWhole), (std::vector<SHit>{{1, 0, "foo\r"}, {4, 0, "foo"}}));
     EXPECT_EQ(Scan("\xFF" "foo\nfoo", "foo", kAnywhere), (std::vector<SHit>{{2, 0, "foo"}}));
+    EXPECT_EQ(Scan("\xFF" "foo\nFOO", "foo", kFolded), (std::vector<SHit>{{2, 0, "FOO"}}));
     EXPECT_TRUE(Scan("foo\nbar", "", kAnywhere).empty());
     EXPECT_TRUE(Scan("a\nfo\no", "fo\no", kAnywhere).empty());
     EXPECT_TRUE(Scan("", "foo", kAnywhere).empty());
@@ -284,5 +285,133 @@ TEST(SearchMatcherTest, QuickLookFindsTheTextAtEveryPlace)
             folded.LineHits(sUpper.data(), sUpper.size(), SearchMatcher::EMV_Find, vHits);
             EXPECT_EQ(vHits, std::vector<long>{static_cast<long>(iAt)});
         }
+    }
+}
+
+namespace
+{
+struct SPlace
+{
+    int iLine;
+    long lColumn; // UTF-16 units
+    bool operator==(const SPlace& other) const { return iLine == other.iLine && lColumn == other.lColumn; }
+};
+
+std::ostream& operator<<(std::ostream& out, const SPlace& place)
+{
+    return out << place.iLine << ":" << place.lColumn;
+}
+
+// A file's hits as the find worker makes them: the quick look at its bytes,
+// the text made of them, the scan; each row's column as the results list
+// finds it again.
+std::vector<SPlace> WorkerPlaces(const SearchMatcher& matcher, const std::string& sBytes)
+{
+    if (!matcher.MayMatchFileBytes(sBytes.data(), sBytes.size()))
+        return {};
+    std::string sCopy = sBytes;
+    std::string sText;
+    STextForm form;
+    TextFile::TakeText(sCopy, sText, form);
+    std::vector<SAddSearchResult> vRecords;
+    SearchTextScan::Scan(matcher, 1, "f", sText, vRecords);
+    std::vector<SPlace> vPlaces;
+    std::vector<long> vHits;
+    for (const SAddSearchResult& record : vRecords)
+    {
+        matcher.LineHits(record.LineText().data(), record.LineText().size(), SearchMatcher::EMV_Find, vHits);
+        vPlaces.push_back({record.iLine, static_cast<size_t>(record.iOccurrence) < vHits.size()
+                                             ? vHits[static_cast<size_t>(record.iOccurrence)]
+                                             : -1});
+    }
+    return vPlaces;
+}
+} // namespace
+
+// Letters beyond ASCII whose folded forms take other byte lengths, hits
+// through and beside characters of several bytes, and bytes that are not
+// UTF-8, each at every place relative to the blocks the quick looks take
+// at once: the rows, their order and their columns.
+TEST(SearchMatcherTest, FoldedHitsAcrossCharactersOfSeveralBytes)
+{
+    const std::string kSharpS = "\xC3\x9F";            // ß, two bytes folded to ss
+    const std::string kCapitalSharpS = "\xE1\xBA\x9E"; // ẞ, three bytes folded to ss
+    const std::string kKelvin = "\xE2\x84\xAA";        // K, three bytes folded to k
+    const std::string kLigatureFfi = "\xEF\xAC\x83";   // ﬃ, three bytes folded to ffi
+    const std::string kLongS = "\xC5\xBF";             // ſ, folded to s
+    const std::string kDottedI = "\xC4\xB0";           // İ, folded to i and a mark
+    const std::string kAcute = "\xCC\x81";             // a combining acute accent
+    const std::string kUmlautU = "\xC3\xBC";           // ü
+    const std::string kDiaeresisI = "\xC3\xAF";        // ï
+    struct SCase
+    {
+        const char* pszName;
+        std::string sBytes;
+        std::string sFind;
+        SSearchOptions options;
+        std::vector<SPlace> vPlaces;
+    } const cases[] = {
+        {"three bytes folded to one letter", kKelvin + "ELVIN x", "kelvin", kFolded, {{1, 0}}},
+        {"two bytes folded to two letters", "Stra" + kSharpS + "e", "strasse", kFolded, {{1, 0}}},
+        {"three bytes folded to two letters", "STRA" + kCapitalSharpS + "E", "Strasse", kFolded, {{1, 0}}},
+        {"a ligature inside the hit", "o" + kLigatureFfi + "ce", "office", kFolded, {{1, 0}}},
+        {"a ligature as the hit", "o" + kLigatureFfi + "ce", "FFI", kFolded, {{1, 1}}},
+        {"a long s", kLongS + "ize", "size", kFolded, {{1, 0}}},
+        {"half of a letter's fold is no hit", "Stra" + kSharpS + "e", "stras", kFolded, {}},
+        {"a letter with a mark is no hit for its fold", "Stra" + kSharpS + kAcute + "e", "strasse", kFolded, {}},
+        {"a letter with a mark is no hit for the bare letter", "caf" + kEAcute, "cafe", kFolded, {}},
+        {"the text before the letter with a mark", "caf" + kEAcute, "CAF", kFolded, {{1, 0}}},
+        {"dotted capital I folds to i and a mark", kDottedI + "stanbul", "istanbul", kFolded, {}},
+        {"after dotted capital I", kDottedI + "stanbul", "stanbul", kFolded, {{1, 1}}},
+        {"columns count UTF-16 units", kEAcute + kAstral + " FOO foo", "foo", kFolded, {{1, 4}, {1, 8}}},
+        {"folded and plain hits among other letters",
+         "Gr" + kUmlautU + kSharpS + "e, caf" + kEAcute + ", na" + kDiaeresisI + "ve: STRASSE und Stra" + kSharpS + "e",
+         "strasse",
+         kFolded,
+         {{1, 20}, {1, 32}}},
+        {"lines around a folded hit",
+         "caf" + kEAcute + "\nplain\nx Stra" + kSharpS + "e\n" + kEAcute + "\nSTRASSE",
+         "strasse",
+         kFolded,
+         {{3, 2}, {5, 0}}},
+        {"a find text beyond ASCII", "CAF\xC3\x89 caf" + kEAcute, kEAcute, kFolded, {{1, 3}, {1, 8}}},
+        {"match case keeps the letter as it is", "Stra" + kSharpS + "e strasse", "strasse", kAnywhere, {{1, 7}}},
+        {"bytes that are not UTF-8 are read as ISO-8859-1", "caf\xE9 FOO\nfoo", "foo", kFolded, {{1, 5}, {2, 0}}},
+        {"a letter of ISO-8859-1 folded",
+         "caf\xC9 stra\xDF"
+         "e",
+         "caf" + kEAcute + " strasse",
+         kFolded,
+         {{1, 0}}},
+        {"a character cut at the end", "FOO \xC3", "foo", kFolded, {{1, 0}}},
+    };
+    for (const SCase& c : cases)
+    {
+        const SearchMatcher matcher(c.sFind, c.options);
+        for (size_t iPad = 0; iPad < 48; ++iPad)
+        {
+            SCOPED_TRACE(std::string(c.pszName) + ", after " + std::to_string(iPad) + " spaces");
+            std::vector<SPlace> vExpected = c.vPlaces;
+            for (SPlace& place : vExpected)
+                place.lColumn += place.iLine == 1 ? static_cast<long>(iPad) : 0;
+            EXPECT_EQ(WorkerPlaces(matcher, std::string(iPad, ' ') + c.sBytes), vExpected);
+        }
+    }
+}
+
+// The quick looks pass over a text whose letters beyond ASCII cannot fold
+// into the find text, however many there are.
+TEST(SearchMatcherTest, QuickLooksPassOverLettersThatCannotFoldIntoTheFindText)
+{
+    const std::string sLine = "Gr\xC3\xBC\xC3\x9F"
+                              "e caf\xC3\xA9 na\xC3\xAFve r\xC3\xA9sum\xC3\xA9 \xE6\x97\xA5\xE6\x9c\xac ";
+    std::string sText;
+    for (int i = 0; i < 40; ++i)
+        sText += sLine + (i % 3 == 0 ? "\n" : "");
+    for (const char* pszFind : {"lantern", "tension", "cafe", "ssx"})
+    {
+        const SearchMatcher matcher(pszFind, kFolded);
+        EXPECT_FALSE(matcher.MayMatchFileBytes(sText.data(), sText.size())) << pszFind;
+        EXPECT_FALSE(matcher.MayMatch(sText.data(), sText.size())) << pszFind;
     }
 }

@@ -4,6 +4,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LW_PAIR_AVX2 1
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -85,6 +89,62 @@ int Commonness(char c, bool bBothCases)
     return rank(g_ascii_tolower(c)) + rank(g_ascii_toupper(c));
 }
 
+#if defined(LW_PAIR_AVX2)
+bool HasAvx2()
+{
+    static const bool bHas = __builtin_cpu_supports("avx2");
+    return bHas;
+}
+
+// The pair scan of SearchMatcher::FindByPair thirty-two places at a time,
+// where the processor can: from i, advanced past the blocks looked at. The
+// inner loop calls nothing, so its registers stay put across blocks.
+template <bool bLookAtOther, class TWhole, class TLookAt>
+__attribute__((target("avx2"))) const char* PairBlocks32(const char* pText, size_t iLast, size_t iRare, size_t iRare2,
+                                                         const char (&aPair)[4], TWhole& wholeAt, TLookAt& lookAt, size_t& i)
+{
+    const __m256i vFirst = _mm256_set1_epi8(aPair[0]);
+    const __m256i vSecond = _mm256_set1_epi8(aPair[1]);
+    const __m256i vFoldFirst = _mm256_set1_epi8(aPair[2]);
+    const __m256i vFoldSecond = _mm256_set1_epi8(aPair[3]);
+    size_t j = i;
+    for (;;)
+    {
+        unsigned int uMask = 0;
+        unsigned int uOther = 0;
+        for (; j + 31 <= iLast; j += 32)
+        {
+            const __m256i vA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pText + j + iRare));
+            const __m256i vB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pText + j + iRare2));
+            uMask = static_cast<unsigned int>(
+                _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(vA, vFoldFirst), vFirst),
+                                                      _mm256_cmpeq_epi8(_mm256_or_si256(vB, vFoldSecond), vSecond))));
+            uOther = bLookAtOther ? static_cast<unsigned int>(_mm256_movemask_epi8(vA)) : 0;
+            if ((uMask | uOther) != 0)
+                break;
+        }
+        if (j + 31 > iLast)
+            break;
+        for (; uMask != 0; uMask &= uMask - 1)
+        {
+            const char* pAt = pText + j + static_cast<size_t>(__builtin_ctz(uMask));
+            if (wholeAt(pAt))
+                return pAt;
+        }
+        for (; uOther != 0; uOther &= uOther - 1)
+        {
+            const size_t iAt = j + iRare + static_cast<size_t>(__builtin_ctz(uOther));
+            if (lookAt(iAt))
+                return pText + iAt;
+        }
+        j += 32;
+        i = j;
+    }
+    i = j;
+    return nullptr;
+}
+#endif
+
 char AsciiLower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -122,31 +182,48 @@ std::string AsciiSkeleton(gunichar uChar)
 }
 
 // The same, remembered for the characters of the first plane as they are
-// met, by any thread: the length in the low byte, then up to seven bytes.
-void AppendSkeleton(gunichar uChar, std::string& sOut)
+// met, by any thread: the length in the low byte, then up to seven bytes;
+// 0 for a character that is not remembered.
+uint64_t PackedSkeleton(gunichar uChar)
 {
     static std::atomic<uint64_t> aPlane[0x10000];
-    if (uChar < 0x80)
-    {
-        sOut += static_cast<char>(uChar);
-        return;
-    }
-    uint64_t uPacked = uChar < 0x10000 ? aPlane[uChar].load(std::memory_order_relaxed) : 0;
+    if (uChar >= 0x10000)
+        return 0;
+    uint64_t uPacked = aPlane[uChar].load(std::memory_order_relaxed);
+    if (uPacked != 0)
+        return uPacked;
+    const std::string sSkeleton = AsciiSkeleton(uChar);
+    if (sSkeleton.size() > 7)
+        return 0;
+    uPacked = sSkeleton.size();
+    for (size_t i = 0; i < sSkeleton.size(); ++i)
+        uPacked |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
+    aPlane[uChar].store(uPacked, std::memory_order_relaxed);
+    return uPacked;
+}
+
+std::string SkeletonOf(gunichar uChar)
+{
+    const uint64_t uPacked = PackedSkeleton(uChar);
     if (uPacked == 0)
-    {
-        const std::string sSkeleton = AsciiSkeleton(uChar);
-        if (uChar >= 0x10000 || sSkeleton.size() > 7)
-        {
-            sOut += sSkeleton;
-            return;
-        }
-        uPacked = sSkeleton.size();
-        for (size_t i = 0; i < sSkeleton.size(); ++i)
-            uPacked |= static_cast<uint64_t>(static_cast<unsigned char>(sSkeleton[i])) << (8 * (i + 1));
-        aPlane[uChar].store(uPacked, std::memory_order_relaxed);
-    }
+        return AsciiSkeleton(uChar);
+    std::string sSkeleton;
     for (uint64_t i = 1; i <= (uPacked & 0xFF); ++i)
-        sOut += static_cast<char>((uPacked >> (8 * i)) & 0xFF);
+        sSkeleton += static_cast<char>((uPacked >> (8 * i)) & 0xFF);
+    return sSkeleton;
+}
+
+void AppendSkeleton(gunichar uChar, std::string& sOut)
+{
+    if (uChar < 0x80)
+        sOut += static_cast<char>(uChar);
+    else
+        sOut += SkeletonOf(uChar);
+}
+
+bool IsInvalid(gunichar uChar)
+{
+    return uChar == static_cast<gunichar>(-1) || uChar == static_cast<gunichar>(-2);
 }
 
 unsigned int LastChar(const std::string& sText)
@@ -218,16 +295,54 @@ bool SearchMatcher::MayMatch(const char* pLine, size_t iLength) const
         return false;
     if (m_options.bMatchCase)
         return FindExact(pLine, iLength) != nullptr;
-    if (IsAscii(pLine, iLength))
-        return m_bNeedleAscii && HasAsciiFolded(pLine, iLength);
-    if (!m_bNeedleAscii)
-        return true;
-    // An undecodable line has no hits.
-    bool bInvalid = false;
-    return MayFoldToAsciiNeedle(pLine, iLength, bInvalid) && !bInvalid;
+    if (m_bNeedleAscii)
+        return MayHoldAsciiNeedle(pLine, iLength);
+    return !IsAscii(pLine, iLength);
 }
 
-bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool& bInvalid) const
+bool SearchMatcher::FoldsIntoNeedle(unsigned int uChar) const
+{
+    // Most characters fold to some beyond ASCII: a skeleton's only such byte
+    // is 0x80.
+    if ((PackedSkeleton(uChar) & 0x8080808080808000ULL) != 0)
+        return false;
+    const std::string sSkeleton = SkeletonOf(uChar);
+    return sSkeleton.find('\x80') == std::string::npos && m_sNeedle.find(sSkeleton) != std::string::npos;
+}
+
+// A hit is made of whole characters whose folded forms make the needle, so
+// with a needle of ASCII each of them folds to ASCII alone: most characters
+// of other than ASCII need no folding of their line. The bytes that are not
+// UTF-8 answer true: a line holding them has no hits, a file's bytes go the
+// long way.
+bool SearchMatcher::MayHoldAsciiNeedle(const char* pText, size_t iLength) const
+{
+    const char* pEnd = pText + iLength;
+    size_t iLookedAt = 0; // the bytes of other than ASCII before it were looked at
+    const auto lookAt = [&](size_t iAt)
+    {
+        if (iAt < iLookedAt)
+            return false;
+        const char* p = pText + iAt;
+        const gunichar uChar = g_utf8_get_char_validated(p, pEnd - p);
+        if (IsInvalid(uChar))
+            return true;
+        iLookedAt = iAt + static_cast<size_t>(g_utf8_skip[static_cast<unsigned char>(*p)]);
+        if (!FoldsIntoNeedle(uChar))
+            return false;
+        const void* pStart = memrchr(pText, '\n', iAt);
+        const char* pLine = pStart != nullptr ? static_cast<const char*>(pStart) + 1 : pText;
+        const void* pFeed = memchr(p, '\n', static_cast<size_t>(pEnd - p));
+        const char* pLineEnd = pFeed != nullptr ? static_cast<const char*>(pFeed) : pEnd;
+        if (MayFoldToAsciiNeedle(pLine, static_cast<size_t>(pLineEnd - pLine)))
+            return true;
+        iLookedAt = static_cast<size_t>(pLineEnd - pText);
+        return false;
+    };
+    return FindByPair<true>(pText, iLength, true, lookAt) != nullptr;
+}
+
+bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength) const
 {
     std::string sSkeleton;
     sSkeleton.reserve(iLength + 16);
@@ -241,11 +356,8 @@ bool SearchMatcher::MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool
         if (p == pEnd)
             break;
         const gunichar uChar = g_utf8_get_char_validated(p, pEnd - p);
-        if (uChar == static_cast<gunichar>(-1) || uChar == static_cast<gunichar>(-2))
-        {
-            bInvalid = true;
+        if (IsInvalid(uChar))
             return true;
-        }
         AppendSkeleton(uChar, sSkeleton);
         p = g_utf8_next_char(p);
     }
@@ -271,37 +383,19 @@ bool SearchMatcher::MayMatchFileBytes(const char* pBytes, size_t iLength) const
         // which it refuses: such a file takes the long way.
         return !m_bNeedleAscii && !g_utf8_validate(pBytes, static_cast<gssize>(iLength), nullptr);
     }
-    if (!m_bNeedleAscii || HasAsciiFolded(pBytes, iLength))
-        return true;
-    // Lines of ASCII alone were looked at just now; each other line is
-    // looked at as UTF-8, and bytes that are not send the file the long way.
-    const char* pEnd = pBytes + iLength;
-    for (const char* p = pBytes; p < pEnd;)
-    {
-        const size_t iAscii = AsciiPrefix(p, static_cast<size_t>(pEnd - p));
-        if (iAscii == static_cast<size_t>(pEnd - p))
-            break;
-        const char* pOther = p + iAscii;
-        const void* pStart = memrchr(p, '\n', iAscii);
-        const char* pLine = pStart != nullptr ? static_cast<const char*>(pStart) + 1 : p;
-        const void* pFeed = memchr(pOther, '\n', static_cast<size_t>(pEnd - pOther));
-        const char* pLineEnd = pFeed != nullptr ? static_cast<const char*>(pFeed) : pEnd;
-        bool bInvalid = false;
-        if (MayFoldToAsciiNeedle(pLine, static_cast<size_t>(pLineEnd - pLine), bInvalid) || bInvalid)
-            return true;
-        p = pLineEnd;
-    }
-    return false;
+    return !m_bNeedleAscii || MayHoldAsciiNeedle(pBytes, iLength);
 }
 
 bool SearchMatcher::HasAsciiFolded(const char* pText, size_t iLength) const
 {
-    return FindByPair(pText, iLength, true) != nullptr;
+    const auto none = [](size_t) { return false; };
+    return FindByPair<false>(pText, iLength, true, none) != nullptr;
 }
 
 const char* SearchMatcher::FindExact(const char* pText, size_t iLength) const
 {
-    return FindByPair(pText, iLength, false);
+    const auto none = [](size_t) { return false; };
+    return FindByPair<false>(pText, iLength, false, none);
 }
 
 // The places where the needle's two rarest bytes both stand at their
@@ -309,15 +403,31 @@ const char* SearchMatcher::FindExact(const char* pText, size_t iLength) const
 // a common letter alone would stop a scan for it every few bytes. Folded,
 // the pair's letters match in either case and the needle's ASCII letters
 // are lower case.
-const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bFolded) const
+template <bool bLookAtOther, class TLookAt>
+const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bFolded, TLookAt& lookAt) const
 {
-    const size_t iNeedle = m_sNeedle.size();
-    if (iNeedle == 0 || iLength < iNeedle)
+    const auto otherIn = [&](size_t iFrom, size_t iTo) -> const char*
+    {
+        for (size_t j = iFrom; bLookAtOther && j < iTo; ++j)
+        {
+            if (static_cast<unsigned char>(pText[j]) >= 0x80 && lookAt(j))
+                return pText + j;
+        }
         return nullptr;
+    };
+    const size_t iNeedle = m_sNeedle.size();
+    if (iNeedle == 0)
+        return nullptr;
+    if (iLength < iNeedle)
+        return otherIn(0, iLength);
     const char* pNeedle = m_sNeedle.data();
     const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-    const char cFirst = pNeedle[m_iRare];
-    const char cSecond = pNeedle[m_iRare2];
+    // Kept apart from the members, which a call of lookAt could change as
+    // far as the compiler knows.
+    const size_t iRare = m_iRare;
+    const size_t iRare2 = m_iRare2;
+    const char cFirst = pNeedle[iRare];
+    const char cSecond = pNeedle[iRare2];
     const char cFoldFirst = bFolded && isLetter(cFirst) ? 0x20 : 0;
     const char cFoldSecond = bFolded && isLetter(cSecond) ? 0x20 : 0;
     const auto wholeAt = [&](const char* p)
@@ -330,7 +440,19 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
         return j == iNeedle;
     };
     const size_t iLast = iLength - iNeedle; // where the last candidate starts
+    // The blocks loaded for the rarest byte meet every byte after its place
+    // in the needle.
+    if (const char* pOther = otherIn(0, iRare))
+        return pOther;
     size_t i = 0;
+#if defined(LW_PAIR_AVX2)
+    if (HasAvx2())
+    {
+        const char aPair[4] = {cFirst, cSecond, cFoldFirst, cFoldSecond};
+        if (const char* pAt = PairBlocks32<bLookAtOther>(pText, iLast, iRare, iRare2, aPair, wholeAt, lookAt, i))
+            return pAt;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i vFirst = _mm_set1_epi8(cFirst);
     const __m128i vSecond = _mm_set1_epi8(cSecond);
@@ -338,8 +460,8 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
     const __m128i vFoldSecond = _mm_set1_epi8(cFoldSecond);
     for (; i + 15 <= iLast; i += 16)
     {
-        const __m128i vA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + m_iRare));
-        const __m128i vB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + m_iRare2));
+        const __m128i vA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + iRare));
+        const __m128i vB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + iRare2));
         unsigned int uMask = static_cast<unsigned int>(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(vA, vFoldFirst), vFirst),
                                             _mm_cmpeq_epi8(_mm_or_si128(vB, vFoldSecond), vSecond))));
@@ -350,15 +472,27 @@ const char* SearchMatcher::FindByPair(const char* pText, size_t iLength, bool bF
                 return pAt;
             uMask &= uMask - 1;
         }
+        if (bLookAtOther)
+        {
+            unsigned int uOther = static_cast<unsigned int>(_mm_movemask_epi8(vA));
+            while (uOther != 0)
+            {
+                const size_t iAt = i + iRare + static_cast<size_t>(__builtin_ctz(uOther));
+                if (lookAt(iAt))
+                    return pText + iAt;
+                uOther &= uOther - 1;
+            }
+        }
     }
 #endif
+    const size_t iOtherFrom = i + iRare;
     for (; i <= iLast; ++i)
     {
-        if (static_cast<char>(pText[i + m_iRare] | cFoldFirst) == cFirst &&
-            static_cast<char>(pText[i + m_iRare2] | cFoldSecond) == cSecond && wholeAt(pText + i))
+        if (static_cast<char>(pText[i + iRare] | cFoldFirst) == cFirst &&
+            static_cast<char>(pText[i + iRare2] | cFoldSecond) == cSecond && wholeAt(pText + i))
             return pText + i;
     }
-    return nullptr;
+    return otherIn(iOtherFrom, iLength);
 }
 
 template <class TVisit>

@@ -59,16 +59,29 @@ public:
     bool MayMatchFileBytes(const char* pBytes, size_t iLength) const;
 
 private:
+    // With match case off and a needle of ASCII, whether a text may hold it,
+    // in one pass: its ASCII letters in either case, and the lines of the
+    // characters whose folded form is a part of the needle. Any other
+    // character beyond ASCII folds to something the needle does not hold, so
+    // it cannot be part of a hit.
+    bool MayHoldAsciiNeedle(const char* pText, size_t iLength) const;
+    // Whether a character of other than ASCII folds to ASCII alone that
+    // stands in the folded needle.
+    bool FoldsIntoNeedle(unsigned int uChar) const;
     // With match case off and a needle of ASCII, whether a line holding
     // other than ASCII may hold it: only characters whose folded form holds
-    // ASCII can be part of a candidate. bInvalid when the line is not UTF-8.
-    bool MayFoldToAsciiNeedle(const char* pLine, size_t iLength, bool& bInvalid) const;
+    // ASCII can be part of a candidate. A line that is not UTF-8 may.
+    bool MayFoldToAsciiNeedle(const char* pLine, size_t iLength) const;
     // Whether an ASCII text holds the ASCII needle without regard to case.
     bool HasAsciiFolded(const char* pText, size_t iLength) const;
     // The first place an exact needle is found, or null.
     const char* FindExact(const char* pText, size_t iLength) const;
-    // The same, folded: the text's ASCII letters in either case.
-    const char* FindByPair(const char* pText, size_t iLength, bool bFolded) const;
+    // The same, folded: the text's ASCII letters in either case. With
+    // bLookAtOther each byte beyond ASCII is shown to lookAt(offset), left to
+    // right, until it answers true, which stops the scan and answers that
+    // byte; a text shorter than the needle is looked at too.
+    template <bool bLookAtOther, class TLookAt>
+    const char* FindByPair(const char* pText, size_t iLength, bool bFolded, TLookAt& lookAt) const;
     // A candidate as the word tests see it.
     struct SCandidate
     {
