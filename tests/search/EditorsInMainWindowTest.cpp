@@ -355,20 +355,26 @@ protected:
 
     // Opens the site and runs fnMeanwhile once, from a timer, while part of
     // it is in; true when that happened and the open then ended.
-    bool OpenWhile(const std::function<void()>& fnMeanwhile)
+    ::testing::AssertionResult OpenWhile(const std::function<void()>& fnMeanwhile)
     {
         struct STick
         {
             LargeOpeningTest* pTest;
             std::function<void()> fnMeanwhile;
             bool bDone = false;
+            int iTicks = 0;
+            bool bLastBeforeFirst = false;
         } tick{this, fnMeanwhile};
         const guint uTimer = g_timeout_add(
             1,
             [](gpointer pTick) -> gboolean
             {
                 auto& t = *static_cast<STick*>(pTick);
-                if (!t.bDone && t.pTest->IdOf("a/first.html") != -1 && t.pTest->IdOf("z/last.html") == -1)
+                ++t.iTicks;
+                const bool bFirst = t.pTest->IdOf("a/first.html") != -1;
+                const bool bLast = t.pTest->IdOf("z/last.html") != -1;
+                t.bLastBeforeFirst = t.bLastBeforeFirst || (bLast && !bFirst);
+                if (!t.bDone && bFirst && !bLast)
                 {
                     t.bDone = true;
                     t.fnMeanwhile();
@@ -379,7 +385,13 @@ protected:
         const bool bOpened = m_pDelegate->application(m_sSite + "Site.lwproj");
         const bool bSeen = PumpUntil([&] { return tick.bDone || IdOf("z/last.html") != -1; }, 60000) && tick.bDone;
         g_source_remove(uTimer);
-        return bOpened && bSeen && WaitUntilProjectsOpened();
+        if (!bOpened || !bSeen)
+            return ::testing::AssertionFailure()
+                   << "opened " << bOpened << ", part of the site seen in " << tick.iTicks << " ticks: " << bSeen
+                   << ", the last file before the first: " << tick.bLastBeforeFirst;
+        if (!WaitUntilProjectsOpened())
+            return ::testing::AssertionFailure() << "the open did not end";
+        return ::testing::AssertionSuccess();
     }
 
     // Every file of the site in the model and as a row of the project tree.
