@@ -725,13 +725,15 @@ public:
             return;
         }
         const std::string sTemplate = pTemplates->GetString(0).utf8_string();
+        const double dCpuStart = ThreadCpuSeconds();
         const auto start = Clock::now();
         const bool bMade = binder.OnNewProjectFromTemplateDialogOK(sTemplate, "Bench Site", sSites);
         const double dCall = Seconds(Clock::now() - start);
+        const double dCallCpu = ThreadCpuSeconds() - dCpuStart;
         double dGap = 0;
         const double dIdle = RunUntilIdle(watch, controller, start, dGap);
-        printf("new project from \"%s\": %s, idle after %.3f s; the answer to OK took %.3f s\n", sTemplate.c_str(),
-               bMade ? "made" : "NOT made", dIdle, dCall);
+        printf("new project from \"%s\": %s, idle after %.3f s; the answer to OK took %.3f s, %.3f s of CPU\n",
+               sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle, dCall, dCallCpu);
         vRows.push_back({"new project from a template, longest gap", bMade ? dGap : -1, "s", 0, nullptr, 0.1, false});
     }
 
