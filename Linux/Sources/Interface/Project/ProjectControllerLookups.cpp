@@ -162,10 +162,8 @@ std::vector<ProjectTreeNode*> ProjectController::projectFileNodesWithId(int iId)
     int iProjectId = -1;
     if (ProjectBinder::HasInstance())
         ProjectBinder::GetThis()->GetProjectID(iId, iProjectId);
-    if (const ProjectTreeNode* pTop = iProjectId != -1 ? TopRowOfProject(iProjectId) : nullptr)
-        findFileNodesInNode(pTop, iId, nodes);
-    if (nodes.empty())
-        findFileNodesInNode(m_pProjectRootTreeNode.get(), iId, nodes);
+    const ProjectTreeNode* pTop = iProjectId != -1 ? TopRowOfProject(iProjectId) : nullptr;
+    findFileNodesInNode(pTop ? pTop : m_pProjectRootTreeNode.get(), iId, nodes);
     return nodes;
 }
 
