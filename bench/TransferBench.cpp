@@ -14,6 +14,17 @@
 //
 // The runs of ours and curl come in pairs, the first of a pair alternating;
 // the table gives the medians, the CPU time of both and the machine's load.
+//
+// Every data connection leaves the client's end of it in TIME_WAIT for a
+// minute, holding its port, and each active data connection asks the kernel
+// for a free port to listen on: the more ports held, the longer that search.
+// After an upload of 10,000 files it cost the next one, ours or curl, two to
+// five times its time, so the 10,000-file uploads each begin once the
+// previous one's ports are free again (the waits are not timed).
+//
+// One row alone: --benchmark_filter=BM_FtpUploadPairs/1/0 (10,000 small
+// files) or BM_FtpUploadPairs/2/0 (site files); LW_TRANSFER_PAIRS=<n> sets
+// the number of pairs of the 10,000-file rows (3 by default).
 #include "EFtpWorkerProtocols.h"
 #include "Paths/Paths.h"
 #include "Porterly.h"
@@ -34,6 +45,7 @@
 #include <mutex>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -287,6 +299,44 @@ SUpload UploadCurl(const STree& tree, EDataConnection eData)
     return bRan ? SUpload{dSeconds, dCpu} : SUpload();
 }
 
+// The machine's TCP sockets in TIME_WAIT.
+int TimeWaitSockets()
+{
+    int iCount = 0;
+    for (const char* pszTable : {"/proc/net/tcp", "/proc/net/tcp6"})
+    {
+        std::ifstream in(pszTable);
+        std::string sLine;
+        std::getline(in, sLine);
+        while (std::getline(in, sLine))
+        {
+            std::istringstream fields(sLine);
+            std::string sSlot, sLocal, sRemote, sState;
+            fields >> sSlot >> sLocal >> sRemote >> sState;
+            if (sState == "06")
+                ++iCount;
+        }
+    }
+    return iCount;
+}
+
+// Until the ports held by earlier uploads are free again, or a little longer
+// than TIME_WAIT lasts when others on the machine hold ports too.
+void WaitForFreePorts()
+{
+    const int kFewHeld = 500;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(75);
+    while (TimeWaitSockets() > kFewHeld && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+int TenThousandPairs()
+{
+    const char* pszPairs = std::getenv("LW_TRANSFER_PAIRS");
+    const int iPairs = pszPairs != nullptr ? std::atoi(pszPairs) : 0;
+    return iPairs > 0 ? iPairs : 3;
+}
+
 double Median(std::vector<double> vValues)
 {
     if (vValues.empty())
@@ -379,6 +429,17 @@ void BM_FtpUploadPairs(benchmark::State& state)
     if (tree.vFiles.empty())
         return state.SkipWithError("the local tree could not be made");
     BenchEngine engine;
+    const bool bFreePorts = eTree != ETR_Small1k;
+    const auto ours = [&] {
+        if (bFreePorts)
+            WaitForFreePorts();
+        return UploadOurs(engine, tree, eOurs);
+    };
+    const auto curl = [&] {
+        if (bFreePorts)
+            WaitForFreePorts();
+        return UploadCurl(tree, EDC_Active);
+    };
     std::vector<double> vOurs, vOursCpu, vCurl, vCurlCpu, vRatio;
     for (auto _ : state)
     {
@@ -386,13 +447,13 @@ void BM_FtpUploadPairs(benchmark::State& state)
         SUpload two;
         if (vOurs.size() % 2 == 0)
         {
-            one = UploadOurs(engine, tree, eOurs);
-            two = UploadCurl(tree, EDC_Active);
+            one = ours();
+            two = curl();
         }
         else
         {
-            two = UploadCurl(tree, EDC_Active);
-            one = UploadOurs(engine, tree, eOurs);
+            two = curl();
+            one = ours();
         }
         if (one.dWall < 0 || two.dWall < 0)
             return state.SkipWithError("an upload failed");
@@ -423,5 +484,5 @@ BENCHMARK(BM_FtpUploadOurs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->
 BENCHMARK(BM_FtpUploadCurl)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small1k, EDC_Passive})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Site10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Small10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TenThousandPairs());
+BENCHMARK(BM_FtpUploadPairs)->Args({ETR_Site10k, EDC_Active})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TenThousandPairs());
