@@ -171,14 +171,15 @@ public:
 
     // Waits for a file's hits and appends them; false when the kill flag
     // stopped its scan. A taker that caught up with the scan waits for a run
-    // of files ahead, not for each file: a wake-up for every file cost as
-    // much as scanning it.
-    bool Take(size_t i, std::vector<SAddSearchResult>& vPending)
+    // of files ahead when bAhead, not for each file: a wake-up for every
+    // file cost as much as scanning it. The first hits are not held back so.
+    bool Take(size_t i, bool bAhead, std::vector<SAddSearchResult>& vPending)
     {
         if (m_pState[i].load() == EPS_Waiting)
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            for (const size_t iFor : {std::min(i + kTakenAhead, m_vFiles.size() - 1), i})
+            const size_t iAhead = bAhead ? std::min(i + kTakenAhead, m_vFiles.size() - 1) : i;
+            for (const size_t iFor : {iAhead, i})
             {
                 m_iWaitedFor.store(iFor);
                 m_scanned.wait(lock, [&] { return m_pState[iFor].load() != EPS_Waiting; });
@@ -299,7 +300,7 @@ void SearchWorkers::FindLoop(const std::shared_ptr<SSearchRun>& pRun)
             if (i == iListNext && !listPart(vFiles.back().iFileID, uNext, vNextFiles, vNextTexts))
                 return;
             const size_t iBefore = vPending.size();
-            if (!scan.Take(i, vPending))
+            if (!scan.Take(i, bHandedOver, vPending))
                 return PostRestart(run);
             iTotal += static_cast<int>(vPending.size() - iBefore);
             if (vPending.empty() || (bHandedOver && Clock::now() - lastHandOver < kHandOverGap))
