@@ -29,7 +29,7 @@
 //   answer.
 // Every row gives the load average of the machine when it was taken.
 // With LW_OPEN_ONLY set, only the open is measured (and the programs beside
-// it are not run).
+// it are not run); with LW_FIND_ONLY, only the open and the searches.
 #include "support/BenchMainWindow.h"
 #include "support/BenchTimes.h"
 #include "support/BenchWxMain.h"
@@ -217,11 +217,13 @@ public:
     std::function<bool()> m_fnWhen;
     bool m_bDrawn = false;
     Clock::time_point m_drawn;
+    int m_iFrames = 0;
 
 private:
     static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer pSelf)
     {
         DrawWatch& self = *static_cast<DrawWatch*>(pSelf);
+        ++self.m_iFrames;
         if (!self.m_bDrawn && self.m_fnWhen && self.m_fnWhen())
         {
             self.m_bDrawn = true;
@@ -513,11 +515,13 @@ public:
     {
         const std::string sTree = m_sSite + "site";
         const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr;
+        const bool bFindOnly = getenv("LW_FIND_ONLY") != nullptr;
         if (!bOpenOnly)
             TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
+        const bool bQuick = !bOpenOnly && !bFindOnly;
         const STimes fzf =
-            bOpenOnly ? STimes() : TimeProgram({"fzf", "--filter", kQuickKey}, m_sHome + "/names.txt", m_sHome + "/fzf.out");
-        const double dWarmFzf = bOpenOnly ? -1 : TimeWarmFzf(fzf);
+            bQuick ? TimeProgram({"fzf", "--filter", kQuickKey}, m_sHome + "/names.txt", m_sHome + "/fzf.out") : STimes();
+        const double dWarmFzf = bQuick ? TimeWarmFzf(fzf) : -1;
 
         wxAppConsole* pApp = wxAppConsole::GetInstance();
         auto pDelegate = std::make_unique<BenchDelegate>();
@@ -557,12 +561,14 @@ public:
             return;
         }
 
-        MeasureQuickSearch(*pController->m_pSearchController, dWarmFzf, vRows);
-        RunEventsFor(1);
-
-        const double dCpuStart = CpuSeconds();
-        RunEventsFor(kIdleSeconds);
-        vRows.push_back({"idle CPU, % of a core", (CpuSeconds() - dCpuStart) / kIdleSeconds * 100, "%", 0, nullptr, 1, false});
+        if (bQuick)
+        {
+            MeasureQuickSearch(*pController->m_pSearchController, dWarmFzf, vRows);
+            RunEventsFor(1);
+            const double dCpuStart = CpuSeconds();
+            RunEventsFor(kIdleSeconds);
+            vRows.push_back({"idle CPU, % of a core", (CpuSeconds() - dCpuStart) / kIdleSeconds * 100, "%", 0, nullptr, 1, false});
+        }
 
         pController->showFindDlgWithText(std::string(kWord), 2);
         for (const char* pszWord : {kWord, kCommonWord, kLettersWord})
@@ -571,6 +577,11 @@ public:
                 MeasureFind(*pController->m_pSearchReplaceDialog, pszWord, bMatchCase, vRows);
         }
         vRows.push_back({"resident memory after the searches", OwnResidentMegabytes(), "MB", 0, nullptr, 1000, false});
+        if (bFindOnly)
+        {
+            finish();
+            return;
+        }
 
         // The files-by-type tree gets its rows when first shown.
         ProjectController& panel = *pController->m_pProjectController;
@@ -692,9 +703,9 @@ public:
         const double dAll = Seconds(Clock::now() - findStart);
         const double dFirst = drawn.m_bDrawn ? Seconds(drawn.m_drawn - findStart) : -1;
         printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row at %.3f s; CPU of the main thread %.3f s; "
-               "started when the program had been at rest for a quarter of a second, %.1f s after the last query\n",
+               "the list drew %d frames; started when the program had been at rest for a quarter of a second, %.1f s after the last query\n",
                pszWord, bMatchCase ? "on" : "off", find.notFoundLabel()->GetLabelText().utf8_string().c_str(), CountLines(sRgOut),
-               dFirstRow, dMainCpu, dQuietAfter);
+               dFirstRow, dMainCpu, drawn.m_iFrames, dQuietAfter);
         const std::string sQuery = std::string("find \"") + pszWord + "\"" + (bMatchCase ? ", match case" : ", caseless");
         vRows.push_back({sQuery + ", last result", dAll, "s", rg.dWall, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.0, true});
         vRows.push_back({"  CPU time", dCpu, "s", rg.dCpu, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.5, true});

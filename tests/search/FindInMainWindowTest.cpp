@@ -363,6 +363,32 @@ TEST_F(FindInMainWindowTest, ReplaceAndFindWithNoRowsLeavesTheDocumentAndSearche
     EXPECT_EQ(ModelText("about.html"), kAbout);
     EXPECT_EQ(ModelText("index.html"), kIndex);
 }
+// Rows that come while the search goes on are added below those shown: the
+// row the user selected meanwhile stays selected.
+TEST_F(FindInMainWindowTest, ARowSelectedWhileTheSearchGoesOnStaysSelectedAsMoreRowsCome)
+{
+    std::vector<std::pair<std::string, std::string>> vFiles;
+    for (int i = 0; i < 6000; ++i)
+        vFiles.emplace_back("site/p" + std::to_string(i) + ".html", "<p>needle " + std::to_string(i) + "</p>\n");
+    WriteSite(vFiles, SProjectXml{"Site", -1, {{ENT_Folder, "./site/", ""}}, {}}.Text());
+    ASSERT_TRUE(MainWindowCoreTest::OpenProject(m_sSite + "Site.lwproj", vFiles.size()));
+    m_pController->showFindDlgWithText(std::string("needle"), 2);
+    SearchResultController& results = *Find().resultController();
+    Find().findClick();
+    ASSERT_TRUE(PumpUntil([&] { return results.getSearchResults() > 0; }, 30000));
+    ASSERT_TRUE(Find().findRunning());
+    PSearchResultTableView* pTable = results.tableView();
+    const wxDataViewItem first = static_cast<wxDataViewVirtualListModel*>(pTable->GetModel())->GetItem(0);
+    pTable->Select(first);
+    ASSERT_EQ(pTable->GetSelection(), first);
+
+    const int iShown = results.getSearchResults();
+    ASSERT_TRUE(PumpUntil([&] { return results.getSearchResults() > iShown || !Find().findRunning(); }, 30000));
+    ASSERT_TRUE(Find().findRunning()) << "the search ended before it handed more rows over";
+    EXPECT_EQ(pTable->GetSelection(), first);
+    EXPECT_TRUE(PumpUntil([&] { return !Find().findRunning(); }, 60000));
+}
+
 // Replace All in a files scope is one step that Ctrl+Z in the editor showing
 // the changed file takes back, and the project model follows the editor.
 TEST_F(FindInMainWindowTest, ReplaceAllInFilesIsOneStepTheEditorUndoes)

@@ -70,21 +70,24 @@ public:
         const bool bSelected = (iState & wxDATAVIEW_CELL_SELECTED) != 0;
         const wxColour rest = bSelected ? wxColour(255, 255, 255, 178) : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
         const wxColour hit = bSelected ? *wxWHITE : *wxBLACK;
-        pDC->SetFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_TELETYPE)));
+        static const wxFont font(wxFontInfo(11).Family(wxFONTFAMILY_TELETYPE));
+        pDC->SetFont(font);
         wxDCClipper clip(*pDC, cell);
         int iX = cell.x;
         const int iY = cell.y + (cell.height - pDC->GetCharHeight()) / 2;
-        auto draw = [&](const wxString& sPart, const wxColour& colour)
+        // Only a part that another follows is measured.
+        auto draw = [&](const wxString& sPart, const wxColour& colour, bool bLast)
         {
             pDC->SetTextForeground(colour);
             pDC->DrawText(sPart, iX, iY);
-            iX += pDC->GetTextExtent(sPart).x;
+            if (!bLast)
+                iX += pDC->GetTextExtent(sPart).x;
         };
-        draw(FromUtf8(sText, 0, iHitBytes > 0 ? iHit : sText.size()), rest);
+        draw(FromUtf8(sText, 0, iHitBytes > 0 ? iHit : sText.size()), rest, iHitBytes == 0);
         if (iHitBytes == 0)
             return true;
-        draw(FromUtf8(sText, iHit, iHitBytes), hit);
-        draw(FromUtf8(sText, iHit + iHitBytes, sText.size() - iHit - iHitBytes), rest);
+        draw(FromUtf8(sText, iHit, iHitBytes), hit, false);
+        draw(FromUtf8(sText, iHit + iHitBytes, sText.size() - iHit - iHitBytes), rest, true);
         return true;
     }
 
@@ -127,9 +130,21 @@ void SearchResultController::addSearchResult(const SAddSearchResult& record)
     m_rows.Add(record);
 }
 
+// Rows only come at the end of the list until it is cleared: the table is
+// told of the new ones alone, so that a search that hands its hits over many
+// times does not have the table measure and draw again the rows it shows,
+// nor lose where the user scrolled to and what he selected.
 void SearchResultController::updateTable()
 {
-    m_pModel->Reset(static_cast<unsigned int>(m_rows.Count()));
+    const unsigned int uRows = static_cast<unsigned int>(m_rows.Count());
+    if (m_rows.Clears() != m_uShownClears || uRows < m_pModel->GetCount())
+    {
+        m_uShownClears = m_rows.Clears();
+        m_pModel->Reset(uRows);
+        return;
+    }
+    while (m_pModel->GetCount() < uRows)
+        m_pModel->RowAppended();
 }
 
 void SearchResultController::setHidden(bool bHidden)

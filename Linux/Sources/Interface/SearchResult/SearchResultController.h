@@ -56,4 +56,6 @@ private:
     Model* m_pModel;
     wxFrame* m_pMainWindow = nullptr;
     bool m_bCheckDidChange = true;
+    // The rows the table was last told of.
+    unsigned int m_uShownClears = 0;
 };

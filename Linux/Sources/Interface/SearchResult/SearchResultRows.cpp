@@ -15,6 +15,7 @@ void SearchResultRows::setSearchResultsListParams(const std::string& sText, bool
 void SearchResultRows::Clear()
 {
     m_vRows.clear();
+    ++m_uClears;
 }
 
 void SearchResultRows::Add(const SAddSearchResult& record)

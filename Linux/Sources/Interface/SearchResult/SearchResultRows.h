@@ -22,6 +22,8 @@ public:
     void Clear();
     void Add(const SAddSearchResult& record);
     size_t Count() const { return m_vRows.size(); }
+    // Changes with every Clear: rows counted before it are not the same rows.
+    unsigned int Clears() const { return m_uClears; }
     const SearchResultItem& Row(size_t iRow) const { return m_vRows[iRow]; }
 
     int getSelectedSearchResult() const { return m_iSelection; }
@@ -47,4 +49,5 @@ private:
     std::string m_sText;
     SSearchOptions m_options;
     int m_iSelection = -1;
+    unsigned int m_uClears = 0;
 };

@@ -153,25 +153,37 @@ public:
             m_vThreads.emplace_back([this] { Work(); });
     }
 
-    ~PartScan()
+    ~PartScan() { Finish(); }
+
+    // Stops and joins the threads, which then no longer use the part.
+    void Finish()
     {
         m_bStop = true;
         for (std::thread& thread : m_vThreads)
-            thread.join();
+        {
+            if (thread.joinable())
+                thread.join();
+        }
     }
 
     PartScan(const PartScan&) = delete;
     PartScan& operator=(const PartScan&) = delete;
 
     // Waits for a file's hits and appends them; false when the kill flag
-    // stopped its scan.
-    bool Take(size_t i, std::vector<SAddSearchResult>& vPending)
+    // stopped its scan. A taker that caught up with the scan waits for a run
+    // of files ahead when bAhead, not for each file: a wake-up for every
+    // file cost as much as scanning it. The first hits are not held back so.
+    bool Take(size_t i, bool bAhead, std::vector<SAddSearchResult>& vPending)
     {
         if (m_pState[i].load() == EPS_Waiting)
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_iWaitedFor.store(i);
-            m_scanned.wait(lock, [&] { return m_pState[i].load() != EPS_Waiting; });
+            const size_t iAhead = bAhead ? std::min(i + kTakenAhead, m_vFiles.size() - 1) : i;
+            for (const size_t iFor : {iAhead, i})
+            {
+                m_iWaitedFor.store(iFor);
+                m_scanned.wait(lock, [&] { return m_pState[iFor].load() != EPS_Waiting; });
+            }
             m_iWaitedFor.store(kNone);
         }
         if (m_pState[i].load() == EPS_Stopped)
@@ -189,6 +201,7 @@ private:
         EPS_Stopped
     };
     static constexpr unsigned int kScanThreads = 2;
+    static constexpr size_t kTakenAhead = 64;
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
     void Work()
@@ -248,39 +261,46 @@ void SearchWorkers::FindLoop(const std::shared_ptr<SSearchRun>& pRun)
     const SearchMatcher matcher(run.sFind, run.options);
     std::vector<SFileInfo> vFiles;
     std::vector<SRunText> vTexts;
+    std::vector<SFileInfo> vNextFiles;
+    std::vector<SRunText> vNextTexts;
     std::vector<SAddSearchResult> vPending;
     int iTotal = 0;
     bool bHandedOver = false;
     Clock::time_point lastHandOver;
-    int iAfter = ISearchFileSource::kFromStart;
     // Files added while the run goes are not searched: they have higher ids
     // than the last file when it started.
     int iLastAtStart = std::numeric_limits<int>::max();
-    for (size_t uPart = kFirstPart;; uPart = std::min(uPart * 4, kLargestPart))
+    const auto listPart = [&](int iAfter, size_t uPart, std::vector<SFileInfo>& vPart, std::vector<SRunText>& vPartTexts)
     {
-        if (!MainThreadHop::RunAndWait(
-                [&]
-                {
-                    int iLast = 0;
-                    run.pSource->ListFilesAfter(run.iScope, iAfter, uPart, vFiles, iLast);
-                    if (iAfter == ISearchFileSource::kFromStart)
-                        iLastAtStart = iLast;
-                    vFiles.erase(std::find_if(vFiles.begin(), vFiles.end(),
-                                              [&](const SFileInfo& file) { return file.iFileID > iLastAtStart; }),
-                                 vFiles.end());
-                    TakeTexts(*run.pSource, vFiles, vTexts);
-                }))
-            return;
-        if (vFiles.empty())
-            break;
-        iAfter = vFiles.back().iFileID;
+        return MainThreadHop::RunAndWait(
+            [&]
+            {
+                int iLast = 0;
+                run.pSource->ListFilesAfter(run.iScope, iAfter, uPart, vPart, iLast);
+                if (iAfter == ISearchFileSource::kFromStart)
+                    iLastAtStart = iLast;
+                vPart.erase(std::find_if(vPart.begin(), vPart.end(),
+                                         [&](const SFileInfo& file) { return file.iFileID > iLastAtStart; }),
+                            vPart.end());
+                TakeTexts(*run.pSource, vPart, vPartTexts);
+            });
+    };
+    if (!listPart(ISearchFileSource::kFromStart, kFirstPart, vFiles, vTexts))
+        return;
+    for (size_t uNext = kFirstPart * 4; !vFiles.empty(); uNext = std::min(uNext * 4, kLargestPart))
+    {
         PartScan scan(run, matcher, vFiles, vTexts);
+        // The next part is listed halfway through this one, while its scan
+        // goes on: the scan does not stop between parts for the main thread.
+        const size_t iListNext = vFiles.size() / 2;
         for (size_t i = 0; i < vFiles.size(); ++i)
         {
             if (run.bKill.load())
                 return PostRestart(run);
+            if (i == iListNext && !listPart(vFiles.back().iFileID, uNext, vNextFiles, vNextTexts))
+                return;
             const size_t iBefore = vPending.size();
-            if (!scan.Take(i, vPending))
+            if (!scan.Take(i, bHandedOver, vPending))
                 return PostRestart(run);
             iTotal += static_cast<int>(vPending.size() - iBefore);
             if (vPending.empty() || (bHandedOver && Clock::now() - lastHandOver < kHandOverGap))
@@ -296,6 +316,9 @@ void SearchWorkers::FindLoop(const std::shared_ptr<SSearchRun>& pRun)
             bHandedOver = true;
             lastHandOver = Clock::now();
         }
+        scan.Finish();
+        vFiles.swap(vNextFiles);
+        vTexts.swap(vNextTexts);
     }
     // A Find pressed after the last look at the flag still gets its search.
     MainThreadHop::RunAndWait(
