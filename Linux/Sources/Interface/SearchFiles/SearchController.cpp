@@ -26,7 +26,7 @@ const int kPreparePauseMs = 100;
 // The names are taken in parts of this many, for about kTakingTurn in one
 // turn of the loop, kTakingGapMs apart.
 const size_t kNamesPerPart = 500;
-const std::chrono::milliseconds kTakingTurn(4);
+const std::chrono::milliseconds kTakingTurn(8);
 const int kTakingGapMs = 1;
 } // namespace
 
