@@ -268,37 +268,24 @@ TEST_F(OpeningTest, TheDiskPassesDuringAnOpeningRunOnceItIsWhole)
 
 // Where the disk is still as the opening found it, the passes asked for
 // meanwhile look at the project's first level only, and end as the passes of
-// a project opened at once; where an item below went after the walk, they
-// look at every item and find it.
-TEST_F(OpeningTest, ThePassesAfterAnOpeningLookBelowTheFirstLevelOnlyWhereTheDiskChanged)
+// a project opened at once. (What changed after the walk is found as ever:
+// the test above.)
+TEST_F(OpeningTest, ThePassesAfterAnOpeningOfAnUnchangedDiskLookAtTheFirstLevelOnly)
 {
     WriteLargeFolder();
-    for (const bool bChange : {false, true})
-    {
-        SCOPED_TRACE(bChange ? "a file gone after the walk" : "the disk as the opening found it");
-        SManager turns(m_env);
-        turns.manager.SetLoadInTurns(true, 0);
-        ASSERT_TRUE(turns.manager.LoadProjectFile(turns.iWindow, Site() + "Site.lwproj"));
-        ASSERT_TRUE(StepUntil([&] { return turns.manager.FindFile(0) != nullptr; }));
-        ASSERT_TRUE(turns.manager.IsOpeningProjects());
-        if (bChange)
-            ASSERT_EQ(0, unlink(turns.manager.FindFile(0)->sPath.c_str()));
-        turns.manager.UpdateMissingItemsInProjectArea();
-        turns.manager.UpdateNewItemsInProjectArea();
-        ASSERT_TRUE(PumpUntil([&] { return !turns.manager.IsOpeningProjects() && !turns.manager.IsPassingOverDisk(); }, 60000));
-        if (bChange)
-        {
-            EXPECT_EQ(nullptr, turns.manager.FindFile(0));
-            EXPECT_GT(turns.manager.DiskPassLooks(), 2500u);
-            continue;
-        }
-        SManager whole(m_env);
-        ASSERT_TRUE(whole.manager.LoadProjectFile(whole.iWindow, Site() + "Site.lwproj"));
-        whole.manager.UpdateMissingItemsInProjectArea();
-        whole.manager.UpdateNewItemsInProjectArea();
-        ExpectSame(whole, turns, false);
-        EXPECT_LT(turns.manager.DiskPassLooks(), 5u);
-    }
+    SManager turns(m_env);
+    turns.manager.SetLoadInTurns(true, 0);
+    ASSERT_TRUE(turns.manager.LoadProjectFile(turns.iWindow, Site() + "Site.lwproj"));
+    ASSERT_TRUE(turns.manager.IsOpeningProjects());
+    turns.manager.UpdateMissingItemsInProjectArea();
+    turns.manager.UpdateNewItemsInProjectArea();
+    ASSERT_TRUE(PumpUntil([&] { return !turns.manager.IsOpeningProjects() && !turns.manager.IsPassingOverDisk(); }, 60000));
+    SManager whole(m_env);
+    ASSERT_TRUE(whole.manager.LoadProjectFile(whole.iWindow, Site() + "Site.lwproj"));
+    whole.manager.UpdateMissingItemsInProjectArea();
+    whole.manager.UpdateNewItemsInProjectArea();
+    ExpectSame(whole, turns, false);
+    EXPECT_LT(turns.manager.DiskPassLooks(), 5u);
 }
 
 // The passes over the disk of a window brought to the front, cut into turns,

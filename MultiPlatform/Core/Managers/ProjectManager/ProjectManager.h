@@ -967,6 +967,9 @@ private:
         };
         bool bMissing = true;
         bool bBegun = false;
+        // Projects being opened when the pass was asked for: their passes
+        // come once they are whole.
+        std::set<int> setLeftToOpenings;
         // Projects whose folders' contents are left alone: a walk after their
         // opening found on disk what the opening added.
         std::set<int> setFirstLevelOnly;
@@ -993,6 +996,7 @@ private:
     void ContinueDiskPasses();
     bool StepMissingPass(SDiskPass& pass);
     bool StepNewItemsPass(SDiskPass& pass);
+    bool LeftToOpenings(const SDiskPass& pass, int iProjectID);
     void QueueRewalks(std::vector<SWalked> vWalked);
     // True once the walks again have ended; the passes they stand for then
     // take their place.

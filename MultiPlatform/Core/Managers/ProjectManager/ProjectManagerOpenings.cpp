@@ -4,10 +4,8 @@
 
 namespace
 {
-// A turn adds items for about this long, then lets the loop answer: a frame
-// of the display. Shorter turns leave more of the open to what the loop does
-// between them.
-constexpr std::chrono::milliseconds kOpeningTurn(16);
+// A turn adds items for about this long, then lets the loop answer.
+constexpr std::chrono::milliseconds kOpeningTurn(8);
 // The clock is read once per this many items.
 constexpr unsigned kItemsPerClockRead = 32;
 } // namespace

@@ -357,8 +357,22 @@ bool ProjectManager::QueueDiskPass(bool bMissing)
         pass.bMissing = bMissing;
         m_deqDiskPasses.push_back(std::move(pass));
     }
+    for (const auto& pOpening : m_deqOpenings)
+    {
+        m_deqDiskPasses.back().setLeftToOpenings.insert(pOpening->iProjectID);
+        m_bSyncAfterOpenings = true;
+    }
     PostDiskPassTurn();
     return true;
+}
+
+// A project being opened, or one that was when the pass was asked for, is
+// passed over: it is looked at once it is whole.
+bool ProjectManager::LeftToOpenings(const SDiskPass& pass, int iProjectID)
+{
+    if (IsOpening(iProjectID))
+        m_bSyncAfterOpenings = true;
+    return IsOpening(iProjectID) || pass.setLeftToOpenings.count(iProjectID) != 0;
 }
 
 void ProjectManager::PostDiskPassTurn()
@@ -405,9 +419,7 @@ bool ProjectManager::StepMissingPass(SDiskPass& pass)
             return true;
         const auto [iInterfaceID, iProjectID] = pass.vProjects[pass.uProject++];
         SDiskPass::SFrame frame{iInterfaceID, iProjectID};
-        if (IsOpening(iProjectID))
-            m_bSyncAfterOpenings = true;
-        else if (GetRootChilds(iProjectID, frame.vChilds))
+        if (!LeftToOpenings(pass, iProjectID) && GetRootChilds(iProjectID, frame.vChilds))
             pass.vFrames.push_back(std::move(frame));
         return false;
     }
@@ -438,9 +450,8 @@ bool ProjectManager::StepNewItemsPass(SDiskPass& pass)
         return true;
     const auto [iInterfaceID, iProjectID] = pass.vProjects[pass.uProject];
     const SProject* pProject = FindProject(iProjectID);
-    if (pProject == nullptr || IsOpening(iProjectID))
+    if (pProject == nullptr || LeftToOpenings(pass, iProjectID))
     {
-        m_bSyncAfterOpenings = m_bSyncAfterOpenings || pProject != nullptr;
         pass.bFoldersTaken = false;
         ++pass.uProject;
         return false;
