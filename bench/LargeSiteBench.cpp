@@ -156,6 +156,8 @@ size_t CountLines(const std::string& sPath)
 }
 
 // The time of the last event that was not a timer's, a paint or an idle time.
+// A blinking caret repaints the frame, its non-client area too, every 0.4 or
+// 0.8 s: that is no work of the program's.
 class ActivityWatch : public wxEventFilter
 {
 public:
@@ -165,7 +167,7 @@ public:
     {
         const wxEventType type = event.GetEventType();
         if (event.GetEventCategory() != wxEVT_CATEGORY_TIMER && type != wxEVT_IDLE && type != wxEVT_PAINT &&
-            type != wxEVT_ERASE_BACKGROUND && type != wxEVT_UPDATE_UI)
+            type != wxEVT_NC_PAINT && type != wxEVT_ERASE_BACKGROUND && type != wxEVT_UPDATE_UI)
             m_last = Clock::now();
         return Event_Skip;
     }

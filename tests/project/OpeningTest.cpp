@@ -259,11 +259,33 @@ TEST_F(OpeningTest, TheDiskPassesDuringAnOpeningRunOnceItIsWhole)
     turns.manager.UpdateMissingItemsInProjectArea();
     turns.manager.UpdateNewItemsInProjectArea();
     EXPECT_NE(nullptr, turns.manager.FindFile(iFirst)) << "a pass ran over a project being opened";
-    ASSERT_TRUE(PumpUntil([&] { return !turns.manager.IsOpeningProjects(); }, 60000));
+    ASSERT_TRUE(PumpUntil([&] { return !turns.manager.IsOpeningProjects() && !turns.manager.IsPassingOverDisk(); }, 60000));
     EXPECT_EQ(nullptr, turns.manager.FindFile(iFirst));
     int iNew = -1;
     EXPECT_TRUE(turns.manager.GetFileID(Site() + "pages/new.html", iNew));
     EXPECT_NE(-1, iNew);
+}
+
+// Where the disk is still as the opening found it, the passes asked for
+// meanwhile look at the project's first level only, and end as the passes of
+// a project opened at once. (What changed after the walk is found as ever:
+// the test above.)
+TEST_F(OpeningTest, ThePassesAfterAnOpeningOfAnUnchangedDiskLookAtTheFirstLevelOnly)
+{
+    WriteLargeFolder();
+    SManager turns(m_env);
+    turns.manager.SetLoadInTurns(true, 0);
+    ASSERT_TRUE(turns.manager.LoadProjectFile(turns.iWindow, Site() + "Site.lwproj"));
+    ASSERT_TRUE(turns.manager.IsOpeningProjects());
+    turns.manager.UpdateMissingItemsInProjectArea();
+    turns.manager.UpdateNewItemsInProjectArea();
+    ASSERT_TRUE(PumpUntil([&] { return !turns.manager.IsOpeningProjects() && !turns.manager.IsPassingOverDisk(); }, 60000));
+    SManager whole(m_env);
+    ASSERT_TRUE(whole.manager.LoadProjectFile(whole.iWindow, Site() + "Site.lwproj"));
+    whole.manager.UpdateMissingItemsInProjectArea();
+    whole.manager.UpdateNewItemsInProjectArea();
+    ExpectSame(whole, turns, false);
+    EXPECT_LT(turns.manager.DiskPassLooks(), 5u);
 }
 
 // The passes over the disk of a window brought to the front, cut into turns,

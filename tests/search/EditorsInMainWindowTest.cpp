@@ -453,9 +453,8 @@ TEST_F(LargeOpeningTest, TheWindowAnswersWhileTheQuickSearchPreparesTheNames)
     const std::string sLone = m_env.WriteFile("lone.html", "<p>lone</p>\n");
     ASSERT_TRUE(m_pDelegate->application(sLone));
     ASSERT_TRUE(PumpUntil([&] { return MainEditor().GetText() == "<p>lone</p>\n"; }));
-    ASSERT_TRUE(m_pDelegate->application(m_sSite + "Site.lwproj"));
-    ASSERT_TRUE(WaitUntilProjectsOpened());
     SearchController& quick = *m_pController->m_pSearchController;
+    // The names may be prepared while the disk is passed over after the open.
     struct STick
     {
         SearchController* pQuick;
@@ -480,9 +479,11 @@ TEST_F(LargeOpeningTest, TheWindowAnswersWhileTheQuickSearchPreparesTheNames)
         },
         &tick);
     MainEditor().SetFocus();
+    ASSERT_TRUE(m_pDelegate->application(m_sSite + "Site.lwproj"));
     const bool bSent = PumpUntil([&] { return tick.bSent; }, 20000);
     g_source_remove(uTimer);
     ASSERT_TRUE(bSent) << "the window did not answer while the quick search prepared the names";
+    ASSERT_TRUE(WaitUntilProjectsOpened());
     EXPECT_NE(std::string::npos, MainEditor().GetText().find('q'));
 
     m_pController->m_pToolBarSearchField->SetValue("*");

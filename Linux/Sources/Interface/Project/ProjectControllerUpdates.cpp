@@ -576,7 +576,8 @@ void ProjectController::refreshProjectTree() { Reload(m_pProjectOutlineView); }
 void ProjectController::isImageObject(SImageQuestion& record)
 {
     wxASSERT(wxIsMainThread());
-    record.bImage = IsImageFileName(CoreText(record.sPath));
+    // The name alone: a large site asks for every file it opens.
+    record.bImage = IsImageFileName(CoreText(record.sPath.substr(record.sPath.rfind('/') + 1)));
 }
 
 void ProjectController::showProgressIndicator(bool bShow, int iNodeType, int iProjectId, int iItemId)

@@ -19,11 +19,14 @@
 
 namespace
 {
-const int kPreparePauseMs = 300;
+// Longer than the gaps between the turns of an opening, whose codes keep the
+// names from being taken over and over, and short enough not to leave the
+// window idle long once it has ended.
+const int kPreparePauseMs = 100;
 // The names are taken in parts of this many, for about kTakingTurn in one
 // turn of the loop, kTakingGapMs apart.
 const size_t kNamesPerPart = 500;
-const std::chrono::milliseconds kTakingTurn(4);
+const std::chrono::milliseconds kTakingTurn(8);
 const int kTakingGapMs = 1;
 } // namespace
 

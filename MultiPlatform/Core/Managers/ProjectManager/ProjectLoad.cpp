@@ -18,6 +18,23 @@ bool IsFolderNode(ENodeType eType)
 
 // Entries go to the taker a listing at a time, or in runs of this many.
 constexpr size_t kHandOverEntries = 512;
+
+// FNV-1a, continued over the bytes of one value.
+void MarkBytes(uint64_t& uMark, const void* pData, size_t uSize)
+{
+    const auto* pByte = static_cast<const unsigned char*>(pData);
+    for (size_t u = 0; u < uSize; ++u)
+        uMark = (uMark ^ pByte[u]) * 1099511628211ull;
+}
+
+void MarkEntry(uint64_t& uMark, const ProjectLoad::SEntry& entry)
+{
+    const int aFields[] = {entry.eKind, entry.iParentSlot, entry.eType, entry.bExists ? 1 : 0,
+                           static_cast<int>(entry.sPath.size()), static_cast<int>(entry.sLinkPath.size())};
+    MarkBytes(uMark, aFields, sizeof(aFields));
+    MarkBytes(uMark, entry.sPath.data(), entry.sPath.size());
+    MarkBytes(uMark, entry.sLinkPath.data(), entry.sLinkPath.size());
+}
 } // namespace
 
 bool ProjectLoad::ScanEntry(FileSystemHelper& helper, const std::string& sFolder, const SFolderEntry& entry,
@@ -57,7 +74,8 @@ bool ProjectLoad::ScanEntry(FileSystemHelper& helper, const std::string& sFolder
     }
 }
 
-ProjectLoad::ProjectLoad(std::vector<SItem> vFirstLevel) : m_vFirstLevel(std::move(vFirstLevel))
+ProjectLoad::ProjectLoad(std::vector<SItem> vFirstLevel, bool bMarkOnly)
+    : m_vFirstLevel(std::move(vFirstLevel)), m_bMarkOnly(bMarkOnly)
 {
     m_helper.Init();
 }
@@ -103,6 +121,16 @@ bool ProjectLoad::WaitForWalkOrCount(size_t uCount)
     std::unique_lock<std::mutex> lock(m_mutex);
     m_ended.wait(lock, [&] { return m_bEnded || m_uHandedOver >= uCount; });
     return m_bEnded;
+}
+
+uint64_t ProjectLoad::Mark() const
+{
+    return m_uMark;
+}
+
+size_t ProjectLoad::ItemCount() const
+{
+    return m_uItems;
 }
 
 void ProjectLoad::Walk()
@@ -181,6 +209,10 @@ bool ProjectLoad::WalkFolder(const std::string& sPath, int iSlot, Chain& vChain)
 
 void ProjectLoad::Emit(SEntry entry)
 {
+    MarkEntry(m_uMark, entry);
+    m_uItems += entry.eKind != EK_Failed ? 1 : 0;
+    if (m_bMarkOnly)
+        return;
     m_vFound.push_back(std::move(entry));
     if (m_vFound.size() >= kHandOverEntries)
         HandOver();

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -55,7 +56,8 @@ public:
                                              entry.eType <= ENT_FolderLink);
     }
 
-    explicit ProjectLoad(std::vector<SItem> vFirstLevel);
+    // With bMarkOnly the walk keeps nothing it finds: only its mark and count.
+    explicit ProjectLoad(std::vector<SItem> vFirstLevel, bool bMarkOnly = false);
     // Stops the walk and waits for the worker.
     ~ProjectLoad();
     ProjectLoad(const ProjectLoad&) = delete;
@@ -72,6 +74,11 @@ public:
     // Waits until the walk has ended or has found uCount entries; true when
     // it has ended.
     bool WaitForWalkOrCount(size_t uCount);
+    const std::vector<SItem>& FirstLevel() const { return m_vFirstLevel; }
+    // Once the walk has ended: a hash of every entry it found, in order, and
+    // how many became items. Two walks of an unchanged disk give the same.
+    uint64_t Mark() const;
+    size_t ItemCount() const;
 
 private:
     void Walk();
@@ -80,6 +87,9 @@ private:
     void HandOver();
 
     std::vector<SItem> m_vFirstLevel;
+    const bool m_bMarkOnly;
+    uint64_t m_uMark = 14695981039346656037ull;
+    size_t m_uItems = 0;
     FileSystemHelper m_helper;
     int m_iNextSlot = 0;
     std::vector<SEntry> m_vFound;

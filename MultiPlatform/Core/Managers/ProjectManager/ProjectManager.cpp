@@ -85,6 +85,7 @@ void ProjectManager::ResetModel()
     m_iQuickProjectCounter = 0;
     m_iQuickFileCounter = 0;
     m_bSyncAfterOpenings = false;
+    m_vWalked.clear();
     m_vBundleColorThemes.clear();
 }
 

@@ -887,6 +887,8 @@ public:
     // is already under way, and a project being opened is looked at once it
     // is whole.
     bool IsPassingOverDisk() const { return !m_deqDiskPasses.empty(); }
+    // How many items and folders the passes in turns have looked up on disk.
+    size_t DiskPassLooks() const { return m_uDiskPassLooks; }
 
 private:
     // A file an editor showed when the project was saved.
@@ -945,6 +947,14 @@ private:
     void DropOpening(int iProjectID);
 
     // The missing-items or the new-items pass, cut into turns.
+    // What the walk of an opening found, for a walk again once it is whole.
+    struct SWalked
+    {
+        int iProjectID = -1;
+        std::vector<ProjectLoad::SItem> vFirstLevel;
+        uint64_t uMark = 0;
+        size_t uItems = 0;
+    };
     struct SDiskPass
     {
         struct SFrame
@@ -957,6 +967,14 @@ private:
         };
         bool bMissing = true;
         bool bBegun = false;
+        // Projects being opened when the pass was asked for: their passes
+        // come once they are whole.
+        std::set<int> setLeftToOpenings;
+        // Projects whose folders' contents are left alone: a walk after their
+        // opening found on disk what the opening added.
+        std::set<int> setFirstLevelOnly;
+        // The walks again of projects just opened, before the passes.
+        std::vector<std::pair<SWalked, std::shared_ptr<ProjectLoad>>> vRewalks;
         std::vector<std::pair<int, int>> vProjects;
         size_t uProject = 0;
         std::vector<SFrame> vFrames;
@@ -978,6 +996,15 @@ private:
     void ContinueDiskPasses();
     bool StepMissingPass(SDiskPass& pass);
     bool StepNewItemsPass(SDiskPass& pass);
+    bool LeftToOpenings(const SDiskPass& pass, int iProjectID);
+    void QueueRewalks(std::vector<SWalked> vWalked);
+    // True once the walks again have ended; the passes they stand for then
+    // take their place.
+    bool StepRewalks();
+    bool SameAsOpened(const SWalked& walked, ProjectLoad& rewalk);
+    // A call for the loop's thread that runs pfn there, for a manager still
+    // alive when it comes.
+    std::function<void()> LaterHere(void (ProjectManager::*pfn)());
 
     // One row of a save list.
     static SSaveFile SaveListEntry(int iFileID, const std::string& sName, ENodeType eType, bool bModified, bool bSave);
@@ -1384,6 +1411,8 @@ private:
     bool m_bOpeningsTurnPosted = false;
     bool m_bAddingOpenings = false;
     bool m_bSyncAfterOpenings = false;
+    std::vector<SWalked> m_vWalked;
+    size_t m_uDiskPassLooks = 0;
     std::deque<SDiskPass> m_deqDiskPasses;
     bool m_bDiskPassTurnPosted = false;
     // Calls posted to the loop hold it weakly: gone with the manager.

@@ -87,19 +87,23 @@ bool ProjectManager::AddOpeningEntry(SOpening& opening, const ProjectLoad::SEntr
 
 void ProjectManager::StartOpening(std::unique_ptr<SOpening> pOpening)
 {
-    std::weak_ptr<char> wToken = m_pTurnToken;
-    pOpening->pLoad->StartWorker(
-        [this, wToken]
-        {
-            MainThreadHop::Later(
-                [this, wToken]
-                {
-                    if (wToken.lock() != nullptr)
-                        PostOpeningsTurn();
-                });
-        });
+    pOpening->pLoad->StartWorker(LaterHere(&ProjectManager::PostOpeningsTurn));
     m_deqOpenings.push_back(std::move(pOpening));
     PostOpeningsTurn();
+}
+
+std::function<void()> ProjectManager::LaterHere(void (ProjectManager::*pfn)())
+{
+    std::weak_ptr<char> wToken = m_pTurnToken;
+    return [this, wToken, pfn]
+    {
+        MainThreadHop::Later(
+            [this, wToken, pfn]
+            {
+                if (wToken.lock() != nullptr)
+                    (this->*pfn)();
+            });
+    };
 }
 
 // One turn of work at a time, for a manager still alive when it comes.
@@ -173,14 +177,30 @@ void ProjectManager::EndFirstOpening(bool bAdded)
     std::unique_ptr<SOpening> pOpening = std::move(m_deqOpenings.front());
     m_deqOpenings.pop_front();
     if (bAdded && FindProject(pOpening->iProjectID) != nullptr)
+    {
+        m_vWalked.push_back({pOpening->iProjectID, pOpening->pLoad->FirstLevel(), pOpening->pLoad->Mark(),
+                             pOpening->pLoad->ItemCount()});
         EndProjectFileLoad(*pOpening);
+    }
 }
 
+// The passes over a project just opened first walk it again on a worker:
+// where the disk is as the opening found it, they look at its first level
+// only, instead of at every item on the loop's thread.
 void ProjectManager::AfterOpenings()
 {
-    if (!m_deqOpenings.empty() || !m_bSyncAfterOpenings)
+    if (!m_deqOpenings.empty())
+        return;
+    std::vector<SWalked> vWalked = std::move(m_vWalked);
+    m_vWalked.clear();
+    if (!m_bSyncAfterOpenings)
         return;
     m_bSyncAfterOpenings = false;
+    if (!vWalked.empty() && PassesInTurns())
+    {
+        QueueRewalks(std::move(vWalked));
+        return;
+    }
     UpdateMissingItemsInProjectArea();
     UpdateNewItemsInProjectArea();
 }

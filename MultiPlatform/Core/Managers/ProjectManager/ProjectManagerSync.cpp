@@ -357,8 +357,22 @@ bool ProjectManager::QueueDiskPass(bool bMissing)
         pass.bMissing = bMissing;
         m_deqDiskPasses.push_back(std::move(pass));
     }
+    for (const auto& pOpening : m_deqOpenings)
+    {
+        m_deqDiskPasses.back().setLeftToOpenings.insert(pOpening->iProjectID);
+        m_bSyncAfterOpenings = true;
+    }
     PostDiskPassTurn();
     return true;
+}
+
+// A project being opened, or one that was when the pass was asked for, is
+// passed over: it is looked at once it is whole.
+bool ProjectManager::LeftToOpenings(const SDiskPass& pass, int iProjectID)
+{
+    if (IsOpening(iProjectID))
+        m_bSyncAfterOpenings = true;
+    return IsOpening(iProjectID) || pass.setLeftToOpenings.count(iProjectID) != 0;
 }
 
 void ProjectManager::PostDiskPassTurn()
@@ -377,6 +391,12 @@ void ProjectManager::ContinueDiskPasses()
         {
             PostDiskPassTurn();
             return;
+        }
+        if (!m_deqDiskPasses.front().vRewalks.empty())
+        {
+            if (!StepRewalks())
+                return;
+            continue;
         }
         SDiskPass& pass = m_deqDiskPasses.front();
         if (!pass.bBegun)
@@ -399,9 +419,7 @@ bool ProjectManager::StepMissingPass(SDiskPass& pass)
             return true;
         const auto [iInterfaceID, iProjectID] = pass.vProjects[pass.uProject++];
         SDiskPass::SFrame frame{iInterfaceID, iProjectID};
-        if (IsOpening(iProjectID))
-            m_bSyncAfterOpenings = true;
-        else if (GetRootChilds(iProjectID, frame.vChilds))
+        if (!LeftToOpenings(pass, iProjectID) && GetRootChilds(iProjectID, frame.vChilds))
             pass.vFrames.push_back(std::move(frame));
         return false;
     }
@@ -416,7 +434,9 @@ bool ProjectManager::StepMissingPass(SDiskPass& pass)
     const int iProjectID = frame.iProjectID;
     bool bAllDone = true;
     SDiskPass::SFrame below{iInterfaceID, iProjectID};
-    if (LookForMissingChild(iInterfaceID, iProjectID, child, bAllDone) == ECL_FolderThere &&
+    ++m_uDiskPassLooks;
+    const bool bBelow = pass.vFrames.size() > 1 || pass.setFirstLevelOnly.count(iProjectID) == 0;
+    if (LookForMissingChild(iInterfaceID, iProjectID, child, bAllDone) == ECL_FolderThere && bBelow &&
         GetNodeChilds(iProjectID, child.iNodeID, child.sNodeName, child.nodeType, below.vChilds))
         pass.vFrames.push_back(std::move(below));
     return false;
@@ -430,21 +450,23 @@ bool ProjectManager::StepNewItemsPass(SDiskPass& pass)
         return true;
     const auto [iInterfaceID, iProjectID] = pass.vProjects[pass.uProject];
     const SProject* pProject = FindProject(iProjectID);
-    if (pProject == nullptr || IsOpening(iProjectID))
+    if (pProject == nullptr || LeftToOpenings(pass, iProjectID))
     {
-        m_bSyncAfterOpenings = m_bSyncAfterOpenings || pProject != nullptr;
         pass.bFoldersTaken = false;
         ++pass.uProject;
         return false;
     }
     if (!pass.bFoldersTaken)
     {
-        pass.vFolderIDs.assign(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
+        pass.vFolderIDs.clear();
+        if (pass.setFirstLevelOnly.count(iProjectID) == 0)
+            pass.vFolderIDs.assign(pProject->lFolderIDs.begin(), pProject->lFolderIDs.end());
         pass.uFolder = 0;
         pass.bFoldersTaken = true;
     }
     if (pass.uFolder < pass.vFolderIDs.size())
     {
+        ++m_uDiskPassLooks;
         AddNewItemsOfFolder(*this, iInterfaceID, iProjectID, pass.vFolderIDs[pass.uFolder++]);
         return false;
     }
@@ -452,6 +474,53 @@ bool ProjectManager::StepNewItemsPass(SDiskPass& pass)
     pass.bFoldersTaken = false;
     ++pass.uProject;
     return false;
+}
+
+void ProjectManager::QueueRewalks(std::vector<SWalked> vWalked)
+{
+    SDiskPass pass;
+    pass.bBegun = true;
+    for (SWalked& walked : vWalked)
+    {
+        auto pLoad = std::make_shared<ProjectLoad>(walked.vFirstLevel, true);
+        std::vector<ProjectLoad::SEntry> vNone;
+        pLoad->Take(vNone); // the end of the walk is then told
+        pLoad->StartWorker(LaterHere(&ProjectManager::PostDiskPassTurn));
+        pass.vRewalks.emplace_back(std::move(walked), std::move(pLoad));
+    }
+    m_deqDiskPasses.push_back(std::move(pass));
+    PostDiskPassTurn();
+}
+
+bool ProjectManager::StepRewalks()
+{
+    std::set<int> setSame;
+    for (auto& [walked, pLoad] : m_deqDiskPasses.front().vRewalks)
+    {
+        std::vector<ProjectLoad::SEntry> vNone;
+        if (!pLoad->Take(vNone))
+            return false;
+        if (SameAsOpened(walked, *pLoad))
+            setSame.insert(walked.iProjectID);
+    }
+    m_deqDiskPasses.pop_front();
+    for (const bool bMissing : {false, true})
+    {
+        SDiskPass pass;
+        pass.bMissing = bMissing;
+        pass.setFirstLevelOnly = setSame;
+        m_deqDiskPasses.push_front(std::move(pass));
+    }
+    return true;
+}
+
+// The same walk, and the project holds what the opening added: no item was
+// taken out or added by hand meanwhile.
+bool ProjectManager::SameAsOpened(const SWalked& walked, ProjectLoad& rewalk)
+{
+    const SProject* pProject = FindProject(walked.iProjectID);
+    return pProject != nullptr && rewalk.Mark() == walked.uMark && rewalk.ItemCount() == walked.uItems &&
+           pProject->lFileIDs.size() + pProject->lFolderIDs.size() == walked.uItems;
 }
 
 bool ProjectManager::RestoreFirstLevelItems(int iInterfaceID, int iProjectID)
