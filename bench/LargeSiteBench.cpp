@@ -29,7 +29,8 @@
 //   answer.
 // Every row gives the load average of the machine when it was taken.
 // With LW_OPEN_ONLY set, only the open is measured (and the programs beside
-// it are not run).
+// it are not run); with LW_NEW_PROJECT_ONLY, the open, the first query and
+// the new project.
 #include "support/BenchMainWindow.h"
 #include "support/BenchTimes.h"
 #include "support/BenchWxMain.h"
@@ -512,7 +513,8 @@ public:
     void Run(std::vector<SRow>& vRows)
     {
         const std::string sTree = m_sSite + "site";
-        const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr;
+        const bool bNewProjectOnly = getenv("LW_NEW_PROJECT_ONLY") != nullptr;
+        const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr || bNewProjectOnly;
         if (!bOpenOnly)
             TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
         const STimes fzf =
@@ -551,6 +553,14 @@ public:
             pDelegate.reset();
             wxAppConsole::SetInstance(pApp);
         };
+        if (bNewProjectOnly)
+        {
+            // As in the whole run, a search's first hit is shown beside the site.
+            pController->showFindDlgWithText(std::string(kWord), 2);
+            MeasureFind(*pController->m_pSearchReplaceDialog, kWord, true, vRows);
+            RunEventsFor(1);
+            MeasureNewProject(*pController, pDelegate->interfaceId(), watch, vRows);
+        }
         if (bOpenOnly)
         {
             finish();
@@ -719,11 +729,15 @@ public:
             return;
         }
         const std::string sTemplate = pTemplates->GetString(0).utf8_string();
+        const double dCpuStart = ThreadCpuSeconds();
         const auto start = Clock::now();
         const bool bMade = binder.OnNewProjectFromTemplateDialogOK(sTemplate, "Bench Site", sSites);
+        const double dCall = Seconds(Clock::now() - start);
+        const double dCallCpu = ThreadCpuSeconds() - dCpuStart;
         double dGap = 0;
         const double dIdle = RunUntilIdle(watch, controller, start, dGap);
-        printf("new project from \"%s\": %s, idle after %.3f s\n", sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle);
+        printf("new project from \"%s\": %s, idle after %.3f s; the answer to OK took %.3f s, %.3f s of CPU\n",
+               sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle, dCall, dCallCpu);
         vRows.push_back({"new project from a template, longest gap", bMade ? dGap : -1, "s", 0, nullptr, 0.1, false});
     }
 
