@@ -29,7 +29,8 @@
 //   answer.
 // Every row gives the load average of the machine when it was taken.
 // With LW_OPEN_ONLY set, only the open is measured (and the programs beside
-// it are not run); with LW_FIND_ONLY, only the open and the searches.
+// it are not run); with LW_FIND_ONLY, only the open and the searches; with
+// LW_NEW_PROJECT_ONLY, the open, the first query and the new project.
 #include "support/BenchMainWindow.h"
 #include "support/BenchTimes.h"
 #include "support/BenchWxMain.h"
@@ -516,7 +517,8 @@ public:
     void Run(std::vector<SRow>& vRows)
     {
         const std::string sTree = m_sSite + "site";
-        const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr;
+        const bool bNewProjectOnly = getenv("LW_NEW_PROJECT_ONLY") != nullptr;
+        const bool bOpenOnly = getenv("LW_OPEN_ONLY") != nullptr || bNewProjectOnly;
         const bool bFindOnly = getenv("LW_FIND_ONLY") != nullptr;
         if (!bOpenOnly)
             TimeProgram({"rg", "-j1", "-F", "-c", kWord, sTree}); // warms the page cache
@@ -557,6 +559,14 @@ public:
             pDelegate.reset();
             wxAppConsole::SetInstance(pApp);
         };
+        if (bNewProjectOnly)
+        {
+            // As in the whole run, a search's first hit is shown beside the site.
+            pController->showFindDlgWithText(std::string(kWord), 2);
+            MeasureFind(*pController->m_pSearchReplaceDialog, kWord, true, vRows);
+            RunEventsFor(1);
+            MeasureNewProject(*pController, pDelegate->interfaceId(), watch, vRows);
+        }
         if (bOpenOnly)
         {
             finish();
@@ -732,11 +742,15 @@ public:
             return;
         }
         const std::string sTemplate = pTemplates->GetString(0).utf8_string();
+        const double dCpuStart = ThreadCpuSeconds();
         const auto start = Clock::now();
         const bool bMade = binder.OnNewProjectFromTemplateDialogOK(sTemplate, "Bench Site", sSites);
+        const double dCall = Seconds(Clock::now() - start);
+        const double dCallCpu = ThreadCpuSeconds() - dCpuStart;
         double dGap = 0;
         const double dIdle = RunUntilIdle(watch, controller, start, dGap);
-        printf("new project from \"%s\": %s, idle after %.3f s\n", sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle);
+        printf("new project from \"%s\": %s, idle after %.3f s; the answer to OK took %.3f s, %.3f s of CPU\n",
+               sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle, dCall, dCallCpu);
         vRows.push_back({"new project from a template, longest gap", bMade ? dGap : -1, "s", 0, nullptr, 0.1, false});
     }
 

@@ -3,6 +3,7 @@
 #include "PanelInteractionFixture.h"
 
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -26,6 +27,17 @@ GtkWindow* ShownPopup(GdkWindowTypeHint eHint)
 }
 
 bool ToolTipShown() { return ShownPopup(GDK_WINDOW_TYPE_HINT_TOOLTIP) != nullptr; }
+
+// Half a second after a tip goes, the toolkit drops its tool tip state, and
+// with it a tip it was about to show; it asks again only when the pointer
+// moves. A hover that starts inside that half second (the last test's tip
+// went with its window) can thus wait for ever under a still pointer: it
+// starts once the toolkit holds no tip.
+bool NoToolTipHeld()
+{
+    const GQuark quark = g_quark_try_string("gdk-display-current-tooltip");
+    return quark == 0 || g_object_get_qdata(G_OBJECT(gdk_display_get_default()), quark) == nullptr;
+}
 } // namespace
 
 class PathToolTipTest : public PanelInteractionTest
@@ -37,6 +49,7 @@ protected:
     {
         wxRect row;
         EXPECT_TRUE(PumpUntil([this] { return Tree().IsShownOnScreen(); }, 5000));
+        EXPECT_TRUE(PumpUntil(&NoToolTipHeld, 5000)) << "the toolkit kept a tip";
         EXPECT_TRUE(Tree().GetBoundingRect(Item(sPath), row, true));
         const wxPoint at = Tree().ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2));
         m_mouse.MouseMove(at - wxPoint(0, row.height));
@@ -44,6 +57,16 @@ protected:
         m_mouse.MouseMove(at);
         EXPECT_TRUE(PumpUntil(&ToolTipShown, 10000)) << "no tool tip over " << sPath;
         return row;
+    }
+
+    // The pointer leaves the window before it goes, so that the next test's
+    // window does not come up under it.
+    void TearDown() override
+    {
+        const wxRect frame = m_pFrame->GetScreenRect();
+        m_mouse.MouseMove(frame.GetBottomRight() + wxPoint(20, 20));
+        Pump();
+        PanelInteractionTest::TearDown();
     }
 
     wxUIActionSimulator m_mouse;

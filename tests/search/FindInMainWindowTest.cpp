@@ -524,6 +524,8 @@ enum ETitleWay
     ETW_FindNextInAnotherFile,
     ETW_Typing,
     ETW_GivenToTheRunningProgram,
+    ETW_NewProjectFromTemplate,
+    ETW_FirstProjectBesideANewOne,
 };
 
 struct STitleCase
@@ -536,6 +538,15 @@ struct STitleCase
 class WindowTitleTest : public FindInMainWindowTest, public ::testing::WithParamInterface<STitleCase>
 {
 protected:
+    // A second project beside the site, whose main file has the name of one
+    // of the site's.
+    bool NewProjectBeside()
+    {
+        ProjectBinder& binder = *ProjectBinder::GetThis();
+        return OpenProject() && binder.OnNewProjectFromTemplate(Window()) &&
+               binder.OnNewProjectFromTemplateDialogOK("Empty Project", "Shop", m_env.Root());
+    }
+
     bool Show(ETitleWay eWay)
     {
         switch (eWay)
@@ -561,6 +572,10 @@ protected:
             return true;
         case ETW_GivenToTheRunningProgram:
             return OpenProject() && ShowInEditor("index.html") && m_pDelegate->application(m_sSite + "style.css");
+        case ETW_NewProjectFromTemplate:
+            return NewProjectBeside();
+        case ETW_FirstProjectBesideANewOne:
+            return NewProjectBeside() && ShowInEditor("index.html");
         }
         return false;
     }
@@ -579,6 +594,8 @@ const STitleCase kTitleCases[] = {
     {"FindNextInAnotherFile", ETW_FindNextInAnotherFile, "Site - index.html"},
     {"Typing", ETW_Typing, "*Site - index.html"},
     {"GivenToTheRunningProgram", ETW_GivenToTheRunningProgram, "Site - style.css"},
+    {"NewProjectFromTemplate", ETW_NewProjectFromTemplate, "Shop - index.html"},
+    {"FirstProjectBesideANewOne", ETW_FirstProjectBesideANewOne, "Site - index.html"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowTitleTest, ::testing::ValuesIn(kTitleCases),

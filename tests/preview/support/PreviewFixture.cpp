@@ -129,10 +129,8 @@ int PreviewTest::FileWith(const std::string& sName, const std::string& sText)
 
 void PreviewTest::Edit(int iFileID, const std::string& sText)
 {
-    m_manager.SetFileContent(iFileID, sText);
-    SFileContent* pContent = m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID);
-    pContent->bModified = true;
-    pContent->tLastEdit = ++m_lEditTime;
+    ASSERT_TRUE(m_manager.ModifyFileContent(iFileID, sText));
+    m_manager.FindFileContent(m_manager.FindFile(iFileID)->iFileContentID)->tLastEdit = ++m_lEditTime;
 }
 
 std::string PreviewTest::PathOf(int iFileID)

@@ -1,5 +1,6 @@
 // Rows by the core's addresses, and what is selected.
 #include "ImageFileTypes.h"
+#include "ProjectBinder.h"
 #include "ProjectController.h"
 
 namespace
@@ -153,10 +154,16 @@ void ProjectController::findFolderNodesInNode(const ProjectTreeNode* pNode, int 
     FindAllBelow(pNode, iId, &ProjectNodeData::isFolder, addTo);
 }
 
+// A file's rows all hang below its own project's top row: a large site open
+// beside it is not walked each time the file is shown or marked.
 std::vector<ProjectTreeNode*> ProjectController::projectFileNodesWithId(int iId) const
 {
     std::vector<ProjectTreeNode*> nodes;
-    findFileNodesInNode(m_pProjectRootTreeNode.get(), iId, nodes);
+    int iProjectId = -1;
+    if (ProjectBinder::HasInstance())
+        ProjectBinder::GetThis()->GetProjectID(iId, iProjectId);
+    const ProjectTreeNode* pTop = iProjectId != -1 ? TopRowOfProject(iProjectId) : nullptr;
+    findFileNodesInNode(pTop ? pTop : m_pProjectRootTreeNode.get(), iId, nodes);
     return nodes;
 }
 

@@ -72,6 +72,7 @@ void ProjectManager::ResetModel()
     m_bFoldedIndexBuilt = false;
     m_mapFileContents.clear();
     m_setEditedContentIDs.clear();
+    m_setModifiedContentIDs.clear();
     m_mapFolders.clear();
     m_mapProjects.clear();
     m_mapInterfaces.clear();

@@ -1053,6 +1053,8 @@ private:
     void StampLastEdit(SFileContent& content);
     void TakeEditedText(SFileContent& content);
     void TakeEditedTexts();
+    // Marks the file's content modified, and says so once when it was not.
+    void MarkModified(int iInterfaceID, int iFileID, SFileContent& content);
     // Valid and not an image.
     bool IsEditableFile(int iFileID);
     bool MakeFileInfo(int iFileID, SFileInfo& info, bool bDiskTime = true);
@@ -1377,6 +1379,9 @@ private:
     // The contents an editor has typed into since their texts were last
     // taken: a large site's others need not be walked to find them.
     std::set<int> m_setEditedContentIDs;
+    // The contents marked modified since the model was made: those not saved
+    // or read back since are the modified ones, found without walking all.
+    std::set<int> m_setModifiedContentIDs;
     // Keyed by each content's own sPath: a path is held once, whatever
     // indexes it. Only looked up, never walked in order: hashed, it costs
     // less per file and per lookup than a tree of long common prefixes.

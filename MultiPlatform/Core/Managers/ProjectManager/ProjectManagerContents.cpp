@@ -165,13 +165,17 @@ bool ProjectManager::GetModifiedTexts(std::map<std::string, std::string>& mTexts
 {
     if (!m_bInitialised)
         return false;
-    for (auto& entry : m_mapFileContents)
+    for (auto it = m_setModifiedContentIDs.begin(); it != m_setModifiedContentIDs.end();)
     {
-        SFileContent& content = entry.second;
-        if (!content.bModified)
+        SFileContent* pContent = FindFileContent(*it);
+        if (pContent == nullptr || !pContent->bModified)
+        {
+            it = m_setModifiedContentIDs.erase(it);
             continue;
-        TakeEditedText(content);
-        mTexts[content.sPath] = content.sText;
+        }
+        TakeEditedText(*pContent);
+        mTexts[pContent->sPath] = pContent->sText;
+        ++it;
     }
     return true;
 }
@@ -259,6 +263,15 @@ void ProjectManager::TakeEditedText(SFileContent& content)
         m_pNeighbours->GetEditorText(iEditorID, content.sText);
 }
 
+void ProjectManager::MarkModified(int iInterfaceID, int iFileID, SFileContent& content)
+{
+    m_setModifiedContentIDs.insert(FindFile(iFileID)->iFileContentID);
+    if (content.bModified)
+        return;
+    content.bModified = true;
+    RefreshModifyState(iInterfaceID, iFileID, true);
+}
+
 void ProjectManager::TakeEditedTexts()
 {
     std::set<int> setEdited;
@@ -300,11 +313,7 @@ bool ProjectManager::OnCurTextModified(int iEditorID)
     m_pNeighbours->RenderDocDelayed(iInterfaceID, sPagePath, kPreviewDelayMs, iEditorID == iMainEditorID);
 
     StampLastEdit(*pContent);
-    if (!pContent->bModified)
-    {
-        pContent->bModified = true;
-        RefreshModifyState(iInterfaceID, iFileID, true);
-    }
+    MarkModified(iInterfaceID, iFileID, *pContent);
     return true;
 }
 
@@ -317,11 +326,7 @@ bool ProjectManager::ModifyFileContent(int iFileID, const std::string& sText)
         return false;
     SetFileContent(iFileID, sText);
     StampLastEdit(*pContent);
-    if (!pContent->bModified)
-    {
-        pContent->bModified = true;
-        RefreshModifyState(iInterfaceID, iFileID, true);
-    }
+    MarkModified(iInterfaceID, iFileID, *pContent);
     int iEditor1File = -1;
     int iEditor2File = -1;
     m_pNeighbours->GetEditor1FileID(iInterfaceID, iEditor1File);

@@ -203,6 +203,7 @@ bool ProjectManager::UpdateFilesFromFileSystem(std::map<int, SUpdateFile>& mFile
         if (!entry.bReload)
         {
             // The editor's text now differs from the disk copy.
+            m_setModifiedContentIDs.insert(pFile->iFileContentID);
             pContent->bModified = true;
             RefreshModifyState(iInterfaceID, iFileID, true);
             continue;

@@ -23,6 +23,8 @@ struct SFileContent
     // The editor whose text is newer than sText, or -1: typing leaves the
     // text in the editor, and it is taken from there when it is needed.
     int iEditingEditorID = -1;
+    // Set through ProjectManager::MarkModified, which notes the content
+    // for the question about modified texts.
     bool bModified = false;
     bool bImage = false;
     int iEditDay = -1;
