@@ -58,7 +58,7 @@ SResult ReadStamped(const std::string& sPath, const std::function<void(const std
     result.stamp = before;
     // The editor and the preview each copy a long text once as it opens:
     // the room for both is made here, while the window is being built. A
-    // text passed on is copied for the editor meanwhile.
+    // text passed on is copied for the editor meanwhile, by whoever took it.
     const bool bPassed = result.bRead && result.bStamped && fnRead;
     std::future<void> rooms;
     if (result.bRead)

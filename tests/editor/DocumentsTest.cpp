@@ -255,7 +255,7 @@ TEST_F(EditorViewsTest, ADocumentPreparedForALongPageIsShownOnlyForItsOwnText)
         ASSERT_NE(0, lLoader);
         DocumentLoad::Prepare(std::make_unique<DocumentLoad>(lLoader));
         if (c.bRead)
-            std::thread([&c] { DocumentLoad::FillPrepared(c.sRead); }).join();
+            std::thread([&c] { DocumentLoad::StartPrepared(c.sRead); }).join();
         const size_t uLoaders = Logged(SCI_CREATELOADER).size();
         Show(0, iFile++, kHTML, sPage);
         EXPECT_EQ(uLoaders + (c.bTaken ? 0 : 1), Logged(SCI_CREATELOADER).size());

@@ -32,7 +32,7 @@ std::function<void(const std::string&)> EarlyPageLoad::Begin(const std::string& 
         static_cast<size_t>(info.st_size) <= DocumentLoad::kBackgroundBytes)
         return nullptr;
     g_uPageBytes = static_cast<size_t>(info.st_size);
-    return [](const std::string& sText) { DocumentLoad::FillPrepared(sText); };
+    return [](const std::string& sText) { DocumentLoad::StartPrepared(sText); };
 }
 
 void EarlyPageLoad::MakeLoader()

@@ -4,8 +4,8 @@
 #include <string>
 
 // A long page of the command line is made a document while the window is
-// still being built: the read ahead fills the editor's loader, asked of a
-// component made for that alone, as soon as the text is read.
+// still being built: the read ahead starts the load of the editor's loader,
+// asked of a component made for that alone, as soon as the text is read.
 class EarlyPageLoad
 {
 public:

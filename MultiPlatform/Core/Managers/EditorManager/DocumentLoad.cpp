@@ -29,6 +29,7 @@ SPrepared& Prepared()
 DocumentLoad::DocumentLoad(long lLoader, const std::string& sText) : m_pLoader(reinterpret_cast<ILoader*>(lLoader))
 {
     TextBuffer::Assign(m_sText, sText);
+    m_bSupplied = true;
 }
 
 DocumentLoad::DocumentLoad(long lLoader) : m_pLoader(reinterpret_cast<ILoader*>(lLoader))
@@ -53,19 +54,16 @@ void DocumentLoad::Start(std::function<void()> fnDone)
     m_thread = std::thread([this] { Fill(); });
 }
 
-void DocumentLoad::FillFrom(const std::string& sText)
+void DocumentLoad::StartWith(const std::string& sText)
 {
-    m_bStarted = true;
-    // The copy's memory is faulted in meanwhile on a thread of its own.
     std::string sCopy;
-    std::thread copier([&sCopy, &sText] { TextBuffer::Assign(sCopy, sText); });
-    const bool bWhole = AddPieces(sText);
-    copier.join();
+    TextBuffer::Assign(sCopy, sText);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sText.swap(sCopy);
+        m_bSupplied = true;
     }
-    Done(bWhole);
+    Start(nullptr);
 }
 
 void DocumentLoad::WhenDone(std::function<void()> fnDone)
@@ -84,7 +82,7 @@ void DocumentLoad::WhenDone(std::function<void()> fnDone)
 bool DocumentLoad::Holds(const std::string& sText)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bFilled && m_lDocument != 0 && m_sText == sText;
+    return m_bSupplied && m_sText == sText;
 }
 
 void DocumentLoad::Fill()
@@ -145,14 +143,14 @@ void DocumentLoad::Prepare(std::unique_ptr<DocumentLoad> pLoad)
     prepared.decided.notify_all();
 }
 
-// Under the lock: a load is dropped, or taken, only once it is whole.
-void DocumentLoad::FillPrepared(const std::string& sText)
+// Under the lock: a load is dropped, or taken, only once its worker runs.
+void DocumentLoad::StartPrepared(const std::string& sText)
 {
     SPrepared& prepared = Prepared();
     std::unique_lock<std::mutex> lock(prepared.mutex);
     prepared.decided.wait(lock, [&prepared] { return prepared.bDecided; });
     if (prepared.pLoad != nullptr && !prepared.pLoad->m_bStarted)
-        prepared.pLoad->FillFrom(sText);
+        prepared.pLoad->StartWith(sText);
 }
 
 // A load for another text is dropped.

@@ -17,7 +17,7 @@ public:
     // lLoader: what the component's loader message answered. The text is
     // copied: the caller's may change while the worker reads.
     DocumentLoad(long lLoader, const std::string& sText);
-    // A load whose text comes later, through FillFrom.
+    // A load whose text comes later, through StartWith.
     explicit DocumentLoad(long lLoader);
     // Cancels and waits for the worker; a document nobody took is released.
     ~DocumentLoad();
@@ -27,13 +27,12 @@ public:
     // fnDone runs on the worker once the document is whole or failed.
     void Start(std::function<void()> fnDone);
     bool Started() const { return m_bStarted; }
-    // On the caller's thread, of a load made without a text: fills the
-    // document from sText, which need not outlive the call, and keeps a copy.
-    void FillFrom(const std::string& sText);
+    // Any thread, of a load made without a text: copies sText and starts.
+    void StartWith(const std::string& sText);
     // fnDone runs once the document is whole or failed: on the worker, or
     // here when it already is.
     void WhenDone(std::function<void()> fnDone);
-    // True when the document was filled from sText.
+    // True when the document is, or is being, filled from sText.
     bool Holds(const std::string& sText);
     // Waits for the worker. The whole document, now the caller's; 0 when it
     // failed or was cancelled.
@@ -46,9 +45,9 @@ public:
     // A load begun before any view asked for it (a page of the command line,
     // while the window is built), kept for the view that asks for its text.
     static void Prepare(std::unique_ptr<DocumentLoad> pLoad);
-    // Any thread: fills the prepared load from sText, once the main thread
+    // Any thread: starts the prepared load with sText, once the main thread
     // has prepared one or given up (a null pLoad).
-    static void FillPrepared(const std::string& sText);
+    static void StartPrepared(const std::string& sText);
     // The load prepared for sText, begun; none when it was for another text.
     static std::unique_ptr<DocumentLoad> TakePrepared(const std::string& sText);
     static void DropPrepared();
@@ -77,6 +76,7 @@ private:
     long m_lDocument = 0;
     bool m_bStarted = false;
     std::mutex m_mutex;
+    bool m_bSupplied = false;
     bool m_bFilled = false;
     std::function<void()> m_fnDone;
 };
