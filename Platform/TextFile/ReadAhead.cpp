@@ -47,7 +47,7 @@ struct SResult
     std::string sError;
 };
 
-SResult ReadStamped(const std::string& sPath)
+SResult ReadStamped(const std::string& sPath, const std::function<void(const std::string&)>& fnRead)
 {
     SResult result;
     SStamp before;
@@ -57,9 +57,17 @@ SResult ReadStamped(const std::string& sPath)
     result.bStamped = bBefore && StampOf(sPath, after) && before == after;
     result.stamp = before;
     // The editor and the preview each copy a long text once as it opens:
-    // the room for both is made here, while the window is being built.
+    // the room for both is made here, while the window is being built. A
+    // text passed on is copied for the editor meanwhile, by whoever took it.
+    const bool bPassed = result.bRead && result.bStamped && fnRead;
+    std::future<void> rooms;
     if (result.bRead)
-        TextBuffer::Prepare(TextBuffer::WithRoomToGrow(result.sText.size()), 2);
+        rooms = std::async(std::launch::async, TextBuffer::Prepare, TextBuffer::WithRoomToGrow(result.sText.size()),
+                           bPassed ? 1 : 2);
+    if (bPassed)
+        fnRead(result.sText);
+    if (rooms.valid())
+        rooms.wait();
     return result;
 }
 
@@ -67,11 +75,11 @@ std::mutex g_mutex;
 std::map<std::string, std::future<SResult>> g_mapPending;
 } // namespace
 
-void ReadAhead::Start(const std::string& sPath)
+void ReadAhead::Start(const std::string& sPath, std::function<void(const std::string&)> fnRead)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_mapPending.count(sPath) == 0)
-        g_mapPending.emplace(sPath, std::async(std::launch::async, ReadStamped, sPath));
+        g_mapPending.emplace(sPath, std::async(std::launch::async, ReadStamped, sPath, std::move(fnRead)));
 }
 
 bool ReadAhead::Take(const std::string& sPath, bool& bRead, std::string& sText, STextForm& form, std::string& sError)

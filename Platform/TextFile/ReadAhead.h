@@ -2,6 +2,7 @@
 
 #include "STextForm.h"
 
+#include <functional>
 #include <string>
 
 // Files read on a worker ahead of need: the documents of a start are read
@@ -10,7 +11,9 @@
 class ReadAhead
 {
 public:
-    static void Start(const std::string& sPath);
+    // fnRead, when given, gets the text on the worker as soon as it is read
+    // whole from a file that did not change meanwhile.
+    static void Start(const std::string& sPath, std::function<void(const std::string&)> fnRead = nullptr);
     // True when a read ahead of the path was taken: bRead and the rest are
     // its result. False when there was none, or the file changed meanwhile.
     static bool Take(const std::string& sPath, bool& bRead, std::string& sText, STextForm& form, std::string& sError);

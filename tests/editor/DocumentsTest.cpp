@@ -1,5 +1,6 @@
 // Each open file keeps its own document while another is shown; a document
 // comes back with its history only when its text did not change meanwhile.
+#include "DocumentLoad.h"
 #include "EditorViewsFixture.h"
 #include "ExtraSettings.h"
 #include "GuiTest.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/stc/stc.h>
+
+#include <memory>
+#include <thread>
 
 namespace
 {
@@ -222,6 +226,47 @@ TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFil
         wxTheApp->ProcessPendingEvents();
     EXPECT_EQ("small", Text(0));
     EXPECT_FALSE(view.GetReadOnly());
+}
+
+// A long page made a document before any view asked for it, as a page of the
+// command line is while the window is built, is what the view shows when
+// that very text is asked for: the view asks for no loader of its own. One
+// made from another text, or whose text never came, is dropped: the view
+// shows the text asked for.
+TEST_F(EditorViewsTest, ADocumentPreparedForALongPageIsShownOnlyForItsOwnText)
+{
+    const std::string sPage = LongPage("a");
+    const struct
+    {
+        const char* pWhat;
+        std::string sRead;
+        bool bRead;
+        bool bTaken;
+    } cases[] = {
+        {"prepared from this page", sPage, true, true},
+        {"prepared from another text", LongPage("b"), true, false},
+        {"prepared, its text never read", "", false, false},
+    };
+    int iFile = kFileA;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        const long lLoader = Msg(0, SCI_CREATELOADER, static_cast<long>(sPage.size()));
+        ASSERT_NE(0, lLoader);
+        DocumentLoad::Prepare(std::make_unique<DocumentLoad>(lLoader));
+        if (c.bRead)
+            std::thread([&c] { DocumentLoad::StartPrepared(c.sRead); }).join();
+        const size_t uLoaders = Logged(SCI_CREATELOADER).size();
+        Show(0, iFile++, kHTML, sPage);
+        EXPECT_EQ(uLoaders + (c.bTaken ? 0 : 1), Logged(SCI_CREATELOADER).size());
+        wxStyledTextCtrl& view = View(0);
+        ASSERT_TRUE(PumpUntil([&] { return !view.GetReadOnly(); }));
+        EXPECT_TRUE(SameText(Text(0), sPage));
+        EXPECT_FALSE(view.CanUndo());
+        EXPECT_FALSE(view.IsModified());
+        EXPECT_EQ(nullptr, DocumentLoad::TakePrepared(sPage)) << "taken or dropped with the show";
+    }
+    DocumentLoad::DropPrepared();
 }
 
 TEST_F(EditorViewsTest, EveryNewDocumentIsUtf8)

@@ -95,15 +95,18 @@ TEST_F(TextFileTest, OnlyRegularFilesAreRead)
 }
 
 // A file read ahead is read once, and a file saved since its read ahead is
-// read again: the text loaded is always the file's text of the moment.
+// read again: the text loaded is always the file's text of the moment. The
+// text read is passed on, to whoever asked, before it is taken.
 TEST_F(TextFileTest, AReadAheadGivesTheFileAsItIsWhenLoaded)
 {
     const std::string path = m_env.Root() + "page.html";
     ASSERT_TRUE(m_helper.SaveFile(path, "<p>first</p>"));
     std::string text;
-    ReadAhead::Start(path);
+    std::string sPassed;
+    ReadAhead::Start(path, [&sPassed](const std::string& sRead) { sPassed = sRead; });
     ASSERT_TRUE(m_helper.LoadFile(path, text));
     EXPECT_EQ("<p>first</p>", text);
+    EXPECT_EQ(text, sPassed);
 
     ReadAhead::Start(path);
     ASSERT_TRUE(m_helper.SaveFile(path, "<p>saved since</p>"));

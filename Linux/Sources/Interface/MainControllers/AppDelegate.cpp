@@ -2,6 +2,8 @@
 
 #include "AppController.h"
 #include "AppIcon.h"
+#include "DocumentLoad.h"
+#include "EarlyPageLoad.h"
 #include "ExtraSettings.h"
 #include "FirstDraw.h"
 #include "ProgramDefaults.h"
@@ -115,7 +117,8 @@ bool AppDelegate::OnInit()
     // The files are read while the core starts and the window is built.
     for (const std::string& sPath : vPaths)
         if (IsDocument(sPath))
-            ReadAhead::Start(sPath);
+            ReadAhead::Start(sPath, EarlyPageLoad::Begin(sPath));
+    EarlyPageLoad::MakeLoader();
     m_bCoreStarted = startCore();
     if (!m_bCoreStarted)
         return true;
@@ -267,6 +270,7 @@ void AppDelegate::openCommandLine(const std::vector<std::string>& vPaths)
     }
     if (m_vWaitingDocuments.empty())
     {
+        DocumentLoad::DropPrepared();
         ReadAhead::Forget();
         return;
     }
@@ -293,6 +297,7 @@ void AppDelegate::openReadDocuments()
     m_vWaitingDocuments.clear();
     for (const std::string& sPath : vDocuments)
         application(sPath);
+    DocumentLoad::DropPrepared();
     ReadAhead::Forget();
 }
 
@@ -375,6 +380,7 @@ void AppDelegate::applicationWillTerminate()
     // No view asks for a page any more: those being prepared are let finish.
     if (IWebEngine* pEngine = WebEngineLoader::IsLoaded() ? WebEngineLoader::Get() : nullptr)
         pEngine->FinishServing();
+    DocumentLoad::DropPrepared();
     ReadAhead::Forget();
     if (MasterBinder::HasInstance())
         MasterBinder::GetInstance()->Done();

@@ -13,9 +13,6 @@
 
 namespace
 {
-// Texts longer than this are made documents on a worker.
-constexpr size_t kBackgroundLoadBytes = 2 << 20;
-
 // The reference manager's markers.
 constexpr int kBookmarks = 0;
 constexpr int kBlockBoundaries = 1;
@@ -44,17 +41,25 @@ long StartOfLine(const std::string& sText, int iLine)
 // whole; then a later turn of the loop swaps it in.
 bool EditorManager::StartLoad(int iEditorID, const std::string& sText, bool bReadOnlyAfter)
 {
-    if (sText.size() <= kBackgroundLoadBytes || !MainThreadHop::IsMainThread())
+    if (sText.size() <= DocumentLoad::kBackgroundBytes || !MainThreadHop::IsMainThread())
         return false;
     const long lPlaceholder = Ask(iEditorID, SCI_GETDOCPOINTER);
-    const long lLoader = Ask(iEditorID, SCI_CREATELOADER, static_cast<long>(TextBuffer::WithRoomToGrow(sText.size())));
-    if (!IsLoaderOrDocument(lPlaceholder) || !IsLoaderOrDocument(lLoader))
+    if (!IsLoaderOrDocument(lPlaceholder))
         return false;
+    std::unique_ptr<DocumentLoad> pLoad = DocumentLoad::TakePrepared(sText);
+    if (pLoad == nullptr)
+    {
+        const long lLoader = Ask(iEditorID, SCI_CREATELOADER, static_cast<long>(TextBuffer::WithRoomToGrow(sText.size())));
+        if (!IsLoaderOrDocument(lLoader))
+            return false;
+        pLoad = std::make_unique<DocumentLoad>(lLoader, sText);
+    }
     auto pLoading = std::make_shared<SLoading>();
     pLoading->iEditorID = iEditorID;
     pLoading->lPlaceholder = lPlaceholder;
     pLoading->bReadOnlyAfter = bReadOnlyAfter;
-    pLoading->pLoad = std::make_unique<DocumentLoad>(lLoader, sText);
+    const bool bBegun = pLoad->Started();
+    pLoading->pLoad = std::move(pLoad);
     m_mapLoads[iEditorID] = pLoading;
     // Text put into the placeholder is announced before it goes in, so that
     // it can be kept for the whole page.
@@ -62,7 +67,11 @@ bool EditorManager::StartLoad(int iEditorID, const std::string& sText, bool bRea
     // The report may come when the manager, or the load, is gone.
     std::weak_ptr<EditorManager*> wManager = m_pSelf;
     std::weak_ptr<SLoading> wLoading = pLoading;
-    pLoading->pLoad->Start([wManager, wLoading] { MainThreadHop::Later([wManager, wLoading] { OnLoaded(wManager, wLoading); }); });
+    auto fnDone = [wManager, wLoading] { MainThreadHop::Later([wManager, wLoading] { OnLoaded(wManager, wLoading); }); };
+    if (bBegun)
+        pLoading->pLoad->WhenDone(fnDone);
+    else
+        pLoading->pLoad->Start(fnDone);
     return true;
 }
 
