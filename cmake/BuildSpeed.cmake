@@ -42,3 +42,19 @@ function(lw_unity_skip)
   list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
+
+# Precompiled headers: the toolkit's and the standard library's headers are
+# parsed once for a target (or a family of targets with the same flags)
+# instead of once per translation unit.
+option(LW_PCH "Precompile the headers that most sources of the interface and the tests include" ON)
+
+# lw_pch_cache(<target>): the compile cache takes a target's precompiled
+# headers only when told that their time stamps and defines may differ from
+# what it saw.
+function(lw_pch_cache target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CMAKE_CXX_COMPILER_LAUNCHER})
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
