@@ -54,6 +54,7 @@
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/stc/stc.h>
 #include <wx/timer.h>
 
 #include <gtk/gtk.h>
@@ -158,7 +159,8 @@ size_t CountLines(const std::string& sPath)
 
 // The time of the last event that was not a timer's, a paint or an idle time.
 // A blinking caret repaints the frame, its non-client area too, every 0.4 or
-// 0.8 s: that is no work of the program's.
+// 0.8 s, and the editor's caret repaints it twice a second, each time telling
+// of its paint: that is no work of the program's.
 class ActivityWatch : public wxEventFilter
 {
 public:
@@ -168,7 +170,8 @@ public:
     {
         const wxEventType type = event.GetEventType();
         if (event.GetEventCategory() != wxEVT_CATEGORY_TIMER && type != wxEVT_IDLE && type != wxEVT_PAINT &&
-            type != wxEVT_NC_PAINT && type != wxEVT_ERASE_BACKGROUND && type != wxEVT_UPDATE_UI)
+            type != wxEVT_NC_PAINT && type != wxEVT_ERASE_BACKGROUND && type != wxEVT_UPDATE_UI &&
+            type != wxEVT_STC_PAINTED)
             m_last = Clock::now();
         return Event_Skip;
     }
@@ -749,8 +752,10 @@ public:
         const double dCallCpu = ThreadCpuSeconds() - dCpuStart;
         double dGap = 0;
         const double dIdle = RunUntilIdle(watch, controller, start, dGap);
-        printf("new project from \"%s\": %s, idle after %.3f s; the answer to OK took %.3f s, %.3f s of CPU\n",
-               sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle, dCall, dCallCpu);
+        const double dIdleCpu = ThreadCpuSeconds() - dCpuStart;
+        printf("new project from \"%s\": %s, idle after %.3f s; the answer to OK took %.3f s, %.3f s of CPU; "
+               "%.3f s of the loop's CPU until idle and its half second (with the benchmark's 2 ms ticks)\n",
+               sTemplate.c_str(), bMade ? "made" : "NOT made", dIdle, dCall, dCallCpu, dIdleCpu);
         vRows.push_back({"new project from a template, longest gap", bMade ? dGap : -1, "s", 0, nullptr, 0.1, false});
     }
 
