@@ -152,7 +152,7 @@ public:
     // More files in one folder than one report batch and one turn take.
     void WriteLargeFolder()
     {
-        for (int i = 0; i < 2500; ++i)
+        for (int i = 0; i < 10000; ++i)
             Write("pages/p" + std::to_string(i) + ".html");
         Write("pages/sub/last.css");
         WriteProject("Site", {"<Node Type=\"1\" LinkName=\"\">./pages/</Node>"},
