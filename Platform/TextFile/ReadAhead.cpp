@@ -59,15 +59,17 @@ SResult ReadStamped(const std::string& sPath, const std::function<void(const std
     // The editor and the preview each copy a long text once as it opens:
     // the room for both is made here, while the window is being built. A
     // text passed on is copied for the editor meanwhile, by whoever took it.
-    const bool bPassed = result.bRead && result.bStamped && fnRead;
-    std::future<void> rooms;
-    if (result.bRead)
-        rooms = std::async(std::launch::async, TextBuffer::Prepare, TextBuffer::WithRoomToGrow(result.sText.size()),
-                           bPassed ? 1 : 2);
-    if (bPassed)
-        fnRead(result.sText);
-    if (rooms.valid())
-        rooms.wait();
+    if (!result.bRead)
+        return result;
+    const size_t uRoom = TextBuffer::WithRoomToGrow(result.sText.size());
+    if (!result.bStamped || !fnRead)
+    {
+        TextBuffer::Prepare(uRoom, 2);
+        return result;
+    }
+    std::future<void> rooms = std::async(std::launch::async, TextBuffer::Prepare, uRoom, 1);
+    fnRead(result.sText);
+    rooms.wait();
     return result;
 }
 

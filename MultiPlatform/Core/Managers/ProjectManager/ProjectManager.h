@@ -1002,8 +1002,10 @@ private:
     // take their place.
     bool StepRewalks();
     bool SameAsOpened(const SWalked& walked, ProjectLoad& rewalk);
-    // A call for the loop's thread that runs pfn there, for a manager still
-    // alive when it comes.
+    // A call of pfn that does nothing once the manager is gone.
+    std::function<void()> IfAlive(void (ProjectManager::*pfn)());
+    // A call for any thread that runs pfn on the loop's thread, for a
+    // manager still alive when it comes.
     std::function<void()> LaterHere(void (ProjectManager::*pfn)());
 
     // One row of a save list.

@@ -92,18 +92,19 @@ void ProjectManager::StartOpening(std::unique_ptr<SOpening> pOpening)
     PostOpeningsTurn();
 }
 
-std::function<void()> ProjectManager::LaterHere(void (ProjectManager::*pfn)())
+std::function<void()> ProjectManager::IfAlive(void (ProjectManager::*pfn)())
 {
     std::weak_ptr<char> wToken = m_pTurnToken;
     return [this, wToken, pfn]
     {
-        MainThreadHop::Later(
-            [this, wToken, pfn]
-            {
-                if (wToken.lock() != nullptr)
-                    (this->*pfn)();
-            });
+        if (wToken.lock() != nullptr)
+            (this->*pfn)();
     };
+}
+
+std::function<void()> ProjectManager::LaterHere(void (ProjectManager::*pfn)())
+{
+    return [fnCall = IfAlive(pfn)] { MainThreadHop::Later(fnCall); };
 }
 
 // One turn of work at a time, for a manager still alive when it comes.
@@ -112,13 +113,7 @@ void ProjectManager::PostTurn(bool& bPosted, void (ProjectManager::*pfnContinue)
     if (bPosted)
         return;
     bPosted = true;
-    std::weak_ptr<char> wToken = m_pTurnToken;
-    IdleTurn::Post(
-        [this, wToken, pfnContinue]
-        {
-            if (wToken.lock() != nullptr)
-                (this->*pfnContinue)();
-        });
+    IdleTurn::Post(IfAlive(pfnContinue));
 }
 
 void ProjectManager::PostOpeningsTurn()
