@@ -881,6 +881,18 @@ public:
     // window, on the same tree.
     void MeasureFind(SearchReplaceDialog& find, const char* pszWord, bool bMatchCase, std::vector<SRow>& vRows)
     {
+        PSearchResultTableView* pTable = find.resultController()->tableView();
+        RowDrawWatch drawn(pTable != nullptr ? pTable->GtkGetTreeView() : nullptr);
+        drawn.m_fnWhen = [&] { return find.resultController()->getSearchResults() > 0; };
+        if (const char* pszShots = getenv("LW_FIND_SHOTS"))
+            drawn.m_sShotPrefix = std::string(pszShots) + "/" + pszWord + (bMatchCase ? "-case" : "-caseless");
+        // The last query's rows go first, so that what shows in the first
+        // row's place is known to be this query's; then the program comes to
+        // rest, so that no frame drawn just before holds back the next.
+        if (!drawn.m_bSeenEmpty)
+            find.resultController()->clearSearchResultsList();
+        if (!RunUntil([&] { return drawn.m_bSeenEmpty; }, 5))
+            printf("the list was not seen empty before the search: its first row drawn is not known\n");
         const double dQuietAfter = WaitUntilQuiet();
         std::vector<std::string> vRg = {"rg", "-j1", "-F", "-n"};
         if (!bMatchCase)
@@ -892,17 +904,6 @@ public:
 
         find.setTextToFind(pszWord);
         find.setMatchCase(bMatchCase);
-        PSearchResultTableView* pTable = find.resultController()->tableView();
-        RowDrawWatch drawn(pTable != nullptr ? pTable->GtkGetTreeView() : nullptr);
-        drawn.m_fnWhen = [&] { return find.resultController()->getSearchResults() > 0; };
-        if (const char* pszShots = getenv("LW_FIND_SHOTS"))
-            drawn.m_sShotPrefix = std::string(pszShots) + "/" + pszWord + (bMatchCase ? "-case" : "-caseless");
-        // The last query's rows go first, so that what shows in the first
-        // row's place is known to be this query's.
-        if (!drawn.m_bSeenEmpty)
-            find.resultController()->clearSearchResultsList();
-        if (!RunUntil([&] { return drawn.m_bSeenEmpty; }, 5))
-            printf("the list was not seen empty before the search: its first row drawn is not known\n");
         const double dCpuStart = CpuSeconds();
         const double dMainCpuStart = ThreadCpuSeconds();
         const auto findStart = Clock::now();
