@@ -72,12 +72,14 @@
 #include <fstream>
 #include <ftw.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
 #include <string>
+#include <tuple>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -240,6 +242,199 @@ private:
 
     GtkWidget* m_pWidget;
     gulong m_ulHandler = 0;
+};
+
+// Watches the frames in which row 0 of a tree view is on the screen with its
+// text: after each frame the tree view drew, every cell of row 0 is read back
+// from the window and must hold ink (pixels unlike the cell's background).
+// A frame that draws the list but not the row does not count.
+class RowDrawWatch
+{
+public:
+    // A list not on the screen yet shows nothing old when it comes.
+    explicit RowDrawWatch(GtkWidget* pTreeView)
+        : m_bSeenEmpty(pTreeView != nullptr && !gtk_widget_get_mapped(pTreeView)), m_pTreeView(pTreeView)
+    {
+        if (m_pTreeView == nullptr)
+            return;
+        m_ulDraw = g_signal_connect_after(m_pTreeView, "draw", G_CALLBACK(&RowDrawWatch::OnDraw), this);
+        m_pModel = gtk_tree_view_get_model(GTK_TREE_VIEW(m_pTreeView));
+        if (m_pModel != nullptr)
+            m_ulInserted = g_signal_connect_after(m_pModel, "row-inserted", G_CALLBACK(&RowDrawWatch::OnInserted), this);
+    }
+    ~RowDrawWatch()
+    {
+        if (m_ulDraw != 0)
+            g_signal_handler_disconnect(m_pTreeView, m_ulDraw);
+        if (m_ulInserted != 0)
+            g_signal_handler_disconnect(m_pModel, m_ulInserted);
+        if (m_ulPaint != 0)
+            g_signal_handler_disconnect(m_pClock, m_ulPaint);
+    }
+    RowDrawWatch(const RowDrawWatch&) = delete;
+    RowDrawWatch& operator=(const RowDrawWatch&) = delete;
+
+    // Row 0 exists when m_fnWhen answers true. Rows are looked for only once
+    // a frame showed the list empty (what its first row's place showed
+    // before may still be on the screen).
+    std::function<bool()> m_fnWhen;
+    bool m_bSeenEmpty;
+    // The first row the list was told of; the first frame with row 0 drawn,
+    // and the first frame the list drew with row 0 in it, drawn or not.
+    bool m_bInserted = false;
+    Clock::time_point m_inserted;
+    bool m_bDrawn = false;
+    Clock::time_point m_drawn;
+    bool m_bFramed = false;
+    Clock::time_point m_framed;
+    int m_iFrames = 0;
+    // When set, the screen is saved at both instants: <prefix>-frame.png and
+    // <prefix>-row0.png.
+    std::string m_sShotPrefix;
+
+private:
+    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer pSelf)
+    {
+        RowDrawWatch& self = *static_cast<RowDrawWatch*>(pSelf);
+        ++self.m_iFrames;
+        self.m_bDrewThisFrame = true;
+        if (self.m_ulPaint == 0 && (self.m_pClock = gtk_widget_get_frame_clock(self.m_pTreeView)) != nullptr)
+            self.m_ulPaint =
+                g_signal_connect_after(self.m_pClock, "after-paint", G_CALLBACK(&RowDrawWatch::OnAfterPaint), &self);
+        return FALSE;
+    }
+
+    static void OnInserted(GtkTreeModel*, GtkTreePath*, GtkTreeIter*, gpointer pSelf)
+    {
+        RowDrawWatch& self = *static_cast<RowDrawWatch*>(pSelf);
+        if (!self.m_bInserted)
+        {
+            self.m_bInserted = true;
+            self.m_inserted = Clock::now();
+        }
+    }
+
+    static void OnAfterPaint(GdkFrameClock*, gpointer pSelf)
+    {
+        RowDrawWatch& self = *static_cast<RowDrawWatch*>(pSelf);
+        const bool bDrew = self.m_bDrewThisFrame;
+        self.m_bDrewThisFrame = false;
+        if (!bDrew || self.m_bDrawn || !self.m_fnWhen)
+            return;
+        if (!self.m_fnWhen())
+        {
+            self.m_bSeenEmpty = self.m_bSeenEmpty || !self.TopHasInk();
+            return;
+        }
+        if (!self.m_bSeenEmpty)
+            return;
+        const auto now = Clock::now();
+        if (!self.m_bFramed)
+        {
+            self.m_bFramed = true;
+            self.m_framed = now;
+            self.Shoot("-frame");
+        }
+        if (self.RowHasInk())
+        {
+            self.m_bDrawn = true;
+            self.m_drawn = now;
+            self.Shoot("-row0");
+        }
+    }
+
+    // Every column's cell of row 0, as the window shows it now, holds ink.
+    bool RowHasInk() const
+    {
+        GtkTreeView* pView = GTK_TREE_VIEW(m_pTreeView);
+        GdkWindow* pBin = gtk_tree_view_get_bin_window(pView);
+        if (pBin == nullptr)
+            return false;
+        const int iBinWidth = gdk_window_get_width(pBin);
+        const int iBinHeight = gdk_window_get_height(pBin);
+        GtkTreePath* pPath = gtk_tree_path_new_first();
+        bool bInk = gtk_tree_view_get_n_columns(pView) > 0;
+        for (guint u = 0; bInk && u < gtk_tree_view_get_n_columns(pView); ++u)
+        {
+            GdkRectangle cell;
+            gtk_tree_view_get_cell_area(pView, pPath, gtk_tree_view_get_column(pView, static_cast<int>(u)), &cell);
+            const int iX = std::max(cell.x, 0);
+            const int iY = std::max(cell.y, 0);
+            const int iWidth = std::min(cell.x + cell.width, iBinWidth) - iX;
+            const int iHeight = std::min(cell.y + cell.height, iBinHeight) - iY;
+            bInk = iWidth > 0 && iHeight > 0 && HasInk(pBin, iX, iY, iWidth, iHeight);
+        }
+        gtk_tree_path_free(pPath);
+        return bInk;
+    }
+
+    // The top of the list, where its first row goes, holds ink.
+    bool TopHasInk() const
+    {
+        GdkWindow* pBin = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(m_pTreeView));
+        return pBin == nullptr ||
+               HasInk(pBin, 0, 0, gdk_window_get_width(pBin), std::min(gdk_window_get_height(pBin), kTopHeight));
+    }
+
+    // Enough pixels of the area differ clearly from its commonest colour.
+    static bool HasInk(GdkWindow* pWindow, int iX, int iY, int iWidth, int iHeight)
+    {
+        GdkPixbuf* pPixels = gdk_pixbuf_get_from_window(pWindow, iX, iY, iWidth, iHeight);
+        if (pPixels == nullptr)
+            return false;
+        const int iChannels = gdk_pixbuf_get_n_channels(pPixels);
+        const int iStride = gdk_pixbuf_get_rowstride(pPixels);
+        const guchar* pData = gdk_pixbuf_read_pixels(pPixels);
+        const int iW = gdk_pixbuf_get_width(pPixels);
+        const int iH = gdk_pixbuf_get_height(pPixels);
+        auto colour = [&](int x, int y)
+        {
+            const guchar* p = pData + y * iStride + x * iChannels;
+            return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        };
+        std::map<uint32_t, int> mCount;
+        for (int y = 0; y < iH; ++y)
+            for (int x = 0; x < iW; ++x)
+                ++mCount[colour(x, y)];
+        uint32_t uBackground = 0;
+        int iMost = 0;
+        for (const auto& entry : mCount)
+            if (entry.second > iMost)
+                std::tie(uBackground, iMost) = entry;
+        int iInk = 0;
+        for (const auto& entry : mCount)
+        {
+            int iDiff = 0;
+            for (int iShift = 0; iShift <= 16; iShift += 8)
+                iDiff += std::abs(int((entry.first >> iShift) & 0xff) - int((uBackground >> iShift) & 0xff));
+            if (iDiff > 120)
+                iInk += entry.second;
+        }
+        g_object_unref(pPixels);
+        return iInk >= 4;
+    }
+
+    void Shoot(const char* pszSuffix) const
+    {
+        if (m_sShotPrefix.empty())
+            return;
+        GdkWindow* pRoot = gdk_get_default_root_window();
+        GdkPixbuf* pScreen =
+            gdk_pixbuf_get_from_window(pRoot, 0, 0, gdk_window_get_width(pRoot), gdk_window_get_height(pRoot));
+        if (pScreen == nullptr)
+            return;
+        gdk_pixbuf_save(pScreen, (m_sShotPrefix + pszSuffix + ".png").c_str(), "png", nullptr, nullptr);
+        g_object_unref(pScreen);
+    }
+
+    static constexpr int kTopHeight = 24;
+    GtkWidget* m_pTreeView;
+    GdkFrameClock* m_pClock = nullptr;
+    GtkTreeModel* m_pModel = nullptr;
+    gulong m_ulDraw = 0;
+    gulong m_ulInserted = 0;
+    gulong m_ulPaint = 0;
+    bool m_bDrewThisFrame = false;
 };
 
 // Whether the program still works in turns of its loop that send no event:
@@ -686,6 +881,18 @@ public:
     // window, on the same tree.
     void MeasureFind(SearchReplaceDialog& find, const char* pszWord, bool bMatchCase, std::vector<SRow>& vRows)
     {
+        PSearchResultTableView* pTable = find.resultController()->tableView();
+        RowDrawWatch drawn(pTable != nullptr ? pTable->GtkGetTreeView() : nullptr);
+        drawn.m_fnWhen = [&] { return find.resultController()->getSearchResults() > 0; };
+        if (const char* pszShots = getenv("LW_FIND_SHOTS"))
+            drawn.m_sShotPrefix = std::string(pszShots) + "/" + pszWord + (bMatchCase ? "-case" : "-caseless");
+        // The last query's rows go first, so that what shows in the first
+        // row's place is known to be this query's; then the program comes to
+        // rest, so that no frame drawn just before holds back the next.
+        if (!drawn.m_bSeenEmpty)
+            find.resultController()->clearSearchResultsList();
+        if (!RunUntil([&] { return drawn.m_bSeenEmpty; }, 5))
+            printf("the list was not seen empty before the search: its first row drawn is not known\n");
         const double dQuietAfter = WaitUntilQuiet();
         std::vector<std::string> vRg = {"rg", "-j1", "-F", "-n"};
         if (!bMatchCase)
@@ -697,30 +904,37 @@ public:
 
         find.setTextToFind(pszWord);
         find.setMatchCase(bMatchCase);
-        PSearchResultTableView* pTable = find.resultController()->tableView();
-        DrawWatch drawn(pTable != nullptr ? pTable->GtkGetTreeView() : nullptr);
-        drawn.m_fnWhen = [&] { return find.resultController()->getSearchResults() > 0; };
         const double dCpuStart = CpuSeconds();
         const double dMainCpuStart = ThreadCpuSeconds();
         const auto findStart = Clock::now();
+        drawn.m_bInserted = false;
         find.findClick();
-        double dFirstRow = -1;
+        Clock::time_point ended;
+        bool bEnded = false;
+        // Once the search has ended, its first row is waited for 5 s more at
+        // most.
         RunUntil(
             [&]
             {
-                if (dFirstRow < 0 && find.resultController()->getSearchResults() > 0)
-                    dFirstRow = Seconds(Clock::now() - findStart);
-                return !find.findRunning() && drawn.m_bDrawn;
+                if (!bEnded && !find.findRunning())
+                {
+                    bEnded = true;
+                    ended = Clock::now();
+                }
+                return bEnded && (drawn.m_bDrawn || Seconds(Clock::now() - ended) > 5);
             },
             600, 20);
+        const double dAll = Seconds((bEnded ? ended : Clock::now()) - findStart);
         const double dCpu = CpuSeconds() - dCpuStart;
         const double dMainCpu = ThreadCpuSeconds() - dMainCpuStart;
-        const double dAll = Seconds(Clock::now() - findStart);
         const double dFirst = drawn.m_bDrawn ? Seconds(drawn.m_drawn - findStart) : -1;
-        printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row at %.3f s; CPU of the main thread %.3f s; "
+        const double dFramed = drawn.m_bFramed ? Seconds(drawn.m_framed - findStart) : -1;
+        const double dFirstRow = drawn.m_bInserted ? Seconds(drawn.m_inserted - findStart) : -1;
+        printf("find \"%s\", match case %s: %s; rg printed %zu lines; first row given to the list %.3f s; first frame of the list "
+               "with a row %.3f s, row 0 seen on the screen %.3f s; CPU of the main thread %.3f s; "
                "the list drew %d frames; started when the program had been at rest for a quarter of a second, %.1f s after the last query\n",
                pszWord, bMatchCase ? "on" : "off", find.notFoundLabel()->GetLabelText().utf8_string().c_str(), CountLines(sRgOut),
-               dFirstRow, dMainCpu, drawn.m_iFrames, dQuietAfter);
+               dFirstRow, dFramed, dFirst, dMainCpu, drawn.m_iFrames, dQuietAfter);
         const std::string sQuery = std::string("find \"") + pszWord + "\"" + (bMatchCase ? ", match case" : ", caseless");
         vRows.push_back({sQuery + ", last result", dAll, "s", rg.dWall, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.0, true});
         vRows.push_back({"  CPU time", dCpu, "s", rg.dCpu, bMatchCase ? "rg -j1" : "rg -j1 -i", 1.5, true});
