@@ -2,13 +2,14 @@
 // the plain editors installed beside it (SciTE, Geany), each a real program
 // on the display given. For each: the time to the title naming the page and
 // to its text drawn in the editor (the first frame whose editor area equals
-// the settled one's, the caret's blink aside; the area is found the same way
-// for every program, from outside: the tiles that Ctrl+End, which goes to
-// the focused editor, moves; see EditorArea); the longest time the window does not answer a
-// _NET_WM_PING sent every 50 ms, from its mapping to 5 s after the text is
-// drawn, untouched and with a key pressed and a click made while the page
-// loads; the longest answer while ten characters are typed at the end 100 ms
-// apart; and the resident memory of the main process with the page open.
+// the settled one's, the caret's blink aside; the area is found the same
+// way for every program, from outside: the tiles that Ctrl+End, which goes
+// to the focused editor, moves; see EditorArea); the longest time the window
+// does not answer a _NET_WM_PING sent every 50 ms, from its mapping to 5 s
+// after the text is drawn, untouched and with a key pressed and a click made
+// in the editor while the page loads; the longest answer while ten
+// characters are typed at the end of the editor 100 ms apart; and the
+// resident memory of the main process with the page open.
 // Without a file: start-up to the mapped window and resident memory 2 s
 // after it. Last comes the table of goals, the editor against SciTE.
 #include "support/BenchProgram.h"
@@ -169,7 +170,7 @@ public:
         return -1;
     }
 
-    // Pings the window every 50 ms, and takes a frame every 30 ms while
+    // Pings the window every 50 ms, and takes a frame every 25 ms while
     // recording, until the condition holds or the time is up; true when the
     // condition held.
     bool PumpUntil(double dSeconds, const std::function<bool()>& condition)
