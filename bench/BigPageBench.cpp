@@ -1,12 +1,15 @@
 // A generated 50 MB page opened from the command line, in the editor and in
 // the plain editors installed beside it (SciTE, Geany), each a real program
 // on the display given. For each: the time to the title naming the page and
-// to its text drawn (the first frame of the window equal to the settled
-// one, the caret's blink aside); the longest time the window does not answer a
-// _NET_WM_PING sent every 50 ms, from its mapping to 5 s after the text is
-// drawn, untouched and with a key pressed and a click made while the page
-// loads; the longest answer while ten characters are typed at the end 100 ms
-// apart; and the resident memory of the main process with the page open.
+// to its text drawn in the editor (the first frame whose editor area equals
+// the settled one's, the caret's blink aside; the area is found the same
+// way for every program, from outside: the tiles that Ctrl+End, which goes
+// to the focused editor, moves; see EditorArea); the longest time the window
+// does not answer a _NET_WM_PING sent every 50 ms, from its mapping to 5 s
+// after the text is drawn, untouched and with a key pressed and a click made
+// in the editor while the page loads; the longest answer while ten
+// characters are typed at the end of the editor 100 ms apart; and the
+// resident memory of the main process with the page open.
 // Without a file: start-up to the mapped window and resident memory 2 s
 // after it. Last comes the table of goals, the editor against SciTE.
 #include "support/BenchProgram.h"
@@ -21,11 +24,13 @@
 #include <cstdint>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -34,7 +39,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 const double kPingSeconds = 0.05;
-const double kFrameSeconds = 0.05;
+const double kFrameSeconds = 0.025;
 // Frames are compared in tiles of this many pixels a side.
 const int kTile = 16;
 const int kStarts = 5;
@@ -52,7 +57,21 @@ const std::string& BigPage()
     static std::string s_sPath;
     if (!s_sPath.empty())
         return s_sPath;
-    s_sPath = "/tmp/lwbigpage-page.html";
+    // A folder of this run's own, so that runs side by side do not write
+    // each other's page; removed when the benchmark ends.
+    char aFolder[] = "/tmp/lwbigpage-XXXXXX";
+    if (mkdtemp(aFolder) == nullptr)
+        return s_sPath;
+    s_sPath = std::string(aFolder) + "/lwbigpage-page.html";
+    static const struct SRemove
+    {
+        std::string sFolder;
+        ~SRemove()
+        {
+            std::remove((sFolder + "/lwbigpage-page.html").c_str());
+            rmdir(sFolder.c_str());
+        }
+    } s_remove{aFolder};
     std::ofstream out(s_sPath, std::ios::binary | std::ios::trunc);
     out << "<!DOCTYPE html>\n<html>\n<head>\n<title>Big page</title>\n</head>\n<body>\n";
     size_t uSize = 70;
@@ -151,7 +170,7 @@ public:
         return -1;
     }
 
-    // Pings the window every 50 ms, and takes a frame every 30 ms while
+    // Pings the window every 50 ms, and takes a frame every 25 ms while
     // recording, until the condition holds or the time is up; true when the
     // condition held.
     bool PumpUntil(double dSeconds, const std::function<bool()>& condition)
@@ -326,28 +345,78 @@ bool Same(const SFrame& a, const SFrame& b)
     return iDiffering <= 2;
 }
 
-// The middle of what the page's text changed in the window, in pixels: the
-// tiles that differ between the first frame and the settled one are mostly
-// the text's. A window mapped with its text already drawn is taken at its
-// middle.
-void TextMiddle(const SFrame& first, const SFrame& settled, int& rX, int& rY)
+// A rectangle of tiles: columns [iLeft, iRight), rows [iTop, iBottom).
+struct SArea
 {
-    rX = settled.iColumns * kTile / 2;
-    rY = settled.iRows * kTile / 2;
-    if (!first.SameSize(settled))
-        return;
-    long lX = 0, lY = 0, lCount = 0;
-    for (size_t i = 0; i < settled.vTiles.size(); ++i)
-        if (first.vTiles[i] != settled.vTiles[i])
+    int iLeft = 0, iTop = 0, iRight = 0, iBottom = 0;
+    int Width() const { return iRight - iLeft; }
+    int Height() const { return iBottom - iTop; }
+};
+
+// The editor's area: the largest group of touching tiles that differ
+// between the settled frame and the frame after Ctrl+End went to the window
+// (the key reaches the widget that has the focus, which in every program
+// measured is its editor showing the page: the text, its margins and its
+// scroll bars move to the page's end, nothing else of the window moves with
+// them). Its bounding rectangle; empty when nothing moved.
+SArea EditorArea(const SFrame& settled, const SFrame& atEnd)
+{
+    SArea best;
+    if (!settled.SameSize(atEnd))
+        return best;
+    const int iColumns = settled.iColumns;
+    std::vector<char> vSeen(settled.vTiles.size(), 0);
+    size_t uBestCount = 0;
+    for (size_t uStart = 0; uStart < settled.vTiles.size(); ++uStart)
+    {
+        if (vSeen[uStart] || settled.vTiles[uStart] == atEnd.vTiles[uStart])
+            continue;
+        SArea area{static_cast<int>(uStart) % iColumns, static_cast<int>(uStart) / iColumns, 0, 0};
+        area.iRight = area.iLeft + 1;
+        area.iBottom = area.iTop + 1;
+        size_t uCount = 0;
+        std::vector<size_t> vTodo{uStart};
+        vSeen[uStart] = 1;
+        while (!vTodo.empty())
         {
-            lX += static_cast<long>(i) % settled.iColumns;
-            lY += static_cast<long>(i) / settled.iColumns;
-            ++lCount;
+            const size_t u = vTodo.back();
+            vTodo.pop_back();
+            ++uCount;
+            const int iX = static_cast<int>(u) % iColumns, iY = static_cast<int>(u) / iColumns;
+            area = SArea{std::min(area.iLeft, iX), std::min(area.iTop, iY), std::max(area.iRight, iX + 1),
+                         std::max(area.iBottom, iY + 1)};
+            for (const auto& step : {std::pair<int, int>{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            {
+                const int iNextX = iX + step.first, iNextY = iY + step.second;
+                if (iNextX < 0 || iNextY < 0 || iNextX >= iColumns || iNextY >= settled.iRows)
+                    continue;
+                const size_t uNext = static_cast<size_t>(iNextY * iColumns + iNextX);
+                if (!vSeen[uNext] && settled.vTiles[uNext] != atEnd.vTiles[uNext])
+                {
+                    vSeen[uNext] = 1;
+                    vTodo.push_back(uNext);
+                }
+            }
         }
-    if (lCount == 0)
-        return;
-    rX = static_cast<int>(lX * kTile / lCount + kTile / 2);
-    rY = static_cast<int>(lY * kTile / lCount + kTile / 2);
+        if (uCount > uBestCount)
+        {
+            uBestCount = uCount;
+            best = area;
+        }
+    }
+    return best;
+}
+
+// The area's tiles equal but for the caret's blink: two tiles at the most.
+bool SameIn(const SFrame& a, const SFrame& b, const SArea& area)
+{
+    if (!a.SameSize(b))
+        return false;
+    int iDiffering = 0;
+    for (int y = area.iTop; y < area.iBottom; ++y)
+        for (int x = area.iLeft; x < area.iRight; ++x)
+            iDiffering += a.vTiles[static_cast<size_t>(y * a.iColumns + x)] != b.vTiles[static_cast<size_t>(y * a.iColumns + x)];
+    return iDiffering <= 2;
 }
 
 struct SBigPage
@@ -359,8 +428,11 @@ struct SBigPage
     double dTypingStall = -1;
     int iTypingStalls = 0;
     double dMainMB = 0;
-    // A point in the text, in the window, for the run with input.
-    int iClickX = -1, iClickY = -1;
+    // The editor's area, in pixels of the window; its middle is the point
+    // clicked in the run with input.
+    int iAreaX = -1, iAreaY = -1, iAreaWidth = 0, iAreaHeight = 0;
+    int ClickX() const { return iAreaX + iAreaWidth / 2; }
+    int ClickY() const { return iAreaY + iAreaHeight / 2; }
 };
 
 struct SStart
@@ -381,11 +453,13 @@ void Xdotool(Watch& watch, std::vector<std::string> vArguments)
     watch.PumpUntil(20, [&] { return waitpid(tool, nullptr, WNOHANG) != 0; });
 }
 
-// Opens the page and takes a frame every 50 ms until the window has been
-// settled for two seconds; the text is drawn at the first frame equal to the
-// settled one. With a click point, a click there and a key reach the window
-// as soon as its title names the page, while the page loads. Then a click
-// in the text, Ctrl+End and ten characters typed 100 ms apart.
+// Opens the page and takes a frame every 25 ms until the window has been
+// settled for two seconds. With a click point, a click there and a key
+// reach the window as soon as its title names the page, while the page
+// loads. Then Ctrl+End finds the editor's area (EditorArea); the text is
+// drawn at the first frame whose editor area equals the settled one's, the
+// page's first lines as the settled window shows them. Then a click in the
+// area, Ctrl+End and ten characters typed 100 ms apart.
 SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1, int iClickY = -1)
 {
     SBigPage result;
@@ -421,15 +495,33 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1
     watch.Record(false);
     result.dMainMB = ResidentMegabytes(pid);
     const std::vector<SFrame>& vFrames = watch.Frames();
+    // The gaps are counted up to 5 s after the text is drawn, and all
+    // answered before Ctrl+End makes an editor style the page to its end:
+    // the editor's area is drawn at the latest when the whole window is.
+    const auto whole = std::find_if(vFrames.begin(), vFrames.end(), [&](const SFrame& f) { return Same(f, vFrames.back()); });
+    watch.Wait(whole->dSeconds + 5.2 - watch.Now());
+    Xdotool(watch, {"key", "--clearmodifiers", "ctrl+End"});
+    watch.Answers(60);
+    watch.Wait(1);
+    const SArea area = EditorArea(vFrames.back(), watch.Frame());
+    // Less than a few lines of a few words is not an editor's text.
+    if (area.Width() < 8 || area.Height() < 8)
+    {
+        End(pid);
+        return result;
+    }
     for (const SFrame& frame : vFrames)
-        if (Same(frame, vFrames.back()))
+        if (SameIn(frame, vFrames.back(), area))
         {
             result.dDrawn = frame.dSeconds;
             break;
         }
     result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5);
-    TextMiddle(vFrames.front(), vFrames.back(), result.iClickX, result.iClickY);
-    Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(result.iClickX), std::to_string(result.iClickY),
+    result.iAreaX = area.iLeft * kTile;
+    result.iAreaY = area.iTop * kTile;
+    result.iAreaWidth = area.Width() * kTile;
+    result.iAreaHeight = area.Height() * kTile;
+    Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(result.ClickX()), std::to_string(result.ClickY()),
                     "click", "1", "key", "--clearmodifiers", "ctrl+End"});
     watch.Answers(60);
     watch.Wait(1);
@@ -524,6 +616,10 @@ void BM_BigPage(benchmark::State& state, const std::string& sName)
     state.counters["typing_ms"] = result.dTypingStall * 1000;
     state.counters["stalls"] = result.iTypingStalls;
     state.counters["main_MB"] = result.dMainMB;
+    state.counters["area_x"] = result.iAreaX;
+    state.counters["area_y"] = result.iAreaY;
+    state.counters["area_w"] = result.iAreaWidth;
+    state.counters["area_h"] = result.iAreaHeight;
 }
 
 // The same with a key and a click in the editor while the page loads.
@@ -531,14 +627,14 @@ void BM_BigPageInput(benchmark::State& state, const std::string& sName)
 {
     const SBigPage& untouched = g_mBigPage[sName];
     SBigPage result;
-    if (untouched.iClickX < 0)
+    if (untouched.iAreaX < 0)
     {
         state.SkipWithError("the untouched run found no editor to click in");
         return;
     }
     if (!RunProgram<SBigPage>(
             state, sName, result,
-            [&](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram, untouched.iClickX, untouched.iClickY); },
+            [&](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram, untouched.ClickX(), untouched.ClickY()); },
             [](const SBigPage& r) { return r.dDrawn; }))
         return;
     g_mBigPageInput[sName] = result;

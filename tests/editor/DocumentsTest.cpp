@@ -12,7 +12,6 @@
 #include <wx/stc/stc.h>
 
 #include <memory>
-#include <thread>
 
 namespace
 {
@@ -231,21 +230,21 @@ TEST_F(EditorViewsTest, ALongTextStillLoadingIsWholeWhenReadAndLeftOutWhenItsFil
 // A long page made a document before any view asked for it, as a page of the
 // command line is while the window is built, is what the view shows when
 // that very text is asked for: the view asks for no loader of its own. One
-// made from another text, or whose text never came, is dropped: the view
-// shows the text asked for.
+// made from another text, or whose file could not be read, is dropped: the
+// view shows the text asked for.
 TEST_F(EditorViewsTest, ADocumentPreparedForALongPageIsShownOnlyForItsOwnText)
 {
     const std::string sPage = LongPage("a");
     const struct
     {
         const char* pWhat;
-        std::string sRead;
-        bool bRead;
+        std::string sOnDisk;
+        bool bOnDisk;
         bool bTaken;
     } cases[] = {
         {"prepared from this page", sPage, true, true},
         {"prepared from another text", LongPage("b"), true, false},
-        {"prepared, its text never read", "", false, false},
+        {"prepared, its file gone", "", false, false},
     };
     int iFile = kFileA;
     for (const auto& c : cases)
@@ -253,9 +252,11 @@ TEST_F(EditorViewsTest, ADocumentPreparedForALongPageIsShownOnlyForItsOwnText)
         SCOPED_TRACE(c.pWhat);
         const long lLoader = Msg(0, SCI_CREATELOADER, static_cast<long>(sPage.size()));
         ASSERT_NE(0, lLoader);
-        DocumentLoad::Prepare(std::make_unique<DocumentLoad>(lLoader));
-        if (c.bRead)
-            std::thread([&c] { DocumentLoad::StartPrepared(c.sRead); }).join();
+        const std::string sPath = c.bOnDisk ? m_env.WriteFile(std::to_string(iFile) + ".html", c.sOnDisk)
+                                            : m_env.Root() + "gone.html";
+        auto pLoad = std::make_unique<DocumentLoad>(lLoader);
+        pLoad->StartReading(sPath, c.bOnDisk ? c.sOnDisk.size() : sPage.size());
+        DocumentLoad::Prepare(std::move(pLoad));
         const size_t uLoaders = Logged(SCI_CREATELOADER).size();
         Show(0, iFile++, kHTML, sPage);
         EXPECT_EQ(uLoaders + (c.bTaken ? 0 : 1), Logged(SCI_CREATELOADER).size());

@@ -12,7 +12,8 @@
 
 namespace
 {
-// The size of the page chosen; 0 while none is.
+// The page chosen; empty while none is.
+std::string g_sPagePath;
 size_t g_uPageBytes = 0;
 
 long AskLoader(size_t uBytes)
@@ -25,20 +26,30 @@ long AskLoader(size_t uBytes)
 }
 } // namespace
 
-std::function<void(const std::string&)> EarlyPageLoad::Begin(const std::string& sPath)
+std::function<void(const std::string&)> EarlyPageLoad::Choose(const std::string& sPath)
 {
     struct stat info {};
-    if (g_uPageBytes != 0 || stat(sPath.c_str(), &info) != 0 ||
+    if (!g_sPagePath.empty() || stat(sPath.c_str(), &info) != 0 ||
         static_cast<size_t>(info.st_size) <= DocumentLoad::kBackgroundBytes)
         return nullptr;
+    g_sPagePath = sPath;
     g_uPageBytes = static_cast<size_t>(info.st_size);
-    return [](const std::string& sText) { DocumentLoad::StartPrepared(sText); };
+    // The editor's copy is the load's own read: the read ahead, whose text
+    // goes to the project, makes room for the preview's only.
+    return [](const std::string&) {};
 }
 
-void EarlyPageLoad::MakeLoader()
+// The load reads the file itself rather than wait for the read ahead's
+// text and copy it: its first pieces go into the document while the rest
+// is read.
+void EarlyPageLoad::Start()
 {
-    if (g_uPageBytes == 0)
+    if (g_sPagePath.empty())
         return;
     const long lLoader = AskLoader(TextBuffer::WithRoomToGrow(g_uPageBytes));
-    DocumentLoad::Prepare(lLoader == 0 || lLoader == -1 ? nullptr : std::make_unique<DocumentLoad>(lLoader));
+    if (lLoader == 0 || lLoader == -1)
+        return;
+    auto pLoad = std::make_unique<DocumentLoad>(lLoader);
+    pLoad->StartReading(g_sPagePath, g_uPageBytes);
+    DocumentLoad::Prepare(std::move(pLoad));
 }

@@ -4,15 +4,17 @@
 #include <string>
 
 // A long page of the command line is made a document while the window is
-// still being built: the read ahead starts the load of the editor's loader,
-// asked of a component made for that alone, as soon as the text is read.
+// still being built: its file is read and loaded by the editor's loader,
+// asked of a component made for that alone. The view that later asks for
+// that very text takes the document; any other text (a file changed
+// meanwhile, or not plain UTF-8) gets a load of its own.
 class EarlyPageLoad
 {
 public:
-    // What the read ahead of sPath passes its text to; none when the file
-    // is short enough to be loaded at once or a page is chosen already.
-    static std::function<void(const std::string&)> Begin(const std::string& sPath);
-    // Makes the loader for the page chosen, if any: the read ahead waits for
-    // it before passing its text.
-    static void MakeLoader();
+    // Chooses sPath unless it is short enough to be loaded at once or a
+    // page is chosen already. What the read ahead of sPath passes its text
+    // to; none when sPath was not chosen.
+    static std::function<void(const std::string&)> Choose(const std::string& sPath);
+    // Starts the load of the page chosen, if any.
+    static void Start();
 };

@@ -117,8 +117,8 @@ bool AppDelegate::OnInit()
     // The files are read while the core starts and the window is built.
     for (const std::string& sPath : vPaths)
         if (IsDocument(sPath))
-            ReadAhead::Start(sPath, EarlyPageLoad::Begin(sPath));
-    EarlyPageLoad::MakeLoader();
+            ReadAhead::Start(sPath, EarlyPageLoad::Choose(sPath));
+    EarlyPageLoad::Start();
     m_bCoreStarted = startCore();
     if (!m_bCoreStarted)
         return true;

@@ -3,22 +3,24 @@
 #include "Text/TextBuffer.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 // A cancel is seen between two pieces.
 constexpr size_t kPieceBytes = 4 << 20;
 
+// Under its mutex: the load begun before any view asked for it.
 struct SPrepared
 {
     std::mutex mutex;
-    std::condition_variable decided;
-    bool bDecided = false;
     std::unique_ptr<DocumentLoad> pLoad;
 };
 
-// Never destroyed: a read still under way at exit may yet supply its text.
+// Never destroyed: a load may be dropped at exit after the statics went.
 SPrepared& Prepared()
 {
     static SPrepared* s_pPrepared = new SPrepared();
@@ -39,6 +41,8 @@ DocumentLoad::DocumentLoad(long lLoader) : m_pLoader(reinterpret_cast<ILoader*>(
 DocumentLoad::~DocumentLoad()
 {
     Cancel();
+    if (m_reader.joinable())
+        m_reader.join();
     if (!m_bStarted)
         m_pLoader->Release();
     const long lDocument = TakeDocument();
@@ -54,16 +58,72 @@ void DocumentLoad::Start(std::function<void()> fnDone)
     m_thread = std::thread([this] { Fill(); });
 }
 
-void DocumentLoad::StartWith(const std::string& sText)
+void DocumentLoad::StartReading(const std::string& sPath, size_t uBytes)
 {
-    std::string sCopy;
-    TextBuffer::Assign(sCopy, sText);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sText.swap(sCopy);
-        m_bSupplied = true;
-    }
+    TextBuffer::ReserveFresh(m_sText, TextBuffer::WithRoomToGrow(uBytes));
+    m_bReading = true;
+    m_pRoom = m_sText.data();
+    m_reader = std::thread([this, sPath, uBytes] { Read(sPath, uBytes); });
     Start(nullptr);
+}
+
+// Piece by piece, each made part of the text before the filler may see it;
+// the text's room was made whole beforehand, so its bytes never move.
+void DocumentLoad::Read(const std::string& sPath, size_t uBytes)
+{
+    const int fd = open(sPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    bool bRegular = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    size_t uAt = 0;
+    while (bRegular && uAt < uBytes && !m_bCancel)
+    {
+        const size_t uPiece = std::min(kPieceBytes, uBytes - uAt);
+        m_sText.resize(uAt + uPiece);
+        size_t uDone = 0;
+        while (uDone < uPiece)
+        {
+            const ssize_t iRead = read(fd, &m_sText[uAt + uDone], uPiece - uDone);
+            if (iRead < 0 && errno == EINTR)
+                continue;
+            if (iRead <= 0)
+                break;
+            uDone += static_cast<size_t>(iRead);
+        }
+        if (uDone < uPiece)
+            break;
+        uAt += uPiece;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_uRead = uAt;
+        m_read.notify_all();
+    }
+    if (fd >= 0)
+        close(fd);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bReadEnded = true;
+    m_bSupplied = uAt == uBytes;
+    m_read.notify_all();
+}
+
+bool DocumentLoad::AddPiecesAsRead()
+{
+    size_t uAt = 0;
+    for (;;)
+    {
+        size_t uRead = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_read.wait(lock, [&] { return m_bCancel || m_bReadEnded || m_uRead > uAt; });
+            if (m_bCancel || (m_bReadEnded && !m_bSupplied))
+                return false;
+            if (m_bReadEnded && uAt == m_uRead)
+                return true;
+            uRead = m_uRead;
+        }
+        for (; uAt < uRead; uAt += std::min(kPieceBytes, uRead - uAt))
+            if (m_bCancel ||
+                m_pLoader->AddData(const_cast<char*>(m_pRoom + uAt), static_cast<int>(std::min(kPieceBytes, uRead - uAt))) != 0)
+                return false;
+    }
 }
 
 void DocumentLoad::WhenDone(std::function<void()> fnDone)
@@ -79,15 +139,17 @@ void DocumentLoad::WhenDone(std::function<void()> fnDone)
     fnDone();
 }
 
+// A read under way is let end: the file is the one just read for sText.
 bool DocumentLoad::Holds(const std::string& sText)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_read.wait(lock, [this] { return !m_bReading || m_bReadEnded || m_bCancel; });
     return m_bSupplied && m_sText == sText;
 }
 
 void DocumentLoad::Fill()
 {
-    Done(AddPieces(m_sText));
+    Done(m_bReading ? AddPiecesAsRead() : AddPieces(m_sText));
 }
 
 bool DocumentLoad::AddPieces(const std::string& sText)
@@ -129,28 +191,16 @@ long DocumentLoad::TakeDocument()
 
 void DocumentLoad::Cancel()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bCancel = true;
+    m_read.notify_all();
 }
 
 void DocumentLoad::Prepare(std::unique_ptr<DocumentLoad> pLoad)
 {
     SPrepared& prepared = Prepared();
-    {
-        std::lock_guard<std::mutex> lock(prepared.mutex);
-        prepared.pLoad = std::move(pLoad);
-        prepared.bDecided = true;
-    }
-    prepared.decided.notify_all();
-}
-
-// Under the lock: a load is dropped, or taken, only once its worker runs.
-void DocumentLoad::StartPrepared(const std::string& sText)
-{
-    SPrepared& prepared = Prepared();
-    std::unique_lock<std::mutex> lock(prepared.mutex);
-    prepared.decided.wait(lock, [&prepared] { return prepared.bDecided; });
-    if (prepared.pLoad != nullptr && !prepared.pLoad->m_bStarted)
-        prepared.pLoad->StartWith(sText);
+    std::lock_guard<std::mutex> lock(prepared.mutex);
+    prepared.pLoad = std::move(pLoad);
 }
 
 // A load for another text is dropped.
@@ -171,10 +221,6 @@ void DocumentLoad::DropPrepared()
 {
     std::unique_ptr<DocumentLoad> pLoad;
     SPrepared& prepared = Prepared();
-    {
-        std::lock_guard<std::mutex> lock(prepared.mutex);
-        pLoad.swap(prepared.pLoad);
-        prepared.bDecided = true;
-    }
-    prepared.decided.notify_all();
+    std::lock_guard<std::mutex> lock(prepared.mutex);
+    pLoad.swap(prepared.pLoad);
 }
