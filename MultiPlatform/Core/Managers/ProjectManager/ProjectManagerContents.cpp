@@ -173,7 +173,8 @@ bool ProjectManager::GetModifiedTexts(std::map<std::string, std::string>& mTexts
             it = m_setModifiedContentIDs.erase(it);
             continue;
         }
-        CopyCurrentText(*pContent, mTexts[pContent->sPath]);
+        if (!CopyCurrentText(*pContent, mTexts[pContent->sPath]))
+            mTexts.erase(pContent->sPath);
         ++it;
     }
     return true;
