@@ -329,6 +329,7 @@ const std::vector<SRow<ProjectBinder>> kProjectBinderRows = {
     {"SelectShowCurrentFile", kTrue, [](ProjectBinder& b, Outputs&) { return b.SelectShowCurrentFile(); }},
     {"GetMainEditorDocument", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetMainEditorDocument(-5, o.sText, o.sText); }},
     {"OnCurTextModified", kTrue, [](ProjectBinder& b, Outputs&) { return b.OnCurTextModified(-5); }},
+    {"OnEditorTextWhole", kTrue, [](ProjectBinder& b, Outputs&) { return b.OnEditorTextWhole(-5); }},
     {"GetProjectName", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetProjectName(-5, o.sText); }},
     {"GetProjectID", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetProjectID(-5, o.iNumber); }},
     {"GetNodeName", kTrue, [](ProjectBinder& b, Outputs& o) { return b.GetNodeName(-5, ENodeType(-5), o.sText); }},
@@ -528,6 +529,7 @@ const std::vector<SRow<EditorBinder>> kEditorBinderRows = {
     {"CanPaste", kTrue, [](EditorBinder& b, Outputs& o) { return b.CanPaste(o.bFlag); }},
     {"CanFindNext", kTrue, [](EditorBinder& b, Outputs& o) { return b.CanFindNext(o.bFlag); }},
     {"HoldsWholeText", kManager, [](EditorBinder& b, Outputs&) { return b.HoldsWholeText(-5); }},
+    {"ShowsWholeText", kManager, [](EditorBinder& b, Outputs& o) { return b.ShowsWholeText(-5, o.sText); }},
     {"GetCurStrContent", kManager, [](EditorBinder& b, Outputs& o) { return b.GetCurStrContent(-5, o.sText); }},
     {"ModifyCurStrContent", kManager,
      [](EditorBinder& b, Outputs&) { return b.ModifyCurStrContent(-5, std::string(), false, false); }},
@@ -824,12 +826,12 @@ protected:
 
 TEST_F(ForwarderPolicyTest, ProjectBinder)
 {
-    RunTable(kProjectBinderRows, 281);
+    RunTable(kProjectBinderRows, 282);
 }
 
 TEST_F(ForwarderPolicyTest, EditorBinder)
 {
-    RunTable(kEditorBinderRows, 108);
+    RunTable(kEditorBinderRows, 109);
 }
 
 TEST_F(ForwarderPolicyTest, ReferenceBinder)

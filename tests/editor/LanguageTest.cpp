@@ -9,6 +9,7 @@
 #include "LanguageKeywords.h"
 #include "LanguagesKeywords.h"
 #include "LanguagesStyles.h"
+#include "MainThreadHop.h"
 #include "ScintillaConstants.h"
 #include "SettingsBinder.h"
 
@@ -233,4 +234,27 @@ TEST_F(EditorViewsTest, MissingSettingsRecordsGiveTheDefaults)
     EXPECT_EQ(4, Msg(0, SCI_GETTABWIDTH));
     EXPECT_EQ(0, Msg(0, SCI_GETLEXER)) << "an unknown language";
     EXPECT_EQ("<p>y</p>", Text(0));
+}
+
+// The lexer's states of a long page take room for every line once the view
+// goes past its first lines, not while it shows only its start: the room is
+// as large as a tenth of the page.
+TEST_F(EditorViewsTest, ALongPagesLineStatesTakeRoomOnlyOnceTheViewGoesFar)
+{
+    const int iLines = 150000;
+    std::string sPage;
+    for (int i = 0; i < iLines; ++i)
+        sPage += "<p>r</p>\n";
+    Show(0, kFile, kHTML, sPage);
+    wxStyledTextCtrl& view = View(0);
+    Editor().OnUIUpdated(0);
+    // Two turns of the loop, where a room made on a turn of its own is made.
+    int iTurns = 0;
+    MainThreadHop::Later([&] { MainThreadHop::Later([&] { iTurns = 2; }); });
+    ASSERT_TRUE(PumpUntil([&] { return iTurns == 2; }));
+    EXPECT_LT(view.GetMaxLineState(), iLines / 2);
+
+    view.ScrollToLine(iLines - 10);
+    Editor().OnUIUpdated(0);
+    EXPECT_TRUE(PumpUntil([&] { return view.GetMaxLineState() >= iLines; })) << view.GetMaxLineState();
 }

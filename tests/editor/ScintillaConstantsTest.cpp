@@ -144,6 +144,8 @@ TEST_F(EditorViewsTest, MessageNumbersReachTheirOperations)
         {"SETLAYOUTCACHE", [&] { msg(SCI_SETLAYOUTCACHE, 2); return v.GetLayoutCache() == 2 && msg(SCI_GETLAYOUTCACHE) == 2; }},
         {"SETIDLESTYLING", [&] { msg(SCI_SETIDLESTYLING, 1); return v.GetIdleStyling() == 1 && msg(SCI_GETIDLESTYLING) == 1; }},
         {"SETLINESTATE/GETLINESTATE", [&] { msg(SCI_SETLINESTATE, 2, 9); return v.GetLineState(2) == 9 && msg(SCI_GETLINESTATE, 2) == 9; }},
+        {"LINESONSCREEN", [&] { return msg(SCI_LINESONSCREEN) == v.LinesOnScreen(); }},
+        {"DOCLINEFROMVISIBLE", [&] { v.HideLines(1, 1); bool b = msg(SCI_DOCLINEFROMVISIBLE, 1) == 2 && v.DocLineFromVisible(1) == 2; v.ShowLines(1, 1); return b; }},
         {"SETBUFFEREDDRAW", [&] { msg(SCI_SETBUFFEREDDRAW, 0); return !v.GetBufferedDraw() && msg(SCI_GETBUFFEREDDRAW) == 0; }},
         {"SETMOUSEDWELLTIME", [&] { msg(SCI_SETMOUSEDWELLTIME, 900); return v.GetMouseDwellTime() == 900 && msg(SCI_GETMOUSEDWELLTIME) == 900; }},
         {"SETSCROLLWIDTHTRACKING",

@@ -434,6 +434,11 @@ bool EditorBinder::HoldsWholeText(int iArg1)
     return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.HoldsWholeText(iArg1); });
 }
 
+bool EditorBinder::ShowsWholeText(int iArg1, const std::string& sArg2)
+{
+    return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.ShowsWholeText(iArg1, sArg2); });
+}
+
 bool EditorBinder::GetCurStrContent(int iArg1, std::string& sArg2)
 {
     return ForwardAnswer(m_pManager, [&](EditorManager& m) { return m.GetCurStrContent(iArg1, sArg2); });

@@ -95,6 +95,7 @@ public:
     bool CanPaste(bool&);
     bool CanFindNext(bool&);
     bool HoldsWholeText(int);
+    bool ShowsWholeText(int, const std::string&);
     bool GetCurStrContent(int, std::string&);
     bool ModifyCurStrContent(int, const std::string&, bool, bool);
     bool SetContentInEditor1(int, int, int, const std::string&, bool, bool);

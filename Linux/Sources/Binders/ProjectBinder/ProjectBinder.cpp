@@ -1009,6 +1009,11 @@ bool ProjectBinder::OnCurTextModified(int iArg1)
     return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.OnCurTextModified(iArg1); });
 }
 
+bool ProjectBinder::OnEditorTextWhole(int iArg1)
+{
+    return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.OnEditorTextWhole(iArg1); });
+}
+
 bool ProjectBinder::GetProjectName(int iArg1, std::string& sArg2)
 {
     return ForwardQueryTrue(m_pManager, [&](ProjectManager& m) { return m.GetProjectName(iArg1, sArg2); });

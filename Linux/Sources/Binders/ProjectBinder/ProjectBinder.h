@@ -220,6 +220,7 @@ public:
     bool SelectShowCurrentFile();
     bool GetMainEditorDocument(int, std::string&, std::string&);
     bool OnCurTextModified(int);
+    bool OnEditorTextWhole(int);
     bool GetProjectName(int, std::string&);
     bool GetProjectID(int, int&);
     bool GetNodeName(int, ENodeType, std::string&);

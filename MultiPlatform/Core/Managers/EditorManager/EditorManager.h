@@ -149,6 +149,7 @@ public:
     bool CanPaste(bool&);
     bool CanFindNext(bool&);
     bool HoldsWholeText(int);
+    bool ShowsWholeText(int iEditorID, const std::string& sText);
     bool GetCurStrContent(int, std::string&);
     bool ModifyCurStrContent(int, const std::string&, bool, bool);
     bool SetContentInEditor1(int, int, int, const std::string&, bool, bool);
@@ -282,6 +283,7 @@ private:
     void ReserveLineStates(int iEditorID);
     void ReserveLineStatesNow(int iEditorID);
     bool ReserveLineStatesLater(int iEditorID);
+    void ReserveLineStatesIfFar(int iEditorID);
     void OnLineStatesTimer();
 
     // Language settings.
@@ -387,6 +389,8 @@ private:
     // Views whose document is due room for its line states: editor id to
     // the document that was shown.
     std::map<int, long> m_mapLineStatesDue;
+    // The documents of views whose room waits until they are scrolled far.
+    std::map<int, long> m_mapLineStatesWanted;
     std::unique_ptr<wxTimer> m_pLineStatesTimer;
     std::map<int, AutoCompletionP*> m_mapEngines;
     bool m_bOwnList;

@@ -349,6 +349,7 @@ bool EditorManager::OnUIUpdated(int iEditorID)
     // takes the active editor's caret, never just the updated view's.
     const int iShown = m_iActiveEditorId != -1 ? m_iActiveEditorId : m_iCaretShownId;
     ReportCaret(iShown != -1 ? iShown : iEditorID);
+    ReserveLineStatesIfFar(iEditorID);
     const SEditorInfo* pView = FindView(iEditorID);
     AutoCompletionP* pEngine = pView != nullptr ? GetEngine(pView->iLangID) : nullptr;
     if (pEngine != nullptr)

@@ -148,6 +148,8 @@ bool EditorManager::SetCurStrContent(int iEditorID, int iFileID, int iLangID, co
     if (bLoading)
         return true;
     Ask(iEditorID, SCI_SETUNDOCOLLECTION, 1);
+    if (sText.size() > DocumentLoad::kBackgroundBytes)
+        m_pNeighbours->OnWholeTextShown(iEditorID);
     return true;
 }
 
@@ -316,6 +318,11 @@ bool EditorManager::InitNewEditor(int iEditorID)
 bool EditorManager::HoldsWholeText(int iEditorID)
 {
     return m_bInitialized && IsWholeTextView(iEditorID);
+}
+
+bool EditorManager::ShowsWholeText(int iEditorID, const std::string& sText)
+{
+    return HoldsWholeText(iEditorID) && LoadOf(iEditorID) == nullptr && DocumentHolds(iEditorID, sText);
 }
 
 bool EditorManager::GetCurStrContent(int iEditorID, std::string& sText)

@@ -105,13 +105,34 @@ bool EditorManager::RefreshLangSetts(int iEditorID)
 
 // The lexer keeps a state for each line it styles, in a table that would
 // otherwise grow copy after copy while a long text is styled, each copy a
-// pause of the window: room for every line is made once. For a long text
-// that room is itself a pause, made on a turn of the loop of its own, once
-// the view is set up and the waiting input has been answered.
+// pause of the window: room for every line is made once. A long text is
+// styled only as far as it is shown: its room, as large as a tenth of the
+// text, is made once the view goes past its first lines, and as a pause of
+// its own, on a turn of the loop.
 void EditorManager::ReserveLineStates(int iEditorID)
 {
     const long lLast = Ask(iEditorID, SCI_GETLINECOUNT) - 1;
-    if (lLast < kLinesReservedAtOnce || !ReserveLineStatesLater(iEditorID))
+    if (lLast < kLinesReservedAtOnce)
+        ReserveLineStatesNow(iEditorID);
+    else
+        m_mapLineStatesWanted[iEditorID] = Ask(iEditorID, SCI_GETDOCPOINTER);
+}
+
+void EditorManager::ReserveLineStatesIfFar(int iEditorID)
+{
+    auto it = m_mapLineStatesWanted.find(iEditorID);
+    if (it == m_mapLineStatesWanted.end())
+        return;
+    if (Ask(iEditorID, SCI_GETDOCPOINTER) != it->second)
+    {
+        m_mapLineStatesWanted.erase(it);
+        return;
+    }
+    const long lShownEnd = Ask(iEditorID, SCI_GETFIRSTVISIBLELINE) + Ask(iEditorID, SCI_LINESONSCREEN);
+    if (Ask(iEditorID, SCI_DOCLINEFROMVISIBLE, lShownEnd) < kLinesReservedAtOnce)
+        return;
+    m_mapLineStatesWanted.erase(it);
+    if (!ReserveLineStatesLater(iEditorID))
         ReserveLineStatesNow(iEditorID);
 }
 

@@ -124,6 +124,7 @@ void EditorManager::FinishLoad(int iEditorID)
         Ask(iEditorID, SCI_RELEASEDOCUMENT, 0, lDocument);
     }
     SetUpLoaded(iEditorID, *pLoading);
+    m_pNeighbours->OnWholeTextShown(iEditorID);
 }
 
 // A document new to the view takes the view's settings and the page's

@@ -34,6 +34,11 @@ bool EditorNeighbours::OnShowFile(int iInterfaceID, int iFileID, bool bFocus, bo
     return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->OnShowFile(iInterfaceID, iFileID, bFocus, bShowArea);
 }
 
+bool EditorNeighbours::OnWholeTextShown(int iEditorID)
+{
+    return ProjectBinder::HasInstance() && ProjectBinder::GetThis()->OnEditorTextWhole(iEditorID);
+}
+
 bool EditorNeighbours::CallTipWithIdClass(int iLine, int iPosition, int iColumn, std::string& sLineAndSelector, bool& bFound)
 {
     return WebRenderBinder::HasInstance() &&

@@ -21,6 +21,8 @@ public:
     // Project files.
     virtual bool GetFileName(int iFileID, std::string& sPath);
     virtual bool OnShowFile(int iInterfaceID, int iFileID, bool bFocus, bool bShowArea);
+    // A view shows a long file's whole text, loaded.
+    virtual bool OnWholeTextShown(int iEditorID);
 
     // The live preview: the selector under the caret and where its rule is.
     virtual bool CallTipWithIdClass(int iLine, int iPosition, int iColumn, std::string& sLineAndSelector, bool& bFound);

@@ -73,6 +73,8 @@ void ProjectManager::ResetModel()
     m_mapFileContents.clear();
     m_setEditedContentIDs.clear();
     m_setModifiedContentIDs.clear();
+    m_setTextInEditorIDs.clear();
+    m_setWholeTextEditorIDs.clear();
     m_mapFolders.clear();
     m_mapProjects.clear();
     m_mapInterfaces.clear();

@@ -774,6 +774,8 @@ public:
     bool ModifyFileContent(int, const std::string&);
     bool SelectShowCurrentFile();
     bool OnCurTextModified(int);
+    // The editor shows a long file's whole text now.
+    bool OnEditorTextWhole(int iEditorID);
     bool GetProjectName(int, std::string&);
     bool GetProjectID(int, int&);
     bool GetNodeName(int iNodeID, ENodeType eType, std::string& sName) const;
@@ -1055,6 +1057,17 @@ private:
     void StampLastEdit(SFileContent& content);
     void TakeEditedText(SFileContent& content);
     void TakeEditedTexts();
+    // The text as it is now, read from its editor when it is left there;
+    // null when it cannot be had.
+    const std::string* CurrentText(SFileContent& content, std::string& sRead);
+    bool CopyCurrentText(SFileContent& content, std::string& sText);
+    void LeaveTextsToEditors();
+    void LeaveTextToEditor(int iEditorID);
+    // Before an editor shows another text, or none, the text left in it
+    // comes back to its content.
+    void TakeBackText(SFileContent& content);
+    void TakeBackTextsOf(int iEditorID);
+    void ForgetTextInEditor(SFileContent& content);
     // Marks the file's content modified, and says so once when it was not.
     void MarkModified(int iInterfaceID, int iFileID, SFileContent& content);
     // Valid and not an image.
@@ -1384,6 +1397,11 @@ private:
     // The contents marked modified since the model was made: those not saved
     // or read back since are the modified ones, found without walking all.
     std::set<int> m_setModifiedContentIDs;
+    // The contents whose text is left to an editor, and the editors that
+    // have shown a long text whole since the last look.
+    std::set<int> m_setTextInEditorIDs;
+    std::set<int> m_setWholeTextEditorIDs;
+    bool m_bLeaveTurnPosted = false;
     // Keyed by each content's own sPath: a path is held once, whatever
     // indexes it. Only looked up, never walked in order: hashed, it costs
     // less per file and per lookup than a tree of long common prefixes.

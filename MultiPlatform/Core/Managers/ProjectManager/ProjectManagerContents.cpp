@@ -120,6 +120,7 @@ bool ProjectManager::SetFileContent(int iFileID, const std::string& sText)
     SFileContent* pContent = ContentOfFile(iFileID);
     if (pContent == nullptr)
         return false;
+    ForgetTextInEditor(*pContent);
     pContent->sText = sText;
     pContent->bLoaded = true;
     pContent->iEditingEditorID = -1;
@@ -131,6 +132,7 @@ bool ProjectManager::ClearFileContent(int iFileID)
     SFileContent* pContent = ContentOfFile(iFileID);
     if (pContent == nullptr)
         return false;
+    ForgetTextInEditor(*pContent);
     pContent->sText.clear();
     pContent->bLoaded = false;
     pContent->iEditingEditorID = -1;
@@ -143,7 +145,7 @@ bool ProjectManager::GetFileContent(int iFileID, std::string& sText)
         return false;
     LoadFileContent(iFileID);
     // The load may have dropped a recent entry but never the content.
-    sText = ContentOfFile(iFileID)->sText;
+    CopyCurrentText(*ContentOfFile(iFileID), sText);
     return true;
 }
 
@@ -153,10 +155,8 @@ bool ProjectManager::GetFileTextOrPath(int iFileID, std::string& sText, std::str
     if (pContent == nullptr)
         return false;
     TakeEditedText(*pContent);
-    bHeld = pContent->bLoaded;
-    if (bHeld)
-        sText = pContent->sText;
-    else
+    bHeld = pContent->bLoaded && CopyCurrentText(*pContent, sText);
+    if (!bHeld)
         sPath = pContent->sPath;
     return true;
 }
@@ -173,8 +173,8 @@ bool ProjectManager::GetModifiedTexts(std::map<std::string, std::string>& mTexts
             it = m_setModifiedContentIDs.erase(it);
             continue;
         }
-        TakeEditedText(*pContent);
-        mTexts[pContent->sPath] = pContent->sText;
+        if (!CopyCurrentText(*pContent, mTexts[pContent->sPath]))
+            mTexts.erase(pContent->sPath);
         ++it;
     }
     return true;
@@ -197,7 +197,7 @@ bool ProjectManager::GetFileContent(const std::string& sPath, std::string& sText
         m_pNeighbours->GetEditorText(iEditorID, sText))
         return true;
     LoadFileContentByFileContentID(it->second);
-    sText = FindFileContent(it->second)->sText;
+    CopyCurrentText(*FindFileContent(it->second), sText);
     return true;
 }
 
@@ -230,7 +230,7 @@ bool ProjectManager::GetMainEditorDocument(int iInterfaceID, std::string& sPath,
         return false;
     LoadFileContent(iFileID);
     sPath = pContent->sPath;
-    sText = pContent->sText;
+    CopyCurrentText(*pContent, sText);
     return true;
 }
 
@@ -254,7 +254,7 @@ void ProjectManager::StampLastEdit(SFileContent& content)
 void ProjectManager::TakeEditedText(SFileContent& content)
 {
     const int iEditorID = content.iEditingEditorID;
-    if (iEditorID == -1)
+    if (iEditorID == -1 || content.bTextInEditor)
         return;
     content.iEditingEditorID = -1;
     // An editor that shows another file by now has no newer text to give.
@@ -391,7 +391,7 @@ bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string
     sLangName.clear();
     sShortName.clear();
     void* pRecord = nullptr;
-    const SFileContent* pContent = FindFileContent(iFileContentID);
+    SFileContent* pContent = FindFileContent(iFileContentID);
     if (pContent == nullptr || !m_pNeighbours->GetSettingsInfo(ESM_Languages, pRecord) || pRecord == nullptr)
         return true;
     auto* pLanguages = static_cast<LanguagesInfo*>(pRecord);
@@ -401,8 +401,9 @@ bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string
     if (iLangID != -1 && iLangID == iHtmlID)
     {
         EDoc eDoc = EDoc_None;
-        if (LoadFileContentByFileContentID(iFileContentID) && m_pHTMLParser != nullptr &&
-            m_pHTMLParser->Parse(sPath, BeforeFirstElement(FindFileContent(iFileContentID)->sText)))
+        std::string sRead;
+        const std::string* pText = LoadFileContentByFileContentID(iFileContentID) ? CurrentText(*pContent, sRead) : nullptr;
+        if (pText != nullptr && m_pHTMLParser != nullptr && m_pHTMLParser->Parse(sPath, BeforeFirstElement(*pText)))
         {
             if (!m_pHTMLParser->GetDoctypeByFile(sPath, eDoc))
                 eDoc = EDoc_None;
@@ -412,8 +413,9 @@ bool ProjectManager::ParseLangInfo(int iFileContentID, int& iLangID, std::string
     }
     else if (iLangID != -1 && iLangID == pLanguages->GetLangId("CSS"))
     {
-        if (LoadFileContentByFileContentID(iFileContentID) && m_pCSSParser != nullptr &&
-            m_pCSSParser->Parse(sPath, FindFileContent(iFileContentID)->sText) && m_pCSSParser->IsCSS3(sPath))
+        std::string sRead;
+        const std::string* pText = LoadFileContentByFileContentID(iFileContentID) ? CurrentText(*pContent, sRead) : nullptr;
+        if (pText != nullptr && m_pCSSParser != nullptr && m_pCSSParser->Parse(sPath, *pText) && m_pCSSParser->IsCSS3(sPath))
         {
             const int iCss3ID = pLanguages->GetLangId("CSS 3");
             if (iCss3ID != -1)

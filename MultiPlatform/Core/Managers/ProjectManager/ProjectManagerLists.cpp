@@ -426,10 +426,10 @@ bool ProjectManager::GetFileInfo(const std::string& sPath, int& iFileID, int& iL
     }
     LoadFileContent(iFound);
     SetFileLang(iFound);
-    const SFileContent* pContent = ContentOfFile(iFound);
+    SFileContent* pContent = ContentOfFile(iFound);
     iFileID = iFound;
     iLangID = pContent->iLangID;
-    sText = pContent->sText;
+    CopyCurrentText(*pContent, sText);
     return m_pFileSystemHelper->GetFileLastModificationLong(sPath, lTime);
 }
 

@@ -154,6 +154,7 @@ bool ProjectManager::ManageDelFileContentID(int iFileID, const std::string& sPat
     {
         m_mapPathToFileContent.erase(sPath);
         UnindexFoldedPath(sPath, iFileContentID);
+        m_setTextInEditorIDs.erase(iFileContentID);
         m_mapFileContents.erase(found);
     }
     return true;

@@ -208,8 +208,12 @@ bool ProjectManager::CSFileInManagers(int iInterfaceID, int iFileID, bool bEmpty
         return false;
     const int iEditorID = bMainEditor ? pWindow->iMainEditorID : pWindow->iEditor2ID;
     static const std::string s_sNoText;
+    TakeBackTextsOf(iEditorID);
     if (!bEmpty)
+    {
+        TakeBackText(*ContentOfFile(iFileID));
         LoadFileContent(iFileID);
+    }
     // The content's own text, not a copy: a big page would be copied whole.
     const std::string& sText = bEmpty ? s_sNoText : ContentOfFile(iFileID)->sText;
     SaveEditorView(iEditorID);
@@ -308,8 +312,9 @@ bool ProjectManager::OnEditorActivate(int iInterfaceID, int iEditorID)
         if (IsCssFile(iFileID, bAnswer) && bAnswer)
             LoadFileContent(iFileID);
         SFileContent* pContent = ContentOfFile(iFileID);
-        TakeEditedText(*pContent);
-        m_pNeighbours->OnResourceToRender(iInterfaceID, pContent->sPath, pContent->sText);
+        std::string sRead;
+        const std::string* pText = CurrentText(*pContent, sRead);
+        m_pNeighbours->OnResourceToRender(iInterfaceID, pContent->sPath, pText != nullptr ? *pText : sRead);
         m_pNeighbours->ReloadRelatedFilesControl(false);
     }
     else if (IsHtmlFile(iFileID, bAnswer) && bAnswer)
@@ -421,6 +426,8 @@ bool ProjectManager::CloseFile(int iInterfaceID, int iFileID, bool bSave)
         if (!ClearFileContent(iFileID))
             return false;
     }
+    else if (bWasShown)
+        TakeBackTextsOf(iEditorID);
     SFile* pFile = FindFile(iFileID);
     pFile->iFirstVisibleLine = 0;
     pFile->iCursorPosition = 0;
@@ -486,6 +493,8 @@ bool ProjectManager::HideEditor(int iInterfaceID, bool bMainEditor)
     else
         m_pNeighbours->ActionsForCloseLastNonPreviewableFile(iInterfaceID);
     TrackChanges(false);
+    const SInterface* pShown = FindInterface(iInterfaceID);
+    TakeBackTextsOf(bMainEditor ? pShown->iMainEditorID : pShown->iEditor2ID);
     if (bMainEditor)
     {
         m_pNeighbours->ClearContentInEditor1(iInterfaceID);

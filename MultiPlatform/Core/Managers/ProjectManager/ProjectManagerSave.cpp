@@ -41,9 +41,16 @@ ProjectManager::EContentWrite ProjectManager::WriteContent(SFileContent& content
     }
     if (content.textForm.bCutAtNul)
         return ECW_CutAtNul;
-    if (content.textForm.eEncoding == ETF_Latin1 && HoldsNonLatin1(content.sText))
+    std::string sRead;
+    const std::string* pText = CurrentText(content, sRead);
+    if (pText == nullptr)
+    {
+        sReason = "its text could not be read";
+        return ECW_Failed;
+    }
+    if (content.textForm.eEncoding == ETF_Latin1 && HoldsNonLatin1(*pText))
         return ECW_NotLatin1;
-    if (!m_pFileSystemHelper->SaveFile(content.sPath, content.sText, content.textForm))
+    if (!m_pFileSystemHelper->SaveFile(content.sPath, *pText, content.textForm))
     {
         sReason = m_pFileSystemHelper->GetLastSystemError();
         return ECW_Failed;
@@ -128,10 +135,10 @@ bool ProjectManager::SaveFileAsInFS(int iFileID, const std::string& sNewPath)
         return false;
     if (pFile->nodeType == ENT_FileLink)
         return m_pFileSystemHelper->CreateSymbolicLink(pContent->sPath, sNewPath);
-    if (!LoadFileContentByFileContentID(pContent->iFileContentID))
-        return false;
+    std::string sRead;
+    const std::string* pText = LoadFileContentByFileContentID(pContent->iFileContentID) ? CurrentText(*pContent, sRead) : nullptr;
     // A new file: plain UTF-8, whatever form the original has.
-    return m_pFileSystemHelper->SaveFile(sNewPath, pContent->sText);
+    return pText != nullptr && m_pFileSystemHelper->SaveFile(sNewPath, *pText);
 }
 
 bool ProjectManager::SaveFiles(int iInterfaceID, const std::map<int, SSaveFile>& mFiles)

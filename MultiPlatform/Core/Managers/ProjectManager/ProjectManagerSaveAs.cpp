@@ -239,9 +239,11 @@ bool ProjectManager::SaveQuickFileAs(int iInterfaceID, int iFileID, const std::s
         return false;
     const std::string sNewPath = sLocation + sFileName;
     LoadFileContent(iFileID);
-    const SFileContent* pContent = ContentOfFile(iFileID);
+    SFileContent* pContent = ContentOfFile(iFileID);
+    std::string sRead;
+    const std::string* pText = pContent != nullptr ? CurrentText(*pContent, sRead) : nullptr;
     // The quick file and its text stay until the new file is written.
-    if (pContent == nullptr || !m_pFileSystemHelper->SaveFile(sNewPath, pContent->sText))
+    if (pText == nullptr || !m_pFileSystemHelper->SaveFile(sNewPath, *pText))
         return ReportUnwrittenFile(sNewPath);
     if (!TrashItem(ContentPath(*FindFile(iFileID))) || !DeleteFileAndRelatedInCore(iInterfaceID, iFileID))
         return false;

@@ -208,6 +208,11 @@ bool ProjectNeighbours::EditorHoldsText(int iEditorID)
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->HoldsWholeText(iEditorID);
 }
 
+bool ProjectNeighbours::EditorShowsText(int iEditorID, const std::string& sText)
+{
+    return EditorBinder::HasInstance() && EditorBinder::GetThis()->ShowsWholeText(iEditorID, sText);
+}
+
 bool ProjectNeighbours::GetEditorText(int iEditorID, std::string& sText)
 {
     return EditorBinder::HasInstance() && EditorBinder::GetThis()->GetCurStrContent(iEditorID, sText);

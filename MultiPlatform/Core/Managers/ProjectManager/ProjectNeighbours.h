@@ -81,6 +81,8 @@ public:
     virtual bool GetActiveInterfaceID(int& iInterfaceID);
     virtual bool GetEditorFileID(int iEditorID, int& iFileID);
     virtual bool EditorHoldsText(int iEditorID);
+    // True when the editor's whole text, loaded, is these bytes.
+    virtual bool EditorShowsText(int iEditorID, const std::string& sText);
     // False, with the text left as it was, when the editor's text cannot be read.
     virtual bool GetEditorText(int iEditorID, std::string& sText);
     virtual bool RenderDocDelayed(int iInterfaceID, const std::string& sPath, int iDelay, bool bTrackResources);

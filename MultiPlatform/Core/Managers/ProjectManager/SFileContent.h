@@ -23,6 +23,9 @@ struct SFileContent
     // The editor whose text is newer than sText, or -1: typing leaves the
     // text in the editor, and it is taken from there when it is needed.
     int iEditingEditorID = -1;
+    // A long text shown whole in that editor is not kept twice: sText is
+    // empty, and the text is read from the editor until it is taken back.
+    bool bTextInEditor = false;
     // Set through ProjectManager::MarkModified, which notes the content
     // for the question about modified texts.
     bool bModified = false;

@@ -498,7 +498,9 @@ bool WebRenderManager::GetCurrentHtmlContent(const std::string&, std::string& sH
 {
     if (!m_bInitialized)
         return false;
-    MarkPage(CurrentContent(), sHtml, m_vCustomIdLines);
+    std::vector<int32_t> vLines;
+    MarkPage(CurrentContent(), sHtml, vLines);
+    m_customIdLines.Adopt(vLines);
     return true;
 }
 
@@ -524,7 +526,7 @@ bool WebRenderManager::AdoptCustomIds(std::vector<int32_t>& vLines)
 {
     if (!m_bInitialized)
         return false;
-    m_vCustomIdLines.swap(vLines);
+    m_customIdLines.Adopt(vLines);
     return true;
 }
 
@@ -540,8 +542,8 @@ bool WebRenderManager::GetLineFromCustomId(int iIndex, int& iLine)
 {
     if (!m_bInitialized)
         return false;
-    if (iIndex >= 0 && static_cast<size_t>(iIndex) < m_vCustomIdLines.size())
-        iLine = m_vCustomIdLines[static_cast<size_t>(iIndex)];
+    if (iIndex >= 0 && static_cast<size_t>(iIndex) < m_customIdLines.Size())
+        iLine = m_customIdLines.Line(static_cast<size_t>(iIndex));
     return true;
 }
 

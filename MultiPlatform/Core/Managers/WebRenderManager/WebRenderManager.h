@@ -4,6 +4,7 @@
 #include "ManagerCallbacks.h"
 
 #include "CAddPFWebsite.h"
+#include "CustomIdLines.h"
 #include "SBrowserData.h"
 #include "SClickedSelector.h"
 #include "SCssFileSelectors.h"
@@ -173,7 +174,7 @@ private:
     bool m_bEditMode;
     std::map<int, STempResources> m_mTempResources;
     std::unique_ptr<HTMLParser> m_pHTMLParser;
-    std::vector<int32_t> m_vCustomIdLines;
+    CustomIdLines m_customIdLines;
     std::shared_ptr<std::string> m_pCurrentContent;
     // How many texts handed out to be served are still being read; each
     // reader's end is released to the main thread, which may then write.
