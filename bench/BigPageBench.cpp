@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/wait.h>
@@ -427,6 +428,9 @@ struct SBigPage
     double dLongestGap = -1;
     double dTypingStall = -1;
     int iTypingStalls = 0;
+    // From Ctrl+End at the end of the page to the program at rest again
+    // (the styling of the page to its end, in one piece or in idle turns).
+    double dEndWork = -1;
     double dMainMB = 0;
     // The editor's area, in pixels of the window; its middle is the point
     // clicked in the run with input.
@@ -460,6 +464,48 @@ void Xdotool(Watch& watch, std::vector<std::string> vArguments)
 // drawn at the first frame whose editor area equals the settled one's, the
 // page's first lines as the settled window shows them. Then a click in the
 // area, Ctrl+End and ten characters typed 100 ms apart.
+// CPU seconds the process has used, all its threads.
+double CpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string sStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t uAfterName = sStat.rfind(')');
+    if (uAfterName == std::string::npos)
+        return -1;
+    std::vector<std::string> vFields;
+    size_t uAt = uAfterName + 2;
+    while (uAt < sStat.size() && vFields.size() < 13)
+    {
+        const size_t uSpace = sStat.find(' ', uAt);
+        vFields.push_back(sStat.substr(uAt, uSpace - uAt));
+        uAt = uSpace == std::string::npos ? sStat.size() : uSpace + 1;
+    }
+    if (vFields.size() < 13)
+        return -1;
+    // utime and stime, the 14th and 15th fields of the line.
+    return (std::atof(vFields[11].c_str()) + std::atof(vFields[12].c_str())) / sysconf(_SC_CLK_TCK);
+}
+
+constexpr double kRestSpan = 0.5;
+
+// Until the process used less than a tenth of a core over half a second.
+bool WaitUntilAtRest(Watch& watch, pid_t pid, double dLimit)
+{
+    const double dUntil = watch.Now() + dLimit;
+    double dCpu = CpuSeconds(pid);
+    while (watch.Now() < dUntil)
+    {
+        watch.Wait(kRestSpan);
+        const double dNow = CpuSeconds(pid);
+        if (dCpu < 0 || dNow < 0)
+            return false;
+        if (dNow - dCpu < kRestSpan / 10)
+            return true;
+        dCpu = dNow;
+    }
+    return false;
+}
+
 SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1, int iClickY = -1)
 {
     SBigPage result;
@@ -523,8 +569,14 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1
     result.iAreaHeight = area.Height() * kTile;
     Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(result.ClickX()), std::to_string(result.ClickY()),
                     "click", "1", "key", "--clearmodifiers", "ctrl+End"});
+    const double dEnd = watch.Now();
     watch.Answers(60);
     watch.Wait(1);
+    // Keys are typed once the work Ctrl+End started is over, whether the
+    // program did it at once or in idle turns: both are timed on the same
+    // page, styled to its end.
+    if (WaitUntilAtRest(watch, pid, 60))
+        result.dEndWork = watch.Now() - dEnd - kRestSpan;
     const size_t uTyping = watch.Mark();
     Xdotool(watch, {"type", "--delay", "100", "abcdefghij"});
     watch.Wait(1);
@@ -615,6 +667,7 @@ void BM_BigPage(benchmark::State& state, const std::string& sName)
     state.counters["gap_ms"] = result.dLongestGap * 1000;
     state.counters["typing_ms"] = result.dTypingStall * 1000;
     state.counters["stalls"] = result.iTypingStalls;
+    state.counters["end_work_s"] = result.dEndWork;
     state.counters["main_MB"] = result.dMainMB;
     state.counters["area_x"] = result.iAreaX;
     state.counters["area_y"] = result.iAreaY;
