@@ -132,6 +132,59 @@ TEST_F(RelayTest, PassesMessageAndParametersUnchanged)
     EXPECT_EQ(1, m_controller.sendScintilla(0, kGetSelText, 0, 0));
 }
 
+// The core styles a typed character through the relay before the view
+// paints: what is redrawn is the typed line, not the whole view.
+TEST_F(RelayTest, StylingATypedLineRedrawsThatLineNotTheView)
+{
+    SetIds(0, 1);
+    m_pSecond->Hide();
+    m_pMain->SetSize(0, 0, 400, 300);
+    std::string sPage;
+    for (int i = 0; i < 40; ++i)
+        sPage += "<p class=\"r1\">Row of it.</p>\n";
+    m_pMain->SetText(sPage);
+    m_pMain->SetLexer(wxSTC_LEX_HTML);
+    auto pPaints = std::make_shared<int>(0);
+    m_pMain->Bind(wxEVT_PAINT,
+                  [pPaints](wxPaintEvent& event)
+                  {
+                      ++*pPaints;
+                      event.Skip();
+                  });
+    m_pFrame->Show();
+    GdkWindow* pWindow = m_pMain->GTKGetDrawingWindow();
+    // Until the view has painted and nothing more waits to be painted.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            cairo_region_t* pLeft = gdk_window_get_update_area(pWindow);
+            if (pLeft == nullptr)
+                return *pPaints > 0;
+            gdk_window_invalidate_region(pWindow, pLeft, TRUE);
+            cairo_region_destroy(pLeft);
+            return false;
+        }));
+
+    const int iLine = 5;
+    const long lTyped = m_pMain->GetLineEndPosition(iLine) - 5;
+    m_pMain->InsertText(lTyped, "x");
+    EXPECT_EQ(0, m_controller.sendScintilla(0, ScintillaQB::kColourise, m_pMain->PositionFromLine(iLine),
+                                            m_pMain->GetLineEndPosition(iLine)));
+    EXPECT_EQ(m_pMain->GetStyleAt(lTyped - 1), m_pMain->GetStyleAt(lTyped)) << "the typed letter is styled";
+
+    cairo_region_t* pAsked = gdk_window_get_update_area(pWindow);
+    ASSERT_NE(nullptr, pAsked);
+    cairo_rectangle_int_t asked;
+    cairo_region_get_extents(pAsked, &asked);
+    cairo_region_destroy(pAsked);
+    const int iLineTop = m_pMain->PointFromPosition(m_pMain->PositionFromLine(iLine)).y;
+    const int iLineHeight = m_pMain->TextHeight(iLine);
+    EXPECT_LE(asked.y, iLineTop);
+    EXPECT_GE(asked.y + asked.height, iLineTop + iLineHeight);
+    EXPECT_LE(asked.height, 2 * iLineHeight) << "redrawn: y " << asked.y << " height " << asked.height
+                                             << " of a view " << m_pMain->GetClientSize().y << " high";
+}
+
 // The menus ask at every idle time: the answer comes from what the clipboard
 // last reported, without running the event loop under the caller.
 TEST_F(RelayTest, WhetherAViewCanPasteIsAnsweredWithoutRunningTheEventLoop)

@@ -171,11 +171,34 @@ void ScintillaQB::Refresh(bool bEraseBackground, const wxRect* pRect)
 {
     const wxRect client(GetClientSize());
     const wxRect area = pRect != nullptr ? client.Intersect(*pRect) : client;
+    if (m_bColourising)
+    {
+        // Passed on one request behind: the last one, the whole view asked
+        // for after the styling whatever it changed, is left out.
+        const wxRect previous = m_heldRedraw;
+        m_heldRedraw = area;
+        m_bColourising = false;
+        Refresh(bEraseBackground, &previous);
+        m_bColourising = true;
+        return;
+    }
     if (area.IsEmpty() || m_pendingRedraw.Contains(area))
         return;
     if (IsShownOnScreen() && (m_pendingRedraw.IsEmpty() || area.Contains(m_pendingRedraw)))
         m_pendingRedraw = area;
     wxStyledTextCtrl::Refresh(bEraseBackground, pRect);
+}
+
+// The lexer's styling asks to redraw each range whose styles or fold levels
+// it changed; a typed key's styling thus redraws its line, not the view.
+wxIntPtr ScintillaQB::colourise(wxUIntPtr uStart, wxIntPtr iEnd)
+{
+    m_bColourising = true;
+    m_heldRedraw = wxRect();
+    const wxIntPtr iResult = SendMsg(kColourise, uStart, iEnd);
+    m_bColourising = false;
+    m_heldRedraw = wxRect();
+    return iResult;
 }
 
 // What waited to be painted moves with the text.

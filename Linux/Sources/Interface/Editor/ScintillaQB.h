@@ -82,6 +82,9 @@ public:
 
     bool ProcessEvent(wxEvent& event) override;
     void Refresh(bool bEraseBackground = true, const wxRect* pRect = nullptr) override;
+    // Styles the range with the lexer; only what the styling changed is redrawn.
+    static constexpr int kColourise = 4003; // SCI_COLOURISE
+    wxIntPtr colourise(wxUIntPtr uStart, wxIntPtr iEnd);
     void SetScrollbar(int iOrient, int iPos, int iThumb, int iRange, bool bRefresh = true) override;
     void ScrollWindow(int iDx, int iDy, const wxRect* pRect = nullptr) override;
 
@@ -129,6 +132,8 @@ private:
     mutable wxSize m_clientSize;
     mutable bool m_bClientSizeKnown = false;
     wxRect m_pendingRedraw;
+    bool m_bColourising = false;
+    wxRect m_heldRedraw;
     std::vector<std::unique_ptr<wxEvent>> m_vHeldInput;
     int m_iHeldFileId = -1;
     bool m_bInsertionHeld = false;

@@ -62,6 +62,8 @@ long AppController::sendScintilla(int editorId, int message, long wParam, long l
         return -1;
     if (message == kCanPaste)
         return !pView->GetReadOnly() && ClipboardWatch::HasText() ? 1 : 0;
+    if (message == ScintillaQB::kColourise)
+        return static_cast<long>(pView->colourise(static_cast<wxUIntPtr>(wParam), static_cast<wxIntPtr>(lParam)));
     return static_cast<long>(pView->SendMsg(message, static_cast<wxUIntPtr>(wParam), static_cast<wxIntPtr>(lParam)));
 }
 
