@@ -80,8 +80,8 @@ void CurlSession::Prepare(const std::string& sUrl)
     m_pHeaders = nullptr;
     m_sink = nullptr;
     m_source = nullptr;
-    m_progress = nullptr;
-    m_iLastProgress = 0;
+    m_iLastReceived = 0;
+    m_iLastSent = 0;
     m_sLastReply.clear();
     m_aError[0] = '\0';
     SetCommon();
@@ -343,9 +343,11 @@ int CurlSession::OnProgress(void* pSelf, curl_off_t, curl_off_t iDown, curl_off_
     CurlSession* self = static_cast<CurlSession*>(pSelf);
     if (self->Aborted())
         return 1;
-    const curl_off_t iNow = iDown + iUp;
-    if (iNow > self->m_iLastProgress && self->m_progress)
-        self->m_progress(iNow - self->m_iLastProgress);
-    self->m_iLastProgress = std::max(self->m_iLastProgress, iNow);
+    const curl_off_t iReceived = std::max<curl_off_t>(0, iDown - self->m_iLastReceived);
+    const curl_off_t iSent = std::max<curl_off_t>(0, iUp - self->m_iLastSent);
+    if ((iReceived > 0 || iSent > 0) && self->m_progress)
+        self->m_progress(iReceived, iSent);
+    self->m_iLastReceived += iReceived;
+    self->m_iLastSent += iSent;
     return 0;
 }

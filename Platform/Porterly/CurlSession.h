@@ -23,7 +23,8 @@ public:
     CurlSession& operator=(const CurlSession&) = delete;
 
     CURL* Easy() { return m_pEasy; }
-    // Resets the per-request options and sets the common ones again.
+    // Resets the per-request options and sets the common ones again; the
+    // progress hook stays.
     void Prepare(const std::string& sUrl);
     void SetSink(TSink sink) { m_sink = std::move(sink); }
     void SetSource(TSource source, curl_off_t iSize);
@@ -38,8 +39,10 @@ public:
     // While tidying, requests run even in a cancelled task, each within a
     // short time: they clear what a broken-off transfer left on the server.
     void SetTidying(bool bTidying) { m_bTidying = bTidying; }
-    // Called by the transfer with the bytes moved since the last call.
-    void SetProgressHook(std::function<void(curl_off_t)> hook) { m_progress = std::move(hook); }
+    // Called during every request of the session with the bytes received
+    // and sent since the last call.
+    typedef std::function<void(curl_off_t iReceived, curl_off_t iSent)> TProgress;
+    void SetProgressHook(TProgress hook) { m_progress = std::move(hook); }
 
     // A plain sentence for a failed request on a path, with the reply line.
     std::string Describe(CURLcode eCode, const std::string& sWhat) const;
@@ -69,8 +72,9 @@ private:
     curl_slist* m_pHeaders = nullptr;
     TSink m_sink;
     TSource m_source;
-    std::function<void(curl_off_t)> m_progress;
-    curl_off_t m_iLastProgress = 0;
+    TProgress m_progress;
+    curl_off_t m_iLastReceived = 0;
+    curl_off_t m_iLastSent = 0;
     std::string m_sLastReply;
     bool m_bSentAuth = false;
     bool m_bTidying = false;

@@ -153,11 +153,33 @@ bool TaskRunner::Connect()
         return Fail(EPE_NoAddress, sError);
     m_pSession = std::make_unique<CurlSession>(m_task, m_settings);
     m_pLink = RemoteLink::Create(m_settings.server.Protocol, *m_pSession, m_address);
-    m_pSession->SetProgressHook([this](curl_off_t iBytes) {
-        m_task.AddTransferred(static_cast<double>(iBytes));
-        Update(m_iLastJob, false);
-    });
+    m_pSession->SetProgressHook(
+        [this](curl_off_t iReceived, curl_off_t iSent) { CountBytes(m_bSending ? iSent : iReceived); });
     return true;
+}
+
+void TaskRunner::StartFile(uint64_t iSize, bool bSending)
+{
+    m_iFileLeft = iSize;
+    m_bSending = bSending;
+}
+
+// Listings, commands and a second try of the same file add nothing.
+void TaskRunner::CountBytes(int64_t iBytes)
+{
+    const uint64_t iCounted = std::min(m_iFileLeft, static_cast<uint64_t>(std::max<int64_t>(0, iBytes)));
+    if (iCounted == 0)
+        return;
+    m_iFileLeft -= iCounted;
+    m_task.AddTransferred(static_cast<double>(iCounted));
+    Update(m_iLastJob, false);
+}
+
+void TaskRunner::EndFile(bool bMoved)
+{
+    if (bMoved && m_iFileLeft > 0)
+        m_task.AddTransferred(static_cast<double>(m_iFileLeft));
+    m_iFileLeft = 0;
 }
 
 std::string TaskRunner::RemoteBase() const
@@ -222,34 +244,48 @@ bool TaskRunner::RunDownload()
     const std::string sRemote = RemoteBase();
     if (!RemoteNames::IsSafeText(sRemote))
         return Fail(EPE_RefusedName, "The remote folder \"" + sRemote + "\" holds characters that cannot be sent.");
-    for (const FtpFileInfo& item : m_task.GetFileList())
-    {
-        if (!item.IsFolder())
-            m_task.AddTotal(static_cast<double>(item.GetSize()));
-    }
+    // The whole walk comes first, so that the total is known before the
+    // first byte counts.
+    std::vector<SDownloadFile> vFiles;
+    bool bWalked = true;
     for (const FtpFileInfo& item : m_task.GetFileList())
     {
         const std::string sName = RemoteNames::RowName(WideToUtf8(item.GetName()));
         if (!RemoteNames::IsAcceptableRelativePath(sName))
-            return Fail(EPE_RefusedName, "The item \"" + TraceSystem::RedactLine(sName) +
-                                             "\" cannot be downloaded: its name cannot be a local path.");
-        if (!DownloadItem(sName, item.IsFolder(), local))
+            bWalked = Fail(EPE_RefusedName, "The item \"" + TraceSystem::RedactLine(sName) +
+                                                "\" cannot be downloaded: its name cannot be a local path.");
+        else
+            bWalked = PlanItem(sName, item.IsFolder(), static_cast<uint64_t>(item.GetSize()), local, vFiles);
+        if (!bWalked)
+            break;
+    }
+    if (!bWalked && m_task.IsAborted())
+        return false;
+    // A walk stopped on the way still brings the files met before the stop.
+    for (const SDownloadFile& file : vFiles)
+    {
+        if (!DownloadFile(file, local))
             return false;
     }
-    return true;
+    return bWalked;
 }
 
-bool TaskRunner::DownloadItem(const std::string& sRelative, bool bFolder, LocalFolder& local)
+bool TaskRunner::PlanItem(const std::string& sRelative, bool bFolder, uint64_t iSize, LocalFolder& local,
+                          std::vector<SDownloadFile>& vFiles)
 {
     // Room for the temporary name the file is written under first.
     const std::string sLocalPath = local.PathOf(sRelative);
     if (sLocalPath.size() + std::strlen("..lwpart") >= PATH_MAX)
         return Fail(EPE_LocalWrite, "The local path \"" + sLocalPath +
                                         "\" is longer than this system allows: the download stops there.");
-    return bFolder ? DownloadFolder(sRelative, local) : DownloadFile(sRelative, local);
+    if (bFolder)
+        return PlanFolder(sRelative, local, vFiles);
+    vFiles.push_back({sRelative, iSize});
+    m_task.AddTotal(static_cast<double>(iSize));
+    return true;
 }
 
-bool TaskRunner::DownloadFolder(const std::string& sRelative, LocalFolder& local)
+bool TaskRunner::PlanFolder(const std::string& sRelative, LocalFolder& local, std::vector<SDownloadFile>& vFiles)
 {
     const std::string sFolder = m_address.Absolute(ServerAddress::Join(RemoteBase(), sRelative), true);
     std::string sError;
@@ -267,10 +303,8 @@ bool TaskRunner::DownloadFolder(const std::string& sRelative, LocalFolder& local
         // A link to a folder met inside a walk is not entered.
         if (entry.bLink && entry.bFolder)
             continue;
-        if (!entry.bFolder)
-            m_task.AddTotal(static_cast<double>(entry.iSize));
         const std::string sChild = ServerAddress::Join(sRelative, RemoteNames::RowName(entry.sName));
-        if (!DownloadItem(sChild, entry.bFolder, local))
+        if (!PlanItem(sChild, entry.bFolder, static_cast<uint64_t>(entry.iSize), local, vFiles))
             return false;
     }
     m_vWalk.pop_back();
@@ -293,13 +327,16 @@ bool TaskRunner::CheckWalk(const std::string& sFolder, size_t iDigest)
     return true;
 }
 
-bool TaskRunner::DownloadFile(const std::string& sRelative, LocalFolder& local)
+bool TaskRunner::DownloadFile(const SDownloadFile& file, LocalFolder& local)
 {
-    const std::string sPath = m_address.Absolute(ServerAddress::Join(RemoteBase(), sRelative), false);
+    const std::string sPath = m_address.Absolute(ServerAddress::Join(RemoteBase(), file.sRelative), false);
     const size_t iSlash = sPath.rfind('/');
-    Update(m_task.AddJob(LastComponent(sRelative), sPath.substr(0, iSlash + 1)), false);
+    Update(m_task.AddJob(LastComponent(file.sRelative), sPath.substr(0, iSlash + 1)), false);
     m_bAnyJob = true;
-    return m_pLink->Download(sPath, local, sRelative) || FailFromLink();
+    StartFile(file.iSize, false);
+    const bool bReceived = m_pLink->Download(sPath, local, file.sRelative);
+    EndFile(bReceived);
+    return bReceived || FailFromLink();
 }
 
 bool TaskRunner::RunUpload()
@@ -389,7 +426,9 @@ bool TaskRunner::UploadFile(const SUploadFile& file)
         return Fail(EPE_LocalMissing, "The local file \"" + file.sLocal + "\" cannot be read: " + std::strerror(errno) + ".");
     struct stat st;
     const uint64_t iSize = fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : file.iSize;
+    StartFile(file.iSize, true);
     const bool bSent = m_pLink->Upload(fd, iSize, file.sFolder, file.sName);
+    EndFile(bSent);
     close(fd);
     return bSent || FailFromLink();
 }

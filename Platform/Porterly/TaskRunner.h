@@ -40,6 +40,12 @@ private:
         std::vector<SUploadFile> vFiles;
         std::vector<std::string> vEmptyFolders;
     };
+    // One file of a download, found by walking the chosen items.
+    struct SDownloadFile
+    {
+        std::string sRelative;
+        uint64_t iSize;
+    };
 
     bool Connect();
     bool RunListing();
@@ -48,17 +54,25 @@ private:
     bool RunWebsite();
 
     bool ListFolder(const std::string& sFolder, std::vector<SRemoteEntry>& vEntries, bool bWalk);
-    bool DownloadItem(const std::string& sRelative, bool bFolder, LocalFolder& local);
-    bool DownloadFolder(const std::string& sRelative, LocalFolder& local);
+    // Walks an item of a download: makes its local folders and adds its files.
+    bool PlanItem(const std::string& sRelative, bool bFolder, uint64_t iSize, LocalFolder& local,
+                  std::vector<SDownloadFile>& vFiles);
+    bool PlanFolder(const std::string& sRelative, LocalFolder& local, std::vector<SDownloadFile>& vFiles);
     // Whether a folder of a download walk, with its listing's digest, may be
     // entered: not too deep, and not listed like a folder that holds it.
     bool CheckWalk(const std::string& sFolder, size_t iDigest);
-    bool DownloadFile(const std::string& sRelative, LocalFolder& local);
+    bool DownloadFile(const SDownloadFile& file, LocalFolder& local);
     bool PlanUpload(SUploadPlan& plan);
     bool WalkLocal(const std::string& sPath, const std::string& sFolder, std::vector<std::pair<dev_t, ino_t>>& vChain,
                    SUploadPlan& plan);
     bool UploadFile(const SUploadFile& file);
     void OnWgetOutput(const char* pData, size_t iLength, std::string& sPending, int& iSaved);
+
+    // The bytes the file about to move sends (or receives) count toward the
+    // task, up to its size; once it has moved, its whole size counts.
+    void StartFile(uint64_t iSize, bool bSending);
+    void CountBytes(int64_t iBytes);
+    void EndFile(bool bMoved);
 
     bool Fail(long iCode, const std::string& sText);
     bool FailFromLink();
@@ -75,4 +89,7 @@ private:
     std::chrono::steady_clock::time_point m_lastUpdate;
     unsigned long m_iLastJob = 0;
     bool m_bAnyJob = false;
+    // What the moving file may still add to the task's byte count.
+    uint64_t m_iFileLeft = 0;
+    bool m_bSending = false;
 };

@@ -22,6 +22,7 @@
 #include <wx/msgdlg.h>
 #include <wx/webview.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -182,6 +183,56 @@ TEST_F(PluginBridgeTest, RequestsAreAnsweredAtOnceByTheCoreOnlyOnThePluginsOwnTo
     Plugin* pSecond = Run("Bridge", "Second");
     EXPECT_EQ(pPlugin, pSecond);
     EXPECT_EQ("Second", Eval(pPlugin, "pluginTitle"));
+}
+
+// The code points of a text, in hexadecimal, as the page lists them.
+std::string CodePoints(const std::u32string& sText)
+{
+    std::string sPoints;
+    char buffer[16];
+    for (char32_t c : sText)
+    {
+        std::snprintf(buffer, sizeof buffer, "%s%x", sPoints.empty() ? "" : " ", static_cast<unsigned>(c));
+        sPoints += buffer;
+    }
+    return sPoints;
+}
+
+// What a command prints reaches the page as UTF-8 text: every character kept,
+// each byte that belongs to none a U+FFFD of its own.
+TEST_F(PluginBridgeTest, ACommandsOutputReachesThePageWithEveryCharacterAndAReplacementPerStrayByte)
+{
+    AddPlugin("Output");
+    Start();
+    Plugin* pPlugin = Run("Output", "Output");
+    ASSERT_NE(pPlugin, nullptr);
+    const struct
+    {
+        const char* pszPrinted; // printf's format
+        std::u32string sReceived;
+    } kCases[] = {
+        {"a\\303\\251\\342\\202\\254\\360\\237\\230\\200z", U"a\u00e9\u20ac\U0001F600z"},
+        {"caf\\351 au lait", U"caf\uFFFD au lait"},
+        {"caf\\351 \\377\\376\\300 </script> end\\n", U"caf\uFFFD \uFFFD\uFFFD\uFFFD </script> end\n"},
+        {"x\\200\\277y\\237", U"x\uFFFD\uFFFDy\uFFFD"},
+        {"\\300\\257 \\355\\240\\200 \\364\\220\\200\\200 \\370\\210",
+         U"\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD \uFFFD\uFFFD"},
+        {"end \\342\\202", U"end \uFFFD\uFFFD"},
+        {"end \\360\\237\\230", U"end \uFFFD\uFFFD\uFFFD"},
+        {"a\\0b\\0", std::u32string(U"a\0b\0", 4)},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.pszPrinted);
+        const std::string sCommand = std::string("printf '") + c.pszPrinted + "'";
+        const std::string sRequest =
+            Request("ShellExecute", true, "{\"command\": " + PluginBridge::ScriptLiteral(sCommand) + "}");
+        const wxString received = Eval(
+            pPlugin, "(function () { var r = JSON.parse(ask(" + wxString::FromUTF8(PluginBridge::ScriptLiteral(sRequest)) +
+                         ")); return r.result_code + ':' + Array.from(r.result.output, function (c) {"
+                         " return c.codePointAt(0).toString(16); }).join(' '); })()");
+        EXPECT_EQ("0:" + CodePoints(c.sReceived), received.utf8_string());
+    }
 }
 
 TEST_F(PluginBridgeTest, PushesArriveAfterTheCallInOrderAndIntact)

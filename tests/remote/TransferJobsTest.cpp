@@ -15,6 +15,8 @@
 #include "TransferServers.h"
 #include "WxConsole.h"
 
+#include <algorithm>
+#include <functional>
 #include <pwd.h>
 #include <set>
 #include <sys/stat.h>
@@ -675,4 +677,63 @@ TEST_F(UploadFlowTest, ARefusedCheckOrTransferAlertsAndStopsTheRow)
         EXPECT_EQ(c.vCodes, Codes({6, 7}));
         EXPECT_FALSE(Exists(TransferServers::OnDisk(c.sRemote + "/css/site.css")));
     }
+}
+
+// The figure of the bottom bar's progress messages follows the bytes of the
+// files sent or received, and each file moved, up to 100 %.
+TEST_F(UploadFlowTest, TheBottomBarsFigureGrowsWithTheBytesAndFilesMovedUpTo100)
+{
+    // Every step of the transfer reaches the bar.
+    RemoteBinder::GetThis()->GetManager()->GetCommHelper()->GetFtpEngine()->m_iUpdateIntervalMs = 0;
+    // The second file of the project begins at three quarters.
+    WriteBytes(m_sSite + "css/site.css", std::string(3 << 20, 'c'));
+    WriteBytes(m_sSite + "index.html", std::string(1 << 20, 'i'));
+    MakeRemoteFolder(m_sRemote);
+    struct SCase
+    {
+        const char* pName;
+        std::function<bool()> fnStart;
+        std::string sPrefix;
+        // The figure when the second file begins; 100 when there is none.
+        double dSecondFile;
+    };
+    ProjectBinder* pProject = ProjectBinder::GetThis();
+    const SCase cases[] = {
+        {"project", [&] { return pProject->OnUploadProject(0, m_iSite); }, "Uploading Project Site  ", 75},
+        {"folder", [&] { return pProject->OnUploadFolder(0, m_iSite, m_iCss, ENT_Folder); }, "Uploading Folder css  ", 100},
+        {"file", [&] { return pProject->OnUploadFile(0, m_iSite, m_iIndex, ENT_File); }, "Uploading File index.html  ",
+         100},
+        {"download",
+         [&] { return FromServer("Copy", {{true, "css", 0, 0}, {false, "index.html", 1 << 20, 0}}, m_iFtp); },
+         "Downloading Project Copy  ", 75},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        m_recorder.Reset();
+        m_vTaskBar.clear();
+        ASSERT_TRUE(c.fnStart());
+        ASSERT_TRUE(PumpUntilRowStops()) << TransferServers::TraceLog();
+        std::vector<double> vFigures;
+        std::string sShown;
+        for (const std::string& sText : m_vTaskBar)
+        {
+            if (sText.rfind(c.sPrefix, 0) != 0)
+                continue;
+            vFigures.push_back(std::stod(sText.substr(c.sPrefix.size())));
+            sShown += sText.substr(c.sPrefix.size(), sText.find('%') - c.sPrefix.size()) + " ";
+        }
+        ASSERT_FALSE(vFigures.empty()) << sShown;
+        EXPECT_TRUE(std::is_sorted(vFigures.begin(), vFigures.end())) << sShown;
+        EXPECT_EQ(100, vFigures.back()) << sShown;
+        // Bytes of the first file count while it moves, ...
+        EXPECT_NE(vFigures.end(), std::find_if(vFigures.begin(), vFigures.end(),
+                                               [&](double d) { return d > 0 && d < c.dSecondFile; }))
+            << sShown;
+        // ... and a file moved counts whole.
+        EXPECT_NE(vFigures.end(), std::find(vFigures.begin(), vFigures.end(), c.dSecondFile)) << sShown;
+    }
+    EXPECT_EQ(std::string(3 << 20, 'c'), ReadFileText(TransferServers::OnDisk(m_sRemote + "/css/site.css")));
+    EXPECT_EQ(std::string(3 << 20, 'c'), ReadFileText(m_sDocs + "Copy/css/site.css"));
+    EXPECT_EQ(std::string(1 << 20, 'i'), ReadFileText(m_sDocs + "Copy/index.html"));
 }

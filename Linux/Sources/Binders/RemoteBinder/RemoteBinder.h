@@ -18,6 +18,7 @@ public:
     RemoteBinder();
     ~RemoteBinder() override;
 
+    RemoteManager* GetManager() { return m_pManager; }
     bool Init() override;
     bool InitPreInterface() override { return false; }
     bool InitPostInterface() override { return false; }

@@ -1,9 +1,58 @@
 #include "PluginsManager.h"
 
+#include "TextFile/TextFile.h"
+
 #include <json/writer.h>
+
+#include <algorithm>
 
 namespace
 {
+// The text with each byte that is not part of a valid UTF-8 character
+// replaced by U+FFFD; NUL stays a character.
+std::string ValidUtf8(const std::string& sText)
+{
+    std::string sValid;
+    sValid.reserve(sText.size() + sText.size() / 2);
+    for (size_t i = 0; i < sText.size();)
+    {
+        // The shortest run that is valid is the character the byte begins.
+        const size_t nLongest = std::min<size_t>(4, sText.size() - i);
+        size_t nLength = 1;
+        while (nLength <= nLongest && !TextFile::IsValidUtf8(sText.data() + i, nLength))
+            ++nLength;
+        if (nLength <= nLongest)
+        {
+            sValid.append(sText, i, nLength);
+            i += nLength;
+        }
+        else
+        {
+            sValid += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return sValid;
+}
+
+// The writer decodes a lead byte with whatever bytes follow it, so texts
+// that are not UTF-8 (command output, paths) are made valid before it sees
+// them.
+void MakeTextsValid(Json::Value& value)
+{
+    if (value.isString())
+    {
+        const char* pBegin = nullptr;
+        const char* pEnd = nullptr;
+        value.getString(&pBegin, &pEnd);
+        if (!TextFile::IsValidUtf8(pBegin, static_cast<size_t>(pEnd - pBegin)))
+            value = ValidUtf8(std::string(pBegin, pEnd));
+    }
+    else if (value.isArray() || value.isObject())
+        for (Json::Value& member : value)
+            MakeTextsValid(member);
+}
+
 Json::Value StringArray(const std::vector<std::string>& vTexts)
 {
     Json::Value array(Json::arrayValue);
@@ -65,8 +114,8 @@ bool PluginsManager::WriteEnvelope(const std::string& sCommand, bool bSuccess, i
         result["errors"] = sErrors;
     else if (fnResult)
         fnResult(result);
-    // The styled writer escapes every byte outside printable ASCII, and puts
-    // U+FFFD for bytes that are not UTF-8.
+    MakeTextsValid(root);
+    // The styled writer escapes every character outside printable ASCII.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     sResponse = Json::StyledWriter().write(root);
