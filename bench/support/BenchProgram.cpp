@@ -114,7 +114,7 @@ pid_t ProcessOf(Display* pDisplay, Window window)
     return pid;
 }
 
-double TreeMegabytes(pid_t pid)
+double TreeMegabytes(pid_t pid, int* pCount)
 {
     std::vector<pid_t> vAll;
     if (DIR* pDir = opendir("/proc"))
@@ -132,6 +132,8 @@ double TreeMegabytes(pid_t pid)
     double dTotal = 0;
     for (pid_t member : vTree)
         dTotal += ResidentMegabytes(member);
+    if (pCount != nullptr)
+        *pCount = static_cast<int>(vTree.size());
     return dTotal;
 }
 

@@ -31,8 +31,9 @@ pid_t Spawn(const std::vector<std::string>& vArguments);
 void End(pid_t pid);
 // The process's resident memory; 0 once it is gone.
 double ResidentMegabytes(pid_t pid);
-// The process and every process it started, however deep.
-double TreeMegabytes(pid_t pid);
+// The process and every process it started, however deep; their number
+// in *pCount when given.
+double TreeMegabytes(pid_t pid, int* pCount = nullptr);
 // The program of that name in /usr/bin or /usr/local/bin; empty when neither has it.
 std::string Which(const char* pszName);
 // The process that owns the window, from its _NET_WM_PID; -1 when it has none.

@@ -5,6 +5,7 @@
 #include "ProgramDefaults.h"
 #include "InterfaceManagerBinders.h"
 #include "Paths/Paths.h"
+#include "Text/InstalledLocales.h"
 #include "SettingsBinder.h"
 #include "UserDefaults/UserDefaults.h"
 
@@ -84,8 +85,11 @@ bool InterfaceManager::InitPreInterface()
     m_pUserParam = nullptr;
     ResetState();
     // A machine may have no English locale at all; the literal texts are
-    // English anyway, so a failed Init is silent and not a failure.
+    // English anyway, so a failed Init is silent and not a failure. Where
+    // there is none, Init would try every English name there is, which
+    // takes a good part of the start, to fail: it is not asked.
     m_pLocale = new wxLocale();
+    if (InstalledLocales::HasLanguage("en"))
     {
         wxLogNull noLog;
         m_pLocale->Init(wxLANGUAGE_ENGLISH, wxLOCALE_DONT_LOAD_DEFAULT);
