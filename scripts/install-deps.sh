@@ -16,21 +16,25 @@ RUN=(
   libx11-dev libxcb1-dev libgdk-pixbuf-2.0-dev libfontconfig-dev
   xvfb xauth wget ca-certificates fonts-dejavu-core
 )
+# The readers' corpora, which tests and benchmarks both read.
+CORPORA=(python3.11-doc libjs-bootstrap5 vim-runtime)
+# The servers of the transfer tests and the upload benchmark
+# (tests/transfer/servers.sh starts and stops them itself) and curl, which
+# the benchmark uploads with beside the program.
+SERVERS=(vsftpd openssh-server openssl apache2-bin apache2-utils curl)
 # "make test": the test libraries, the test build's linker, the window
 # manager, key sender and accessibility bus (which finds widgets) of the
-# end-to-end tests, the readers' corpora and the transfer tests' servers,
-# which the tests start and stop themselves.
+# end-to-end tests, the corpora and the servers.
 TEST=(
   libgtest-dev libgmock-dev
   openbox xdotool lld libatspi2.0-dev at-spi2-core dbus-daemon
-  python3.11-doc libjs-bootstrap5 vim-runtime
-  vsftpd openssh-server openssl apache2-bin apache2-utils curl
+  "${CORPORA[@]}" "${SERVERS[@]}"
 )
 # "make bench" times find in files against ripgrep and the quick search
-# against fzf, a big page against two plain editors; python3 writes the
-# large site it measures; dbus-daemon gives the programs the session bus a
-# desktop has.
-BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany dbus-daemon)
+# against fzf, a big page against two plain editors (xdotool types into
+# them) and uploads against curl; python3 writes the large site it
+# measures; dbus-daemon gives the programs the session bus a desktop has.
+BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany xdotool dbus-daemon "${CORPORA[@]}" "${SERVERS[@]}")
 # "make fuzz" builds with clang, links libFuzzer from its runtime and the
 # targets' shared helpers from the test support.
 FUZZ=(clang libclang-rt-14-dev libgtest-dev libgmock-dev)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -197,7 +198,15 @@ TEST_F(NewProjectFromServerEndToEndTest, TwoFilesOfAWalkedFolderBecomeANewProjec
 
     // Home chooses the only server; choosing it again starts nothing. A
     // window just mapped may not be the window manager's yet, and then
-    // cannot be activated: that is tried again too.
+    // cannot be activated: keys go once the manager lists it.
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            const std::vector<unsigned long> vManaged = m_harness.ClientWindows(pid);
+            return std::find(vManaged.begin(), vManaged.end(), m_harness.WindowId(kSheet)) != vManaged.end();
+        },
+        30000))
+        << "the window manager never took the server sheet";
     const std::string root = m_sFolder.substr(m_sFolder.rfind('/') + 1);
     bool bListed = false;
     for (int i = 0; i < 12 && !bListed; ++i)

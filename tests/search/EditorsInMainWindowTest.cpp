@@ -455,11 +455,14 @@ TEST_F(LargeOpeningTest, TheWindowAnswersWhileTheQuickSearchPreparesTheNames)
     ASSERT_TRUE(PumpUntil([&] { return MainEditor().GetText() == "<p>lone</p>\n"; }));
     SearchController& quick = *m_pController->m_pSearchController;
     // The names may be prepared while the disk is passed over after the open.
+    // The editor may show the project's own page by the time the open ends:
+    // the key is looked for in the page it was typed into.
     struct STick
     {
         SearchController* pQuick;
         ScintillaQB* pEditor;
         bool bSent = false;
+        bool bIntoLone = false;
     } tick{&quick, &MainEditor()};
     const guint uTimer = g_timeout_add(
         1,
@@ -469,6 +472,7 @@ TEST_F(LargeOpeningTest, TheWindowAnswersWhileTheQuickSearchPreparesTheNames)
             if (!t.bSent && t.pQuick->isPreparing())
             {
                 t.bSent = true;
+                t.bIntoLone = t.pEditor->GetText() == "<p>lone</p>\n";
                 wxKeyEvent key(wxEVT_CHAR);
                 key.m_keyCode = 'q';
                 key.m_uniChar = 'q';
@@ -484,7 +488,9 @@ TEST_F(LargeOpeningTest, TheWindowAnswersWhileTheQuickSearchPreparesTheNames)
     g_source_remove(uTimer);
     ASSERT_TRUE(bSent) << "the window did not answer while the quick search prepared the names";
     ASSERT_TRUE(WaitUntilProjectsOpened());
-    EXPECT_NE(std::string::npos, MainEditor().GetText().find('q'));
+    std::string sTyped;
+    ASSERT_TRUE(ProjectBinder::GetThis()->GetFileContent(tick.bIntoLone ? sLone : m_sSite + "index.html", sTyped));
+    EXPECT_NE(std::string::npos, sTyped.find('q')) << "into the lone page: " << tick.bIntoLone << "\n" << sTyped;
 
     m_pController->m_pToolBarSearchField->SetValue("*");
     std::vector<SFileInfo> vFiles;

@@ -120,7 +120,9 @@ bool ProjectLoad::WaitForWalkOrCount(size_t uCount)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_ended.wait(lock, [&] { return m_bEnded || m_uHandedOver >= uCount; });
-    return m_bEnded;
+    // A walk that ended while the caller was not yet running still found
+    // as many as it found: the count decides, not the moment of waking.
+    return m_bEnded && m_uHandedOver < uCount;
 }
 
 uint64_t ProjectLoad::Mark() const

@@ -72,7 +72,7 @@ public:
     bool Take(std::vector<SEntry>& vInto);
     void WaitForWalk();
     // Waits until the walk has ended or has found uCount entries; true when
-    // it has ended.
+    // it has ended with fewer.
     bool WaitForWalkOrCount(size_t uCount);
     const std::vector<SItem>& FirstLevel() const { return m_vFirstLevel; }
     // Once the walk has ended: a hash of every entry it found, in order, and
