@@ -4,6 +4,7 @@
 // does not render it again, and a page under the size previews as before.
 #include "PreviewWindowFixture.h"
 
+#include "InterfaceBinder.h"
 #include "PreviewSizeNotice.h"
 #include "ProjectBinder.h"
 #include "ProjectXml.h"
@@ -25,6 +26,8 @@ namespace
 {
 const int kWaitMs = 30000;
 const size_t kSizeLimit = 20000;
+// The buffer's load may or may not have come yet.
+const int kAnyServed = -1;
 
 std::string Page(int iRows)
 {
@@ -104,13 +107,25 @@ TEST_F(HeldPagePreviewTest, APageOverTheSizeRendersOnlyWhenAskedAndOnce)
                     PumpUntil([&] { return Preview().bufferLoaded(); }, kWaitMs);
          },
          2, false},
+        // A hidden preview renders nothing; shown again, it renders the page as it is now.
+        {"an edit with the preview hidden", [&] {
+             InterfaceBinder::GetThis()->PreviewClick(false, false);
+             ASSERT_TRUE(ClickIntoEditor());
+             wxUIActionSimulator().Text("W");
+         },
+         [&] { return PumpUntil([&] { return EditorText().find('W') != std::string::npos; }, kWaitMs); }, 0, false},
+        {"the preview shown again", [&] { InterfaceBinder::GetThis()->PreviewClick(true, false); },
+         [&] { return WaitForPage("document.documentElement.innerHTML.indexOf('W') >= 0"); }, kAnyServed, false},
     };
     for (const SStep& step : steps)
     {
         const int iServed = SpecialProtocolHandler::ServedCount();
         step.act();
         ASSERT_TRUE(step.reached()) << step.pWhat;
-        EXPECT_EQ(SpecialProtocolHandler::ServedCount() - iServed, step.iServed) << step.pWhat;
+        if (step.iServed != kAnyServed)
+        {
+            EXPECT_EQ(SpecialProtocolHandler::ServedCount() - iServed, step.iServed) << step.pWhat;
+        }
         EXPECT_EQ(Preview().sizeNoticeShown(), step.bNotice) << step.pWhat;
         EXPECT_TRUE(NothingPending()) << step.pWhat;
         if (step.bNotice)
