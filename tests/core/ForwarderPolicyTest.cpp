@@ -676,6 +676,8 @@ const std::vector<SRow<WebRenderBinder>> kWebRenderBinderRows = {
     {"RenderImage", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderImage(-5, std::string()); }},
     {"RenderActiveDocument", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderActiveDocument(-5, false); }},
     {"ClearRender", kTrue, [](WebRenderBinder& b, Outputs&) { return b.ClearRender(-5); }},
+    {"RenderHeldPage", kTrue, [](WebRenderBinder& b, Outputs&) { return b.RenderHeldPage(); }},
+    {"CheckPageToRender", kTrue, [](WebRenderBinder& b, Outputs& o) { return b.CheckPageToRender(o.bFlag); }},
     {"SetMode", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SetMode(false, false); }},
     {"SetEditMode", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SetEditMode(); }},
     {"SetEditable", kTrue, [](WebRenderBinder& b, Outputs&) { return b.SetEditable(false); }},
@@ -851,7 +853,7 @@ TEST_F(ForwarderPolicyTest, SettingsBinder)
 
 TEST_F(ForwarderPolicyTest, WebRenderBinder)
 {
-    RunTable(kWebRenderBinderRows, 51);
+    RunTable(kWebRenderBinderRows, 53);
 }
 
 TEST_F(ForwarderPolicyTest, RemoteBinder)

@@ -54,6 +54,8 @@ struct WebControllerProbe
                !webkit_web_view_is_loading(WEBKIT_WEB_VIEW(controller.m_pWebView->GetNativeBackend()));
     }
 
+    static bool DelayedRenderPending(const WebController& controller) { return controller.m_delayTimer.IsRunning(); }
+
     // Changes with every load the main view starts; -1 before the views.
     static long long PageGeneration(const WebController& controller)
     {

@@ -83,6 +83,7 @@ struct SRecords
     SRenderFileDelayed delayed;
     CAddPFWebsite website;
     SRenderImage renderImage;
+    SHeldPage held;
     std::list<int> ids{1, 2};
     int iFile = 7;
     SDOMRangeInfo range{3, "div"};
@@ -263,6 +264,7 @@ std::vector<SRow> WebRenderRows(SRecords& r)
         {26, nullptr, {"WC paste"}},
         {27, nullptr, {"WC undo"}},
         {28, nullptr, {"WC redo"}},
+        {29, &r.held, {"WC showPageTooLarge &"}},
     };
 }
 
@@ -391,7 +393,7 @@ TEST_F(DispatchTablesTest, CodesOutsideEachTableDoNothing)
         {MSettings, {0, 22, -1, INT_MIN}},
         {MReference, {-1, 8, INT_MIN}},
         {MHelper, {1, -1, INT_MIN}},
-        {MWebRender, {-1, 29, INT_MIN}},
+        {MWebRender, {-1, 30, INT_MIN}},
         {MRemote, {-1, 11, INT_MIN}},
     };
     int iRecord = 0;
@@ -420,7 +422,7 @@ TEST(DispatchTableShape, OneEntryPerCodeInOrder)
     };
     const SShape shapes[] = {
         {InterfaceCodesTable(), 64, 0}, {EditorCodesTable(), 8, 0}, {SettingsCodesTable(), 21, 1},
-        {ReferenceCodesTable(), 8, 0},  {HelperCodesTable(), 1, 0}, {WebRenderCodesTable(), 29, 0},
+        {ReferenceCodesTable(), 8, 0},  {HelperCodesTable(), 1, 0}, {WebRenderCodesTable(), 30, 0},
         {RemoteCodesTable(), 11, 0},
     };
     for (const SShape& shape : shapes)
@@ -491,7 +493,7 @@ TEST_F(DispatchTablesTest, EveryCodeWithAllReceiversNullReachesOnlyTheController
     const SManagerRows managers[] = {
         {MInterface, InterfaceRows(m_records), 63}, {MEditor, EditorRows(m_records), 7},
         {MSettings, SettingsRows(m_records), 21},   {MReference, ReferenceRows(m_records), 7},
-        {MHelper, {{0, &m_records.iRow, {}}}, 0},   {MWebRender, WebRenderRows(m_records), 28},
+        {MHelper, {{0, &m_records.iRow, {}}}, 0},   {MWebRender, WebRenderRows(m_records), 29},
         {MRemote, RemoteRows(m_records), 10},       {MPlugins, {{7, &m_records.iRow, {}}}, 8},
     };
     for (const SManagerRows& manager : managers)

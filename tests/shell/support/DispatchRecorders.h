@@ -158,6 +158,7 @@ public:
     REC0("WC", paste)
     REC0("WC", undo)
     REC0("WC", redo)
+    REC1("WC", showPageTooLarge, const SHeldPage&)
 };
 
 class RecHiddenWebController : public HiddenWebController

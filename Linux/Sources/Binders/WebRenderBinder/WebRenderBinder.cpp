@@ -120,6 +120,16 @@ bool WebRenderBinder::ClearRender(int iArg1)
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.ClearRender(iArg1); });
 }
 
+bool WebRenderBinder::RenderHeldPage()
+{
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.RenderHeldPage(); });
+}
+
+bool WebRenderBinder::CheckPageToRender(bool& bArg1)
+{
+    return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.CheckPageToRender(bArg1); });
+}
+
 bool WebRenderBinder::SetMode(bool bArg1, bool bArg2)
 {
     return ForwardTrue(m_pManager, [&](WebRenderManager& m) { return m.SetMode(bArg1, bArg2); });

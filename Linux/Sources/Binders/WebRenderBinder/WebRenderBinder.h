@@ -38,6 +38,8 @@ public:
     bool RenderImage(int, const std::string&);
     bool RenderActiveDocument(int, bool);
     bool ClearRender(int);
+    bool RenderHeldPage();
+    bool CheckPageToRender(bool&);
     bool SetMode(bool, bool);
     bool SetEditMode();
     bool SetEditable(bool);

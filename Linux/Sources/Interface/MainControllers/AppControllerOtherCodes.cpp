@@ -318,6 +318,8 @@ const SDispatchEntry kWebRender[] = {
     {EWM_Paste, EDP_Direct, "m_pWebController", "paste", CallOn<kWebC, &WC::paste>},
     {EWM_Undo, EDP_Direct, "m_pWebController", "undo", CallOn<kWebC, &WC::undo>},
     {EWM_Redo, EDP_Direct, "m_pWebController", "redo", CallOn<kWebC, &WC::redo>},
+    {EWM_PageHeldBack, EDP_Direct, "m_pWebController", "showPageTooLarge",
+     PassTo<SHeldPage, kWebC, &WC::showPageTooLarge>},
 };
 
 // ---------------------------------------------------------------- remote

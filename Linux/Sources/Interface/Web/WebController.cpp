@@ -26,8 +26,6 @@
 
 namespace
 {
-constexpr int kMainPage = 0;
-constexpr int kBufferPage = 1;
 constexpr int kViewsRetryMs = 100;
 
 WebKitWebView* NativeOf(PWebView* pView)
@@ -224,7 +222,10 @@ void WebController::OnBookDestroyed(wxWindowDestroyEvent& event)
 {
     event.Skip();
     if (event.GetEventObject() == m_pBook)
+    {
         m_pBook = nullptr;
+        m_pSizeNotice = nullptr;
+    }
 }
 
 // The separate window is made the first time the preview goes out.
@@ -293,16 +294,17 @@ bool WebController::buildNextView()
         m_pEngine->RegisterScheme();
         return false;
     }
-    if (m_pBook->GetPageCount() == 0)
+    if (m_pWebView == nullptr)
     {
         m_pWebView = newView(true);
         m_pMainScript = new PageScript(m_pWebView);
         m_pWebView->Bind(wxEventTypeTag<wxWebViewEvent>(m_pEngine->LoadedEvent()), &WebController::OnMainLoaded, this);
-        m_pBook->ChangeSelection(kMainPage);
+        if (!sizeNoticeShown())
+            showMainView();
         return false;
     }
     m_bViewsDone = true;
-    if (m_pWebView == nullptr || m_pBook->GetPageCount() != 1)
+    if (m_pDoubleBufferWebView != nullptr)
         return true;
     m_pDoubleBufferWebView = newView(false);
     m_pBufferScript = new PageScript(m_pDoubleBufferWebView);
@@ -333,7 +335,7 @@ void WebController::showEngineMissing()
     pSizer->Add(pText, 0, wxALL, 20);
     pPanel->SetSizer(pSizer);
     m_pBook->AddPage(pPanel, wxString());
-    m_pBook->ChangeSelection(0);
+    showBookPage(pPanel);
 }
 
 // A new view drops a load asked before its first, empty page has finished.
@@ -387,19 +389,29 @@ void WebController::OnViewDestroyed(wxWindowDestroyEvent& event)
 
 bool WebController::mainViewShown() const
 {
-    return m_pBook != nullptr && m_pBook->GetSelection() == kMainPage;
+    return m_pBook != nullptr && m_pWebView != nullptr && m_pBook->GetCurrentPage() == m_pWebView;
+}
+
+bool WebController::sizeNoticeShown() const
+{
+    return m_pBook != nullptr && m_pSizeNotice != nullptr && m_pBook->GetCurrentPage() == m_pSizeNotice;
 }
 
 void WebController::showMainView()
 {
-    if (m_pBook != nullptr && m_pWebView != nullptr && m_pBook->GetSelection() != kMainPage)
-        m_pBook->ChangeSelection(kMainPage);
+    showBookPage(m_pWebView);
 }
 
 void WebController::showBufferView()
 {
-    if (m_pBook != nullptr && m_pDoubleBufferWebView != nullptr && m_pBook->GetSelection() != kBufferPage)
-        m_pBook->ChangeSelection(kBufferPage);
+    showBookPage(m_pDoubleBufferWebView);
+}
+
+void WebController::showBookPage(wxWindow* pPage)
+{
+    const int iPage = m_pBook != nullptr && pPage != nullptr ? m_pBook->FindPage(pPage) : wxNOT_FOUND;
+    if (iPage != wxNOT_FOUND && m_pBook->GetSelection() != iPage)
+        m_pBook->ChangeSelection(static_cast<size_t>(iPage));
 }
 
 std::string WebController::mainViewAddress() const
@@ -443,7 +455,8 @@ void WebController::insertPreview(bool bInsert)
     }
     pHost->Layout();
     pOther->Layout();
-    showMainView();
+    if (!sizeNoticeShown())
+        showMainView();
 }
 
 void WebController::OnExternalClose(wxCloseEvent& event)

@@ -35,6 +35,7 @@ class wxWindow;
 class IWebEngine;
 class PageScript;
 class PPopUpButton;
+class PreviewSizeNotice;
 class PWebView;
 struct SBridgeCall;
 
@@ -105,6 +106,10 @@ public:
     int bufferShows() const { return m_iBufferShows; }
     bool bufferLoaded() const { return m_bBufferLoaded; }
     bool hudVisible() const;
+    // The notice shown in place of a page over the size the preview renders
+    // on its own; null before the first such page.
+    PreviewSizeNotice* sizeNotice() const { return m_pSizeNotice; }
+    bool sizeNoticeShown() const;
     const std::vector<BrowserData>& browsers() const { return m_pBrowsersArray; }
     wxMenu* browsersMenu() const { return m_pBrowsersMenu; }
     wxFrame* externalWindow() const { return m_pExternalWindow; }
@@ -148,6 +153,7 @@ public:
     virtual void paste();
     virtual void undo();
     virtual void redo();
+    virtual void showPageTooLarge(const SHeldPage& page);
 
     // ---- project codes ------------------------------------------------------
     virtual void setEnableEditBrowseControl(bool bEnable);
@@ -231,6 +237,7 @@ private:
 
     // Renders and load events (WebControllerLoad.cpp).
     void setBasePath(const std::string& sPath);
+    void showTitle(const std::string& sPath);
     void loadHTML();
     void loadHTMLDoubleBuffer();
     void whenAnswered(std::function<void()> action);
@@ -238,6 +245,7 @@ private:
     void runDeferred();
     void showMainView();
     void showBufferView();
+    void showBookPage(wxWindow* pPage);
     void OnDelayedRender(wxTimerEvent& event);
     void OnMainLoaded(wxWebViewEvent& event);
     void OnBufferLoaded(wxWebViewEvent& event);
@@ -247,6 +255,13 @@ private:
     void resourcesLoaded();
     void renderImagePage(const std::string& sPath);
     static void OnLoadChanged(void* pWebView, int iEvent, void* pController);
+
+    // Pages over the size (WebControllerHeldPage.cpp).
+    void showSizeNotice(const SHeldPage& page);
+    void OnRenderHeldPage(wxCommandEvent& event);
+    // A render of another page ends the hold; the render asked for keeps it.
+    void endHeldPage(const std::string& sPath);
+    bool heldPageShown() const;
 
     // Toolbar (WebControllerToolbar.cpp).
     void buildToolbar(wxWindow* pParent);
@@ -346,5 +361,11 @@ private:
     bool m_bAwaitingAnswer = false;
     bool m_bScrollReadPending = false;
     bool m_bLoadPendingOnRead = false;
+    // The page held back, whether the user asked for its render, and whether
+    // the main view holds it.
+    PreviewSizeNotice* m_pSizeNotice = nullptr;
+    std::string m_sHeldPath;
+    bool m_bHeldAsked = false;
+    bool m_bHeldInView = false;
     std::deque<std::function<void()>> m_vDeferred;
 };

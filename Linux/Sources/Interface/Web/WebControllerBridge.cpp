@@ -310,7 +310,7 @@ void WebController::highlightDOM(SDOMRangeInfo range)
 void WebController::highlightSelectorInDOM(std::string selector)
 {
     whenAnswered([this, selector] {
-        if (m_bEditable)
+        if (m_bEditable || heldPageShown())
             return;
         m_sSelector = selector;
         m_bHighlightSelectors = true;

@@ -64,15 +64,20 @@ void WebController::runDeferred()
 
 // ---- render requests -------------------------------------------------------------
 
-void WebController::setBasePath(const std::string& sPath)
+void WebController::showTitle(const std::string& sPath)
 {
-    const bool bRead = PreviewRules::SetBasePath(m_scroll, sPath);
     m_pPreviewTitle = PreviewRules::TitleOf(sPath);
     if (m_pTitleLabel != nullptr)
     {
         m_pTitleLabel->SetLabel(wxString::FromUTF8(m_pPreviewTitle));
         fitPreviewTitle();
     }
+}
+
+void WebController::setBasePath(const std::string& sPath)
+{
+    const bool bRead = PreviewRules::SetBasePath(m_scroll, sPath);
+    showTitle(sPath);
     if (!bRead || m_pMainScript == nullptr)
         return;
     m_bAwaitingAnswer = true;
@@ -102,6 +107,7 @@ void WebController::renderFile(const SRenderFile& file)
         return;
     }
     whenAnswered([this, sPath] {
+        endHeldPage(sPath);
         setBasePath(sPath);
         if (m_bScrollReadPending)
             m_bLoadPendingOnRead = true;
@@ -122,6 +128,11 @@ void WebController::renderFileDelayed(const SRenderFileDelayed& file)
 
 void WebController::OnDelayedRender(wxTimerEvent&)
 {
+    bool bRender = true;
+    if (LoadPreview() != nullptr)
+        LoadPreview()->CheckPageToRender(bRender);
+    if (!bRender)
+        return;
     if (m_bScrollReadPending)
         m_bLoadPendingOnRead = true;
     else
@@ -137,6 +148,10 @@ void WebController::reloadWebviewAfterImageEditedWithPictorel()
 
 void WebController::loadHTML()
 {
+    // A page over the size loads once for each time the user asks.
+    const bool bHeld = heldPageShown();
+    if (bHeld && !m_bHeldAsked)
+        return;
     if (!m_bViewsReady)
     {
         if (m_scroll.sBasePath.empty())
@@ -145,14 +160,19 @@ void WebController::loadHTML()
             viewsNeeded(EPL_Page);
         return;
     }
+    m_bHeldAsked = false;
     m_pCssFilesLoaded.clear();
     const std::string sAddress = AddressOf(m_scroll.sBasePath);
-    auto startMainLoad = [this, sAddress] {
+    auto startMainLoad = [this, sAddress, bHeld] {
         m_pMainScript->LoadStarted();
         m_pWebView->LoadURL(sAddress.empty() ? wxString("about:blank") : wxString::FromUTF8(sAddress));
         m_bImageRendered = false;
+        m_bHeldInView = bHeld;
     };
-    if (!m_bBufferLoaded || sAddress.empty())
+    // The page asked for shows as it loads, with no cover.
+    if (bHeld)
+        showMainView();
+    if (!m_bBufferLoaded || sAddress.empty() || bHeld)
     {
         startMainLoad();
         return;
@@ -248,7 +268,9 @@ void WebController::OnMainLoaded(wxWebViewEvent&)
                                m_scroll.iSavedX = m_scroll.iX;
                                m_scroll.iSavedY = m_scroll.iY;
                                m_scroll.bOriginalEnded = true;
-                               loadHTMLDoubleBuffer();
+                               // The buffer covers re-renders, which a page held back never has.
+                               if (!heldPageShown())
+                                   loadHTMLDoubleBuffer();
                                resourcesLoaded();
                                runDeferred();
                            });
@@ -332,5 +354,6 @@ void WebController::renderImagePage(const std::string& sPath)
     m_pMainScript->LoadStarted();
     m_pWebView->SetPage(wxString::FromUTF8(sPage), wxString::FromUTF8(sAddress));
     m_bImageRendered = true;
+    m_bHeldInView = false;
     m_sCurImageRendered = sPath;
 }

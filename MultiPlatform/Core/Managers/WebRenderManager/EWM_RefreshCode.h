@@ -33,4 +33,5 @@ enum EWM_RefreshCode : int
     EWM_Paste = 26,                  // none
     EWM_Undo = 27,                   // none
     EWM_Redo = 28,                   // none
+    EWM_PageHeldBack = 29,           // SHeldPage
 };

@@ -2,6 +2,7 @@
 
 #include "SFileInfo.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ struct SRenderFileDelayed
     int iFileID = -1;
     std::string sPath;
     int iDelay = 0;
+};
+
+// A page shown but not handed to the web engine: it is over the size the
+// preview renders on its own.
+struct SHeldPage
+{
+    int iFileID = -1;
+    std::string sPath;
+    size_t uBytes = 0;
+    size_t uLimit = 0;
 };
 
 struct SRenderImage

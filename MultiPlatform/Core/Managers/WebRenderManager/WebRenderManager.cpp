@@ -17,6 +17,9 @@ namespace
 const char* const kCustomIdAttribute = "qbId";
 // Below this a page's copy costs nothing worth a spare buffer.
 const size_t kSpareContentFrom = 1 << 20;
+// Rendering a page takes the web engine about 130 MB for each MB of the page
+// in each of the preview's two views, and minutes of a core for tens of MB.
+const size_t kPreviewSizeLimit = 5000000;
 
 // Removes from each occurrence of the marker up to, not including, the next
 // ">"; an occurrence with no ">" after it goes with the rest of the text.
@@ -83,6 +86,7 @@ void FoldFontElement(std::string& sHtml)
 
 WebRenderManager::WebRenderManager()
     : m_bInitialized(false), m_iShowedCssFile(-1), m_iFavoriteBrowser(-1), m_bEditMode(true), m_bTrackResources(true),
+      m_uPreviewSizeLimit(kPreviewSizeLimit),
       m_pfnRefresh(nullptr), m_pfnInterfaceQuery(nullptr), m_pfnMainEditorDocument(nullptr), m_pUserParam(nullptr),
       m_bEditable(false), m_pNeighbours(new WebRenderNeighbours())
 {
@@ -195,7 +199,7 @@ bool WebRenderManager::RenderDocument(int iFileID, const std::string& sPath, con
     if (!IsPreviewVisible())
         return true;
     SRenderFile record{iFileID, sPath};
-    RenderText(true, sPath, sHtml, &record);
+    RenderPage(true, record, sHtml);
     return true;
 }
 
@@ -229,6 +233,17 @@ bool WebRenderManager::RenderDocDelayed(int iFileID, const std::string& sPath, i
         Send(EWM_SetEditMode);
     if (!IsPreviewVisible())
         return true;
+    if (!sPath.empty() && sPath == m_sHeldPath)
+    {
+        // An edit does not render a held page again; its text is taken
+        // afresh when the user asks for it.
+        m_bTrackResources = bTrack;
+        m_sPendingPath = sPath;
+        m_bSourcePending = true;
+        HoldPage(iFileID, sPath);
+        return true;
+    }
+    m_iDelayedFileID = iFileID;
     SRenderFileDelayed record{iFileID, sPath, iDelay};
     DoRenderDelayed(bTrack, sPath, &record);
     return true;
@@ -275,7 +290,7 @@ bool WebRenderManager::RenderActiveDocumentIgnoringHiddenPreview(int iInterfaceI
     if (m_pfnMainEditorDocument != nullptr)
         m_pfnMainEditorDocument(m_pUserParam, iInterfaceID, sPath, sHtml);
     SRenderFile record{iInterfaceID, sPath};
-    RenderText(bTrack, sPath, sHtml, &record);
+    RenderPage(bTrack, record, sHtml);
     return true;
 }
 
@@ -331,7 +346,13 @@ void WebRenderManager::ForgetServedContent()
 {
     if (m_sContentPath.empty() || m_pCurrentContent->size() < kSpareContentFrom)
         return;
-    m_uForgottenBytes = m_pCurrentContent->size();
+    LeaveContentToProject(m_pCurrentContent->size());
+}
+
+// The project holds the page's text: it is taken from there when next needed.
+void WebRenderManager::LeaveContentToProject(size_t uBytes)
+{
+    m_uForgottenBytes = uBytes;
     m_pCurrentContent.reset();
     m_sPendingPath = m_sContentPath;
     m_bSourcePending = true;
@@ -404,9 +425,60 @@ bool WebRenderManager::DoRender(bool bTrack, const std::string& sHtml, void* pRe
 
 bool WebRenderManager::RenderText(bool bTrack, const std::string& sPath, const std::string& sHtml, void* pRecord)
 {
+    m_sHeldPath.clear();
     m_bTrackResources = bTrack;
     KeepContent(sHtml, sPath);
     return Send(EWM_RenderFile, pRecord);
+}
+
+// A page of the project over the size is not copied: it stays with the
+// project until the user asks for it.
+bool WebRenderManager::RenderPage(bool bTrack, SRenderFile& record, const std::string& sHtml)
+{
+    if (record.sPath.empty() || sHtml.size() <= m_uPreviewSizeLimit)
+        return RenderText(bTrack, record.sPath, sHtml, &record);
+    m_bTrackResources = bTrack;
+    m_pSpareContent.reset();
+    m_sContentPath = record.sPath;
+    LeaveContentToProject(sHtml.size());
+    HoldPage(record.iFileID, record.sPath);
+    return true;
+}
+
+void WebRenderManager::HoldPage(int iFileID, const std::string& sPath)
+{
+    m_sHeldPath = sPath;
+    m_iHeldFileID = iFileID;
+    SHeldPage record{iFileID, sPath, ContentBytes(), m_uPreviewSizeLimit};
+    Send(EWM_PageHeldBack, &record);
+}
+
+bool WebRenderManager::RenderHeldPage()
+{
+    if (!m_bInitialized)
+        return false;
+    if (m_sHeldPath.empty())
+        return true;
+    SRenderFile record{m_iHeldFileID, m_sHeldPath};
+    m_bTrackResources = true;
+    Send(EWM_RenderFile, &record);
+    return true;
+}
+
+bool WebRenderManager::CheckPageToRender(bool& bRender)
+{
+    if (!m_bInitialized)
+        return false;
+    TakePendingSource();
+    const size_t uBytes = ContentBytes();
+    bRender = m_sContentPath.empty() || uBytes <= m_uPreviewSizeLimit;
+    if (!bRender)
+    {
+        m_pSpareContent.reset();
+        LeaveContentToProject(uBytes);
+        HoldPage(m_iDelayedFileID, m_sContentPath);
+    }
+    return true;
 }
 
 bool WebRenderManager::DoRenderDelayed(bool bTrack, const std::string& sPath, void* pRecord)

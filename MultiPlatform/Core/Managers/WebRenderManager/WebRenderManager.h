@@ -24,6 +24,7 @@ class CSSParser;
 class HTMLParser;
 class RelatedPageNames;
 class WebHistorial;
+struct SRenderFile;
 
 // The portable core of the live preview: what it shows and when, the text
 // of the page shown, the source lines behind the page's elements, the
@@ -65,6 +66,14 @@ public:
     // The page's text is taken from the project's file at sPath when it is shown.
     bool DoRenderDelayed(bool bTrack, const std::string& sPath, void* pRecord);
     bool DoRenderWebsite(bool bTrack, const std::string& sHtml, void* pRecord);
+    // A page over the size limit is not handed to the web engine when it is
+    // shown or edited: the interface is told instead, and renders it once
+    // when the user asks.
+    bool RenderHeldPage();
+    // Before a delayed render loads: a page typed or pasted past the size is
+    // held back too.
+    bool CheckPageToRender(bool& bRender);
+    void SetPreviewSizeLimit(size_t uBytes) { m_uPreviewSizeLimit = uBytes; }
 
     // Modes.
     bool SetMode(bool, bool);
@@ -149,9 +158,12 @@ private:
     bool SendIfInitialized(EWM_RefreshCode eCode);
     bool IsPreviewVisible();
     bool RenderText(bool bTrack, const std::string& sPath, const std::string& sHtml, void* pRecord);
+    bool RenderPage(bool bTrack, SRenderFile& record, const std::string& sHtml);
+    void HoldPage(int iFileID, const std::string& sPath);
     void KeepContent(const std::string& sHtml, const std::string& sPath);
     void TakePendingSource();
     void ForgetServedContent();
+    void LeaveContentToProject(size_t uBytes);
     size_t ContentBytes() const;
     std::shared_ptr<std::string> WritableContent();
     void PrepareSpareContent(size_t uSize);
@@ -190,6 +202,11 @@ private:
     // The size of the long page last handed out and not kept.
     size_t m_uForgottenBytes = 0;
     bool m_bTrackResources;
+    size_t m_uPreviewSizeLimit;
+    // The page shown whose render waits for the user; empty when none.
+    std::string m_sHeldPath;
+    int m_iHeldFileID = -1;
+    int m_iDelayedFileID = -1;
     std::unique_ptr<CSSParser> m_pCSSParser;
     PFN_RefreshCallback<EWM_RefreshCode> m_pfnRefresh;
     PFN_InterfaceQueryCallback m_pfnInterfaceQuery;
