@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
 
 namespace
@@ -213,6 +214,45 @@ TEST_F(WindowsEndToEndTest, TheTipOfTheDayComesUpAboveTheMainWindow)
     EXPECT_TRUE(WaitFor([&] { return harness.ClientAbove("Tip of the Day", "Loomwright"); }, 10000));
     harness.Screenshot("Tip of the Day", AppHarness::ArtefactsFolder() + "tip-over-main-window.png", 30);
     EXPECT_TRUE(harness.ClientAbove("Tip of the Day", "Loomwright"));
+    harness.Stop(pid);
+}
+
+// With the welcome window up at the start, Ctrl+Q ends it as its Close
+// button does and quits.
+TEST_F(WindowsEndToEndTest, CtrlQWithTheWelcomeWindowUpAtTheStartQuits)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    harness.SeedAcceptedAgreement();
+    ASSERT_TRUE(ExecuteOnSettings("UPDATE TExtraSettings SET ESValue = '0' WHERE ESName = 'InitialSituation'"));
+    const pid_t pid = harness.Launch();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow("Welcome", 60000));
+    ASSERT_TRUE(harness.SendKeys("Welcome", {"ctrl+q"}));
+    const std::optional<int> status = harness.WaitForExit(pid, 60000);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+// Escape in the quick file search empties the field, which gives the project
+// column back: letters typed next search on their own, and Return opens the
+// file they find.
+TEST_F(WindowsEndToEndTest, EscapeInTheQuickFileSearchEmptiesIt)
+{
+    const std::string project = ProjectShowingItsPage(m_env);
+    ASSERT_FALSE(project.empty());
+    AppHarness harness;
+    ASSERT_TRUE(harness.Ready());
+    const std::string title = "Site - Site.html";
+    const pid_t pid = harness.Launch({project});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(harness.WaitForWindow(title, 60000));
+    ASSERT_TRUE(harness.SendKeys(title, {"ctrl+alt+o"}));
+    ASSERT_TRUE(harness.TypeText(title, "sith"));
+    ASSERT_TRUE(harness.SendKeys(title, {"Escape"}));
+    ASSERT_TRUE(harness.TypeText(title, "a.c"));
+    ASSERT_TRUE(harness.SendKeys(title, {"Return"}));
+    EXPECT_TRUE(harness.WaitForWindow("Site - a.css", 30000));
     harness.Stop(pid);
 }
 

@@ -2,7 +2,6 @@
 
 #include "AlertSheet.h"
 #include "CoreText.h"
-#include "FocusReturn.h"
 #include "SheetHost.h"
 
 #include <wx/button.h>
@@ -60,35 +59,6 @@ GtkWidget* FindChooserPart(GtkWidget* pRoot, const std::function<bool(GtkWidget*
         pFound = FindChooserPart(GTK_WIDGET(pItem->data), fnMatch);
     g_list_free(pChildren);
     return pFound;
-}
-
-// The first shown control of the window that takes the focus.
-wxWindow* FirstTakingFocus(wxWindow* pWindow)
-{
-    for (wxWindow* pChild : pWindow->GetChildren())
-    {
-        if (pChild->IsTopLevel() || !pChild->IsShown())
-            continue;
-        if (pChild->AcceptsFocus())
-            return pChild;
-        if (wxWindow* pInner = FirstTakingFocus(pChild))
-            return pInner;
-    }
-    return nullptr;
-}
-
-// The control that gets the focus back when the panel ends: the focused one
-// when it is in the parent's window, else that window's first. A web view
-// keeps its focus to itself, so the toolkit may name none, or one of another
-// window; disabled under the panel, the window loses its own, and then hears
-// no key at all.
-wxWindow* FocusToReturn(wxWindow* pParent)
-{
-    wxWindow* pTop = pParent != nullptr ? wxGetTopLevelParent(pParent) : nullptr;
-    wxWindow* pFocus = wxWindow::FindFocus();
-    if (pTop == nullptr || (pFocus != nullptr && wxGetTopLevelParent(pFocus) == pTop))
-        return pFocus;
-    return FirstTakingFocus(pTop);
 }
 
 } // namespace
@@ -179,16 +149,13 @@ void FileChooserPanel::beginPanel(wxWindow* pParent, EndFn fnEnd)
 {
     if (m_sFolder.empty())
         showFolder(std::string());
-    // A panel serves one showing: it goes once it has ended, and the control
-    // that had the focus gets it back.
-    const FocusReturn::Token focus = FocusReturn::For(FocusToReturn(pParent));
+    // A panel serves one showing: it goes once it has ended.
     SheetHost::begin(this, pParent,
-                     [fnEnd = std::move(fnEnd), focus](wxWindow* pSheet, int iCode)
+                     [fnEnd = std::move(fnEnd)](wxWindow* pSheet, int iCode)
                      {
                          if (fnEnd)
                              fnEnd(iCode);
                          pSheet->Destroy();
-                         FocusReturn::Arm(focus);
                      });
 }
 

@@ -25,10 +25,13 @@
 #include "RecentProjects.h"
 
 #include <wx/frame.h>
+#include <wx/accel.h>
+#include <wx/menu.h>
 
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -37,6 +40,28 @@ int ProgramSetting(const std::string& name)
 {
     ExtraSettings* pSettings = SettingsRecord<ExtraSettings>(ESM_ExtraSettings);
     return pSettings != nullptr ? pSettings->GetProgramSettingAsInt(name) : ProgramDefaults::Int(name);
+}
+
+// The key of Quit, pressed in the welcome sheet, which disables the menu
+// bar's window: the sheet ends as its Close button ends it, then the program
+// quits.
+void QuitFromWelcome(wxKeyEvent& event)
+{
+    auto* pFrom = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* pWelcome = pFrom != nullptr ? wxGetTopLevelParent(pFrom) : nullptr;
+    auto* pMain = pWelcome != nullptr ? wxDynamicCast(pWelcome->GetParent(), wxFrame) : nullptr;
+    wxMenuBar* pBar = pMain != nullptr ? pMain->GetMenuBar() : nullptr;
+    wxMenuItem* pItem = pBar != nullptr ? pBar->FindItem(wxID_EXIT) : nullptr;
+    const std::unique_ptr<wxAcceleratorEntry> pQuit(pItem != nullptr ? pItem->GetAccel() : nullptr);
+    auto* pDelegate = dynamic_cast<AppDelegate*>(wxTheApp);
+    if (pQuit == nullptr || pDelegate == nullptr || pQuit->GetKeyCode() != event.GetKeyCode() ||
+        pQuit->GetFlags() != event.GetModifiers())
+    {
+        event.Skip();
+        return;
+    }
+    pWelcome->Close();
+    pDelegate->terminate();
 }
 
 } // namespace
@@ -76,8 +101,11 @@ void AppController::showInitialMenu()
     RecentProjectList* pList = pRecent != nullptr ? pRecent->GetRecentProjects() : nullptr;
     welcome.setRecentProjects(pList != nullptr ? *pList : kNoProjects);
     const int iInitialSituation = ProgramSetting("InitialSituation");
+    wxWindow* pWindow = welcome.window();
+    pWindow->Unbind(wxEVT_CHAR_HOOK, &QuitFromWelcome);
+    pWindow->Bind(wxEVT_CHAR_HOOK, &QuitFromWelcome);
     // The sheet is up at once, so the box is ticked before anyone sees it.
-    SheetHost::begin(welcome.window(), m_pMainWindow);
+    SheetHost::begin(pWindow, m_pMainWindow);
     if (iInitialSituation != 0)
         welcome.checkDoNotShowAgainControl();
 }

@@ -210,10 +210,11 @@ void MenuController::goToLineClick(wxCommandEvent&)
 }
 
 // The core counts lines from 0. With no editor there is no line to go to, so
-// nothing is sent.
-void MenuController::goToLineDidEnd(wxWindow*, int)
+// nothing is sent; nor when the sheet was cancelled (Escape, Cancel, its
+// close box).
+void MenuController::goToLineDidEnd(wxWindow*, int iCode)
 {
-    if (!m_pGoToLineDialog || m_pGoToLineDialog->maxLines() <= 0)
+    if (iCode != wxID_OK || !m_pGoToLineDialog || m_pGoToLineDialog->maxLines() <= 0)
         return;
     Send(&InterfaceBinder::GoToLineClick, std::min(m_pGoToLineDialog->line(), m_pGoToLineDialog->maxLines()) - 1);
 }

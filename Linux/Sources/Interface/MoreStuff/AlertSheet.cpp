@@ -1,6 +1,7 @@
 #include "AlertSheet.h"
 
 #include "CoreText.h"
+#include "FocusReturn.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -67,9 +68,11 @@ void AlertSheet::begin(wxWindow* pParent, const SAlertTexts& texts, AnswerFn fnA
         {
             if (bHadParent && HasGone(parent.get()))
                 return;
+            const wxWeakRef<wxWindow> focus(FocusReturn::Note(parent.get()));
             AlertSheet alert(parent.get(), texts);
             alert.CentreOnParent();
             const std::optional<int> answer = alert.answerFor(alert.ShowModal());
+            FocusReturn::GiveBack(focus.get());
             if (answer && fnAnswer)
                 fnAnswer(*answer);
         });

@@ -3,38 +3,38 @@
 #include <wx/window.h>
 #include <wx/weakref.h>
 
-#include <memory>
-
 class wxActivateEvent;
 class wxWindowDestroyEvent;
 
-// Gives a control the focus back once its window is active again, after a
-// sheet over that window has ended: the toolkit leaves the window without a
-// focused control, and a window whose keys go through its focused control
-// (Escape) would hear none. It deletes itself once it has acted, or with
-// the window.
+// The one keeper of where the keyboard goes back to once a sheet, dialog or
+// panel over a window has ended. Its control is noted before anything over
+// the window disables it: a disabled window loses its focused control, and
+// the toolkit leaves it without one once it is enabled again, so that it
+// hears no key at all. At the end the control gets the focus back at once,
+// and again when the window is next activated if by then nothing in it holds
+// the focus; what the end itself put in front keeps the focus it was given.
 class FocusReturn
 {
 public:
-    // What stands for one; empty once it has gone.
-    using Token = std::weak_ptr<FocusReturn*>;
-
-    // Empty for no control.
-    static Token For(wxWindow* pFocus);
-    // From now on the window's activation, or the next idle moment, gives the
-    // control its focus when the window has no focused control of its own.
-    static void Arm(const Token& token);
+    // The control of the window holding pParent that has, or last had, the
+    // keyboard; the window's first control that takes it when the toolkit
+    // names none (a web view keeps its focus to itself).
+    static wxWindow* Note(wxWindow* pParent);
+    // Nothing for no control or one whose window has gone.
+    static void GiveBack(wxWindow* pFocus);
 
 private:
     FocusReturn(wxWindow* pFocus, wxWindow* pTop);
-    void arm();
+    ~FocusReturn();
     void giveBack();
-    void go();
+    // The window is active: the control gets the focus unless something of
+    // the window holds it; then this goes.
+    void settle();
     void OnActivate(wxActivateEvent& event);
     void OnDestroy(wxWindowDestroyEvent& event);
 
     wxWeakRef<wxWindow> m_focus;
     wxWindow* m_pTop;
-    bool m_bArmed = false;
-    std::shared_ptr<FocusReturn*> m_pAlive = std::make_shared<FocusReturn*>(this);
+    // Tells this one from a later one made at the same address.
+    unsigned long m_ulSerial = 0;
 };

@@ -1,5 +1,6 @@
 #include "SheetHost.h"
 
+#include "FocusReturn.h"
 #include "WindowPlacement.h"
 
 #include <wx/weakref.h>
@@ -18,7 +19,8 @@ struct SSheet
     SheetHost::EndFn fnEnd;
     // Whether the parent was enabled before its first sheet came up.
     bool bParentWasEnabled;
-    // The control that had the focus before: it gets it back at the end.
+    // The control that had the keyboard before the parent's first sheet: it
+    // gets it back once the last sheet on the parent has ended.
     wxWeakRef<wxWindow> focus;
 };
 
@@ -38,8 +40,9 @@ bool ParentHasSheet(const wxWindow* pParent)
     return std::any_of(Sheets().begin(), Sheets().end(), [&](const SSheet& sheet) { return sheet.parent == pParent; });
 }
 
-// Takes the sheet out of the list and gives its parent back its state once
-// no other sheet is up on it; until then another sheet keeps that state.
+// Takes the sheet out of the list and gives its parent back its state and
+// its keyboard once no other sheet is up on it; until then another sheet
+// keeps them (a panel that follows another, begun while the first was up).
 SSheet Release(std::vector<SSheet>::iterator it)
 {
     SSheet sheet = std::move(*it);
@@ -49,9 +52,17 @@ SSheet Release(std::vector<SSheet>::iterator it)
         return sheet;
     auto other = std::find_if(Sheets().begin(), Sheets().end(), [&](const SSheet& s) { return s.parent == pParent; });
     if (other != Sheets().end())
+    {
         other->bParentWasEnabled = other->bParentWasEnabled || sheet.bParentWasEnabled;
-    else if (sheet.bParentWasEnabled)
+        if (!other->focus)
+            other->focus = sheet.focus.get();
+        return sheet;
+    }
+    if (sheet.bParentWasEnabled)
         pParent->Enable();
+    wxWindow* pFocus = sheet.focus.get();
+    if (pFocus != sheet.pSheet && !sheet.pSheet->IsDescendant(pFocus))
+        FocusReturn::GiveBack(pFocus);
     return sheet;
 }
 
@@ -75,14 +86,19 @@ void SheetHost::begin(wxWindow* pSheet, wxWindow* pParent, EndFn fnEnd)
         return;
     }
     bool bWasEnabled = false;
+    wxWindow* pFocus = nullptr;
     if (pParent != nullptr)
     {
-        // Only the first sheet on a parent sees its own state.
-        bWasEnabled = ParentHasSheet(pParent) ? false : pParent->IsThisEnabled();
+        // Only the first sheet on a parent sees its own state, and notes it
+        // before disabling the parent takes the focus away.
+        if (!ParentHasSheet(pParent))
+        {
+            bWasEnabled = pParent->IsThisEnabled();
+            pFocus = FocusReturn::Note(pParent);
+        }
         pParent->Disable();
     }
-    Sheets().push_back(
-        {pSheet, wxWeakRef<wxWindow>(pParent), std::move(fnEnd), bWasEnabled, wxWeakRef<wxWindow>(wxWindow::FindFocus())});
+    Sheets().push_back({pSheet, wxWeakRef<wxWindow>(pParent), std::move(fnEnd), bWasEnabled, wxWeakRef<wxWindow>(pFocus)});
     pSheet->Bind(wxEVT_DESTROY, &OnSheetDestroyed);
     WindowPlacement::CentreOverMainWindow(pSheet, pParent);
     pSheet->Show();
@@ -97,9 +113,6 @@ void SheetHost::end(wxWindow* pSheet, int iCode)
     pSheet->Unbind(wxEVT_DESTROY, &OnSheetDestroyed);
     pSheet->Hide();
     SSheet sheet = Release(it);
-    wxWindow* pFocus = sheet.focus.get();
-    if (pFocus != nullptr && pFocus != pSheet && !pSheet->IsDescendant(pFocus) && pFocus->IsEnabled())
-        pFocus->SetFocus();
     if (sheet.fnEnd)
         sheet.fnEnd(pSheet, iCode);
 }

@@ -14,9 +14,10 @@ public:
 
     // Nothing happens for a null sheet; a sheet already up is only raised.
     static void begin(wxWindow* pSheet, wxWindow* pParent, EndFn fnEnd = {});
-    // Hides the sheet, enables its parent again once no other sheet is up on
-    // it, then runs the end callback of begin. A window that is not up as a
-    // sheet is left as it is.
+    // Hides the sheet and, once no other sheet is up on its parent, enables
+    // the parent again and gives the keyboard back to the control that had
+    // it before the first sheet; then runs the end callback of begin. A
+    // window that is not up as a sheet is left as it is.
     static void end(wxWindow* pSheet, int iCode);
     static bool isSheet(const wxWindow* pSheet);
 };

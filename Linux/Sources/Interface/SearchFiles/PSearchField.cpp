@@ -19,6 +19,12 @@ void PSearchField::OnKeyDown(wxKeyEvent& event)
         m_eMovement = PSearchFieldDelegate::ETM_Return;
     if (m_pDelegate != nullptr && m_pDelegate->keyDownHandled(event))
         return;
+    // Escape empties the field, which hides the results.
+    if (iCode == WXK_ESCAPE && !event.HasAnyModifiers() && !IsEmpty())
+    {
+        Clear();
+        return;
+    }
     event.Skip();
 }
 
