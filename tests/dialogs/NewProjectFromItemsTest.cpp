@@ -9,6 +9,8 @@
 #include "SavePanel.h"
 
 #include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 class NewProjectFromItemsTest : public DialogTest
 {
@@ -98,4 +100,47 @@ TEST_F(NewProjectFromItemsTest, FirstStepKeepsTheEntryUnderTheCoresAlert)
     EXPECT_EQ(ProjectCodes(), (std::vector<int>{37, 41}));
     EXPECT_EQ(m_app.m_pNewProjectFFDialog->savePanel(), pStep1);
     EXPECT_EQ(pStep1->name(), "  ");
+}
+
+// On a profile without its documents folder the first step proposes that
+// folder, made by then, and the project is kept there; when the folder is
+// gone by the second step's OK the write fails with an alert and no project
+// is left that looks saved.
+TEST_F(NewProjectFromItemsTest, TheProposedFolderExistsAndAProjectWhoseFileFailsIsNotKept)
+{
+    const std::string documents = m_env.Home() + "Documents";
+    struct SCase
+    {
+        const char* pName;
+        bool bFolderGoes;
+    };
+    for (const SCase& c : {SCase{"Kept", false}, SCase{"Gone", true}})
+    {
+        SCOPED_TRACE(c.pName);
+        wxFileName::Rmdir(wxString::FromUTF8(documents), wxPATH_RMDIR_RECURSIVE);
+        ASSERT_FALSE(Exists(documents));
+        ASSERT_TRUE(ProjectBinder::GetThis()->OnNewProjectFromSelection(Window()));
+        NewProjectFFDialog& dialog = *m_app.m_pNewProjectFFDialog;
+        SavePanel* pStep1 = dialog.savePanel();
+        ASSERT_NE(pStep1, nullptr);
+        EXPECT_TRUE(wxDirExists(wxString::FromUTF8(documents))) << "the proposed folder";
+        EXPECT_EQ(pStep1->locationUtf8(), documents);
+        ChooserDriver::TypeName(*pStep1, c.pName);
+        Click(pStep1->okButton());
+        ASSERT_NE(dialog.openPanel(), nullptr);
+        ASSERT_TRUE(ChooserDriver::ChooseItems(*dialog.openPanel(), {m_env.WriteFile("stuff/one.html", "1")}));
+        if (c.bFolderGoes)
+        {
+            wxFileName::Rmdir(wxString::FromUTF8(documents), wxPATH_RMDIR_RECURSIVE);
+            const SShownAlert alert = Answer(AlertSheet::EAS_DefaultId, [&] { Click(dialog.openPanel()->okButton()); });
+            EXPECT_NE(std::string::npos, alert.informativeText.find("could not be written")) << alert.informativeText;
+        }
+        else
+        {
+            Click(dialog.openPanel()->okButton());
+            Settle();
+        }
+        EXPECT_EQ(!c.bFolderGoes, ProjectRow(c.pName) != nullptr);
+        EXPECT_EQ(!c.bFolderGoes, Exists(documents + "/" + c.pName + ".lwproj"));
+    }
 }

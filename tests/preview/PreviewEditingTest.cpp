@@ -39,11 +39,14 @@ namespace
 const char kLineA[] = "<p id=\"a\">Alpha text</p>\n";
 const char kLineB[] = "<p id='b'>Beta text with <b>bold</b> words</p>\n";
 const char kLineC[] = "<p id=\"c\">Gamma text</p>\n";
+// A list item has its marker's line first: the edit's tools must not take
+// their place from it.
+const char kList[] = "<ul style=\"margin: 0\"><li>Bread - 2.10</li><li id=\"rye\">Rye bread - 3.80</li></ul>\n";
 const std::string kPage = std::string("<html><head><title>Editing</title>"
                                       "<link rel=\"stylesheet\" href=\"style.css\">"
                                       "</head><body>\n"
                                       "<h1>Editing page</h1>\n") +
-                          kLineA + kLineB + kLineC +
+                          kList + kLineA + kLineB + kLineC +
                           "<img id=\"pic\" src=\"missing.png\" width=\"60\" height=\"40\" alt=\"\">\n"
                           "</body></html>\n";
 const char kFreshShown[] = "document.getElementById('fresh') && "
@@ -125,6 +128,20 @@ protected:
                           "    return 'covered by ' + tools[i].id; } }"
                           " return tools.length + ' tools clear'; })()") == "6 tools clear";
     }
+
+    // Whether the edit's tools lie clear of the element's whole box.
+    bool ElementClearOfTheTools(const std::string& sId)
+    {
+        m_sLastAnswer = PageAnswer("(function () { var e = document.getElementById('" + sId +
+                                   "').getBoundingClientRect(), tools = document.querySelectorAll('[id^=LW_]');"
+                                   " for (var i = 0; i < tools.length; ++i) { var t = tools[i].getBoundingClientRect();"
+                                   "  if (t.left < e.right && e.left < t.right && t.top < e.bottom && e.top < t.bottom)"
+                                   "   return 'covered by ' + tools[i].id; }"
+                                   " return tools.length + ' tools clear'; })()");
+        return m_sLastAnswer == "6 tools clear";
+    }
+
+    std::string m_sLastAnswer;
 };
 
 // The toolkit's tool tip on the screen now, and its text; empty when none.
@@ -252,6 +269,38 @@ TEST_F(PreviewEditingTest, AnEditStartsWithTheCaretWhereTheDoubleClickWasAndKeep
 
     ASSERT_TRUE(ClickEditControl("LW_Apply"));
     EXPECT_TRUE(Await([&] { return EditorText() == Replaced(kPage, "Alpha text<", "YAlpha Ztext<"); })) << EditorText();
+}
+
+// The edit's tools stand clear of the edited element before anything is
+// typed and while it is, whatever the element; Escape ends the edit as a
+// click outside it does, writing the change back.
+TEST_F(PreviewEditingTest, TheToolsNeverCoverTheEditedElementAndEscapeEndsTheEdit)
+{
+    struct SCase
+    {
+        const char* pId;
+        const char* pText;
+    };
+    for (const SCase& c : {SCase{"rye", "Rye bread - 3.80"}, SCase{"a", "Alpha text"}})
+    {
+        SCOPED_TRACE(c.pId);
+        const std::string sBefore = EditorText();
+        ASSERT_TRUE(EditElementAt(c.pId, 2));
+        EXPECT_TRUE(ElementClearOfTheTools(c.pId)) << m_sLastAnswer;
+        KeepScreenshot(std::string("preview-edit-start-") + c.pId + ".png");
+        wxUIActionSimulator keys;
+        keys.Text("Z");
+        ASSERT_TRUE(WaitForPage("document.getElementById('" + std::string(c.pId) + "').textContent.indexOf('Z') >= 0"));
+        EXPECT_TRUE(ElementClearOfTheTools(c.pId)) << m_sLastAnswer;
+        const std::string sTyped = PageAnswer("document.getElementById('" + std::string(c.pId) + "').textContent");
+
+        keys.Char(WXK_ESCAPE);
+        ASSERT_TRUE(Await([&] { return !Preview().isEditable() && !Preview().waitingForAnswer(); }));
+        const std::string sEdited = Replaced(sBefore, std::string(c.pText) + "<", sTyped + "<");
+        EXPECT_NE(sBefore, sEdited);
+        EXPECT_TRUE(Await([&] { return EditorText() == sEdited; })) << EditorText();
+        EXPECT_TRUE(PageHas("!document.getElementById('LW_Apply')"));
+    }
 }
 
 // End to end: typed into the main editor, shown in the page unsaved, and a

@@ -24,6 +24,8 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,7 +180,8 @@ protected:
     // injected and its resources reported.
     bool ShowIndex()
     {
-        if (!OpenProject())
+        // The project opens once: shown again, the page comes from it.
+        if (m_mapIds.count("index.html") == 0 && !OpenProject())
             return false;
         const std::size_t uLoads = m_vLoaded.size();
         ProjectBinder::GetThis()->OnShowFile(Window(), m_mapIds["index.html"], true, true);
@@ -284,6 +287,32 @@ protected:
         event.SetString(pPopUp->GetString(static_cast<unsigned int>(iIndex)));
         pPopUp->ProcessWindowEvent(event);
         return true;
+    }
+
+    // A real click on the related-files pop-up, then these keys in its menu
+    // once it is up.
+    bool ChooseWithKeys(const std::vector<int>& vKeys)
+    {
+        PPopUpButton* pPopUp = RelatedFilesControl();
+        if (pPopUp == nullptr || !PumpUntil([&] { return pPopUp->IsEnabled(); }, 30000))
+            return false;
+        m_pController->m_pMainWindow->Raise();
+        const auto menuUp = [pPopUp]
+        {
+            gboolean bShown = FALSE;
+            g_object_get(pPopUp->GetHandle(), "popup-shown", &bShown, nullptr);
+            return bShown == TRUE;
+        };
+        wxUIActionSimulator input;
+        input.MouseMove(pPopUp->GetScreenRect().GetLeft() + 12, pPopUp->GetScreenRect().GetTop() +
+                                                                   pPopUp->GetSize().y / 2);
+        wxYield();
+        input.MouseClick();
+        if (!PumpUntil(menuUp, 30000))
+            return false;
+        for (int iKey : vKeys)
+            input.Char(iKey);
+        return PumpUntil([&] { return !menuUp(); }, 30000);
     }
 
     // The files of the history's entries before and after the current one.
@@ -395,6 +424,36 @@ TEST_F(PreviewStylesTest, TheRelatedFilesPopUpListsTheResourcesAndShowsThePicked
                 },
                 30000));
         }
+    }
+}
+
+// Chosen from the pop-up's menu with real keys: the entry already shown is
+// shown in its editor again, and the separator is passed over by the keys,
+// never the value.
+TEST_F(PreviewStylesTest, ThePopUpsShownEntryCanBeChosenAgainAndItsSeparatorNever)
+{
+    struct SCase
+    {
+        const char* pWhat;
+        std::vector<int> vKeys;
+        const char* pShown;
+        const char* pText;
+    };
+    const SCase cases[] = {
+        {"the entry shown", {WXK_RETURN}, "style.css", kStyle},
+        {"the entry below it, a separator", {WXK_DOWN, WXK_RETURN}, "script.js", kScript},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        ASSERT_TRUE(ShowIndex());
+        ASSERT_EQ((std::vector<std::string>{"style.css", "---", "script.js"}), Web().relatedFilesDisplay());
+        ASSERT_NE(m_mapIds[c.pShown], ActiveEditorFile());
+        ASSERT_EQ("style.css", RelatedFilesControl()->GetStringSelection());
+        ASSERT_TRUE(ChooseWithKeys(c.vKeys));
+        EXPECT_NE("---", RelatedFilesControl()->GetStringSelection());
+        EXPECT_TRUE(
+            PumpUntil([&] { return ActiveEditorFile() == m_mapIds[c.pShown] && Shows(c.pText); }, 30000));
     }
 }
 

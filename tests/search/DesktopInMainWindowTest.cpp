@@ -8,15 +8,18 @@
 
 #include "ExpectAlert.h"
 #include "MainMenu.h"
+#include "NewProjectDialog.h"
 #include "POutlineView.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectXml.h"
+#include "SavePanel.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
 #include "ScintillaQB.h"
 
 #include <wx/anybutton.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -202,6 +205,47 @@ TEST_F(DesktopInMainWindowTest, HelpItemsThatCannotOpenSayWhyInAnAlert)
         EXPECT_EQ("The page could not be opened.", page.messageText);
         EXPECT_NE(std::string::npos, page.informativeText.find("placeholder")) << page.informativeText;
     }
+}
+
+// "Get More Themes…" of the New Project panel goes the Help items' way: the
+// store's placeholder address is not handed to the desktop, and the
+// program's own alert says why, over the panel.
+TEST_F(DesktopInMainWindowTest, GetMoreThemesSaysWhyInTheProgramsAlertOverThePanel)
+{
+    wxFrame& window = *m_pController->m_pMainWindow;
+    wxCommandEvent command(wxEVT_MENU, EMM_NewProjectFromTemplate);
+    window.GetEventHandler()->ProcessEvent(command);
+    ASSERT_TRUE(PumpUntil([&] {
+        return m_pController->m_pNewProjectDialog != nullptr && m_pController->m_pNewProjectDialog->savePanel() != nullptr &&
+               m_pController->m_pNewProjectDialog->savePanel()->IsShownOnScreen();
+    }));
+    SavePanel* pPanel = m_pController->m_pNewProjectDialog->savePanel();
+    wxWindow* pMore = nullptr;
+    std::vector<wxWindow*> vPending{pPanel};
+    while (!vPending.empty() && pMore == nullptr)
+    {
+        wxWindow* pWindow = vPending.back();
+        vPending.pop_back();
+        if (dynamic_cast<wxButton*>(pWindow) != nullptr && pWindow->GetLabel() == wxString::FromUTF8("Get More Themes…"))
+            pMore = pWindow;
+        for (wxWindow* pChild : pWindow->GetChildren())
+            vPending.push_back(pChild);
+    }
+    ASSERT_NE(pMore, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pMore->IsShownOnScreen(); }));
+
+    SShownAlert page;
+    wxWindow* pParent = nullptr;
+    wxTEST_DIALOG(
+        {
+            Click(pMore);
+            PumpUntil([&] { return page.bShown; }, 10000);
+        },
+        wxExpectModal<AlertSheet>(AlertSheet::EAS_DefaultId, &page, &pParent).Describe("the page's alert"));
+    EXPECT_EQ("The page could not be opened.", page.messageText);
+    EXPECT_NE(std::string::npos, page.informativeText.find("placeholder")) << page.informativeText;
+    EXPECT_EQ(pParent, pPanel);
+    pPanel->Close();
 }
 
 // Next and Previous Bookmark in File go from bookmark to bookmark on keys

@@ -308,6 +308,10 @@ TEST_F(QuitEndToEndTest, EveryWindowOpenedAndClosedInOneRunThenQuitEndsCleanly)
     ASSERT_TRUE(PumpUntil(shown, 30000));
 
     ExpectCleanEnd(Quit(pid, main));
+    // The run went through the menus with a quick project open, and chose
+    // no solution: none was written.
+    for (const std::string& sName : FolderTree(m_env.Home()))
+        EXPECT_EQ(std::string::npos, sName.find(".lwsln")) << sName;
 }
 
 // Work that runs beside the window, each kind set going as a user would.

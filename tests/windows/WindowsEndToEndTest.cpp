@@ -54,12 +54,13 @@ bool HelpMenuItem(AppHarness& harness, const std::string& title, const std::vect
 }
 
 // The first start asks for the agreement over a disabled main window; once
-// accepted the welcome window and the tips follow, and the next start goes
-// straight to the window.
+// accepted the welcome window, its four choices named by their titles, and
+// the tips follow, and the next start goes straight to the window.
 TEST_F(WindowsEndToEndTest, TheFirstStartAsksForTheAgreementAndAfterAcceptTheNextDoesNot)
 {
     AppHarness harness;
     ASSERT_TRUE(harness.Ready());
+    ASSERT_TRUE(harness.ListWidgets());
     harness.KeepAgreementDue();
     pid_t pid = harness.Launch();
     ASSERT_GT(pid, 0);
@@ -67,6 +68,10 @@ TEST_F(WindowsEndToEndTest, TheFirstStartAsksForTheAgreementAndAfterAcceptTheNex
     ASSERT_TRUE(harness.SendKeys("User Agreement", {"Return"}));
     ASSERT_TRUE(PumpUntil([&] { return !harness.HasWindow("User Agreement"); }, 30000));
     EXPECT_TRUE(harness.WaitForWindow("Welcome", 30000));
+    for (const char* pTitle : {"Create Empty Project", "Open our Sample Project", "New project from Files and Folders",
+                               "New Project from Theme"})
+        EXPECT_TRUE(harness.WaitForWidget("Welcome", "push button", pTitle, 30000)) << pTitle;
+    harness.Screenshot("Welcome", AppHarness::ArtefactsFolder() + "welcome.png", 30);
     EXPECT_TRUE(harness.WaitForWindow("Tip of the Day", 30000));
     harness.Screenshot("Tip of the Day", AppHarness::ArtefactsFolder() + "daily-tips.png", 30);
     EXPECT_TRUE(PumpUntil([] { return StoredSetting("ShowUserAgreement") == 0; }, 30000));

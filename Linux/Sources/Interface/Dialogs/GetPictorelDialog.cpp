@@ -11,7 +11,6 @@
 #include "WindowPlacement.h"
 
 #include <wx/button.h>
-#include <wx/utils.h>
 
 namespace
 {
@@ -70,6 +69,9 @@ void GetPictorelDialog::customClose()
 
 void GetPictorelDialog::buyPictorel()
 {
-    wxLaunchDefaultBrowser(wxString::FromUTF8(MakerPageUrl("/osx/pictorel/")));
+    // The window goes first: an alert saying why the page did not open
+    // stays on the main window.
     customClose();
+    if (m_fnOpenBrowser)
+        m_fnOpenBrowser(MakerPageUrl("/osx/pictorel/"));
 }

@@ -3,6 +3,9 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+#include <functional>
+#include <string>
+
 class BackgroundView;
 class wxButton;
 
@@ -19,6 +22,8 @@ public:
     virtual void showWindow();
     void customClose();
     void buyPictorel();
+    // What hands an address to the browser; its alert goes over the main window.
+    void setBrowserOpener(std::function<void(const std::string&)> fnOpen) { m_fnOpenBrowser = std::move(fnOpen); }
 
     wxFrame* window() const { return m_pWindow.get(); }
     BackgroundView* pictureView() const { return m_pPictorelView; }
@@ -28,4 +33,5 @@ private:
     BackgroundView* m_pPictorelView;
     wxButton* m_pCloseButton;
     wxButton* m_pGetPictorelButton;
+    std::function<void(const std::string&)> m_fnOpenBrowser;
 };

@@ -130,7 +130,8 @@ void NewProjectDialog::getMoreThemes()
 
 void NewProjectDialog::openUrl(const std::string& url)
 {
-    wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+    if (m_fnOpenBrowser)
+        m_fnOpenBrowser(savePanel(), url);
 }
 
 // Without a selected row the template is the empty string, which the core

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
 
     // The button that opens the theme store page.
     void getMoreThemes();
+    // What hands an address to the browser, with the window its alert goes over.
+    void setBrowserOpener(std::function<void(wxWindow*, const std::string&)> fnOpen) { m_fnOpenBrowser = std::move(fnOpen); }
     // Shows the thumbnail of the template at the list's selected row.
     void tableViewSelectionDidChange();
 
@@ -55,6 +59,7 @@ private:
     int m_iSelTemplate = -1;
     std::vector<wxString> m_pTemplatesArray;
     std::vector<SProjectTemplateInfo> vTemplates;
+    std::function<void(wxWindow*, const std::string&)> m_fnOpenBrowser;
     wxListBox* m_pTemplates = nullptr;
     wxStaticBitmap* m_pTemplateImage = nullptr;
 };

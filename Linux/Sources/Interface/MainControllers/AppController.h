@@ -187,8 +187,11 @@ public:
     virtual void isTheLwSymbolicLinkCreated(bool& bCreated);
     // Hands an address to the desktop's default browser.
     virtual void openInDefaultBrowser(const std::string& url);
-    // An alert on the main window: what could not be opened, and why.
-    void alertCannotOpen(const std::string& sMessage, const std::string& sWhy);
+    // The same from a window of its own, whose alert goes over that window
+    // (the main window when it is null).
+    void openInDefaultBrowserOver(wxWindow* pOver, const std::string& url);
+    // An alert on the main window, or over pOver: what could not be opened, and why.
+    void alertCannotOpen(const std::string& sMessage, const std::string& sWhy, wxWindow* pOver = nullptr);
 
     // Editor codes.
     virtual void initScintillaMainEditor();

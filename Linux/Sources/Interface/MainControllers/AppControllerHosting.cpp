@@ -99,6 +99,8 @@ bool AppController::isKeyWindow(wxWindow* pWindow)
 
 void AppController::showNewProjDialog(const SShowNewProjectFromTemplateDialog& record)
 {
+    windowOnce(m_pNewProjectDialog)
+        .setBrowserOpener([this](wxWindow* pOver, const std::string& url) { openInDefaultBrowserOver(pOver, url); });
     showDialog(m_pNewProjectDialog, &NewProjectDialog::setDialogInfo, record);
 }
 
@@ -316,7 +318,9 @@ void AppController::showLexarium()
 
 void AppController::showGetPictorelDialog()
 {
-    windowOnce(m_pGetPictorelDialog).showWindow();
+    GetPictorelDialog& dialog = windowOnce(m_pGetPictorelDialog);
+    dialog.setBrowserOpener([this](const std::string& url) { openInDefaultBrowser(url); });
+    dialog.showWindow();
 }
 
 void AppController::showBookmarks()

@@ -321,11 +321,18 @@ const SDispatchTable& InterfaceCodesTable()
 // so, as it says why the desktop could not open one.
 void AppController::openInDefaultBrowser(const std::string& url)
 {
+    openInDefaultBrowserOver(nullptr, url);
+}
+
+void AppController::openInDefaultBrowserOver(wxWindow* pOver, const std::string& url)
+{
     const std::string sMessage = "The page could not be opened.";
     std::string sWhy;
     if (Browsers::IsUnanswerable(url))
-        alertCannotOpen(sMessage, "This build of Loomwright names no web site for its pages: \"" + url +
-                                      "\" is a placeholder address that no server answers.");
+        alertCannotOpen(sMessage,
+                        "This build of Loomwright names no web site for its pages: \"" + url +
+                            "\" is a placeholder address that no server answers.",
+                        pOver);
     else if (!Browsers::OpenDefault(url, sWhy))
-        alertCannotOpen(sMessage, "The desktop could not open \"" + url + "\": " + sWhy + ".");
+        alertCannotOpen(sMessage, "The desktop could not open \"" + url + "\": " + sWhy + ".", pOver);
 }

@@ -157,10 +157,10 @@ void AppController::showHelpDialogWithParams()
                                                               ". A viewer of PDF documents opens it.");
 }
 
-void AppController::alertCannotOpen(const std::string& sMessage, const std::string& sWhy)
+void AppController::alertCannotOpen(const std::string& sMessage, const std::string& sWhy, wxWindow* pOver)
 {
     fprintf(stderr, "loomwright: %s %s\n", sMessage.c_str(), sWhy.c_str());
-    AlertSheet::begin(m_pMainWindow, SAlertTexts{sMessage, "OK", std::string(), std::string(), sWhy});
+    AlertSheet::begin(pOver != nullptr ? pOver : m_pMainWindow, SAlertTexts{sMessage, "OK", std::string(), std::string(), sWhy});
 }
 
 void AppController::showKeyboardShortcutsDialogWithParams(const SShowKeyboardShortcutsDialog& request)

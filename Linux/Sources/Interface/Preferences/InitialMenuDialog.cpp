@@ -11,7 +11,6 @@
 #include "SettingsRecord.h"
 #include "SheetHost.h"
 
-#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -19,6 +18,10 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <gtk/gtk.h>
+
+#include <vector>
 
 namespace
 {
@@ -69,6 +72,29 @@ wxBitmap Picture(const char* pName)
         return bitmap;
     wxBitmap blank(kChoiceSize);
     return blank;
+}
+
+// A title longer than the picture is wide goes on two lines, centred.
+void WrapTitle(wxButton* pButton, int iWidth)
+{
+    std::vector<GtkWidget*> vPending{static_cast<GtkWidget*>(pButton->GetHandle())};
+    while (!vPending.empty())
+    {
+        GtkWidget* pWidget = vPending.back();
+        vPending.pop_back();
+        if (GTK_IS_LABEL(pWidget))
+        {
+            gtk_label_set_line_wrap(GTK_LABEL(pWidget), TRUE);
+            gtk_label_set_justify(GTK_LABEL(pWidget), GTK_JUSTIFY_CENTER);
+            gtk_widget_set_size_request(pWidget, iWidth, -1);
+        }
+        else if (GTK_IS_CONTAINER(pWidget))
+            gtk_container_forall(
+                GTK_CONTAINER(pWidget),
+                [](GtkWidget* pChild, gpointer pData) { static_cast<std::vector<GtkWidget*>*>(pData)->push_back(pChild); },
+                &vPending);
+    }
+    pButton->InvalidateBestSize();
 }
 
 InterfaceBinder* Interface()
@@ -129,8 +155,11 @@ void InitialMenuDialog::build()
     for (int i = 0; i < kChoices; ++i)
     {
         const SChoice& choice = kChoiceTable[i];
-        auto* pButton = new wxBitmapButton(pDialog, wxID_ANY, Picture(choice.pPicture), wxDefaultPosition,
-                                           kChoiceSize, wxBORDER_NONE);
+        // The picture above its title, which says what the choice does
+        // before the pointer comes over it.
+        auto* pButton = new wxButton(pDialog, wxID_ANY, choice.pTitle, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        pButton->SetBitmap(Picture(choice.pPicture), wxTOP);
+        WrapTitle(pButton, kChoiceSize.x);
         m_aButtons[static_cast<size_t>(i)] = pButton;
         auto pCell = std::make_unique<PMouseOverButtonCell>(pButton);
         pCell->setInitialMenuDialogPointer(this);

@@ -13,7 +13,6 @@
 class BackgroundView;
 class FadingLabel;
 class PMouseOverButtonCell;
-class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -65,7 +64,7 @@ public:
     static std::string WelcomePictureName(const std::string& language);
     FadingLabel* titleLabel() const { return m_pDetailedLabel; }
     FadingLabel* descriptionLabel() const { return m_pDetailedText; }
-    wxBitmapButton* choiceButton(int iChoice) const { return m_aButtons[static_cast<size_t>(iChoice)]; }
+    wxButton* choiceButton(int iChoice) const { return m_aButtons[static_cast<size_t>(iChoice)]; }
     PMouseOverButtonCell* choiceCell(int iChoice) const { return m_aCells[static_cast<size_t>(iChoice)].get(); }
     wxChoice* recentPopup() const { return m_pRecent; }
     wxButton* loadRecentButton() const { return m_pLoadRecent; }
@@ -96,7 +95,7 @@ private:
     wxStaticText* m_pRecentLabel = nullptr;
     wxChoice* m_pRecent = nullptr;
     wxButton* m_pLoadRecent = nullptr;
-    std::array<wxBitmapButton*, kChoices> m_aButtons{};
+    std::array<wxButton*, kChoices> m_aButtons{};
     std::array<std::unique_ptr<PMouseOverButtonCell>, kChoices> m_aCells;
     wxTimer m_textTimer;
     EIM_Fade m_eFade = EIM_None;

@@ -2,9 +2,9 @@
 
 #include "InitialMenuDialog.h"
 
-#include <wx/bmpbuttn.h>
+#include <wx/button.h>
 
-PMouseOverButtonCell::PMouseOverButtonCell(wxBitmapButton* pButton) : m_pButton(pButton)
+PMouseOverButtonCell::PMouseOverButtonCell(wxButton* pButton) : m_pButton(pButton)
 {
     pButton->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
         mouseEntered();

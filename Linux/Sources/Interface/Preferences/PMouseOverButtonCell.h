@@ -3,7 +3,7 @@
 #include <wx/bitmap.h>
 
 class InitialMenuDialog;
-class wxBitmapButton;
+class wxButton;
 class wxMouseEvent;
 
 // Tells the welcome window when the mouse enters or leaves one of its
@@ -11,18 +11,18 @@ class wxMouseEvent;
 class PMouseOverButtonCell
 {
 public:
-    explicit PMouseOverButtonCell(wxBitmapButton* pButton);
+    explicit PMouseOverButtonCell(wxButton* pButton);
 
     void setInitialMenuDialogPointer(InitialMenuDialog* pDialog) { m_pDialog = pDialog; }
     void setHoverImage(const wxBitmap& image) { m_hoverImage = image; }
     const wxBitmap& hoverImage() const { return m_hoverImage; }
-    wxBitmapButton* button() const { return m_pButton; }
+    wxButton* button() const { return m_pButton; }
 
     void mouseEntered();
     void mouseExited();
 
 private:
-    wxBitmapButton* m_pButton;
+    wxButton* m_pButton;
     wxBitmap m_hoverImage;
     InitialMenuDialog* m_pDialog = nullptr;
 };

@@ -2,9 +2,12 @@
 #include "ExtraSettings.h"
 #include "ProjectManager.h"
 
+#include "Paths/Paths.h"
+
 namespace
 {
 const char* const kProjectExtension = ".lwproj";
+const mode_t kDocumentsFolderMode = 0755;
 
 bool IsBlankByte(char c)
 {
@@ -34,7 +37,12 @@ bool ProjectManager::GetDefaultProjectLocation(std::string& sLocation)
     sLocation = pSettings != nullptr ? pSettings->GetProgramSettingAsString("DefProjectLocation") : "";
     // Anything but an absolute path would be taken from the working folder.
     if (sLocation.empty() || sLocation[0] != '/')
+    {
         GetDefaultLocation(sLocation);
+        // The documents folder is proposed as it stands: made when missing,
+        // as the desktop makes its user folders.
+        Paths::MakeFolder(sLocation, kDocumentsFolderMode);
+    }
     AddPathTerminator(sLocation);
     return true;
 }

@@ -167,10 +167,16 @@ bool ProjectManager::DoNewPluginProject()
     return true;
 }
 
+// A new project whose file could not be written (its alert has been shown)
+// leaves the window again: nothing stays that looks saved.
 bool ProjectManager::FinishNewProject(int iProjectID)
 {
     if (!SaveProjectFile(iProjectID))
+    {
+        if (const SProject* pProject = FindProject(iProjectID))
+            DeleteProjectInCore(pProject->iInterfaceID, iProjectID);
         return false;
+    }
     InsertRecentProject(iProjectID);
     return true;
 }
