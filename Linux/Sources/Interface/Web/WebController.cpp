@@ -5,6 +5,7 @@
 #include "PWebView.h"
 #include "PageBridge.h"
 #include "PageScript.h"
+#include "PreviewSizeNotice.h"
 #include "Paths/Paths.h"
 #include "WebEngineLoader.h"
 #include "WindowPlacement.h"
