@@ -249,7 +249,7 @@ TEST_P(LongPageInEditorTest, TheEditorsTextIsWhatEveryReaderGets)
         ASSERT_TRUE(Show("about.html"));
         ASSERT_TRUE(Await([&] { return EditorText().find("About") != std::string::npos; }));
         ASSERT_TRUE(Show("index.html"));
-        ASSERT_TRUE(Await([&] { return EditorText() == sText; }));
+        EXPECT_TRUE(Await([&] { return EditorText() == sText; }));
         ASSERT_TRUE(LeftToTheEditor());
         ASSERT_TRUE(ProjectBinder::GetThis()->OnFileSave(Window(), iPage));
         EXPECT_TRUE(PumpUntil([&] { return OnDisk("index.html") == sText; }));
@@ -301,7 +301,7 @@ TEST_P(LongPageInEditorTest, TheEditorsTextIsWhatEveryReaderGets)
     {
         const int iLink = FileId("home.html");
         ASSERT_TRUE(Show("home.html"));
-        ASSERT_TRUE(Await([&] { return EditorText() == sText; }));
+        EXPECT_TRUE(Await([&] { return EditorText() == sText; }));
         ASSERT_TRUE(Show("index.html"));
         ASSERT_TRUE(LeftToTheEditor());
         // Don't Save: the other entry keeps the text and its mark.
