@@ -280,6 +280,19 @@ TEST_F(EditorBinderTest, ClosedChannelNeverHandsBackAnUnrecordedDocument)
     }
 }
 
+// A view that does not answer gives no text: an empty one would be saved
+// over the file. An empty document gives its empty text.
+TEST_F(EditorBinderTest, AViewThatDoesNotAnswerGivesNoText)
+{
+    std::string sText = "kept";
+    m_recorder.m_lScintillaAnswer = -1;
+    EXPECT_FALSE(Editor().GetCurStrContent(0, sText));
+    EXPECT_EQ("kept", sText);
+    m_recorder.m_lScintillaAnswer = 0;
+    EXPECT_TRUE(Editor().GetCurStrContent(0, sText));
+    EXPECT_EQ("", sText);
+}
+
 TEST_F(EditorBinderTest, IdFormsRefuseIdsOtherThanTheWindowEditors)
 {
     EditorManager& m = *Editor().GetManager();

@@ -1,16 +1,24 @@
 // A page long enough to be loaded in the background, shown in the program's
 // own main window over the real core: once the editor holds it whole, the
 // project keeps no second copy, and everything that reads the page still
-// gets the editor's text: a save, find in all files, the file closed and
-// shown again, another page shown and this one again, the preview.
+// gets the editor's text: a save, Save As, find in all files, the file closed
+// and shown again, another page shown and this one again, the preview,
+// replace in all files, the file closed while another entry of it stays open
+// and Quit with Save. A reload from disk gives both the disk's new text.
 #include "PreviewWindowFixture.h"
 
 #include "AppController.h"
+#include "ChangedFilesAlert.h"
 #include "EditorBinder.h"
+#include "ExpectAlert.h"
+#include "InterfaceBinder.h"
 #include "ProjectBinder.h"
 #include "ProjectController.h"
 #include "ProjectManager.h"
 #include "ProjectXml.h"
+#include "SaveAsDialog.h"
+#include "SaveFilesProjectsAlert.h"
+#include "SavePanel.h"
 #include "SearchReplaceDialog.h"
 #include "SearchResultController.h"
 
@@ -18,7 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -43,6 +57,11 @@ enum EStep
     ES_CloseAndShowAgain,
     ES_ShowAnotherAndBack,
     ES_Preview,
+    ES_SaveAs,
+    ES_ReloadFromDisk,
+    ES_ReplaceInAllFiles,
+    ES_CloseWithAnotherEntryOpen,
+    ES_QuitWithSave,
 };
 
 struct SCase
@@ -63,7 +82,24 @@ const SCase kCases[] = {
     {"ClosedAndShownAgain", "", false, ES_CloseAndShowAgain},
     {"EditedThenAnotherPageShownAndThisAgain", "Qzx", false, ES_ShowAnotherAndBack},
     {"EditedAndPreviewed", "Wordyq", false, ES_Preview},
+    {"EditedThenSavedAs", "Qzx", false, ES_SaveAs},
+    {"EditedThenReloadedFromDisk", "Qzx", false, ES_ReloadFromDisk},
+    {"EditedThenReplacedInAllFiles", "Qzx", false, ES_ReplaceInAllFiles},
+    {"EditedThenClosedWithAnotherEntryOfItOpen", "Qzx", false, ES_CloseWithAnotherEntryOpen},
+    {"EditedThenQuitWithSave", "Qzx", false, ES_QuitWithSave},
 };
+
+// Whole texts of megabytes are compared without printing them.
+testing::AssertionResult Same(const std::string& sGot, const std::string& sWanted)
+{
+    if (sGot == sWanted)
+        return testing::AssertionSuccess();
+    size_t nAt = 0;
+    while (nAt < sGot.size() && nAt < sWanted.size() && sGot[nAt] == sWanted[nAt])
+        ++nAt;
+    return testing::AssertionFailure() << sGot.size() << " bytes, " << sWanted.size() << " wanted, first difference at "
+                                       << nAt;
+}
 
 class LongPageInEditorTest : public PreviewWindowFixture, public testing::WithParamInterface<SCase>
 {
@@ -71,11 +107,57 @@ protected:
     void SetUp() override
     {
         PreviewWindowFixture::SetUp();
+        // A second entry of the page: a link to it beside it.
+        const bool bLinked = GetParam().eStep == ES_CloseWithAnotherEntryOpen;
+        SProjectXml project = kLongSite;
+        if (bLinked)
+            project.vNodes.push_back({ENT_FileLink, "./index.html", "./home.html"});
         MainWindowCoreTest::WriteSite(
             {{"index.html", m_sPage}, {"about.html", "<html><body><p>About</p></body></html>\n"}, {"style.css", "p {}\n"}},
-            kLongSite.Text());
-        ASSERT_TRUE(MainWindowCoreTest::OpenProject(m_sSite + "Site.lwproj", 3));
+            project.Text());
+        if (bLinked)
+        {
+            ASSERT_EQ(0, symlink((m_sSite + "index.html").c_str(), (m_sSite + "home.html").c_str()));
+        }
+        ASSERT_TRUE(MainWindowCoreTest::OpenProject(m_sSite + "Site.lwproj", bLinked ? 4 : 3));
         ASSERT_TRUE(ShowPage());
+    }
+
+    void TearDown() override
+    {
+        // Quit ends in calls the delegate posts to itself, which end the
+        // program's loop: here they go with the delegate.
+        m_pDelegate->DeletePendingEvents();
+        m_pTestApp->RemovePendingEventHandler(m_pDelegate.get());
+        PreviewWindowFixture::TearDown();
+    }
+
+    // What the project's reader gives for the file.
+    static std::string Read(int iFileId)
+    {
+        std::string sRead;
+        ProjectBinder::GetThis()->GetFileContent(iFileId, sRead);
+        return sRead;
+    }
+
+    // The id of a file the project has now, -1 for none.
+    static int IdOf(const std::string& sName)
+    {
+        std::vector<SFileInfo> vFiles;
+        Manager().GetAllEditableFiles(vFiles);
+        for (const SFileInfo& file : vFiles)
+            if (file.sFileName == sName)
+                return file.iFileID;
+        return -1;
+    }
+
+    // The page on disk replaced by another text, written later than the
+    // one read: the disk's time is what tells a change.
+    void ChangeOnDisk(const std::string& sText)
+    {
+        m_env.WriteFile("Site/index.html", sText);
+        const timespec later[2] = {{std::time(nullptr) + 60, 0}, {std::time(nullptr) + 60, 0}};
+        ASSERT_EQ(0, utimensat(AT_FDCWD, (m_sSite + "index.html").c_str(), later, 0));
     }
 
     // The bytes of the page the project itself holds.
@@ -131,6 +213,7 @@ protected:
     const std::string m_sPage = PageOfRows();
 };
 
+// Each case ends with what its reader promises.
 TEST_P(LongPageInEditorTest, TheEditorsTextIsWhatEveryReaderGets)
 {
     const SCase& c = GetParam();
@@ -149,32 +232,102 @@ TEST_P(LongPageInEditorTest, TheEditorsTextIsWhatEveryReaderGets)
     case ES_Save:
         ASSERT_TRUE(ProjectBinder::GetThis()->OnFileSave(Window(), iPage));
         EXPECT_TRUE(PumpUntil([&] { return OnDisk("index.html") == sText; }));
+        EXPECT_TRUE(Same(Read(iPage), sText));
         break;
     case ES_FindInAllFiles:
         EXPECT_TRUE(FoundInAllFiles(sWord)) << sWord;
+        EXPECT_TRUE(Same(Read(iPage), sText));
         break;
     case ES_CloseAndShowAgain:
         ASSERT_TRUE(ProjectBinder::GetThis()->OnCloseFile(Window()));
         ASSERT_TRUE(PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() != iPage; }));
         ASSERT_TRUE(Show("index.html"));
         EXPECT_TRUE(Await([&] { return EditorText() == sText; }));
+        EXPECT_TRUE(Same(Read(iPage), sText));
         break;
     case ES_ShowAnotherAndBack:
         ASSERT_TRUE(Show("about.html"));
         ASSERT_TRUE(Await([&] { return EditorText().find("About") != std::string::npos; }));
         ASSERT_TRUE(Show("index.html"));
         EXPECT_TRUE(Await([&] { return EditorText() == sText; }));
-        EXPECT_TRUE(LeftToTheEditor());
+        ASSERT_TRUE(LeftToTheEditor());
         ASSERT_TRUE(ProjectBinder::GetThis()->OnFileSave(Window(), iPage));
         EXPECT_TRUE(PumpUntil([&] { return OnDisk("index.html") == sText; }));
+        EXPECT_TRUE(Same(Read(iPage), sText));
         break;
     case ES_Preview:
         EXPECT_TRUE(WaitForPage("document.body.textContent.indexOf('" + sWord + "') >= 0"));
+        EXPECT_TRUE(Same(Read(iPage), sText));
+        break;
+    case ES_SaveAs:
+    {
+        ASSERT_TRUE(ProjectBinder::GetThis()->OnFileSaveAs(Window(), iPage));
+        SaveAsDialog*& pDialog = m_pController->m_pSaveAsDialog;
+        ASSERT_TRUE(PumpUntil([&] { return pDialog != nullptr && pDialog->savePanel() != nullptr; }));
+        pDialog->savePanel()->setName(wxString::FromUTF8(m_sSite + "copy.html"));
+        pDialog->savePanel()->pressOk();
+        ASSERT_TRUE(PumpUntil([&] { return IdOf("copy.html") != -1; }));
+        EXPECT_TRUE(Same(OnDisk("copy.html"), sText));
+        EXPECT_TRUE(Same(Read(IdOf("copy.html")), sText));
         break;
     }
-    std::string sRead;
-    ASSERT_TRUE(ProjectBinder::GetThis()->GetFileContent(iPage, sRead));
-    EXPECT_TRUE(sRead == sText) << sRead.size() << " bytes read, " << sText.size() << " in the editor";
+    case ES_ReloadFromDisk:
+    {
+        const std::string sNew = "<!-- changed on disk -->\n" + m_sPage;
+        ChangeOnDisk(sNew);
+        ASSERT_TRUE(ProjectBinder::GetThis()->CheckForUpdateFilesFromFileSystem());
+        ChangedFilesAlert*& pAlert = m_pController->m_pChangedFilesAlert;
+        ASSERT_TRUE(PumpUntil([&] { return pAlert != nullptr && pAlert->isUp(); }));
+        pAlert->saveClick();
+        EXPECT_TRUE(Await([&] { return EditorText() == sNew; }));
+        EXPECT_TRUE(Same(Read(iPage), sNew));
+        break;
+    }
+    case ES_ReplaceInAllFiles:
+    {
+        const std::string sOld = "Row 7 of";
+        const std::string sNew = "Ruw 7 of";
+        std::string sReplaced = sText;
+        sReplaced.replace(sReplaced.find(sOld), sOld.size(), sNew);
+        m_pController->showFindDlgWithText(sOld, 2);
+        SearchReplaceDialog& find = *m_pController->m_pSearchReplaceDialog;
+        find.setTextToReplace(sNew);
+        find.repAllClick();
+        EXPECT_TRUE(Await([&] { return EditorText() == sReplaced; }));
+        EXPECT_TRUE(Same(Read(iPage), EditorText()));
+        break;
+    }
+    case ES_CloseWithAnotherEntryOpen:
+    {
+        const int iLink = FileId("home.html");
+        ASSERT_TRUE(Show("home.html"));
+        EXPECT_TRUE(Await([&] { return EditorText() == sText; }));
+        ASSERT_TRUE(Show("index.html"));
+        ASSERT_TRUE(LeftToTheEditor());
+        // Don't Save: the other entry keeps the text and its mark.
+        SShownAlert question;
+        wxTEST_DIALOG(
+            {
+                EXPECT_TRUE(ProjectBinder::GetThis()->OnCloseFile(Window()));
+                PumpUntil([&] { return question.bShown; });
+            },
+            wxExpectModal<AlertSheet>(AlertSheet::EAS_AlternateId, &question).Describe("the close question"));
+        ASSERT_TRUE(PumpUntil([&] { return m_pController->m_pProjectController->curOpenFileId() == iLink; }));
+        EXPECT_TRUE(Await([&] { return EditorText() == sText; }));
+        EXPECT_TRUE(Same(Read(iLink), sText));
+        break;
+    }
+    case ES_QuitWithSave:
+    {
+        ASSERT_TRUE(InterfaceBinder::GetThis()->QuitLoomwright());
+        SaveFilesProjectsAlert*& pAlert = m_pController->m_pSaveFilesProjectsAlert;
+        ASSERT_TRUE(PumpUntil([&] { return pAlert != nullptr && pAlert->isUp(); }));
+        pAlert->saveClick();
+        EXPECT_TRUE(PumpUntil([&] { return m_pDelegate->terminated(); }));
+        EXPECT_TRUE(Same(OnDisk("index.html"), sText));
+        break;
+    }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LongPageInEditorTest, testing::ValuesIn(kCases),

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -532,6 +533,44 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNotOverwrittenWithNothing)
     chmod((m_sSite + "a.html").c_str(), 0644);
     EXPECT_EQ("keep", ReadFileText(m_sSite + "a.html"));
     EXPECT_TRUE(Content(iFile).bModified);
+}
+
+// A long page is left to the editor that shows it. While that editor cannot
+// be read, its edited text is not saved, and never replaced by the disk's
+// copy: once the editor answers again, a save writes what it shows.
+TEST_F(SaveTest, AnEditedLongPageWhoseEditorCannotBeReadIsNeverSavedFromTheDisk)
+{
+    const std::string sOld(3 * 1024 * 1024, 'a');
+    const std::string sEdited = sOld + "typed";
+    const int iFile = DiskFile("long.html", sOld);
+    m_manager.FindInterface(m_iWindow)->iMainEditorID = 0;
+    m_pNeighbours->m_iActiveInterface = m_iWindow;
+    m_pNeighbours->m_mEditorFile[0] = iFile;
+    m_pNeighbours->m_mEditorText[0] = sEdited;
+    m_manager.LoadFileContent(iFile);
+    ASSERT_TRUE(m_manager.OnCurTextModified(0));
+    ASSERT_TRUE(m_manager.OnEditorTextWhole(0));
+    while (g_main_context_iteration(nullptr, FALSE))
+    {
+    }
+    ASSERT_TRUE(Content(iFile).bTextInEditor);
+
+    m_pNeighbours->m_mEditorText.erase(0);
+    EXPECT_FALSE(m_manager.SaveFile(m_iWindow, iFile));
+    EXPECT_FALSE(m_manager.SaveFile(m_iWindow, iFile));
+    EXPECT_TRUE(Content(iFile).bModified);
+    EXPECT_TRUE(ReadFileText(m_sSite + "long.html") == sOld);
+
+    m_pNeighbours->m_mEditorText[0] = sEdited;
+    EXPECT_TRUE(m_manager.SaveFile(m_iWindow, iFile));
+    EXPECT_TRUE(ReadFileText(m_sSite + "long.html") == sEdited);
+    EXPECT_FALSE(Content(iFile).bModified);
+
+    // Saved, the text the editor cannot give is the disk's again.
+    m_pNeighbours->m_mEditorText.erase(0);
+    std::string sRead;
+    EXPECT_TRUE(m_manager.GetFileContent(iFile, sRead));
+    EXPECT_TRUE(sRead == sEdited) << sRead.size() << " bytes";
 }
 
 TEST_F(SaveTest, TrackingChangesOffIgnoresTheEditorAndTellsTheBookmarks)

@@ -332,7 +332,10 @@ bool EditorManager::GetCurStrContent(int iEditorID, std::string& sText)
     FinishLoad(iEditorID);
     // Every byte, NULs included: the project model saves what it reads here.
     long lLength = Ask(iEditorID, SCI_GETLENGTH);
-    if (lLength <= 0)
+    // No view answered: an empty text here would be saved over the file.
+    if (lLength < 0)
+        return false;
+    if (lLength == 0)
     {
         sText.clear();
         return true;

@@ -1060,6 +1060,8 @@ private:
     // The text as it is now, read from its editor when it is left there;
     // null when it cannot be had.
     const std::string* CurrentText(SFileContent& content, std::string& sRead);
+    // Whether the editor shows a file of this content.
+    bool EditorShows(int iEditorID, const SFileContent& content);
     bool CopyCurrentText(SFileContent& content, std::string& sText);
     void LeaveTextsToEditors();
     void LeaveTextToEditor(int iEditorID);

@@ -192,9 +192,7 @@ bool ProjectManager::GetFileContent(const std::string& sPath, std::string& sText
     }
     const SFileContent* pContent = FindFileContent(it->second);
     const int iEditorID = pContent->iEditingEditorID;
-    int iShownID = -1;
-    if (iEditorID != -1 && m_pNeighbours->GetEditorFileID(iEditorID, iShownID) && ContentOfFile(iShownID) == pContent &&
-        m_pNeighbours->GetEditorText(iEditorID, sText))
+    if (iEditorID != -1 && EditorShows(iEditorID, *pContent) && m_pNeighbours->GetEditorText(iEditorID, sText))
         return true;
     LoadFileContentByFileContentID(it->second);
     CopyCurrentText(*FindFileContent(it->second), sText);
@@ -258,8 +256,7 @@ void ProjectManager::TakeEditedText(SFileContent& content)
         return;
     content.iEditingEditorID = -1;
     // An editor that shows another file by now has no newer text to give.
-    int iFileID = -1;
-    if (m_pNeighbours->GetEditorFileID(iEditorID, iFileID) && ContentOfFile(iFileID) == &content)
+    if (EditorShows(iEditorID, content))
         m_pNeighbours->GetEditorText(iEditorID, content.sText);
 }
 

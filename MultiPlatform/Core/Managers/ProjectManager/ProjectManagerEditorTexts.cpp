@@ -51,13 +51,20 @@ const std::string* ProjectManager::CurrentText(SFileContent& content, std::strin
     TakeEditedText(content);
     if (!content.bTextInEditor)
         return &content.sText;
-    if (m_pNeighbours->GetEditorText(content.iEditingEditorID, sRead))
+    if (EditorShows(content.iEditingEditorID, content) && m_pNeighbours->GetEditorText(content.iEditingEditorID, sRead))
         return &sRead;
-    // The editor is gone: an unchanged text is read from disk again.
-    ForgetTextInEditor(content);
-    if (!content.bModified && LoadFileContentByFileContentID(content.iFileContentID))
-        return &content.sText;
+    // The editor cannot be read. The hold stays: were it dropped, the next
+    // reader would take the disk's copy for the text the editor shows.
+    STextForm form;
+    if (!content.bModified && m_pFileSystemHelper != nullptr && m_pFileSystemHelper->LoadFile(content.sPath, sRead, form))
+        return &sRead;
     return nullptr;
+}
+
+bool ProjectManager::EditorShows(int iEditorID, const SFileContent& content)
+{
+    int iFileID = -1;
+    return m_pNeighbours->GetEditorFileID(iEditorID, iFileID) && ContentOfFile(iFileID) == &content;
 }
 
 bool ProjectManager::CopyCurrentText(SFileContent& content, std::string& sText)
