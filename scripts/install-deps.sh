@@ -27,10 +27,11 @@ TEST=(
   vsftpd openssh-server openssl apache2-bin apache2-utils curl
 )
 # "make bench" times find in files against ripgrep and the quick search
-# against fzf, a big page against two plain editors; python3 writes the
-# large site it measures; dbus-daemon gives the programs the session bus a
+# against fzf, a big page against two plain editors, with keys sent by
+# xdotool, on a bare display and under openbox; python3 writes the large
+# site it measures; dbus-daemon gives the programs the session bus a
 # desktop has.
-BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany dbus-daemon)
+BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany dbus-daemon xdotool openbox)
 # "make fuzz" builds with clang, links libFuzzer from its runtime and the
 # targets' shared helpers from the test support.
 FUZZ=(clang libclang-rt-14-dev libgtest-dev libgmock-dev)
