@@ -221,6 +221,20 @@ public:
     {
         PumpUntil(dSeconds, [] { return false; });
     }
+    // Waits without pinging: the program's own idle work alone.
+    void Quiet(double dSeconds)
+    {
+        const auto begin = Clock::now();
+        while (Since(begin) < dSeconds)
+        {
+            while (XPending(m_pDisplay) > 0)
+            {
+                XEvent event;
+                XNextEvent(m_pDisplay, &event);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     // Waits for the window to answer a ping sent from now on.
     bool Answers(double dSeconds)
     {
@@ -231,8 +245,8 @@ public:
 
     // The longest wait for an answer among the pings sent from the mark up
     // to a time (seconds from the start), unanswered ones counted up to now;
-    // and how many waited over 100 ms.
-    double LongestGap(size_t uFrom, double dUntil = 1e9, int* pOver100 = nullptr) const
+    // and how many waited over 100 ms, and when the longest was sent.
+    double LongestGap(size_t uFrom, double dUntil = 1e9, int* pOver100 = nullptr, double* pAt = nullptr) const
     {
         double dLongest = 0;
         int iOver = 0;
@@ -242,6 +256,8 @@ public:
                 break;
             const auto end = m_vPings[i].bAnswered ? m_vPings[i].answered : Clock::now();
             const double d = std::chrono::duration<double>(end - m_vPings[i].sent).count();
+            if (d > dLongest && pAt != nullptr)
+                *pAt = std::chrono::duration<double>(m_vPings[i].sent - m_begin).count();
             dLongest = std::max(dLongest, d);
             iOver += d > 0.1;
         }
@@ -496,6 +512,8 @@ struct SBigPage
     // CPU of all the processes, % of a core, from 5 s after the last key.
     double dIdleCpu = -1;
     double dLoad = -1;
+    // When the longest holds began, seconds from the start.
+    double dGapAt = -1, dTypingAt = -1, dEndHoldAt = -1, dEndAt = -1;
     // The editor's area, in pixels of the window; its middle is the point
     // clicked in the run with input.
     int iAreaX = -1, iAreaY = -1, iAreaWidth = 0, iAreaHeight = 0;
@@ -610,11 +628,12 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, bool bAtOnce, in
     watch.Answers(10);
     const size_t uEnd = watch.Mark();
     const double dEnd = watch.Now();
+    result.dEndAt = dEnd;
     Xdotool(watch, {"key", "--clearmodifiers", "ctrl+End"});
     if (bAtOnce)
     {
         TypeTen(watch);
-        result.dTypingStall = watch.LongestGap(uEnd, 1e9, &result.iTypingStalls);
+        result.dTypingStall = watch.LongestGap(uEnd, 1e9, &result.iTypingStalls, &result.dTypingAt);
     }
     watch.Answers(60);
     watch.Wait(1);
@@ -622,7 +641,7 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, bool bAtOnce, in
     // turns, it is over when all its processes are at rest.
     if (WaitUntilAtRest(watch, pid, 60))
         result.dEndWork = watch.Now() - dEnd - kRestSpan;
-    result.dEndHold = watch.LongestGap(uEnd);
+    result.dEndHold = watch.LongestGap(uEnd, 1e9, nullptr, &result.dEndHoldAt);
     const SArea area = EditorArea(vFrames.back(), watch.Frame());
     // Less than a few lines of a few words is not an editor's text.
     if (area.Width() < 8 || area.Height() < 8)
@@ -636,7 +655,7 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, bool bAtOnce, in
             result.dDrawn = frame.dSeconds;
             break;
         }
-    result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5);
+    result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5, nullptr, &result.dGapAt);
     result.iAreaX = area.iLeft * kTile;
     result.iAreaY = area.iTop * kTile;
     result.iAreaWidth = area.Width() * kTile;
@@ -645,7 +664,7 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, bool bAtOnce, in
     {
         const size_t uTyping = watch.Mark();
         TypeTen(watch);
-        result.dTypingStall = watch.LongestGap(uTyping, 1e9, &result.iTypingStalls);
+        result.dTypingStall = watch.LongestGap(uTyping, 1e9, &result.iTypingStalls, &result.dTypingAt);
     }
     result.typed = MemoryOf(pid);
     result.dMainMB = ResidentMegabytes(pid);
@@ -658,9 +677,9 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, bool bAtOnce, in
     watch.Answers(10);
     watch.Wait(0.5);
     result.bReached = SameIn(typed, watch.Frame(), area);
-    watch.Wait(dLastKey + 5 - watch.Now());
+    watch.Quiet(dLastKey + 5 - watch.Now());
     const double dCpu = TreeCpuSeconds(pid);
-    watch.Wait(5);
+    watch.Quiet(5);
     result.dIdleCpu = (TreeCpuSeconds(pid) - dCpu) / 5 * 100;
     if (!bAtOnce)
     {
@@ -883,6 +902,9 @@ void PrintProcesses(const std::string& sName, bool bManaged)
                     pRuns == &g_mBigPage ? "typing once at rest" : "a key and a click while it loads, typing at once",
                     run.dLoad, run.bReached ? "reached the editor (caret on the last line)" : "did NOT reach the editor",
                     run.dEndWork);
+        std::printf("    mapped %.2f s, text drawn %.2f s, Ctrl+End %.2f s from the start; longest holds at %.2f s "
+                    "(to 5 s after the text), %.2f s (Ctrl+End to rest), %.2f s (typing)\n",
+                    run.dMapped, run.dDrawn, run.dEndAt, run.dGapAt, run.dEndHoldAt, run.dTypingAt);
         PrintMemory("settled", run.settled);
         PrintMemory("before Ctrl+End", run.beforeEnd);
         PrintMemory("after typing", run.typed);
