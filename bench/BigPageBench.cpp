@@ -105,6 +105,13 @@ struct SFrame
     bool SameSize(const SFrame& other) const { return iColumns != 0 && iColumns == other.iColumns && iRows == other.iRows; }
 };
 
+// A frame asked of a window partly off the screen, or one being moved by a
+// window manager, fails with BadMatch: that frame is empty, the run goes on.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The display, seen as a window manager sees it: windows mapped, titles,
 // the answers to pings, which a client sends to the root window, and frames
 // of the window.
@@ -116,6 +123,7 @@ public:
         m_pDisplay = XOpenDisplay(nullptr);
         if (m_pDisplay == nullptr)
             return;
+        XSetErrorHandler(IgnoreXError);
         XSelectInput(m_pDisplay, DefaultRootWindow(m_pDisplay), SubstructureNotifyMask);
         m_aProtocols = XInternAtom(m_pDisplay, "WM_PROTOCOLS", False);
         m_aPing = XInternAtom(m_pDisplay, "_NET_WM_PING", False);
