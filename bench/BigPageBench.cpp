@@ -1,18 +1,25 @@
 // A generated 50 MB page opened from the command line, in the editor and in
 // the plain editors installed beside it (SciTE, Geany), each a real program
-// on the display given. For each: the time to the title naming the page and
-// to its text drawn in the editor (the first frame whose editor area equals
-// the settled one's, the caret's blink aside; the area is found the same
-// way for every program, from outside: the tiles that Ctrl+End, which goes
-// to the focused editor, moves; see EditorArea); the longest time the window
-// does not answer a _NET_WM_PING sent every 50 ms, from its mapping to 5 s
-// after the text is drawn, untouched and with a key pressed and a click made
-// in the editor while the page loads; the longest answer while ten
-// characters are typed at the end of the editor 100 ms apart; and the
-// resident memory of the main process with the page open.
+// on the display given, first bare, then under a window manager (openbox,
+// started for those runs when the display has none). For each: the time to
+// the title naming the page and to its text drawn in the editor (the first
+// frame whose editor area equals the settled one's, the caret's blink
+// aside; the area is found the same way for every program, from outside:
+// the tiles that Ctrl+End, which goes to the focused editor, moves; see
+// EditorArea); the longest time the window does not answer a _NET_WM_PING
+// sent every 50 ms, from its mapping to 5 s after the text is drawn,
+// untouched and with a key pressed and a click made in the editor while the
+// page loads; the longest hold from Ctrl+End until all the program's
+// processes are at rest; the longest answer while ten characters are typed
+// at the end of the editor 100 ms apart, right after Ctrl+End and once at
+// rest; whether Ctrl+End reached the editor; the resident memory of every
+// process of the program (the web engine's among them) when the window has
+// settled, before Ctrl+End, after the typing and 60 s after the start; and
+// the CPU of all of them from 5 s after the last key.
 // Without a file: start-up to the mapped window and resident memory 2 s
-// after it. Last comes the table of goals, the editor against SciTE.
+// after it. Last come the tables of goals, the editor against SciTE.
 #include "support/BenchProgram.h"
+#include "support/BenchTimes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +105,13 @@ struct SFrame
     bool SameSize(const SFrame& other) const { return iColumns != 0 && iColumns == other.iColumns && iRows == other.iRows; }
 };
 
+// A frame asked of a window partly off the screen, or one being moved by a
+// window manager, fails with BadMatch: that frame is empty, the run goes on.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The display, seen as a window manager sees it: windows mapped, titles,
 // the answers to pings, which a client sends to the root window, and frames
 // of the window.
@@ -109,6 +123,7 @@ public:
         m_pDisplay = XOpenDisplay(nullptr);
         if (m_pDisplay == nullptr)
             return;
+        XSetErrorHandler(IgnoreXError);
         XSelectInput(m_pDisplay, DefaultRootWindow(m_pDisplay), SubstructureNotifyMask);
         m_aProtocols = XInternAtom(m_pDisplay, "WM_PROTOCOLS", False);
         m_aPing = XInternAtom(m_pDisplay, "_NET_WM_PING", False);
@@ -122,8 +137,8 @@ public:
     }
     bool Usable() const { return m_pDisplay != nullptr; }
 
-    // What the figures were taken on.
-    std::string DisplayKind() const
+    // Whether a window manager runs on the display.
+    bool Managed() const
     {
         const Atom aCheck = XInternAtom(m_pDisplay, "_NET_SUPPORTING_WM_CHECK", True);
         Atom type;
@@ -136,10 +151,25 @@ public:
                               ulCount == 1;
         if (pData != nullptr)
             XFree(pData);
+        return bManaged;
+    }
+    // Once the window manager this run started has ended: its mark on the
+    // root window would otherwise outlive it.
+    void ForgetManager()
+    {
+        const Atom aCheck = XInternAtom(m_pDisplay, "_NET_SUPPORTING_WM_CHECK", True);
+        if (aCheck != None)
+            XDeleteProperty(m_pDisplay, DefaultRootWindow(m_pDisplay), aCheck);
+        XSync(m_pDisplay, False);
+    }
+
+    // What the figures were taken on.
+    std::string DisplayKind() const
+    {
         const int iScreen = DefaultScreen(m_pDisplay);
         return std::string(ServerVendor(m_pDisplay)) + " X server, " + std::to_string(DisplayWidth(m_pDisplay, iScreen)) +
                "x" + std::to_string(DisplayHeight(m_pDisplay, iScreen)) + "x" +
-               std::to_string(DefaultDepth(m_pDisplay, iScreen)) + (bManaged ? ", window manager" : ", no window manager");
+               std::to_string(DefaultDepth(m_pDisplay, iScreen)) + (Managed() ? ", window manager" : ", no window manager");
     }
 
     // Starts the program and waits for its first mapped window: seconds, or -1.
@@ -199,6 +229,20 @@ public:
     {
         PumpUntil(dSeconds, [] { return false; });
     }
+    // Waits without pinging: the program's own idle work alone.
+    void Quiet(double dSeconds)
+    {
+        const auto begin = Clock::now();
+        while (Since(begin) < dSeconds)
+        {
+            while (XPending(m_pDisplay) > 0)
+            {
+                XEvent event;
+                XNextEvent(m_pDisplay, &event);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     // Waits for the window to answer a ping sent from now on.
     bool Answers(double dSeconds)
     {
@@ -209,8 +253,8 @@ public:
 
     // The longest wait for an answer among the pings sent from the mark up
     // to a time (seconds from the start), unanswered ones counted up to now;
-    // and how many waited over 100 ms.
-    double LongestGap(size_t uFrom, double dUntil = 1e9, int* pOver100 = nullptr) const
+    // and how many waited over 100 ms, and when the longest was sent.
+    double LongestGap(size_t uFrom, double dUntil = 1e9, int* pOver100 = nullptr, double* pAt = nullptr) const
     {
         double dLongest = 0;
         int iOver = 0;
@@ -220,6 +264,8 @@ public:
                 break;
             const auto end = m_vPings[i].bAnswered ? m_vPings[i].answered : Clock::now();
             const double d = std::chrono::duration<double>(end - m_vPings[i].sent).count();
+            if (d > dLongest && pAt != nullptr)
+                *pAt = std::chrono::duration<double>(m_vPings[i].sent - m_begin).count();
             dLongest = std::max(dLongest, d);
             iOver += d > 0.1;
         }
@@ -420,18 +466,62 @@ bool SameIn(const SFrame& a, const SFrame& b, const SArea& area)
     return iDiffering <= 2;
 }
 
+// Resident memory of each process of a program and their sum.
+struct SMemory
+{
+    std::vector<std::pair<std::string, double>> vProcesses;
+    double dSum = 0;
+};
+
+SMemory MemoryOf(pid_t pid)
+{
+    SMemory memory;
+    for (pid_t member : ProcessTree(pid))
+    {
+        const double dMB = ResidentMegabytes(member);
+        memory.vProcesses.emplace_back(ProcessName(member), dMB);
+        memory.dSum += dMB;
+    }
+    return memory;
+}
+
+// CPU seconds of the process and all it started, those still running.
+double TreeCpuSeconds(pid_t pid)
+{
+    double dTotal = 0;
+    for (pid_t member : ProcessTree(pid))
+        dTotal += std::max(0.0, ProcessCpuSeconds(member));
+    return dTotal;
+}
+
 struct SBigPage
 {
     double dMapped = -1;
     double dTitled = -1;
     double dDrawn = -1;
     double dLongestGap = -1;
+    // Ten characters typed 100 ms apart: right after Ctrl+End at the end of
+    // the page, or once the program is at rest after it; the longest hold
+    // from the key on, and how many pings waited over 100 ms.
     double dTypingStall = -1;
     int iTypingStalls = 0;
-    // From Ctrl+End at the end of the page to the program at rest again
-    // (the styling of the page to its end, in one piece or in idle turns).
+    // From Ctrl+End to the program at rest again (the styling of the page
+    // to its end, in one piece or in idle turns), and the longest hold
+    // between the two.
     double dEndWork = -1;
+    double dEndHold = -1;
+    // Ctrl+End moved the editor's view, and once the characters were typed
+    // a second Ctrl+End moved nothing: the caret was on the last line.
+    bool bReached = false;
+    SMemory settled, beforeEnd, typed;
     double dMainMB = 0;
+    // All the processes 60 s after the start; -1 when not waited for.
+    double dTreeMB60 = -1;
+    // CPU of all the processes, % of a core, from 5 s after the last key.
+    double dIdleCpu = -1;
+    double dLoad = -1;
+    // When the longest holds began, seconds from the start.
+    double dGapAt = -1, dTypingAt = -1, dEndHoldAt = -1, dEndAt = -1;
     // The editor's area, in pixels of the window; its middle is the point
     // clicked in the run with input.
     int iAreaX = -1, iAreaY = -1, iAreaWidth = 0, iAreaHeight = 0;
@@ -449,6 +539,12 @@ struct SStart
 std::map<std::string, SBigPage> g_mBigPage;
 std::map<std::string, SBigPage> g_mBigPageInput;
 std::map<std::string, SStart> g_mStart;
+std::map<bool, std::string> g_mDisplayKind;
+
+std::string KeyOf(const std::string& sName, bool bManaged)
+{
+    return sName + (bManaged ? "/wm" : "/bare");
+}
 
 void Xdotool(Watch& watch, std::vector<std::string> vArguments)
 {
@@ -457,48 +553,18 @@ void Xdotool(Watch& watch, std::vector<std::string> vArguments)
     watch.PumpUntil(20, [&] { return waitpid(tool, nullptr, WNOHANG) != 0; });
 }
 
-// Opens the page and takes a frame every 25 ms until the window has been
-// settled for two seconds. With a click point, a click there and a key
-// reach the window as soon as its title names the page, while the page
-// loads. Then Ctrl+End finds the editor's area (EditorArea); the text is
-// drawn at the first frame whose editor area equals the settled one's, the
-// page's first lines as the settled window shows them. Then a click in the
-// area, Ctrl+End and ten characters typed 100 ms apart.
-// CPU seconds the process has used, all its threads.
-double CpuSeconds(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string sStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t uAfterName = sStat.rfind(')');
-    if (uAfterName == std::string::npos)
-        return -1;
-    std::vector<std::string> vFields;
-    size_t uAt = uAfterName + 2;
-    while (uAt < sStat.size() && vFields.size() < 13)
-    {
-        const size_t uSpace = sStat.find(' ', uAt);
-        vFields.push_back(sStat.substr(uAt, uSpace - uAt));
-        uAt = uSpace == std::string::npos ? sStat.size() : uSpace + 1;
-    }
-    if (vFields.size() < 13)
-        return -1;
-    // utime and stime, the 14th and 15th fields of the line.
-    return (std::atof(vFields[11].c_str()) + std::atof(vFields[12].c_str())) / sysconf(_SC_CLK_TCK);
-}
-
 constexpr double kRestSpan = 0.5;
 
-// Until the process used less than a tenth of a core over half a second.
+// Until all the program's processes together used less than a tenth of a
+// core over half a second.
 bool WaitUntilAtRest(Watch& watch, pid_t pid, double dLimit)
 {
     const double dUntil = watch.Now() + dLimit;
-    double dCpu = CpuSeconds(pid);
+    double dCpu = TreeCpuSeconds(pid);
     while (watch.Now() < dUntil)
     {
         watch.Wait(kRestSpan);
-        const double dNow = CpuSeconds(pid);
-        if (dCpu < 0 || dNow < 0)
-            return false;
+        const double dNow = TreeCpuSeconds(pid);
         if (dNow - dCpu < kRestSpan / 10)
             return true;
         dCpu = dNow;
@@ -506,14 +572,31 @@ bool WaitUntilAtRest(Watch& watch, pid_t pid, double dLimit)
     return false;
 }
 
-SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1, int iClickY = -1)
+// Ten characters, 100 ms apart, to the focused widget.
+void TypeTen(Watch& watch)
+{
+    Xdotool(watch, {"type", "--delay", "100", "abcdefghij"});
+    watch.Wait(1);
+}
+
+// Opens the page and takes a frame every 25 ms until the window has been
+// settled for two seconds. With a click point, a click there and a key
+// reach the window as soon as its title names the page, while the page
+// loads. 5 s after the text is drawn the window is given the focus and
+// Ctrl+End goes to its editor; the ten characters are typed right after
+// it (bAtOnce) or once every process of the program is at rest. Ctrl+End
+// finds the editor's area (EditorArea); the text is drawn at the first
+// frame whose editor area equals the settled one's, the page's first lines
+// as the settled window shows them.
+SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, bool bAtOnce, int iClickX = -1, int iClickY = -1)
 {
     SBigPage result;
+    result.dLoad = LoadAverage();
     pid_t pid = -1;
     result.dMapped = watch.StartUntilMapped({sProgram, BigPage()}, pid);
     if (result.dMapped < 0 || Which("xdotool").empty())
     {
-        End(pid);
+        EndTree(pid);
         return result;
     }
     const std::string sWindow = std::to_string(watch.Target());
@@ -535,25 +618,43 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1
     };
     if (result.dTitled < 0 || !watch.PumpUntil(60, settled))
     {
-        End(pid);
+        EndTree(pid);
         return result;
     }
     watch.Record(false);
-    result.dMainMB = ResidentMegabytes(pid);
+    result.settled = MemoryOf(pid);
     const std::vector<SFrame>& vFrames = watch.Frames();
     // The gaps are counted up to 5 s after the text is drawn, and all
     // answered before Ctrl+End makes an editor style the page to its end:
     // the editor's area is drawn at the latest when the whole window is.
     const auto whole = std::find_if(vFrames.begin(), vFrames.end(), [&](const SFrame& f) { return Same(f, vFrames.back()); });
     watch.Wait(whole->dSeconds + 5.2 - watch.Now());
+    result.beforeEnd = MemoryOf(pid);
+    // Without a window manager nothing gives the window the focus: the keys
+    // would go wherever the pointer is.
+    Xdotool(watch, {"windowfocus", sWindow});
+    watch.Answers(10);
+    const size_t uEnd = watch.Mark();
+    const double dEnd = watch.Now();
+    result.dEndAt = dEnd;
     Xdotool(watch, {"key", "--clearmodifiers", "ctrl+End"});
+    if (bAtOnce)
+    {
+        TypeTen(watch);
+        result.dTypingStall = watch.LongestGap(uEnd, 1e9, &result.iTypingStalls, &result.dTypingAt);
+    }
     watch.Answers(60);
     watch.Wait(1);
+    // Whether the program did the work Ctrl+End started at once or in idle
+    // turns, it is over when all its processes are at rest.
+    if (WaitUntilAtRest(watch, pid, 60))
+        result.dEndWork = watch.Now() - dEnd - kRestSpan;
+    result.dEndHold = watch.LongestGap(uEnd, 1e9, nullptr, &result.dEndHoldAt);
     const SArea area = EditorArea(vFrames.back(), watch.Frame());
     // Less than a few lines of a few words is not an editor's text.
     if (area.Width() < 8 || area.Height() < 8)
     {
-        End(pid);
+        EndTree(pid);
         return result;
     }
     for (const SFrame& frame : vFrames)
@@ -562,26 +663,38 @@ SBigPage OpenBigPage(Watch& watch, const std::string& sProgram, int iClickX = -1
             result.dDrawn = frame.dSeconds;
             break;
         }
-    result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5);
+    result.dLongestGap = watch.LongestGap(0, result.dDrawn + 5, nullptr, &result.dGapAt);
     result.iAreaX = area.iLeft * kTile;
     result.iAreaY = area.iTop * kTile;
     result.iAreaWidth = area.Width() * kTile;
     result.iAreaHeight = area.Height() * kTile;
-    Xdotool(watch, {"mousemove", "--window", sWindow, std::to_string(result.ClickX()), std::to_string(result.ClickY()),
-                    "click", "1", "key", "--clearmodifiers", "ctrl+End"});
-    const double dEnd = watch.Now();
-    watch.Answers(60);
-    watch.Wait(1);
-    // Keys are typed once the work Ctrl+End started is over, whether the
-    // program did it at once or in idle turns: both are timed on the same
-    // page, styled to its end.
-    if (WaitUntilAtRest(watch, pid, 60))
-        result.dEndWork = watch.Now() - dEnd - kRestSpan;
-    const size_t uTyping = watch.Mark();
-    Xdotool(watch, {"type", "--delay", "100", "abcdefghij"});
-    watch.Wait(1);
-    result.dTypingStall = watch.LongestGap(uTyping, 1e9, &result.iTypingStalls);
-    End(pid);
+    if (!bAtOnce)
+    {
+        const size_t uTyping = watch.Mark();
+        TypeTen(watch);
+        result.dTypingStall = watch.LongestGap(uTyping, 1e9, &result.iTypingStalls, &result.dTypingAt);
+    }
+    result.typed = MemoryOf(pid);
+    result.dMainMB = ResidentMegabytes(pid);
+    // The typed characters went where Ctrl+End put the caret when a second
+    // Ctrl+End leaves the editor's view as it is.
+    WaitUntilAtRest(watch, pid, 30);
+    const SFrame typed = watch.Frame();
+    Xdotool(watch, {"key", "--clearmodifiers", "ctrl+End"});
+    const double dLastKey = watch.Now();
+    watch.Answers(10);
+    watch.Wait(0.5);
+    result.bReached = SameIn(typed, watch.Frame(), area);
+    watch.Quiet(dLastKey + 5 - watch.Now());
+    const double dCpu = TreeCpuSeconds(pid);
+    watch.Quiet(5);
+    result.dIdleCpu = (TreeCpuSeconds(pid) - dCpu) / 5 * 100;
+    if (!bAtOnce)
+    {
+        watch.Wait(60 - watch.Now());
+        result.dTreeMB60 = TreeMegabytes(pid);
+    }
+    EndTree(pid);
     return result;
 }
 
@@ -621,12 +734,48 @@ void Ratio(benchmark::State& state, const char* pszName, double dOurs, double dT
         state.counters[pszName] = dOurs / dTheirs;
 }
 
+// LW_BIG_PAGE_PREVIEW=collapsed: the editor's figures without its preview,
+// as a user who closed the preview area has them.
+bool PreviewCollapsed()
+{
+    const char* psz = std::getenv("LW_BIG_PAGE_PREVIEW");
+    return psz != nullptr && std::string(psz) == "collapsed";
+}
+
+// Openbox on the display for the runs that ask for a window manager when
+// it has none, ended after them; a display that has one keeps it.
+class WindowManager
+{
+public:
+    WindowManager(Watch& watch, bool bWanted) : m_watch(watch)
+    {
+        if (!bWanted || watch.Managed() || Which("openbox").empty())
+            return;
+        m_pid = Spawn({Which("openbox"), "--sm-disable"});
+        watch.PumpUntil(20, [&] { return watch.Managed(); });
+    }
+    ~WindowManager()
+    {
+        if (m_pid <= 0)
+            return;
+        End(m_pid);
+        m_watch.ForgetManager();
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    Watch& m_watch;
+    pid_t m_pid = -1;
+};
+
 // One program's run: a first start, not timed, makes its settings for the
 // user; then one timed iteration. False, the benchmark skipped, when the
 // program cannot run or the run failed.
 template <class TResult>
 bool RunProgram(benchmark::State& state, const std::string& sName, TResult& result,
-                const std::function<TResult(Watch&, const std::string&)>& run, double (*seconds)(const TResult&))
+                const std::function<TResult(Watch&, const std::string&)>& run, double (*seconds)(const TResult&),
+                bool bManaged = false)
 {
     Watch watch;
     BenchUser user;
@@ -636,11 +785,15 @@ bool RunProgram(benchmark::State& state, const std::string& sName, TResult& resu
         state.SkipWithError((sName + " is not installed or there is no display").c_str());
         return false;
     }
+    WindowManager manager(watch, bManaged);
+    g_mDisplayKind[bManaged] = watch.DisplayKind();
     pid_t pid = -1;
     watch.StartUntilMapped({sProgram}, pid);
     End(pid);
     if (sName == "loomwright")
         user.AcceptAgreement();
+    if (sName == "loomwright" && PreviewCollapsed())
+        user.CollapsePreview();
     for (auto _ : state)
     {
         result = run(watch, sProgram);
@@ -654,31 +807,35 @@ bool RunProgram(benchmark::State& state, const std::string& sName, TResult& resu
     return true;
 }
 
-void BM_BigPage(benchmark::State& state, const std::string& sName)
+void BM_BigPage(benchmark::State& state, const std::string& sName, bool bManaged)
 {
     SBigPage result;
-    if (!RunProgram<SBigPage>(state, sName, result, [](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram); },
-                              [](const SBigPage& r) { return r.dDrawn; }))
+    if (!RunProgram<SBigPage>(
+            state, sName, result, [](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram, false); },
+            [](const SBigPage& r) { return r.dDrawn; }, bManaged))
         return;
-    g_mBigPage[sName] = result;
+    g_mBigPage[KeyOf(sName, bManaged)] = result;
+    state.counters["load"] = result.dLoad;
     state.counters["mapped_s"] = result.dMapped;
     state.counters["titled_s"] = result.dTitled;
     state.counters["drawn_s"] = result.dDrawn;
     state.counters["gap_ms"] = result.dLongestGap * 1000;
+    state.counters["end_work_s"] = result.dEndWork;
+    state.counters["end_hold_ms"] = result.dEndHold * 1000;
     state.counters["typing_ms"] = result.dTypingStall * 1000;
     state.counters["stalls"] = result.iTypingStalls;
-    state.counters["end_work_s"] = result.dEndWork;
+    state.counters["reached"] = result.bReached;
     state.counters["main_MB"] = result.dMainMB;
-    state.counters["area_x"] = result.iAreaX;
-    state.counters["area_y"] = result.iAreaY;
-    state.counters["area_w"] = result.iAreaWidth;
-    state.counters["area_h"] = result.iAreaHeight;
+    state.counters["all_MB"] = result.typed.dSum;
+    state.counters["all_60s_MB"] = result.dTreeMB60;
+    state.counters["idle_cpu_pc"] = result.dIdleCpu;
 }
 
-// The same with a key and a click in the editor while the page loads.
-void BM_BigPageInput(benchmark::State& state, const std::string& sName)
+// A key and a click in the editor while the page loads, and the typing
+// right after Ctrl+End.
+void BM_BigPageInput(benchmark::State& state, const std::string& sName, bool bManaged)
 {
-    const SBigPage& untouched = g_mBigPage[sName];
+    const SBigPage& untouched = g_mBigPage[KeyOf(sName, bManaged)];
     SBigPage result;
     if (untouched.iAreaX < 0)
     {
@@ -687,12 +844,18 @@ void BM_BigPageInput(benchmark::State& state, const std::string& sName)
     }
     if (!RunProgram<SBigPage>(
             state, sName, result,
-            [&](Watch& watch, const std::string& sProgram) { return OpenBigPage(watch, sProgram, untouched.ClickX(), untouched.ClickY()); },
-            [](const SBigPage& r) { return r.dDrawn; }))
+            [&](Watch& watch, const std::string& sProgram)
+            { return OpenBigPage(watch, sProgram, true, untouched.ClickX(), untouched.ClickY()); },
+            [](const SBigPage& r) { return r.dDrawn; }, bManaged))
         return;
-    g_mBigPageInput[sName] = result;
+    g_mBigPageInput[KeyOf(sName, bManaged)] = result;
+    state.counters["load"] = result.dLoad;
     state.counters["drawn_s"] = result.dDrawn;
     state.counters["gap_ms"] = result.dLongestGap * 1000;
+    state.counters["end_hold_ms"] = result.dEndHold * 1000;
+    state.counters["typing_ms"] = result.dTypingStall * 1000;
+    state.counters["reached"] = result.bReached;
+    state.counters["idle_cpu_pc"] = result.dIdleCpu;
 }
 
 void BM_Start(benchmark::State& state, const std::string& sName)
@@ -723,8 +886,68 @@ void GoalRow(const char* pszMeasure, const char* pszUnit, double dOurs, double d
         const bool bKnown = dOurs >= 0 && (dBound >= 0 || dRatio > 0);
         pszMet = !bKnown ? "?" : (dBound >= 0 ? dOurs <= dBound : dRatio <= dRatioGoal) ? "met" : "NOT";
     }
-    std::printf("| %-44s | %9.2f %-2s | %9.2f %-2s | %5.2fx | %-14s | %-3s |\n", pszMeasure, dOurs, pszUnit, dTheirs, pszUnit,
+    std::printf("| %-52s | %9.2f %-2s | %9.2f %-2s | %5.2fx | %-14s | %-3s |\n", pszMeasure, dOurs, pszUnit, dTheirs, pszUnit,
                 dRatio, aGoal, pszMet);
+}
+
+void PrintMemory(const char* pszWhen, const SMemory& memory)
+{
+    std::printf("    %-22s %8.1f MB:", pszWhen, memory.dSum);
+    for (const auto& process : memory.vProcesses)
+        std::printf(" %s %.1f,", process.first.c_str(), process.second);
+    std::printf("\n");
+}
+
+void PrintProcesses(const std::string& sName, bool bManaged)
+{
+    for (const auto* pRuns : {&g_mBigPage, &g_mBigPageInput})
+    {
+        const auto found = pRuns->find(KeyOf(sName, bManaged));
+        if (found == pRuns->end())
+            continue;
+        const SBigPage& run = found->second;
+        std::printf("  %s, %s (load %.1f): Ctrl+End %s, its work over after %.2f s\n", sName.c_str(),
+                    pRuns == &g_mBigPage ? "typing once at rest" : "a key and a click while it loads, typing at once",
+                    run.dLoad, run.bReached ? "reached the editor (caret on the last line)" : "did NOT reach the editor",
+                    run.dEndWork);
+        std::printf("    mapped %.2f s, text drawn %.2f s, Ctrl+End %.2f s from the start; longest holds at %.2f s "
+                    "(to 5 s after the text), %.2f s (Ctrl+End to rest), %.2f s (typing)\n",
+                    run.dMapped, run.dDrawn, run.dEndAt, run.dGapAt, run.dEndHoldAt, run.dTypingAt);
+        PrintMemory("settled", run.settled);
+        PrintMemory("before Ctrl+End", run.beforeEnd);
+        PrintMemory("after typing", run.typed);
+    }
+}
+
+void GoalTable(bool bManaged)
+{
+    const SBigPage& ours = g_mBigPage[KeyOf("loomwright", bManaged)];
+    const SBigPage& theirs = g_mBigPage[KeyOf("scite", bManaged)];
+    const SBigPage& oursInput = g_mBigPageInput[KeyOf("loomwright", bManaged)];
+    const SBigPage& theirsInput = g_mBigPageInput[KeyOf("scite", bManaged)];
+    std::printf("\nBig page goals: a 50 MB page of %.2f M lines given on the command line%s; %s; load %.1f and %.1f\n",
+                static_cast<double>(g_uPageLines) / 1e6, PreviewCollapsed() ? ", the editor's preview collapsed" : "",
+                g_mDisplayKind[bManaged].c_str(), ours.dLoad, oursInput.dLoad);
+    std::printf("| %-52s | %12s | %12s | %6s | %-14s | %-3s |\n", "measure", "loomwright", "SciTE", "ratio", "goal", "");
+    GoalRow("text drawn in the editor", "s", ours.dDrawn, theirs.dDrawn, 1.2);
+    GoalRow("title names the page", "s", ours.dTitled, theirs.dTitled, 0);
+    GoalRow("longest hold, mapping to 5 s after the text", "ms", ours.dLongestGap * 1000, theirs.dLongestGap * 1000, 0, 100);
+    GoalRow("the same, a key and a click while it loads", "ms", oursInput.dLongestGap * 1000,
+            theirsInput.dLongestGap * 1000, 0, 100);
+    GoalRow("typing 10 characters right after Ctrl+End, longest hold", "ms", oursInput.dTypingStall * 1000,
+            theirsInput.dTypingStall * 1000, 1.5);
+    GoalRow("typing 10 characters once at rest, longest hold", "ms", ours.dTypingStall * 1000, theirs.dTypingStall * 1000, 0);
+    GoalRow("longest hold, Ctrl+End until at rest", "ms", ours.dEndHold * 1000, theirs.dEndHold * 1000, 0, 100);
+    GoalRow("the same, typing right after Ctrl+End", "ms", oursInput.dEndHold * 1000, theirsInput.dEndHold * 1000, 0, 100);
+    GoalRow("Ctrl+End until all processes at rest", "s", ours.dEndWork, theirs.dEndWork, 0);
+    GoalRow("main process after ten typed characters", "MB", ours.dMainMB, theirs.dMainMB, 2.0);
+    GoalRow("all processes after ten typed characters", "MB", ours.typed.dSum, theirs.typed.dSum, 0);
+    GoalRow("all processes 60 s after the start, typed in", "MB", ours.dTreeMB60, theirs.dTreeMB60, 4.0);
+    GoalRow("CPU of all processes from 5 s after the last key", "%", ours.dIdleCpu, theirs.dIdleCpu, 0, 1);
+    GoalRow("the same, typing right after Ctrl+End", "%", oursInput.dIdleCpu, theirsInput.dIdleCpu, 0, 1);
+    std::printf("Each program's processes (resident MB, all of them and each):\n");
+    for (const char* pszName : {"loomwright", "scite", "geany"})
+        PrintProcesses(pszName, bManaged);
 }
 
 void BM_BigPageGoals(benchmark::State& state)
@@ -732,22 +955,12 @@ void BM_BigPageGoals(benchmark::State& state)
     for (auto _ : state)
     {
     }
-    const SBigPage& ours = g_mBigPage["loomwright"];
-    const SBigPage& theirs = g_mBigPage["scite"];
-    const SBigPage& oursInput = g_mBigPageInput["loomwright"];
-    const SBigPage& theirsInput = g_mBigPageInput["scite"];
-    Watch watch;
-    std::printf("\nBig page goals: a 50 MB page of %.2f M lines given on the command line; %s\n",
-                static_cast<double>(g_uPageLines) / 1e6, watch.Usable() ? watch.DisplayKind().c_str() : "no display");
-    std::printf("| %-44s | %12s | %12s | %6s | %-14s | %-3s |\n", "measure", "loomwright", "SciTE", "ratio", "goal", "");
-    GoalRow("text drawn in the editor", "s", ours.dDrawn, theirs.dDrawn, 1.2);
-    GoalRow("title names the page", "s", ours.dTitled, theirs.dTitled, 0);
-    GoalRow("longest gap, mapping to 5 s after the text", "ms", ours.dLongestGap * 1000, theirs.dLongestGap * 1000, 0, 100);
-    GoalRow("the same, a key and a click while it loads", "ms", oursInput.dLongestGap * 1000,
-            theirsInput.dLongestGap * 1000, 0, 100);
-    GoalRow("typing 10 characters at the end, longest gap", "ms", ours.dTypingStall * 1000, theirs.dTypingStall * 1000, 1.5);
-    GoalRow("resident memory of the main process", "MB", ours.dMainMB, theirs.dMainMB, 2.0);
+    for (bool bManaged : {false, true})
+        if (g_mDisplayKind.count(bManaged) != 0)
+            GoalTable(bManaged);
     std::fflush(stdout);
+    const SBigPage& ours = g_mBigPage[KeyOf("loomwright", false)];
+    const SBigPage& theirs = g_mBigPage[KeyOf("scite", false)];
     Ratio(state, "drawn_vs_scite", ours.dDrawn, theirs.dDrawn);
     Ratio(state, "memory_vs_scite", ours.dMainMB, theirs.dMainMB);
 }
@@ -761,7 +974,24 @@ void BM_BigPageGoals(benchmark::State& state)
         ->Iterations(1)                                                                                                   \
         ->Unit(benchmark::kMillisecond)
 
+// On a bare display, then under a window manager.
+#define LW_PEERS_ON(bench, display, managed)                                                                               \
+    BENCHMARK_CAPTURE(bench, scite_##display, std::string("scite"), managed)                                               \
+        ->UseManualTime()                                                                                                  \
+        ->Iterations(1)                                                                                                    \
+        ->Unit(benchmark::kMillisecond);                                                                                   \
+    BENCHMARK_CAPTURE(bench, geany_##display, std::string("geany"), managed)                                               \
+        ->UseManualTime()                                                                                                  \
+        ->Iterations(1)                                                                                                    \
+        ->Unit(benchmark::kMillisecond);                                                                                   \
+    BENCHMARK_CAPTURE(bench, loomwright_##display, std::string("loomwright"), managed)                                      \
+        ->UseManualTime()                                                                                                  \
+        ->Iterations(1)                                                                                                    \
+        ->Unit(benchmark::kMillisecond)
+
 LW_PEERS(BM_Start);
-LW_PEERS(BM_BigPage);
-LW_PEERS(BM_BigPageInput);
+LW_PEERS_ON(BM_BigPage, bare, false);
+LW_PEERS_ON(BM_BigPageInput, bare, false);
+LW_PEERS_ON(BM_BigPage, openbox, true);
+LW_PEERS_ON(BM_BigPageInput, openbox, true);
 BENCHMARK(BM_BigPageGoals)->Iterations(1);

@@ -32,9 +32,10 @@ TEST=(
 )
 # "make bench" times find in files against ripgrep and the quick search
 # against fzf, a big page against two plain editors (xdotool types into
-# them) and uploads against curl; python3 writes the large site it
-# measures; dbus-daemon gives the programs the session bus a desktop has.
-BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany xdotool dbus-daemon "${CORPORA[@]}" "${SERVERS[@]}")
+# them, on a bare display and under openbox) and uploads against curl;
+# python3 writes the large site it measures; dbus-daemon gives the programs
+# the session bus a desktop has.
+BENCH=(libbenchmark-dev ripgrep fzf python3 scite geany xdotool openbox dbus-daemon "${CORPORA[@]}" "${SERVERS[@]}")
 # "make fuzz" builds with clang, links libFuzzer from its runtime and the
 # targets' shared helpers from the test support.
 FUZZ=(clang libclang-rt-14-dev libgtest-dev libgmock-dev)

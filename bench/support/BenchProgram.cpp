@@ -5,9 +5,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,10 +22,25 @@ int RemoveEntry(const char* pszPath, const struct stat*, int, struct FTW*)
     return remove(pszPath);
 }
 
+// A file of /proc; empty when the process is gone, even while it is read
+// (a stream would throw then).
+std::string ProcFile(pid_t pid, const char* pszName)
+{
+    std::string sText;
+    const int iFd = open(("/proc/" + std::to_string(pid) + "/" + pszName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (iFd < 0)
+        return sText;
+    char aBuffer[4096];
+    ssize_t iRead = 0;
+    while ((iRead = read(iFd, aBuffer, sizeof aBuffer)) > 0)
+        sText.append(aBuffer, static_cast<size_t>(iRead));
+    close(iFd);
+    return iRead < 0 ? std::string() : sText;
+}
+
 long ParentOf(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string sAll((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string sAll = ProcFile(pid, "stat");
     const size_t uClose = sAll.rfind(')');
     return uClose == std::string::npos ? -1 : std::atol(sAll.c_str() + uClose + 4);
 }
@@ -50,14 +66,24 @@ BenchUser::~BenchUser()
 
 void BenchUser::AcceptAgreement() const
 {
+    Settle("DELETE FROM TExtraSettings WHERE ESName IN ('ShowUserAgreement', 'ShowDailyTips');"
+           "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) VALUES "
+           "(1, 'ShowUserAgreement', '0', 0), (1, 'ShowDailyTips', '0', 0)");
+}
+
+void BenchUser::CollapsePreview() const
+{
+    // The pane arrangement's first bit: the preview collapsed.
+    Settle("DELETE FROM TExtraSettings WHERE ESName = 'PaneArrangement';"
+           "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) VALUES (1, 'PaneArrangement', '1', 0)");
+}
+
+void BenchUser::Settle(const char* pszSql) const
+{
     const std::string sSettings = m_sRoot + "/data/Quenbrook Software/Common/SharedSettings.qbs";
     sqlite3* pDb = nullptr;
     if (sqlite3_open_v2(sSettings.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-        sqlite3_exec(pDb,
-                     "DELETE FROM TExtraSettings WHERE ESName IN ('ShowUserAgreement', 'ShowDailyTips');"
-                     "INSERT INTO TExtraSettings (IDApp, ESName, ESValue, ESFormat) VALUES "
-                     "(1, 'ShowUserAgreement', '0', 0), (1, 'ShowDailyTips', '0', 0)",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr);
     sqlite3_close(pDb);
 }
 
@@ -87,14 +113,24 @@ void End(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+void EndTree(pid_t pid)
+{
+    std::vector<std::pair<pid_t, std::string>> vOthers;
+    for (pid_t member : ProcessTree(pid))
+        if (member != pid)
+            vOthers.emplace_back(member, ProcessName(member));
+    End(pid);
+    // A helper left behind is ended once it is still the process it was.
+    for (const auto& other : vOthers)
+        if (ProcessName(other.first) == other.second)
+            kill(other.first, SIGKILL);
+}
+
 double ResidentMegabytes(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string sLine;
-    while (std::getline(status, sLine))
-        if (sLine.rfind("VmRSS:", 0) == 0)
-            return std::atof(sLine.c_str() + 6) / 1024.0;
-    return 0;
+    const std::string sStatus = ProcFile(pid, "status");
+    const size_t uAt = sStatus.find("\nVmRSS:");
+    return uAt == std::string::npos ? 0 : std::atof(sStatus.c_str() + uAt + 7) / 1024.0;
 }
 
 pid_t ProcessOf(Display* pDisplay, Window window)
@@ -114,7 +150,7 @@ pid_t ProcessOf(Display* pDisplay, Window window)
     return pid;
 }
 
-double TreeMegabytes(pid_t pid, int* pCount)
+std::vector<pid_t> ProcessTree(pid_t pid)
 {
     std::vector<pid_t> vAll;
     if (DIR* pDir = opendir("/proc"))
@@ -129,12 +165,47 @@ double TreeMegabytes(pid_t pid, int* pCount)
         for (pid_t other : vAll)
             if (ParentOf(other) == vTree[i])
                 vTree.push_back(other);
+    return vTree;
+}
+
+double TreeMegabytes(pid_t pid, int* pCount)
+{
+    const std::vector<pid_t> vTree = ProcessTree(pid);
     double dTotal = 0;
     for (pid_t member : vTree)
         dTotal += ResidentMegabytes(member);
     if (pCount != nullptr)
         *pCount = static_cast<int>(vTree.size());
     return dTotal;
+}
+
+std::string ProcessName(pid_t pid)
+{
+    const std::string sName = ProcFile(pid, "comm");
+    return sName.substr(0, sName.find('\n'));
+}
+
+double ProcessCpuSeconds(pid_t pid)
+{
+    const std::string sStat = ProcFile(pid, "stat");
+    const size_t uAfterName = sStat.rfind(')');
+    if (uAfterName == std::string::npos)
+        return -1;
+    // utime and stime, the 14th and 15th fields of the line: the 12th and
+    // 13th after the name.
+    const char* psz = sStat.c_str() + uAfterName + 2;
+    for (int i = 0; i < 11 && psz != nullptr; ++i)
+    {
+        psz = std::strchr(psz, ' ');
+        if (psz != nullptr)
+            ++psz;
+    }
+    if (psz == nullptr)
+        return -1;
+    char* pEnd = nullptr;
+    const double dUser = std::strtod(psz, &pEnd);
+    const double dSystem = std::strtod(pEnd, nullptr);
+    return (dUser + dSystem) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string Which(const char* pszName)

@@ -385,6 +385,23 @@ TEST_F(EditorNotificationsTest, TheEndOfALongPageIsStyledWhileIdleNotInOneBlock)
     const int iClosing = view.GetLength() - 9;
     EXPECT_TRUE(PumpUntil([&] { return view.GetEndStyled() > iClosing; }, 120000)) << view.GetEndStyled();
     EXPECT_EQ(wxSTC_H_TAG, view.GetStyleAt(iClosing));
+
+    // The styles and fold levels so reached are those of the page styled
+    // in one piece.
+    std::vector<int> vIdle;
+    const auto record = [&](std::vector<int>& v)
+    {
+        v.clear();
+        for (int i = 0; i < view.GetLength(); i += 997)
+            v.push_back(view.GetStyleAt(i));
+        for (int i = 0; i < view.GetLineCount(); i += 113)
+            v.push_back(view.GetFoldLevel(i));
+    };
+    record(vIdle);
+    view.Colourise(0, -1);
+    std::vector<int> vWhole;
+    record(vWhole);
+    EXPECT_EQ(vWhole, vIdle);
 }
 
 void Key(ScintillaQB& view, wxEventType type, int iCode, int iModifiers = wxMOD_NONE)

@@ -15,6 +15,8 @@
 #include "WebRenderBinder.h"
 
 #include <gdk/gdk.h>
+#include <algorithm>
+#include <chrono>
 #include <wx/dnd.h>
 #include <wx/settings.h>
 
@@ -25,6 +27,11 @@ constexpr int kFoldMargin = 2;
 
 // How often a view holding input asks whether its page has loaded.
 constexpr int kHeldInputPollMs = 5;
+
+// The text before a view far into a long page is styled in idle turns of
+// this much time, and so many lines at a time within a turn.
+constexpr auto kStyleTurn = std::chrono::milliseconds(4);
+constexpr int kStyleStepLines = 400;
 
 // The binder when the core has created it, else null.
 template <class TBinder> TBinder* Binder()
@@ -139,7 +146,8 @@ bool ScintillaQB::ProcessEvent(wxEvent& event)
         m_pendingRedraw = wxRect();
     m_bClientSizeKnown = false;
     ++m_iEventDepth;
-    const bool bProcessed = wxStyledTextCtrl::ProcessEvent(event);
+    const bool bProcessed = (event.GetEventType() == wxEVT_IDLE && StyleTowardsView(static_cast<wxIdleEvent&>(event))) ||
+                            wxStyledTextCtrl::ProcessEvent(event);
     --m_iEventDepth;
     m_bClientSizeKnown = false;
     return bProcessed;
@@ -199,6 +207,41 @@ wxIntPtr ScintillaQB::colourise(wxUIntPtr uStart, wxIntPtr iEnd)
     m_bColourising = false;
     m_heldRedraw = wxRect();
     return iResult;
+}
+
+// The editor styles what lies before the view in idle turns of 20 ms each,
+// which a busy machine stretches past what a user notices; this styles the
+// same text in shorter turns, leaving the editor's own turn nothing to do.
+// False when the view's text is styled, or the styling does not advance;
+// a view not on the screen is styled when it is painted, as before.
+bool ScintillaQB::StyleTowardsView(wxIdleEvent& event)
+{
+    if (!IsShownOnScreen())
+        return false;
+    const int iGoal = StyledGoal();
+    int iStyled = GetEndStyled();
+    if (iStyled >= iGoal)
+        return false;
+    const auto begin = std::chrono::steady_clock::now();
+    do
+    {
+        const int iNextLine = LineFromPosition(iStyled) + kStyleStepLines;
+        const int iEnd = iNextLine >= GetLineCount() ? iGoal : std::min(iGoal, PositionFromLine(iNextLine));
+        colourise(static_cast<wxUIntPtr>(iStyled), iEnd);
+        const int iNow = GetEndStyled();
+        if (iNow <= iStyled)
+            return false;
+        iStyled = iNow;
+    } while (iStyled < iGoal && std::chrono::steady_clock::now() - begin < kStyleTurn);
+    event.RequestMore();
+    return true;
+}
+
+// The end of the last line the view shows.
+int ScintillaQB::StyledGoal()
+{
+    const int iLastLine = DocLineFromVisible(GetFirstVisibleLine() + LinesOnScreen());
+    return iLastLine + 1 >= GetLineCount() ? GetLength() : PositionFromLine(iLastLine + 1);
 }
 
 // What waited to be painted moves with the text.

@@ -109,6 +109,8 @@ private:
     void OnDwellStart(const wxStyledTextEvent& event);
     void OnHotspotClick(const wxStyledTextEvent& event);
     void OnDrop(wxStyledTextEvent& event);
+    bool StyleTowardsView(wxIdleEvent& event);
+    int StyledGoal();
 
     // completion list
     void CreateListBox();
