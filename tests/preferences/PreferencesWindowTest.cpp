@@ -686,6 +686,24 @@ TEST_F(PreferencesTest, TheWelcomeWindowListsRecentProjectsNewestFirstAndKeepsTh
     EXPECT_EQ(InitialMenuDialog::WelcomePictureName("de"), "Welcome_de.png");
 }
 
+TEST_F(PreferencesTest, AHoveredChoiceKeepsItsPictureAboveItsTitle)
+{
+    InitialMenuDialog welcome;
+    welcome.setMainWindow(m_pFrame);
+    ASSERT_NE(welcome.window(), nullptr);
+    for (int iChoice = 0; iChoice < 4; ++iChoice)
+    {
+        wxButton* pButton = welcome.choiceButton(iChoice);
+        // Beside its title the picture would widen the button past the window.
+        const int iWidth = pButton->GetBestSize().x;
+        welcome.choiceCell(iChoice)->mouseEntered();
+        EXPECT_EQ(pButton->GetBestSize().x, iWidth) << iChoice << " hovered";
+        welcome.choiceCell(iChoice)->mouseExited();
+        EXPECT_EQ(pButton->GetBestSize().x, iWidth) << iChoice << " left";
+    }
+    welcome.closeClick();
+}
+
 TEST_F(PreferencesTest, HoveringFadesTheChoiceTextsInAndTheDefaultTextsBack)
 {
     InitialMenuDialog welcome;

@@ -297,7 +297,7 @@ void InitialMenuDialog::mouseOverEntered(PMouseOverButtonCell* pCell)
     if (iChoice != -1)
     {
         const SChoice& choice = kChoiceTable[iChoice];
-        m_aButtons[static_cast<size_t>(iChoice)]->SetBitmap(Picture(choice.pWhileHovered));
+        m_aButtons[static_cast<size_t>(iChoice)]->SetBitmap(Picture(choice.pWhileHovered), wxTOP);
         setTexts(choice.pTitle, choice.pDescription);
     }
     startTimer(EIM_FadeIn);
@@ -307,7 +307,7 @@ void InitialMenuDialog::mouseOverExited(PMouseOverButtonCell* pCell)
 {
     const int iChoice = choiceOf(pCell);
     if (iChoice != -1)
-        m_aButtons[static_cast<size_t>(iChoice)]->SetBitmap(Picture(kChoiceTable[iChoice].pPicture));
+        m_aButtons[static_cast<size_t>(iChoice)]->SetBitmap(Picture(kChoiceTable[iChoice].pPicture), wxTOP);
     stopTimer();
     m_dAlpha = 1.0;
     if (m_pDetailedLabel != nullptr)

@@ -19,7 +19,7 @@ PMouseOverButtonCell::PMouseOverButtonCell(wxButton* pButton) : m_pButton(pButto
 void PMouseOverButtonCell::mouseEntered()
 {
     if (m_hoverImage.IsOk())
-        m_pButton->SetBitmap(m_hoverImage);
+        m_pButton->SetBitmap(m_hoverImage, wxTOP);
     if (m_pDialog != nullptr)
         m_pDialog->mouseOverEntered(this);
 }
