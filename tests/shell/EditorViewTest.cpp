@@ -210,14 +210,27 @@ TEST_F(RelayTest, StylingATypedLineRedrawsThatLineNotTheView)
 
     // The comment runs to the end of the page: every line shown below the
     // typed one is part of it.
-    type(m_pMain->GetLineEndPosition(iLine) - 5, "<!--");
-    ASSERT_TRUE(settle());
     const int iLastShown = m_pMain->GetFirstVisibleLine() + m_pMain->LinesOnScreen() - 1;
     const int iBottom = m_pMain->PointFromPosition(m_pMain->PositionFromLine(iLastShown)).y + iLineHeight;
     const wxRect below(0, iLineTop + iLineHeight, m_pMain->GetClientSize().x, iBottom - (iLineTop + iLineHeight));
-    EXPECT_EQ(wxInRegion, pPainted->region.Contains(below))
-        << "repainted: " << pPainted->region.GetBox().y << " to " << pPainted->region.GetBox().GetBottom()
-        << ", lines below from " << below.y << " to " << below.GetBottom();
+    type(m_pMain->GetLineEndPosition(iLine) - 5, "<!--");
+    pPainted->iPaints = 0;
+    pPainted->region.Clear();
+    // The lines below may come in a later paint than the typed line's.
+    const bool bRepainted = PumpUntil(
+        [&]
+        {
+            if (cairo_region_t* pLeft = gdk_window_get_update_area(pWindow))
+            {
+                gdk_window_invalidate_region(pWindow, pLeft, TRUE);
+                cairo_region_destroy(pLeft);
+            }
+            return pPainted->region.Contains(below) == wxInRegion;
+        });
+    EXPECT_TRUE(bRepainted) << "repainted: " << pPainted->region.GetBox().y << " to "
+                            << pPainted->region.GetBox().GetBottom() << ", lines below from " << below.y << " to "
+                            << below.GetBottom();
+    ASSERT_TRUE(settle());
     for (int iBelow = iLine + 1; iBelow <= iLastShown; ++iBelow)
         EXPECT_EQ(wxSTC_H_COMMENT, m_pMain->GetStyleAt(m_pMain->PositionFromLine(iBelow))) << "line " << iBelow;
 }
