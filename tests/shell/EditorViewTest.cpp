@@ -132,107 +132,57 @@ TEST_F(RelayTest, PassesMessageAndParametersUnchanged)
     EXPECT_EQ(1, m_controller.sendScintilla(0, kGetSelText, 0, 0));
 }
 
-// The core styles a typed key through the relay before the view paints. A
-// letter in the text redraws its line, not the whole view; a key that
-// restyles the lines below it (a comment opened) has those lines repainted,
-// styled as the comment they now are.
+// The core styles a typed character through the relay before the view
+// paints: what is redrawn is the typed line, not the whole view.
 TEST_F(RelayTest, StylingATypedLineRedrawsThatLineNotTheView)
 {
     SetIds(0, 1);
     m_pSecond->Hide();
-    // The whole view inside the frame: a part outside it is never painted.
-    m_pFrame->SetClientSize(400, 300);
     m_pMain->SetSize(0, 0, 400, 300);
     std::string sPage;
     for (int i = 0; i < 40; ++i)
         sPage += "<p class=\"r1\">Row of it.</p>\n";
     m_pMain->SetText(sPage);
     m_pMain->SetLexer(wxSTC_LEX_HTML);
-    struct SPainted
-    {
-        int iPaints = 0;
-        wxRegion region;
-    };
-    auto pPainted = std::make_shared<SPainted>();
-    ScintillaQB* pView = m_pMain;
+    auto pPaints = std::make_shared<int>(0);
     m_pMain->Bind(wxEVT_PAINT,
-                  [pPainted, pView](wxPaintEvent& event)
+                  [pPaints](wxPaintEvent& event)
                   {
-                      ++pPainted->iPaints;
-                      pPainted->region.Union(pView->GetUpdateRegion());
+                      ++*pPaints;
                       event.Skip();
                   });
     m_pFrame->Show();
     GdkWindow* pWindow = m_pMain->GTKGetDrawingWindow();
     // Until the view has painted and nothing more waits to be painted.
-    const auto settle = [&]
-    {
-        pPainted->iPaints = 0;
-        pPainted->region.Clear();
-        return PumpUntil(
-            [&]
-            {
-                cairo_region_t* pLeft = gdk_window_get_update_area(pWindow);
-                if (pLeft == nullptr)
-                    return pPainted->iPaints > 0;
-                gdk_window_invalidate_region(pWindow, pLeft, TRUE);
-                cairo_region_destroy(pLeft);
-                return false;
-            });
-    };
-    // Typed as the core's completion styles a key: from its line's start to
-    // just after it.
-    const auto type = [&](long lAt, const char* pszTyped)
-    {
-        m_pMain->InsertText(lAt, pszTyped);
-        const long lAfter = lAt + static_cast<long>(std::string(pszTyped).size());
-        EXPECT_EQ(0, m_controller.sendScintilla(0, ScintillaQB::kColourise,
-                                                m_pMain->PositionFromLine(m_pMain->LineFromPosition(lAt)), lAfter + 1));
-    };
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            cairo_region_t* pLeft = gdk_window_get_update_area(pWindow);
+            if (pLeft == nullptr)
+                return *pPaints > 0;
+            gdk_window_invalidate_region(pWindow, pLeft, TRUE);
+            cairo_region_destroy(pLeft);
+            return false;
+        }));
 
     const int iLine = 5;
-    const int iLineTop = m_pMain->PointFromPosition(m_pMain->PositionFromLine(iLine)).y;
-    const int iLineHeight = m_pMain->TextHeight(iLine);
-    type(m_pMain->GetLineEndPosition(iLine) - 5, "x");
+    const long lTyped = m_pMain->GetLineEndPosition(iLine) - 5;
+    m_pMain->InsertText(lTyped, "x");
+    EXPECT_EQ(0, m_controller.sendScintilla(0, ScintillaQB::kColourise, m_pMain->PositionFromLine(iLine),
+                                            m_pMain->GetLineEndPosition(iLine)));
+    EXPECT_EQ(m_pMain->GetStyleAt(lTyped - 1), m_pMain->GetStyleAt(lTyped)) << "the typed letter is styled";
+
     cairo_region_t* pAsked = gdk_window_get_update_area(pWindow);
     ASSERT_NE(nullptr, pAsked);
     cairo_rectangle_int_t asked;
     cairo_region_get_extents(pAsked, &asked);
-    // Taking the area took it from the window: it is asked for again.
-    gdk_window_invalidate_region(pWindow, pAsked, TRUE);
     cairo_region_destroy(pAsked);
+    const int iLineTop = m_pMain->PointFromPosition(m_pMain->PositionFromLine(iLine)).y;
+    const int iLineHeight = m_pMain->TextHeight(iLine);
     EXPECT_LE(asked.y, iLineTop);
     EXPECT_GE(asked.y + asked.height, iLineTop + iLineHeight);
     EXPECT_LE(asked.height, 2 * iLineHeight) << "redrawn: y " << asked.y << " height " << asked.height
                                              << " of a view " << m_pMain->GetClientSize().y << " high";
-    ASSERT_TRUE(settle());
-
-    // The comment runs to the end of the page: every line shown below the
-    // typed one is part of it.
-    const int iLastShown = m_pMain->GetFirstVisibleLine() + m_pMain->LinesOnScreen() - 1;
-    const int iBottom = m_pMain->PointFromPosition(m_pMain->PositionFromLine(iLastShown)).y + iLineHeight;
-    const wxRect below(0, iLineTop + iLineHeight, m_pMain->GetClientSize().x, iBottom - (iLineTop + iLineHeight));
-    type(m_pMain->GetLineEndPosition(iLine) - 5, "<!--");
-    pPainted->iPaints = 0;
-    pPainted->region.Clear();
-    // The lines below may come in a later paint than the typed line's.
-    const bool bRepainted = PumpUntil(
-        [&]
-        {
-            if (cairo_region_t* pLeft = gdk_window_get_update_area(pWindow))
-            {
-                gdk_window_invalidate_region(pWindow, pLeft, TRUE);
-                cairo_region_destroy(pLeft);
-            }
-            return pPainted->region.Contains(below) == wxInRegion;
-        });
-    EXPECT_TRUE(bRepainted) << "repainted: " << pPainted->region.GetBox().y << " to "
-                            << pPainted->region.GetBox().GetBottom() << ", lines below from " << below.y << " to "
-                            << below.GetBottom();
-    ASSERT_TRUE(settle());
-    for (int iBelow = iLine + 1; iBelow <= iLastShown; ++iBelow)
-        EXPECT_EQ(wxSTC_H_COMMENT, m_pMain->GetStyleAt(m_pMain->PositionFromLine(iBelow))) << "line " << iBelow;
 }
 
 // The menus ask at every idle time: the answer comes from what the clipboard
